@@ -11,6 +11,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <functional>
@@ -30,6 +31,20 @@ QString toWidgetText(const std::string& s)
     t.replace(QChar('\r'), QChar('\n'));
     return t;
 }
+// True when the box stands as setting `t` would leave it: that text, the
+// caret before it with nothing selected, nothing to undo or redo, unchanged
+// since it was set, shown from its start. A command sets the same texts
+// again and again (each layout and each clearing of the boxes); setting
+// one anew costs the box a new layout and a repaint.
+bool standsAsSet(const QPlainTextEdit* e, const QString& t)
+{
+    const QTextDocument* d = e->document();
+    const QTextCursor c = e->textCursor();
+    return c.position() == 0 && !c.hasSelection() && !d->isModified() && !d->isUndoAvailable() &&
+           !d->isRedoAvailable() && showsFromStart(e) && e->verticalScrollBar()->value() == 0 &&
+           e->horizontalScrollBar()->value() == e->horizontalScrollBar()->minimum() && e->toPlainText() == t;
+}
+
 std::string fromWidgetText(QString t)
 {
     t.replace(QChar(0x2029), QChar('\n'));  // paragraph / line separators
@@ -87,9 +102,12 @@ void Control::setText(const std::string& s)
     switch (kind_) {
     case Kind::Edit: {
         auto* e = static_cast<QPlainTextEdit*>(w_);
-        form_->silent_ = true;
-        e->setPlainText(toWidgetText(s));
-        form_->silent_ = false;
+        const QString t = toWidgetText(s);
+        if (!standsAsSet(e, t)) {
+            form_->silent_ = true;
+            e->setPlainText(t);
+            form_->silent_ = false;
+        }
         // A box of values shows a value wider than the box whole, smaller.
         if (e->property("wholeValue").toBool()) fitWhole();
         // A text given by the program shows from its start: the box keeps the

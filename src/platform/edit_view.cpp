@@ -50,6 +50,8 @@ void showFromStart(QPlainTextEdit* e)
     settleView(e);
 }
 
+bool showsFromStart(const QPlainTextEdit* e) { return fromStart(e); }
+
 void viewFollowsUser(QPlainTextEdit* e) { e->setProperty(kFromStart, false); }
 
 }  // namespace platform

@@ -19,6 +19,8 @@ void keepViewOnText(QPlainTextEdit* e);
 // Shows the text from its start, and keeps it so while the program is at
 // work (Qt's own handling of the key that led to it included).
 void showFromStart(QPlainTextEdit* e);
+// True while the box shows a text from its start as the program set it.
+bool showsFromStart(const QPlainTextEdit* e);
 
 // The user acts on the box (a key, a click, the wheel, a change of the text
 // from outside the program): the view follows the caret again.

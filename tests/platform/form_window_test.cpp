@@ -700,6 +700,46 @@ TEST(FormWindow, ATextSetShowsFromItsStart)
     }
 }
 
+// The program setting the text a box already holds leaves the box as setting
+// any text does: the caret before it, nothing selected, nothing to undo,
+// shown from its start, whatever the user or the program did to it since.
+TEST(FormWindow, TheSameTextSetAgainLeavesTheBoxAsAnyTextSet)
+{
+    TestForm f;
+    f.w->show();
+    f.widget("EDIT1")->setFocus();
+    auto* e = static_cast<QPlainTextEdit*>(f.widget("EDIT1"));
+    auto& box = f.w->control("EDIT1");
+    const std::string longText = "Creatinine enzymatic method, mg/dL, serum";
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}},
+        {"the caret put at the end", [&] { box.caretToEnd(); }},
+        {"all selected", [&] { box.selectAll(); }},
+        {"a key typed and taken back", [&] {
+             TestForm::type(f.widget("EDIT1"), "8");
+             TestForm::key(f.widget("EDIT1"), Qt::Key_Backspace);
+         }},
+        {"scrolled by the keys", [&] { TestForm::key(f.widget("EDIT1"), Qt::Key_End); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        box.setText(longText);
+        c.act();
+        ASSERT_EQ(box.text(), longText);
+        box.setText(longText);
+        EXPECT_EQ(box.text(), longText);
+        EXPECT_EQ(box.caret(), 0u);
+        EXPECT_EQ(box.selectedText(), "");
+        EXPECT_FALSE(e->document()->isUndoAvailable());
+        EXPECT_EQ(e->horizontalScrollBar()->value(), e->horizontalScrollBar()->minimum());
+        EXPECT_EQ(e->verticalScrollBar()->value(), 0);
+    }
+}
+
 // A one-line box shows its text from its start once the user is done with
 // it: after Enter, whose commit the change handler makes while the editor is
 // still handling the key, and after a click on another box. The text stays
