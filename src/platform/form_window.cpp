@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTextDocument>
+#include <QVarLengthArray>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -455,7 +456,13 @@ void FormWindow::markDirty(const QRect& r)
 void FormWindow::showSurfaceChanges()
 {
     surfaceStale_ = false;
-    const QRegion changed = shown_.takeChanges(surface_);
+    // A control over pixels that stayed is repainted only for changes of
+    // its own.
+    QVarLengthArray<QRect, 64> over;
+    for (QObject* o : client_->children())
+        if (o->isWidgetType() && static_cast<QWidget*>(o)->isVisible())
+            over.push_back(static_cast<QWidget*>(o)->geometry());
+    const QRegion changed = shown_.takeChanges(surface_, std::span<const QRect>(over.data(), size_t(over.size())));
     if (!changed.isEmpty()) client_->update(changed);
 }
 

@@ -93,11 +93,14 @@ int lastDifferent(const std::uint32_t* a, const std::uint32_t* b, int first, int
     return last;
 }
 
-// The changed bands within the spans of each row, copied into `shown`.
-QRegion changesWithin(const QImage& surface, QImage& shown, const std::vector<RowSpan>& rows)
+// The changed bands within the spans of each row, copied into `shown`,
+// but for the rectangles `over` under which nothing changed.
+QRegion changesWithin(const QImage& surface, QImage& shown, const std::vector<RowSpan>& rows,
+                      std::span<const QRect> over = {})
 {
     std::vector<QRect> bands;
     QRect band;
+    std::vector<char> changedUnder(over.size(), 0);
     for (int y = 0; y < surface.height(); ++y) {
         const RowSpan span = rows[size_t(y)];
         if (span.first > span.last) continue;
@@ -108,6 +111,13 @@ QRegion changesWithin(const QImage& surface, QImage& shown, const std::vector<Ro
             continue;
         const int left = firstDifferent(now, old, span.first, span.last);
         const int right = lastDifferent(now, old, left, span.last);
+        for (size_t i = 0; i < over.size(); ++i) {
+            const QRect& r = over[i];
+            if (changedUnder[i] || y < r.top() || y > r.bottom()) continue;
+            const int from = std::max(left, r.left()), to = std::min(right, r.right());
+            if (from <= to && std::memcmp(now + from, old + from, size_t(to - from + 1) * sizeof(std::uint32_t)) != 0)
+                changedUnder[i] = 1;
+        }
         auto* into = reinterpret_cast<std::uint32_t*>(shown.scanLine(y));
         std::copy(now + left, now + right + 1, into + left);
         const QRect row(left, y, right - left + 1, 1);
@@ -121,6 +131,8 @@ QRegion changesWithin(const QImage& surface, QImage& shown, const std::vector<Ro
     if (!band.isNull()) bands.push_back(band);
     QRegion changed;
     for (const QRect& b : bands) changed += b;
+    for (size_t i = 0; i < over.size(); ++i)
+        if (!changedUnder[i]) changed -= over[i];
     return changed;
 }
 
@@ -228,7 +240,7 @@ QRegion takeSurfaceChanges(const QImage& surface, QImage& shown)
     return changesWithin(surface, shown, std::vector<RowSpan>(size_t(surface.height()), {0, surface.width() - 1}));
 }
 
-QRegion ShownSurface::takeChanges(const QImage& surface)
+QRegion ShownSurface::takeChanges(const QImage& surface, std::span<const QRect> over)
 {
     const qint64 key = surface.cacheKey();
     Told* t = toldOf(key);
@@ -245,7 +257,10 @@ QRegion ShownSurface::takeChanges(const QImage& surface)
             const RowSpan told = t->rows[y];
             if (told.first <= told.last && told.first <= right) rows[y] = {told.first, std::min(told.last, right)};
         }
-        changed = changesWithin(surface, shown_, rows);
+        changed = changesWithin(surface, shown_, rows, over);
+    } else if (comparable(surface, shown_)) {
+        changed = changesWithin(surface, shown_, std::vector<RowSpan>(size_t(surface.height()), {0, surface.width() - 1}),
+                                over);
     } else {
         changed = takeSurfaceChanges(surface, shown_);
     }

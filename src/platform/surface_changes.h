@@ -47,8 +47,11 @@ void painterEnded(qint64 key);
 // mostly with little or nothing drawn in between.
 class ShownSurface {
 public:
-    // takeSurfaceChanges for `surface`, looking only where it can have changed.
-    QRegion takeChanges(const QImage& surface);
+    // takeSurfaceChanges for `surface`, looking only where it can have
+    // changed. The rectangles `over` are those of what stands over the
+    // surface (a window's controls): one under which no pixel changed is
+    // left out of the region, so that it need not be repainted for it.
+    QRegion takeChanges(const QImage& surface, std::span<const QRect> over = {});
     const QImage& image() const { return shown_; }
 
 private:

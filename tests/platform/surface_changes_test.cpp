@@ -127,3 +127,43 @@ TEST(SurfaceChanges, EveryWayOfWritingIsShownAtTheNextTake)
     EXPECT_EQ(shown.takeChanges(surface), QRegion(20, 30, 1, 1));
     EXPECT_EQ(shown.image(), surface);
 }
+
+// What stands over the surface (a window's controls) is repainted for the
+// surface only where a pixel under it changed: a band of changes that merely
+// spans it leaves it out, a change under it keeps it, whichever way the
+// surface was written.
+TEST(SurfaceChanges, WhatStandsOverUnchangedPixelsIsLeftOut)
+{
+    const QRect control(20, 10, 12, 8);
+    const std::vector<QRect> over{control, QRect(50, 30, 10, 10)};
+    struct Over {
+        const char* what;
+        std::function<void(QImage&)> draw;
+        bool keptInRegion;
+    };
+    const Over cases[] = {
+        {"changes on each side of it", [](QImage& s) {
+             s.setPixel(5, 12, 0xff);
+             s.setPixel(40, 14, 0xff);
+         }, false},
+        {"a change under it", [](QImage& s) {
+             s.setPixel(5, 12, 0xff);
+             s.setPixel(31, 17, 0xff);
+         }, true},
+        {"a painter filling a box across it", [](QImage& s) {
+             QPainter p(&s);
+             p.fillRect(QRect(0, 11, 64, 2), Qt::black);
+         }, true},
+    };
+    for (const Over& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage surface = blank();
+        platform::ShownSurface shown;
+        EXPECT_EQ(shown.takeChanges(surface, over), QRegion(surface.rect()));  // nothing shown yet
+        c.draw(surface);
+        const QRegion changed = shown.takeChanges(surface, over);
+        EXPECT_EQ(changed.intersects(control), c.keptInRegion);
+        EXPECT_FALSE(changed.intersects(over[1]));
+        EXPECT_EQ(shown.image(), surface);
+    }
+}
