@@ -1,6 +1,6 @@
-// A list control (offscreen) filled with 40,000 rows: row by row, as the
-// help window fills its list, and all at once, as OPEN and the pastes fill
-// the data list; each shown once events have run.
+// A list control (offscreen) filled with 40,000 rows: row by row, and all at
+// once, as OPEN and the pastes fill the data list; each shown once events
+// have run. OPEN also scrolls its list to the last row.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -37,5 +37,21 @@ void BM_ListSetRows(benchmark::State& state)
     if (list.count() != 40000) state.SkipWithError("the rows were not taken");
 }
 BENCHMARK(BM_ListSetRows)->Unit(benchmark::kMillisecond);
+
+void BM_ListSetRowsShowLast(benchmark::State& state)
+{
+    TestForm f;
+    f.w->show();
+    auto& list = f.w->control("LIST1");
+    std::vector<std::string> rows;
+    for (int i = 1; i <= 40000; ++i) rows.push_back(std::to_string(i) + "  12.5  13.0");
+    for (auto _ : state) {
+        list.setItems(rows);
+        list.setTopRow(39999);
+        QApplication::processEvents();
+    }
+    if (list.count() != 40000 || list.topRow() == 0) state.SkipWithError("the rows were not taken or shown");
+}
+BENCHMARK(BM_ListSetRowsShowLast)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -49,6 +49,10 @@ class RowsModel : public QAbstractListModel {
 public:
     using QAbstractListModel::QAbstractListModel;
     int rowCount(const QModelIndex& parent = {}) const override;
+    // The view asks for the index of every row each time it lays the rows
+    // out: answered here without the calls back through rowCount and
+    // columnCount of the stock one.
+    QModelIndex index(int row, int column = 0, const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
     void append(std::string s);

@@ -14,6 +14,11 @@ int RowsModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
+QModelIndex RowsModel::index(int row, int column, const QModelIndex& parent) const
+{
+    if (row < 0 || row >= size() || column != 0 || parent.isValid()) return {};
+    return createIndex(row, 0);
+}
 QVariant RowsModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= size()) return {};

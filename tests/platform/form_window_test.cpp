@@ -11,6 +11,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStringListModel>
 #include <QPlainTextEdit>
 #include <QTextCursor>
 #include <QMenuBar>
@@ -615,6 +616,45 @@ TEST(FormWindow, QueryCloseCanRefuseAndUnloadSkipsIt)
     f.w->fire("BUTTON1_ON");
     EXPECT_FALSE(f.w->isVisible());
     EXPECT_EQ(asked, 3);
+}
+
+// A list draws its rows as a list of the stock settings draws them, in each
+// face and size the forms give lists, a selected row included: what makes
+// the rows quicker to draw changes no pixel of them.
+TEST(FormWindow, ListRowsAreDrawnAsTheStockListDrawsThem)
+{
+    TestForm f;
+    f.w->show();
+    auto& list = f.w->control("LIST1");
+    auto* stock = new QListView(f.w->clientWidget());
+    stock->setGeometry(0, 40, 200, 200);
+    stock->setUniformItemSizes(true);
+    stock->setTextElideMode(Qt::ElideNone);
+    stock->show();
+    const std::vector<std::string> rows = {
+        "     1 | 12.5       | -0        ", "    22 | 1234567890 | 1e-3      ", " 40000 | あいう     | ｱｲｳ       ",
+        "     4 | １２３ＡＢ | 0.000     ", "本プログラムで扱える範囲を超えたデータがあります。(N)",
+        "  「測定値」ー、。・（注）ﾃｽﾄ -- ~~ <<>>",  "相関が良くない場合(ｒ＜0.975)（濃度範囲が狭い場合）",
+    };
+    list.setItems(rows);
+    QStringList texts;
+    for (const std::string& r : rows) texts << QString::fromStdString(r);
+    auto* model = new QStringListModel(texts, stock);
+    stock->setModel(model);
+    for (const auto& [face, px] : std::vector<std::pair<std::string, int>>{
+             {"ＭＳ ゴシック", 16}, {"ＭＳ ゴシック", 10}, {"ＭＳ 明朝", 18}, {"ＭＳ Ｐゴシック", 14}}) {
+        list.setFont(face, px);
+        stock->setStyleSheet(f.widget("LIST1")->styleSheet());
+        // The quicker way is still the one taken once the face is set.
+        ASSERT_TRUE(f.widget("LIST1")->font().styleStrategy() & QFont::PreferNoShaping);
+        for (const int selected : {-1, 2}) {
+            list.setIndex(selected);
+            stock->setCurrentIndex(selected < 0 ? QModelIndex() : model->index(selected));
+            if (selected < 0) stock->selectionModel()->clear();
+            QApplication::processEvents();
+            EXPECT_TRUE(f.widget("LIST1")->grab().toImage() == stock->grab().toImage()) << face << " " << px;
+        }
+    }
 }
 
 // How fast it fills is bench_list_rows's to say.

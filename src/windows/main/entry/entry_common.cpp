@@ -44,11 +44,13 @@ int leadingFilled(const std::vector<std::string>& v)
 
 void rebuildList(MainForm& m, int n)
 {
-    std::vector<std::string> rows;
-    rows.reserve(static_cast<size_t>(n > 0 ? n : 0));
-    for (int i = 1; i <= n; ++i)
-        rows.push_back(DataListRow::make(i, slot(m.s.data.X_TEXT, i), slot(m.s.data.Y_TEXT, i)));
-    m.control("LIST1").setItems(rows);
+    // Each row written into the list's own string: a keyed pair rebuilds
+    // every row, and none is built twice nor allocated again.
+    const DataSet& d = m.s.data;
+    m.control("LIST1").setItems(static_cast<size_t>(n > 0 ? n : 0), [&d](size_t k, std::string& row) {
+        const int i = static_cast<int>(k) + 1;
+        DataListRow::assign(row, i, slot(d.X_TEXT, i), slot(d.Y_TEXT, i));
+    });
 }
 
 bool divisionChosen(MainForm& m)

@@ -1,6 +1,7 @@
 #include "windows/main/entry/list_row.h"
 
 #include <charconv>
+#include <cstring>
 
 #include "core/numeric/cp932.h"
 #include "core/numeric/text.h"
@@ -11,11 +12,12 @@ namespace {
 // Where the X and Y parts lie in a row: first byte (from 1) and length.
 constexpr int X_START = 9, X_BYTES = 12;
 constexpr int Y_START = 22, Y_BYTES = 14;
+// Where a row of single-byte characters has its bars and values (from 0).
+constexpr size_t NUMBER_END = 6, X_BAR = 7, X_VALUE = 9, Y_BAR = 20, Y_VALUE = 22;
 
-// The value trimmed, then cut or padded to exactly 10 bytes.
-void appendColumn(std::string& out, std::string_view value)
+// The trimmed value cut or padded to exactly 10 bytes.
+void appendColumn(std::string& out, std::string_view t)
 {
-    const std::string_view t = numeric::trimmed(value);
     int bytes;
     if (cp932::isAscii(t)) {
         const size_t n = t.size() < VALUE_COLUMN_BYTES ? t.size() : VALUE_COLUMN_BYTES;
@@ -27,6 +29,14 @@ void appendColumn(std::string& out, std::string_view value)
         bytes = cp932::byteLength(cut);
     }
     out.append(static_cast<size_t>(VALUE_COLUMN_BYTES - bytes), ' ');
+}
+
+// The cut of a value (ten bytes at most) is of single-byte characters.
+bool singleBytes(std::string_view cut)
+{
+    unsigned char any = 0;
+    for (const char c : cut) any |= static_cast<unsigned char>(c);
+    return any < 0x80;
 }
 
 // Bytes start1.. of a row of single-byte characters, without a copy.
@@ -55,7 +65,22 @@ std::string valueText(std::string_view row, int start1, int count)
 
 void DataListRow::append(std::string& out, int i, std::string_view x, std::string_view y)
 {
-    // " %5d | ", written by hand: every row of a data set passes here.
+    // Every row of a data set passes here: a row of single-byte texts is
+    // written in place into 60 blanks, " %5d | " by hand.
+    const std::string_view tx = numeric::trimmed(x), ty = numeric::trimmed(y);
+    const std::string_view cx = tx.substr(0, VALUE_COLUMN_BYTES), cy = ty.substr(0, VALUE_COLUMN_BYTES);
+    if (i >= 1 && i <= 99999 && singleBytes(cx) && singleBytes(cy)) {
+        const size_t at = out.size();
+        out.resize(at + LIST_ROW_BYTES, ' ');
+        char* row = out.data() + at;
+        char* digit = row + NUMBER_END;
+        for (int v = i; v != 0; v /= 10) *--digit = static_cast<char>('0' + v % 10);
+        row[X_BAR] = '|';
+        std::memcpy(row + X_VALUE, cx.data(), cx.size());
+        row[Y_BAR] = '|';
+        std::memcpy(row + Y_VALUE, cy.data(), cy.size());
+        return;
+    }
     char digits[16];
     const auto end = std::to_chars(digits, digits + sizeof digits, i).ptr;
     const size_t n = static_cast<size_t>(end - digits);
@@ -63,9 +88,9 @@ void DataListRow::append(std::string& out, int i, std::string_view x, std::strin
     if (n < 5) out.append(5 - n, ' ');
     out.append(digits, n);
     out += " | ";
-    appendColumn(out, x);
+    appendColumn(out, tx);
     out += " | ";
-    appendColumn(out, y);
+    appendColumn(out, ty);
     out.append(28, ' ');
 }
 

@@ -2,6 +2,10 @@
 // row and the cutting of pasted text.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "windows/main/entry/list_row.h"
 #include "windows/main/entry/paste_scan.h"
 #include "windows/main/entry/value_check.h"
@@ -188,6 +192,22 @@ TEST(DataListRow, LayoutAndParts)
     EXPECT_EQ(DataListRow::yText(kana), "ｱｲｳ");
     EXPECT_EQ(cp932::byteLength(cut), 60);
     EXPECT_EQ(cp932::byteLength(odd), 60);
+
+    // Rows of every width of pair number, and values trimmed of either blank
+    // before they are cut: a cut that ends before a double-byte character
+    // keeps the ten single-byte ones ahead of it.
+    const std::string tail(28, ' ');
+    for (const auto& [i, x, y, shown] : std::vector<std::tuple<int, std::string, std::string, std::string>>{
+             {7, "-0", "1e-3", "     7 | -0         | 1e-3      "},
+             {12345, "1234567890あ", "\u3000" "1.5 ", " 12345 | 1234567890 | 1.5       "},
+             {99999, "12345678901", "", " 99999 | 1234567890 |           "},
+             {10, "ｱ", "あ1", "    10 | ｱ          | あ1       "},
+         }) {
+        EXPECT_EQ(DataListRow::make(i, x, y), shown + tail) << i;
+        std::string reused = DataListRow::make(1, "a much longer text", "and another one");
+        DataListRow::assign(reused, i, x, y);
+        EXPECT_EQ(reused, shown + tail) << i;
+    }
 
     // Both texts at once give what xText and yText give, whatever the row.
     std::string xs, ys;
