@@ -223,14 +223,16 @@ namespace {
 
 // A record of fields without a quote or a line end (as good as every record:
 // the snapshot of a data set writes one a pair) goes in at once, quotes and
-// commas included; false, with nothing written, for any other.
+// commas included; false, with nothing written, for any other. `asciiOnly`
+// asks for single-byte characters too, whose line is its own code page 932.
+template <bool asciiOnly = false>
 bool appendPlainFields(std::string& line, const auto& fields)
 {
     size_t size = CRLF.size();
     bool first = true;
     for (std::string_view field : fields) {
         for (const char c : field)
-            if (c == '"' || isLineEnd(c)) return false;
+            if (c == '"' || isLineEnd(c) || (asciiOnly && static_cast<unsigned char>(c) >= 0x80)) return false;
         size += field.size() + 2 + (first ? 0 : 1);
         first = false;
     }
@@ -283,6 +285,11 @@ std::string formatRecord(const Record& fields)
 }
 
 void appendRecord(std::string& text, std::initializer_list<std::string_view> fields) { appendFields(text, fields); }
+
+bool appendPlainRecordBytes(std::string& bytes, std::initializer_list<std::string_view> fields)
+{
+    return appendPlainFields<true>(bytes, fields);
+}
 
 std::string recordFileBytes(std::string_view lines)
 {

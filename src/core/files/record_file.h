@@ -105,6 +105,12 @@ void appendRecordBytes(std::string& bytes, const Record& byteFields);
 WriteResult writeRecords(const fs::path& path, const std::vector<Record>& records,
                          Durability durability = Durability::Durable);
 WriteResult writeRecord(const fs::path& path, const Record& fields, Durability durability = Durability::Durable);
+// The record's line as code page 932 appended to `bytes` at once, when its
+// fields are single-byte characters without a quote or a line end (the line
+// appendRecord makes is then its own code page 932): for a writer of many
+// records that builds the file's bytes in one buffer. False, nothing
+// appended, for any other record.
+bool appendPlainRecordBytes(std::string& bytes, std::initializer_list<std::string_view> fields);
 // The bytes of a record file of these lines (made by appendRecord or
 // formatRecord): code page 932 and the end-of-file byte.
 std::string recordFileBytes(std::string_view lines);
