@@ -223,16 +223,14 @@ namespace {
 
 // A record of fields without a quote or a line end (as good as every record:
 // the snapshot of a data set writes one a pair) goes in at once, quotes and
-// commas included; false, with nothing written, for any other. `asciiOnly`
-// asks for single-byte characters too, whose line is its own code page 932.
-template <bool asciiOnly = false>
+// commas included; false, with nothing written, for any other.
 bool appendPlainFields(std::string& line, const auto& fields)
 {
     size_t size = CRLF.size();
     bool first = true;
     for (std::string_view field : fields) {
         for (const char c : field)
-            if (c == '"' || isLineEnd(c) || (asciiOnly && static_cast<unsigned char>(c) >= 0x80)) return false;
+            if (c == '"' || isLineEnd(c)) return false;
         size += field.size() + 2 + (first ? 0 : 1);
         first = false;
     }
@@ -286,9 +284,11 @@ std::string formatRecord(const Record& fields)
 
 void appendRecord(std::string& text, std::initializer_list<std::string_view> fields) { appendFields(text, fields); }
 
-bool appendPlainRecordBytes(std::string& bytes, std::initializer_list<std::string_view> fields)
+bool isPlainRecordField(std::string_view text)
 {
-    return appendPlainFields<true>(bytes, fields);
+    for (const char c : text)
+        if (c == '"' || isLineEnd(c) || static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
 }
 
 std::string recordFileBytes(std::string_view lines)

@@ -105,12 +105,11 @@ void appendRecordBytes(std::string& bytes, const Record& byteFields);
 WriteResult writeRecords(const fs::path& path, const std::vector<Record>& records,
                          Durability durability = Durability::Durable);
 WriteResult writeRecord(const fs::path& path, const Record& fields, Durability durability = Durability::Durable);
-// The record's line as code page 932 appended to `bytes` at once, when its
-// fields are single-byte characters without a quote or a line end (the line
-// appendRecord makes is then its own code page 932): for a writer of many
-// records that builds the file's bytes in one buffer. False, nothing
-// appended, for any other record.
-bool appendPlainRecordBytes(std::string& bytes, std::initializer_list<std::string_view> fields);
+// True for a field of single-byte characters without a quote or a line end:
+// a record stores it as it stands, between quotes, and its bytes are its
+// own code page 932. A writer of many such records can build the file's
+// bytes itself, in one buffer.
+bool isPlainRecordField(std::string_view text);
 // The bytes of a record file of these lines (made by appendRecord or
 // formatRecord): code page 932 and the end-of-file byte.
 std::string recordFileBytes(std::string_view lines);

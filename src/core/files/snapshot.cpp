@@ -29,23 +29,34 @@ WriteResult putBack(const fs::path& copy, const fs::path& target)
 const char* flag(bool b) { return b ? "1" : "0"; }
 
 // The pair snapshot's bytes, a record of two fields a pair. The texts of as
-// good as every data set are single-byte characters, their own bytes: they
-// go straight into one buffer sized once. Any other text sends the whole
+// good as every data set are plain record fields, their own bytes: they go
+// straight into one buffer sized once. Any other text sends the whole
 // snapshot through the record writer's quoting and code page 932.
 std::string pairRecordBytes(const std::vector<PairText>& pairs)
 {
     std::size_t size = 1;  // the end-of-file byte
-    for (const PairText& p : pairs) size += p.x.size() + p.y.size() + 7;  // "x","y" CR LF
-    std::string bytes;
-    bytes.reserve(size);
     for (const PairText& p : pairs) {
-        if (appendPlainRecordBytes(bytes, {p.x, p.y})) continue;
-        std::string lines;
-        lines.reserve(size + size / 4);
-        for (const PairText& q : pairs) appendRecord(lines, {q.x, q.y});
-        return recordFileBytes(lines);
+        if (!isPlainRecordField(p.x) || !isPlainRecordField(p.y)) {
+            std::string lines;
+            for (const PairText& q : pairs) appendRecord(lines, {q.x, q.y});
+            return recordFileBytes(lines);
+        }
+        size += p.x.size() + p.y.size() + 7;  // "x","y" CR LF
     }
-    bytes += EOF_BYTE;
+    std::string bytes(size, '\0');
+    char* out = bytes.data();
+    const auto put = [&out](std::string_view text) {
+        for (const char c : text) *out++ = c;
+    };
+    for (const PairText& p : pairs) {
+        put("\"");
+        put(p.x);
+        put("\",\"");
+        put(p.y);
+        put("\"");
+        put(CRLF);
+    }
+    *out = EOF_BYTE;
     return bytes;
 }
 
