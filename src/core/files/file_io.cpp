@@ -519,12 +519,22 @@ bool sameBytes(const fs::path& a, const fs::path& b)
 
 bool holdsBytes(const fs::path& path, std::string_view bytes)
 {
-    std::error_code ec;
-    // A file of another length is told apart without reading it.
-    const std::uintmax_t size = fs::file_size(path, ec);
-    if (ec || size != bytes.size()) return false;
-    const std::optional<std::string> now = readAllBytes(path);
-    return now && *now == bytes;
+    // A file of another length is told apart without reading it; one of the
+    // same length is compared chunk by chunk as it is read, never held whole.
+    size_t size = 0;
+    size_t compared = 0;
+    bool same = true;
+    const bool read = eachChunk(path, size, [&](std::string_view chunk) {
+        if (compared == 0 && size != bytes.size()) {
+            same = false;
+            return true;
+        }
+        same = chunk.size() <= bytes.size() - compared &&
+               std::memcmp(chunk.data(), bytes.data() + compared, chunk.size()) == 0;
+        compared += chunk.size();
+        return !same;
+    });
+    return read && same && size == bytes.size() && compared == bytes.size();
 }
 
 std::optional<fs::path> findFileNoCase(const fs::path& path)

@@ -20,6 +20,8 @@ public:
     bool atEnd() const { return pos_ >= bytes_.size(); }
     // The position after the last line end taken.
     size_t position() const { return pos_; }
+    // Goes on from `pos`, the start of a line a reader took on its own.
+    void skipTo(size_t pos) { pos_ = pos; }
     std::string_view next()
     {
         const size_t start = pos_;
@@ -112,41 +114,54 @@ std::string valueText(std::string_view bytes, numeric::ValueReading& reading)
     return text;
 }
 
+// Where the line whose line end (CR LF, CR or LF, as LineCursor takes one)
+// starts at `end` is followed by the next: after that line end.
+size_t afterLineEnd(std::string_view bytes, size_t end)
+{
+    if (end < bytes.size() && bytes[end] == '\r') ++end;
+    else if (end < bytes.size() && bytes[end] == '\n') return end + 1;
+    if (end < bytes.size() && bytes[end] == '\n') ++end;
+    return end;
+}
+
+// Where the values of a plain line stand in it.
+struct PlainLine {
+    size_t length = 0;  // the line without its line end
+    size_t x = 0, xLength = 0;
+    size_t y = 0, yLength = 0;
+};
+
 // A line of two plain decimals around its one comma, half-width blanks
-// beside them (as good as every line of a data file): both values taken and
-// read in one pass over the line, as the general path would take and read
-// them. False, nothing taken and `read` as it was, for any other line.
-bool plainPair(std::string_view line, std::string_view& x, std::string_view& y, PairReading& read)
+// beside them (as good as every line of a data file), at the start of
+// `rest`: its end found, both values cut out and read in one pass over its
+// bytes, as the general path would take and read them. False, with `line`
+// and `read` as they were, for any other line.
+bool plainPair(std::string_view rest, PlainLine& line, PairReading& read)
 {
     size_t i = 0;
+    const size_t n = rest.size();
     const auto blanks = [&] {
-        while (i < line.size() && line[i] == ' ') ++i;
-    };
-    const auto number = [&] {
-        const size_t start = i;
-        while (i < line.size() && ((line[i] >= '0' && line[i] <= '9') || line[i] == '.' || line[i] == '-' ||
-                                   line[i] == '+'))
-            ++i;
-        return line.substr(start, i - start);
+        while (i < n && rest[i] == ' ') ++i;
     };
     blanks();
-    const std::string_view first = number();
+    numeric::ValueReading x = read.x, y = read.y;
+    const size_t xAt = i;
+    const size_t xLength = numeric::readPlainDecimalStart(rest.substr(i), x);
+    if (xLength == 0) return false;
+    i += xLength;
     blanks();
-    if (i >= line.size() || line[i] != ',') return false;
+    if (i >= n || rest[i] != ',') return false;
     ++i;
     blanks();
-    const std::string_view second = number();
+    const size_t yAt = i;
+    const size_t yLength = numeric::readPlainDecimalStart(rest.substr(i), y);
+    if (yLength == 0) return false;
+    i += yLength;
     blanks();
-    if (i != line.size()) return false;
-    // Read into place; a Y that is no plain decimal leaves X as it was.
-    const numeric::ValueReading before = read.x;
-    if (!numeric::readPlainDecimal(first, read.x)) return false;
-    if (!numeric::readPlainDecimal(second, read.y)) {
-        read.x = before;
-        return false;
-    }
-    x = first;
-    y = second;
+    if (i < n && rest[i] != '\r' && rest[i] != '\n') return false;
+    read.x = x;
+    read.y = y;
+    line = {i, xAt, xLength, yAt, yLength};
     return true;
 }
 
@@ -181,18 +196,38 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
     const numeric::ValueReading noValue = numeric::readValueText({});  // of a value the line does not hold
     PairReadProgress progress;
     progress.fileBytes = r.fileBytes;
-    while (!lines.atEnd() || lineNo == 0) {
-        const std::string_view line = lines.next();
-        const size_t pos = lines.position();
+    // The callback's share of the reading: a call every so many pairs, not
+    // one a pair (see PROGRESS_PAIRS).
+    size_t reported = 0;          // pairs when the callback was last called
+    std::uintmax_t reportedAt = 0;  // bytes read then
+    std::uintmax_t lastPairEnd = 0; // bytes read after the last pair
+    const auto report = [&] {
+        reported = r.pairs.size();
+        reportedAt = progress.bytesRead = lastPairEnd;
+        progress.pairs = static_cast<int>(r.pairs.size());
+        return !onPair || onPair(progress);
+    };
+    size_t at = 0;  // where the next line starts
+    while (at < bytes.size() || lineNo == 0) {
         ++lineNo;
         // The line is cut into its values on its bytes and each value decoded
         // on its own: no comma or quote is ever the second byte of a
         // double-byte character, while decoding the whole line first would
         // let a stray byte that reads as the first of two take the comma or
         // quote after it.
-        std::string_view plainX, plainY;
+        PlainLine plainLine;
         PairReading plainRead{noValue, noValue};
-        const bool plain = plainPair(line, plainX, plainY, plainRead);
+        const bool plain = plainPair(bytes.substr(at), plainLine, plainRead);
+        std::string_view line;
+        if (plain) {
+            line = bytes.substr(at, plainLine.length);
+            at = afterLineEnd(bytes, at + plainLine.length);
+            lines.skipTo(at);
+        } else {
+            line = lines.next();
+            at = lines.position();
+        }
+        const size_t pos = at;
         const bool blank = !plain && isBlankLine(line);
         if (blank) {
             // A run is kept as one: a file of blank lines costs no more than its bytes.
@@ -231,8 +266,8 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
         PairText& p = r.pairs.emplace_back();
         PairReading& read = r.readings.emplace_back(plainRead);
         if (plain) {
-            p.x.assign(plainX);
-            p.y.assign(plainY);
+            p.x.assign(line.substr(plainLine.x, plainLine.xLength));
+            p.y.assign(line.substr(plainLine.y, plainLine.yLength));
         } else if (line.find('"') == std::string_view::npos) {
             // No quotes: the fields are what lies around the comma.
             const size_t comma = line.find(',');
@@ -245,14 +280,17 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
         }
         r.lines.push_back({lineNo, static_cast<size_t>(line.data() - r.bytes.data()), line.size()});
 
-        progress.pairs = static_cast<int>(r.pairs.size());
-        progress.bytesRead = pos;
-        if (onPair && !onPair(progress)) {
+        lastPairEnd = pos;
+        const bool last = r.pairs.size() >= static_cast<size_t>(MAX_PAIRS);
+        if ((last || r.pairs.size() - reported >= PROGRESS_PAIRS || pos - reportedAt >= PROGRESS_BYTES) &&
+            !report()) {
             r.status = PairReadStatus::Cancelled;
             return r;
         }
-        if (progress.pairs >= MAX_PAIRS) r.limitReached = true;
+        if (last) r.limitReached = true;
     }
+    // The last pairs read, fewer than a report's worth.
+    if (r.pairs.size() > reported && !report()) r.status = PairReadStatus::Cancelled;
     return r;
 }
 

@@ -38,7 +38,16 @@ enum class PairReadStatus {
     Cancelled,      // the progress callback asked to stop
 };
 
-// Reported after every pair read; return false from the callback to cancel.
+// What the progress callback of readPairFile is told. It is called after a
+// pair now and then, not after each: once PROGRESS_PAIRS pairs or
+// PROGRESS_BYTES bytes have been read since its last call, after the
+// MAX_PAIRS-th pair, and after the last pair of the file. A reading of tens
+// of thousands of pairs thus calls it some hundreds of times, each a small
+// fraction of a millisecond apart: often enough for a progress display and
+// a cancel key, rarely enough to cost the reading nothing. Return false to
+// cancel: the reading ends there.
+inline constexpr std::size_t PROGRESS_PAIRS = 64;
+inline constexpr std::uintmax_t PROGRESS_BYTES = 64 * 1024;
 struct PairReadProgress {
     int pairs = 0;                 // pairs read so far
     std::uintmax_t bytesRead = 0;  // bytes of the file consumed so far

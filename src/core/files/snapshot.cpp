@@ -28,6 +28,38 @@ WriteResult putBack(const fs::path& copy, const fs::path& target)
 
 const char* flag(bool b) { return b ? "1" : "0"; }
 
+// The pair snapshot's bytes, a record of two fields a pair. The texts of as
+// good as every data set are plain record fields, their own bytes: they go
+// straight into one buffer sized once. Any other text sends the whole
+// snapshot through the record writer's quoting and code page 932.
+std::string pairRecordBytes(const std::vector<PairText>& pairs)
+{
+    std::size_t size = 1;  // the end-of-file byte
+    for (const PairText& p : pairs) {
+        if (!isPlainRecordField(p.x) || !isPlainRecordField(p.y)) {
+            std::string lines;
+            for (const PairText& q : pairs) appendRecord(lines, {q.x, q.y});
+            return recordFileBytes(lines);
+        }
+        size += p.x.size() + p.y.size() + 7;  // "x","y" CR LF
+    }
+    std::string bytes(size, '\0');
+    char* out = bytes.data();
+    const auto put = [&out](std::string_view text) {
+        for (const char c : text) *out++ = c;
+    };
+    for (const PairText& p : pairs) {
+        put("\"");
+        put(p.x);
+        put("\",\"");
+        put(p.y);
+        put("\"");
+        put(CRLF);
+    }
+    *out = EOF_BYTE;
+    return bytes;
+}
+
 // Only the run that takes the snapshots reads them back: a new run binds no
 // data set until an open or a save has taken them afresh. So they are
 // replaced whole, but not waited onto the disk.
@@ -84,10 +116,7 @@ WriteResult takeSnapshots(const fs::path& sysFolder, std::string_view stem, cons
 
         // The snapshots as they will stand, the files' own bytes being what a
         // restore gives back.
-        std::string lines;
-        lines.reserve(pairs.size() * 32);
-        for (const PairText& p : pairs) appendRecord(lines, {p.x, p.y});
-        const std::string pairRecords = recordFileBytes(lines);
+        const std::string pairRecords = pairRecordBytes(pairs);
         const std::string settingsRecord = settingsFileBytes(settings.value_or(SettingsFields{}));
         // The files' own bytes are copied in pieces, never held whole: a
         // side file may be megabytes of damage.

@@ -307,33 +307,49 @@ TextReading readText(std::string_view text)
     return r;
 }
 
-bool readPlainDecimal(std::string_view text, ValueReading& r)
+std::size_t readPlainDecimalStart(std::string_view text, ValueReading& r)
 {
-    std::size_t i = 0;
-    const bool negative = !text.empty() && text[0] == '-';
-    if (!text.empty() && (text[0] == '-' || text[0] == '+')) i = 1;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* p = begin;
+    const bool negative = p != end && *p == '-';
+    if (p != end && (*p == '-' || *p == '+')) ++p;
     std::int64_t whole = 0;
     int digits = 0, places = 0;
-    bool afterPoint = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
+    const char* point = nullptr;
+    for (; p != end; ++p) {
+        const char c = *p;
         if (isDigit(c)) {
-            if (++digits > 15) return false;
+            // A 16th digit: no plain decimal, however the general reader
+            // then reads the text.
+            if (++digits > 15) return 0;
             whole = whole * 10 + (c - '0');
-            places += afterPoint;
-        } else if (c == '.' && !afterPoint) {
-            afterPoint = true;
+        } else if (c == '.' && !point) {
+            point = p;
         } else {
-            return false;
+            break;
         }
     }
-    if (digits == 0) return false;
+    // A second point or a sign inside the digits: no plain decimal either.
+    if (digits == 0) return 0;
+    if (p != end && (*p == '.' || *p == '+' || *p == '-')) return 0;
+    if (point) places = static_cast<int>(p - point - 1);
     r.number.startsNumber = true;
     r.number.value = shortQuotient(whole, places, negative);
     r.number.wholeNumber = true;
     r.decimals = places;
-    r.bytes = static_cast<int>(text.size());
+    r.bytes = static_cast<int>(p - begin);
     r.ascii = true;
+    return static_cast<std::size_t>(p - begin);
+}
+
+bool readPlainDecimal(std::string_view text, ValueReading& r)
+{
+    // Only a text that is one plain decimal to its end: what follows the
+    // digits must be nothing at all.
+    ValueReading read = r;
+    if (readPlainDecimalStart(text, read) != text.size() || text.empty()) return false;
+    r = read;
     return true;
 }
 

@@ -90,8 +90,9 @@ std::optional<double> readValueInRange(std::string_view text, Digits digits = Di
 // its end (isWholeNumber). For a reader that asks all three of every value
 // of a data set.
 struct TextReading {
-    bool startsNumber = false;
     std::optional<double> value;
+    // After the value: a data set holds two readings a pair, kept small.
+    bool startsNumber = false;
     bool wholeNumber = false;
 };
 TextReading readText(std::string_view text);
@@ -114,6 +115,12 @@ ValueReading readValueText(std::string_view text);
 // is the one quotient of its digits by a power of ten, its decimals the
 // digits after the point. False for any other text, with `reading` as it was.
 bool readPlainDecimal(std::string_view text, ValueReading& reading);
+// The plain decimal a text starts with, read as readPlainDecimal reads a
+// whole text, for a reader that cuts the values out of a line as it reads
+// them: the bytes it takes when the byte after them can continue no
+// number's digits, sign or point ("12.5 ,", "7\r\n"), else 0 ("1.2.3",
+// "1-2", a 16th digit, no digit) with `reading` as it was.
+std::size_t readPlainDecimalStart(std::string_view text, ValueReading& reading);
 
 // The 16-bit whole number a text reads as (halves to even), or nothing when
 // its number does not fit one: a stored choice, list index or size that

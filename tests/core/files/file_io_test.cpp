@@ -115,7 +115,11 @@ TEST(FileIo, FilesAreComparedAndCopiedInPieces)
         writeBytes(dir / "a", p.a);
         writeBytes(dir / "b", p.b);
         EXPECT_EQ(files::sameBytes(dir / "a", dir / "b"), p.same) << p.a.size() << " / " << p.b.size();
+        // The same question of a file and bytes held.
+        EXPECT_EQ(files::holdsBytes(dir / "a", p.b), p.same) << p.a.size() << " / " << p.b.size();
     }
+    EXPECT_FALSE(files::holdsBytes(dir / "missing", ""));
+    EXPECT_FALSE(files::holdsBytes(dir.path(), ""));
     EXPECT_FALSE(files::sameBytes(dir / "a", dir / "missing"));
     EXPECT_FALSE(files::sameBytes(dir / "missing", dir / "missing"));
     EXPECT_FALSE(files::sameBytes(dir.path(), dir.path()));  // a folder is no file

@@ -213,16 +213,49 @@ TEST(PairFile, StopsAt40000PairsAndSaysWhetherItCut)
     }
 }
 
-TEST(PairFile, ProgressReportsBytesAndCanCancel)
+TEST(PairFile, ProgressReportsNowAndThenAndCanCancel)
 {
     TempFolder dir;
-    writeBytes(dir / "d.CSV", "1,2\r\n3,4\r\n5,6\r\n");
-    std::vector<std::uintmax_t> seen;
+    struct Report {
+        int pairs;
+        std::uintmax_t bytes;
+        bool operator==(const Report&) const = default;
+    };
+    // A short file: one report, after its last pair (its blank lines after
+    // that are no pair).
+    writeBytes(dir / "d.CSV", "1,2\r\n3,4\r\n5,6\r\n\r\n");
+    std::vector<Report> seen;
     auto r = files::readPairFile(dir / "d.CSV", [&](const files::PairReadProgress& p) {
-        seen.push_back(p.bytesRead);
-        EXPECT_EQ(p.fileBytes, 15u);
-        return p.pairs < 2;
+        seen.push_back({p.pairs, p.bytesRead});
+        EXPECT_EQ(p.fileBytes, 17u);
+        return true;
+    });
+    EXPECT_EQ(r.status, PairReadStatus::Ok);
+    EXPECT_EQ(seen, (std::vector<Report>{{3, 15}}));
+
+    // A longer one: every PROGRESS_PAIRS pairs and after the last; a
+    // refusal ends the reading there, and a long line is reported on its own.
+    std::string lines;
+    std::vector<std::uintmax_t> ends;
+    for (int i = 1; i <= 200; ++i) {
+        lines += std::to_string(i) + (i == 150 ? "," + std::string(70000, ' ') + "1" : ",1") + "\r\n";
+        ends.push_back(lines.size());
+    }
+    writeBytes(dir / "d.CSV", lines);
+    seen.clear();
+    r = files::readPairFile(dir / "d.CSV", [&](const files::PairReadProgress& p) {
+        seen.push_back({p.pairs, p.bytesRead});
+        return true;
+    });
+    EXPECT_EQ(r.status, PairReadStatus::Ok);
+    static_assert(files::PROGRESS_PAIRS == 64);
+    EXPECT_EQ(seen, (std::vector<Report>{{64, ends[63]}, {128, ends[127]}, {150, ends[149]}, {200, ends[199]}}));
+
+    seen.clear();
+    r = files::readPairFile(dir / "d.CSV", [&](const files::PairReadProgress& p) {
+        seen.push_back({p.pairs, p.bytesRead});
+        return p.pairs < 128;
     });
     EXPECT_EQ(r.status, PairReadStatus::Cancelled);
-    EXPECT_EQ(seen, (std::vector<std::uintmax_t>{5, 10}));
+    EXPECT_EQ(seen.size(), 2u);
 }

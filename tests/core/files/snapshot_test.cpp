@@ -68,6 +68,20 @@ TEST(Snapshot, TakenFormsAreOneRecordPerPairAndOneSettingsRecord)
     auto s = files::readSettingsSnapshot(o.sys);
     ASSERT_TRUE(s);
     EXPECT_EQ(*s, o.settings);
+
+    // A text of double-byte characters or with a quote anywhere among the
+    // pairs: every record as the record writer stores it, in code page 932.
+    const std::string plain = "\"1.5\",\"2\"\r\n";
+    for (const PairText& odd : {PairText{"７", "5"}, PairText{"5", "a\"b"}, PairText{"a\r\nb", ""}}) {
+        o.pairs = {{"1.5", "2"}, odd, {"1.5", "2"}};
+        o.take();
+        EXPECT_EQ(readBytes(o.sys / "DATA_01"),
+                  plain + files::encodeText(files::formatRecord({odd.x, odd.y})) + plain + "\x1A")
+            << odd.x << "," << odd.y;
+        const auto back = files::readPairSnapshot(o.sys);
+        ASSERT_TRUE(back);
+        EXPECT_EQ((*back)[0], (PairText{"1.5", "2"}));
+    }
 }
 
 TEST(Snapshot, RestoreWritesBothFilesBackForTheSameStem)

@@ -106,8 +106,10 @@ public:
         for (int i = 1; i <= 40000; ++i) many += std::to_string(i) + "," + std::to_string(i % 97) + ".5\r\n";
         const std::string big = path("DATA_F/BIG.CSV");
         std::ofstream(big, std::ios::binary | std::ios::trunc) << many;
+        // The reader looks at the Z key every few dozen pairs, some 600
+        // times for these: the key is pressed half way through the reading.
         int polls = 0;
-        harness.cancelWhen([&] { return ++polls > 1000; });
+        harness.cancelWhen([&] { return ++polls > 300; });
         platform::dialogScript().files = {big};
         shown().clear();
         press("BUTTON2", answers);

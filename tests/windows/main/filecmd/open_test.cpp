@@ -301,8 +301,10 @@ TEST_F(OpenTest, ZKeyCancelsTheReading)
 {
     auto& m = open();
     writeFile(csv, numberedPairs(5000));
+    // The reader reports every few dozen pairs: some eighty looks at the Z
+    // key for these pairs, the one asked here half way through them.
     int polls = 0;
-    harness.cancelWhen([&] { return ++polls > 1000; });
+    harness.cancelWhen([&] { return ++polls > 40; });
     openFile(csv);
 
     const auto* box = lastMessage();
