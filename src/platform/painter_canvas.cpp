@@ -472,6 +472,32 @@ void PainterCanvas::renderDiscs(DrawOp disc, std::span<const QPointF> centres)
     release();
 }
 
+void PainterCanvas::renderPoints(DrawOp point, std::span<const QPointF> at)
+{
+    QPainter *p = snap_ ? painter() : nullptr;
+    // What paintLine draws of a point whose pen is one pixel or less.
+    if (!p || !p->isActive() || makePen(*p, point.outlineRgb, point.width, PenStyle::Solid).widthF() > 1) {
+        release();
+        Canvas::renderPoints(std::move(point), at);
+        return;
+    }
+    drawHeld();
+    p->save();
+    applyClip(*p, state_.viewport);
+    p->setRenderHint(QPainter::Antialiasing, false);
+    const QColor colour(point.outlineRgb);
+    QRect reach;
+    for (const QPointF &c : at) {
+        point.p1 = point.p2 = c;
+        const QPoint a = dev(c).toPoint();
+        p->fillRect(QRect(a, QSize(1, 1)), colour);
+        if (tellsReach()) reach |= reachBox(point);
+    }
+    p->restore();
+    if (tellsReach() && !reach.isEmpty()) reached(reach);
+    release();
+}
+
 double PainterCanvas::measureWidth(const QString &s, const FontSetting &f) const
 {
     // A page measures the same few labels and figures again and again, and
