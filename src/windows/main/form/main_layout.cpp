@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <span>
 #include <string>
 
 #include "windows/main/form/main_layout.h"
@@ -221,10 +222,27 @@ std::array<QRect, 3> areasPaintedWhole()
     return {panels[0], panels[1], kResultPanel};
 }
 
+// True when `a` and `b` hold the same pixels outside `areas`: the parts
+// between them compared row by row as they lie in memory.
+bool alikeOutside(const QImage& a, const QImage& b, std::span<const QRect> areas)
+{
+    if (a.isNull() || a.size() != b.size() || a.format() != b.format() || a.depth() != 32) return false;
+    QRegion outside(a.rect());
+    for (const QRect& r : areas) outside -= r;
+    const auto part = [](const QImage& img, const QRect& r) {
+        return QImage(img.constScanLine(r.top()) + r.left() * 4, r.width(), r.height(), img.bytesPerLine(),
+                      img.format());
+    };
+    for (const QRect& r : outside)
+        if (!platform::sameOutside(part(a, r), part(b, r), {})) return false;
+    return true;
+}
+
 // The layouts kept at most: a command lays the window out from one or two
 // canvas states (OPEN from what the last calculation left, its calculation
-// from what OPEN left).
-constexpr size_t kDrawingsKept = 2;
+// from what OPEN left), and TIMER1's idle panels, drawn when they come due,
+// leave a third.
+constexpr size_t kDrawingsKept = 3;
 
 // Writes `d.drawn` where the surface differs from it, telling the window
 // where it wrote.
@@ -282,8 +300,7 @@ void drawOrPutBackLayout(MainForm& m)
     const auto whole = areasPaintedWhole();
     if (plain) {
         for (auto d = kept.begin(); d != kept.end(); ++d) {
-            if (!platform::sameState(before, d->stateBefore) || !platform::sameOutside(surface, d->drawnOver, whole))
-                continue;
+            if (!platform::sameState(before, d->stateBefore) || !alikeOutside(surface, d->drawnOver, whole)) continue;
             putBack(surface, *d);
             c.restoreState(d->stateAfter);
             std::rotate(kept.begin(), d, d + 1);
