@@ -140,7 +140,12 @@ MonitorModel buildMonitor(const MonitorInput &in)
         const int left = int(mon::ClipLeft) - r, top = int(mon::ClipTop) - r;
         const int columns = int(mon::ClipRight) + r - left + 1, rows = int(mon::ClipBottom) + r - top + 1;
         std::vector<std::uint8_t> taken(size_t(columns) * size_t(rows), 0);
-        m.points.reserve(std::min(in.pairs.size(), taken.size()));
+        // Every disc is written at the end and counted only when its pixel
+        // is new (no branch on that, which random data would mispredict):
+        // one place to spare for the last written.
+        std::vector<QPointF> &kept = m.points;
+        kept.resize(std::min(in.pairs.size(), taken.size()) + 1);
+        size_t n = 0;
         for (size_t i = in.pairs.size(); i-- > 0;) {
             double ox, oy;
             const bool placed = xs.place(in.pairs[i][0], ox) & ys.place(in.pairs[i][1], oy);
@@ -153,10 +158,11 @@ MonitorModel buildMonitor(const MonitorInput &in)
             if (!markerTouches(x, y, reach, clip)) continue;
             // Offsets are whole, so x and y are pixels of the box.
             std::uint8_t &t = taken[size_t(int(y) - top) * size_t(columns) + size_t(int(x) - left)];
-            if (t) continue;
+            kept[n] = QPointF(x, y);
+            n += size_t(1 - t);
             t = 1;
-            m.points.emplace_back(x, y);
         }
+        kept.resize(n);
         std::reverse(m.points.begin(), m.points.end());
     }
     m.xTitle = q(monitorTitle("X : ", in.xTitle));
