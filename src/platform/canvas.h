@@ -421,6 +421,9 @@ private:
     void paintEllipse(QPainter &p, const DrawOp &op) const;
     void paintPolygon(QPainter &p, const DrawOp &op) const;
     void paintText(QPainter &p, const DrawOp &op) const;
+    // What text in a font is drawn and measured with on this device.
+    struct Face;
+    const Face &face(const FontSetting &f) const;
     double unitScale_;
     bool snap_;
     std::unique_ptr<Held> held_;
