@@ -118,6 +118,22 @@ void Canvas::pset(double x, double y, std::optional<Colour> c)
     state_.current = op.p1;
 }
 
+void Canvas::psets(std::span<const QPointF> at, std::optional<Colour> c)
+{
+    if (at.empty()) return;
+    renderPoints(stroke(DrawOp::Kind::Point, c, PenStyle::Solid), at);
+    state_.current = at.back();
+}
+
+void Canvas::renderPoints(DrawOp point, std::span<const QPointF> at)
+{
+    for (const QPointF &p : at) {
+        point.p1 = point.p2 = p;
+        render(point);
+        state_.current = p;
+    }
+}
+
 void Canvas::line(double x1, double y1, double x2, double y2, std::optional<Colour> c, std::optional<PenStyle> style)
 {
     DrawOp op = stroke(DrawOp::Kind::Line, c, style);

@@ -206,6 +206,9 @@ public:
 
     // --- primitives (coordinates logical; a colour left out comes from the state)
     void pset(double x, double y, std::optional<Colour> c = {});
+    // Points of one colour: the same as pset at each, in order, in one call
+    // the device may draw faster.
+    void psets(std::span<const QPointF> at, std::optional<Colour> c = {});
     void line(double x1, double y1, double x2, double y2, std::optional<Colour> c = {},
               std::optional<PenStyle> style = {});
     // A line continued from the current point.
@@ -322,6 +325,9 @@ protected:
     // A run of discs: `disc` with each centre in turn (p1 and p2 set per
     // centre) unless the device keeps the run whole.
     virtual void renderDiscs(DrawOp disc, std::span<const QPointF> centres);
+    // A run of points: `point` at each in turn (p1 and p2 set, and the
+    // current point moved, per point) unless the device draws them at once.
+    virtual void renderPoints(DrawOp point, std::span<const QPointF> at);
     // The outermost batch begins and ends.
     virtual void beginBatch() {}
     virtual void endBatch() {}
@@ -375,6 +381,9 @@ protected:
     // disc after the other so later discs still cover earlier ones. Much
     // lighter for a printer or PDF than a path per circle.
     void renderDiscs(DrawOp disc, std::span<const QPointF> centres) override;
+    // On a pixel surface points as thin as a pixel are that pixel each,
+    // opaque: they go down under one clip, each as drawn alone.
+    void renderPoints(DrawOp point, std::span<const QPointF> at) override;
     double measureWidth(const QString &s, const FontSetting &f) const override;
     double measureHeight(const FontSetting &f) const override;
     QFont deviceFont(const FontSetting &f) const;
@@ -412,6 +421,9 @@ private:
     void paintEllipse(QPainter &p, const DrawOp &op) const;
     void paintPolygon(QPainter &p, const DrawOp &op) const;
     void paintText(QPainter &p, const DrawOp &op) const;
+    // What text in a font is drawn and measured with on this device.
+    struct Face;
+    const Face &face(const FontSetting &f) const;
     double unitScale_;
     bool snap_;
     std::unique_ptr<Held> held_;

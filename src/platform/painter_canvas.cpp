@@ -15,6 +15,8 @@
 #include <QTransform>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -46,6 +48,177 @@ struct PainterCanvas::Held {
         return groups.back();
     }
 };
+
+namespace {
+
+// A face drawn glyph by glyph (fonts.h): each glyph of the fitted font set
+// on the advance the face gives it alone. Shaping every glyph as a string of
+// its own for its drawing and again for its advance took most of a page's
+// time, so the glyphs and advances of a face are looked up once per
+// character, the glyphs and advances of a string once per string, and a
+// string goes down as one run of the very glyphs at the very positions the
+// glyph-by-glyph drawing gives them.
+class FittedFace {
+public:
+    FittedFace(const QFont &fitted, const QFontMetricsF &fm) : raw_(QRawFont::fromFont(fitted)), fm_(fm) {}
+
+    // The run of `text` from `x` on the baseline `y`, or false when a
+    // character is not in the face itself (another face stands in for it,
+    // which only a string of its own finds).
+    bool layOut(const QString &text, double x, double y, QGlyphRun &run)
+    {
+        const Line &line = laidOut(text);
+        if (!line.whole) return false;
+        QList<QPointF> positions;
+        positions.reserve(line.advances.size());
+        for (const double advance : line.advances) {
+            positions.push_back(QPointF(x, y));
+            x += advance;
+        }
+        run.setRawFont(raw_);
+        run.setGlyphIndexes(line.glyphs);
+        run.setPositions(positions);
+        return true;
+    }
+
+private:
+    struct Glyph {
+        quint32 index = 0;
+        double advance = 0;
+    };
+    struct Line {
+        bool whole = false;  // every character in the face
+        QList<quint32> glyphs;
+        std::vector<double> advances;
+    };
+    const Glyph &glyph(const QString &character)
+    {
+        auto it = glyphs_.find(character);
+        if (it == glyphs_.end()) {
+            const QList<quint32> index = raw_.glyphIndexesForString(character);
+            it = glyphs_.insert(character, {index.size() == 1 ? index[0] : 0u, fm_.horizontalAdvance(character)});
+        }
+        return *it;
+    }
+    const Line &laidOut(const QString &text)
+    {
+        auto it = lines_.constFind(text);
+        if (it != lines_.constEnd()) return *it;
+        if (lines_.size() >= 20000) lines_.clear();
+        Line line;
+        line.whole = raw_.isValid();
+        for (qsizetype i = 0; line.whole && i < text.size();) {
+            const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            const Glyph &g = glyph(text.mid(i, n));
+            line.whole = g.index != 0;
+            line.glyphs.push_back(g.index);
+            line.advances.push_back(g.advance);
+            i += n;
+        }
+        return *lines_.insert(text, std::move(line));
+    }
+
+    QRawFont raw_;
+    QFontMetricsF fm_;
+    QHash<QString, Glyph> glyphs_;
+    QHash<QString, Line> lines_;
+};
+
+}  // namespace
+
+// A font as this canvas's device takes it: the font drawn and the one
+// measured, how it is drawn, its metrics and the widths measured so far.
+// Made once per font, device resolution and kind of canvas, and kept for
+// the life of the program: asking the font library for a font's family,
+// metrics or key anew for each text took more than drawing it.
+struct PainterCanvas::Face {
+    QFont measured;    // the device font
+    QFont drawn;       // as the text is drawn (overstrike, hinting)
+    QFont fittedFont;  // a fitted face's glyphs
+    bool overstrike = false;
+    bool fitted = false;
+    std::optional<QFontMetricsF> metrics;  // of `drawn` on the device
+    std::optional<QFontMetricsF> measure;  // of `measured` on the device
+    double em = 0;                         // the character height in device pixels
+    double cell = 0;                       // cellHeight of `measured`
+    std::unique_ptr<FittedFace> glyphs;    // fitted faces only
+    mutable QHash<QString, double> widths;
+};
+
+namespace {
+
+// What a face is made for: the font asked for, on a device of this
+// resolution, by a canvas of this kind.
+struct FaceKey {
+    FontSetting font;
+    FontUnit unit;
+    bool snap;
+    double unitScale;
+    int dpiX, dpiY;
+    bool operator==(const FaceKey &) const = default;
+};
+
+struct FaceKeyHash {
+    size_t operator()(const FaceKey &k) const
+    {
+        size_t h = qHash(k.font.face);
+        for (const size_t v :
+             {std::hash<double>()(k.font.size), std::hash<double>()(k.unitScale), size_t(k.dpiX), size_t(k.dpiY),
+              size_t(k.font.bold) | size_t(k.font.italic) << 1 | size_t(k.snap) << 2 | size_t(k.unit) << 3})
+            h = h * 1000003u ^ v;
+        return h;
+    }
+};
+
+}  // namespace
+
+const PainterCanvas::Face &PainterCanvas::face(const FontSetting &f) const
+{
+    const QPaintDevice *d = device();
+    const FaceKey key{f, fontUnit(), snap_, unitScale_, d->logicalDpiX(), d->logicalDpiY()};
+    thread_local std::unordered_map<FaceKey, std::unique_ptr<Face>, FaceKeyHash> faces;
+    // Text comes in runs of one font.
+    thread_local const Face *last = nullptr;
+    thread_local FaceKey lastKey{};
+    if (last && lastKey == key) return *last;
+    auto it = faces.find(key);
+    if (it == faces.end()) {
+        auto made = std::make_unique<Face>();
+        Face &e = *made;
+        e.measured = deviceFont(f);
+        QFont drawn = e.measured;
+        // The faces have no bold of their own. Emboldened by the font engine,
+        // a glyph grows on every side inside its unchanged advance, and at
+        // window sizes the stems of narrow letters meet ("mm" one black
+        // block). On a window the bold is the regular glyphs struck twice one
+        // pixel apart, hinted on the vertical only (full hinting thins the
+        // bottom strokes of some letters): neighbouring serifs stay apart and
+        // every advance stays. On paper the engine's bold is fine.
+        e.overstrike = snap_ && drawn.bold() && overstruckBold(drawn);
+        if (e.overstrike) {
+            drawn.setBold(false);
+            drawn.setHintingPreference(QFont::PreferVerticalHinting);
+        }
+        // Small mincho text on a window: each glyph fitted to the pixels, set
+        // down on the face's own advance (fonts.h). Level and turned text
+        // alike, since the turned text is the level text turned.
+        e.fitted = snap_ && fittedGlyphs(drawn);
+        if (e.fitted) drawn.setHintingPreference(QFont::PreferVerticalHinting);
+        e.drawn = drawn;
+        e.fittedFont = drawn;
+        e.fittedFont.setHintingPreference(QFont::PreferFullHinting);
+        auto *pd = const_cast<QPaintDevice *>(d);
+        e.metrics.emplace(e.drawn, pd);
+        e.measure.emplace(e.measured, pd);
+        e.em = e.measured.pixelSize() > 0 ? e.measured.pixelSize() : e.measured.pointSizeF() * key.dpiY / 72.0;
+        e.cell = cellHeight(e.measured, key.dpiY);
+        if (e.fitted) e.glyphs = std::make_unique<FittedFace>(e.fittedFont, *e.metrics);
+        it = faces.emplace(key, std::move(made)).first;
+    }
+    last = it->second.get();
+    lastKey = key;
+    return *last;
+}
 
 PainterCanvas::PainterCanvas(FontUnit fontUnit, std::optional<QString> turnedFace, double unitScale,
                              bool snapToPixels)
@@ -154,9 +327,7 @@ QRect PainterCanvas::reachBox(const DrawOp &op) const
         // No glyph reaches further than three ems from its place, and a
         // string no further than three ems a character: the box of the
         // text, measured by the font size alone, with that room around it.
-        const QFont f = deviceFont(op.font);
-        const double em = (f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF() * device()->logicalDpiY() / 72.0) *
-                          std::max({1.0, double(std::abs(op.magX)), double(std::abs(op.magY))});
+        const double em = face(op.font).em * std::max({1.0, double(std::abs(op.magX)), double(std::abs(op.magY))});
         const QRectF local(-3 * em, -3 * em, 3 * em * double(op.text.size() + 2), 7 * em);
         QTransform at;
         at.translate(dev(op.p1).x(), dev(op.p1).y());
@@ -275,108 +446,21 @@ void PainterCanvas::paintPolygon(QPainter &p, const DrawOp &op) const
     p.drawPolygon(poly);
 }
 
-namespace {
-
-// A face drawn glyph by glyph (fonts.h): each glyph of the fitted font set
-// on the advance the face gives it alone. Shaping every glyph as a string of
-// its own for its drawing and again for its advance took most of a page's
-// time, so the glyphs and advances of a face are looked up once per
-// character, and a string goes down as one run of the very glyphs at the
-// very positions the glyph-by-glyph drawing gives them.
-class FittedFace {
-public:
-    FittedFace(const QFont &fitted, const QFontMetricsF &fm) : raw_(QRawFont::fromFont(fitted)), fm_(fm) {}
-
-    // The run of `text` from `x` on the baseline `y`, or false when a
-    // character is not in the face itself (another face stands in for it,
-    // which only a string of its own finds).
-    bool layOut(const QString &text, double x, double y, QGlyphRun &run)
-    {
-        if (!raw_.isValid()) return false;
-        QList<quint32> glyphs;
-        QList<QPointF> positions;
-        glyphs.reserve(text.size());
-        positions.reserve(text.size());
-        for (qsizetype i = 0; i < text.size();) {
-            const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-            const Glyph &g = glyph(text.mid(i, n));
-            if (g.index == 0) return false;
-            glyphs.push_back(g.index);
-            positions.push_back(QPointF(x, y));
-            x += g.advance;
-            i += n;
-        }
-        run.setRawFont(raw_);
-        run.setGlyphIndexes(glyphs);
-        run.setPositions(positions);
-        return true;
-    }
-
-private:
-    struct Glyph {
-        quint32 index = 0;
-        double advance = 0;
-    };
-    const Glyph &glyph(const QString &character)
-    {
-        auto it = glyphs_.find(character);
-        if (it == glyphs_.end()) {
-            const QList<quint32> index = raw_.glyphIndexesForString(character);
-            it = glyphs_.insert(character, {index.size() == 1 ? index[0] : 0u, fm_.horizontalAdvance(character)});
-        }
-        return *it;
-    }
-
-    QRawFont raw_;
-    QFontMetricsF fm_;
-    QHash<QString, Glyph> glyphs_;
-};
-
-// The fitted faces met so far, by font and device resolution.
-FittedFace &fittedFace(const QFont &f, const QFont &fitted, const QFontMetricsF &fm, int dpi)
-{
-    thread_local QHash<QString, std::shared_ptr<FittedFace>> faces;
-    const QString key = f.key() + QLatin1Char('@') + QString::number(dpi);
-    auto it = faces.find(key);
-    if (it == faces.end()) it = faces.insert(key, std::make_shared<FittedFace>(fitted, fm));
-    return **it;
-}
-
-}  // namespace
-
 void PainterCanvas::paintText(QPainter &p, const DrawOp &op) const
 {
     const QPointF a = dev(op.p1);
-    QFont f = deviceFont(op.font);
-    // The faces have no bold of their own. Emboldened by the font engine, a
-    // glyph grows on every side inside its unchanged advance, and at window
-    // sizes the stems of narrow letters meet ("mm" one black block). On a
-    // window the bold is the regular glyphs struck twice one pixel apart,
-    // hinted on the vertical only (full hinting thins the bottom strokes of
-    // some letters): neighbouring serifs stay apart and every advance stays.
-    // On paper the engine's bold is fine.
-    const bool overstrike = snap_ && f.bold() && overstruckBold(f);
-    if (overstrike) {
-        f.setBold(false);
-        f.setHintingPreference(QFont::PreferVerticalHinting);
-    }
-    // Small mincho text on a window: each glyph fitted to the pixels, set
-    // down on the face's own advance (fonts.h). Level and turned text alike,
-    // since the turned text is the level text turned.
-    const bool fitted = snap_ && fittedGlyphs(f);
-    if (fitted) f.setHintingPreference(QFont::PreferVerticalHinting);
-    QFont fittedFont = f;
-    fittedFont.setHintingPreference(QFont::PreferFullHinting);
-    const QFontMetricsF fm(f, const_cast<QPaintDevice *>(device()));
+    const Face &face = this->face(op.font);
+    const QFont &f = face.drawn;
+    const QFontMetricsF &fm = *face.metrics;
+    const bool overstrike = face.overstrike;
     const auto strike = [&](QPainter &q, QPointF at, const QString &text) {
-        if (fitted) {
+        if (face.fitted) {
             QGlyphRun run;
-            if (q.transform().isIdentity() &&
-                fittedFace(f, fittedFont, fm, device()->logicalDpiY()).layOut(text, at.x(), at.y(), run)) {
+            if (q.transform().isIdentity() && face.glyphs->layOut(text, at.x(), at.y(), run)) {
                 q.drawGlyphRun(QPointF(0, 0), run);
                 return;
             }
-            q.setFont(fittedFont);
+            q.setFont(face.fittedFont);
             double x = at.x();
             for (qsizetype i = 0; i < text.size();) {
                 const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
@@ -472,29 +556,47 @@ void PainterCanvas::renderDiscs(DrawOp disc, std::span<const QPointF> centres)
     release();
 }
 
+void PainterCanvas::renderPoints(DrawOp point, std::span<const QPointF> at)
+{
+    QPainter *p = snap_ ? painter() : nullptr;
+    // What paintLine draws of a point whose pen is one pixel or less.
+    if (!p || !p->isActive() || makePen(*p, point.outlineRgb, point.width, PenStyle::Solid).widthF() > 1) {
+        release();
+        Canvas::renderPoints(std::move(point), at);
+        return;
+    }
+    drawHeld();
+    p->save();
+    applyClip(*p, state_.viewport);
+    p->setRenderHint(QPainter::Antialiasing, false);
+    const QColor colour(point.outlineRgb);
+    QRect reach;
+    for (const QPointF &c : at) {
+        point.p1 = point.p2 = c;
+        const QPoint a = dev(c).toPoint();
+        p->fillRect(QRect(a, QSize(1, 1)), colour);
+        if (tellsReach()) reach |= reachBox(point);
+    }
+    p->restore();
+    if (tellsReach() && !reach.isEmpty()) reached(reach);
+    release();
+}
+
 double PainterCanvas::measureWidth(const QString &s, const FontSetting &f) const
 {
     // A page measures the same few labels and figures again and again, and
-    // each measure shapes the text: the widths are kept by font, resolution
-    // and text (a bounded store, emptied when full).
-    const QFont font = deviceFont(f);
-    const QPaintDevice *d = device();
-    const QString key = font.key() + QLatin1Char('@') + QString::number(d->logicalDpiX()) + QLatin1Char('x') +
-                        QString::number(d->logicalDpiY()) + QLatin1Char('\n') + s;
-    thread_local QHash<QString, double> widths;
-    auto it = widths.constFind(key);
-    if (it == widths.constEnd()) {
-        if (widths.size() >= 20000) widths.clear();
-        const QFontMetricsF fm(font, const_cast<QPaintDevice *>(d));
-        it = widths.insert(key, fm.horizontalAdvance(s));
+    // each measure shapes the text: the widths are kept by face and text (a
+    // bounded store, emptied when full).
+    const Face &face = this->face(f);
+    auto it = face.widths.constFind(s);
+    if (it == face.widths.constEnd()) {
+        if (face.widths.size() >= 20000) face.widths.clear();
+        it = face.widths.insert(s, face.measure->horizontalAdvance(s));
     }
     return *it / unitScale_;
 }
 
-double PainterCanvas::measureHeight(const FontSetting &f) const
-{
-    return cellHeight(deviceFont(f), device()->logicalDpiY()) / unitScale_;
-}
+double PainterCanvas::measureHeight(const FontSetting &f) const { return face(f).cell / unitScale_; }
 
 void PainterCanvas::heldFor(QRgb rgb)
 {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "present/plot/placement.h"
 
@@ -51,11 +52,13 @@ void gridLine(platform::Canvas &c, const AxesStyle &s, Axis axis, int k)
         return;
     }
     const double step = s.dotStep > 0 ? s.dotStep : 3;
+    std::vector<QPointF> dots;
     if (axis == Axis::X) {
-        for (double y = s.top + 1; y <= s.bottom - 1; y += step) c.pset(at, y, s.gridColour);
+        for (double y = s.top + 1; y <= s.bottom - 1; y += step) dots.emplace_back(at, y);
     } else {
-        for (double x = s.left + 1; x <= s.right - 1; x += step) c.pset(x, at, s.gridColour);
+        for (double x = s.left + 1; x <= s.right - 1; x += step) dots.emplace_back(x, at);
     }
+    c.psets(dots, s.gridColour);
 }
 
 void tickMark(platform::Canvas &c, const AxesStyle &s, Axis axis, int k)

@@ -1,6 +1,8 @@
 #include "present/plot/monitor_plot.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include "core/numeric/cp932.h"
@@ -129,20 +131,39 @@ MonitorModel buildMonitor(const MonitorInput &in)
         const double reach = m.marker.size + 1;
         const Rect clip{mon::ClipLeft, mon::ClipTop, mon::ClipRight, mon::ClipBottom};
         // Every pair placed in one pass on the two scales (monitorPixelX/Y
-        // of each).
+        // of each), from the last to the first: a disc drawn later over one
+        // at the same pixel covers it wholly (one marker, opaque), so only the
+        // last disc of each pixel is kept, as drawMarkers would keep it.
         const FlooredScale xs(in.xMin, in.xMax, mon::Size), ys(in.yMin, in.yMax, mon::Size);
-        m.points.reserve(in.pairs.size());
-        for (const auto &p : in.pairs) {
-            const auto ox = xs(p[0]);
-            const auto oy = ys(p[1]);
-            if (!ox || !oy) {
+        // The pixels a kept disc can stand on: the clip and its reach around.
+        const int r = int(std::ceil(reach));
+        const int left = int(mon::ClipLeft) - r, top = int(mon::ClipTop) - r;
+        const int columns = int(mon::ClipRight) + r - left + 1, rows = int(mon::ClipBottom) + r - top + 1;
+        std::vector<std::uint8_t> taken(size_t(columns) * size_t(rows), 0);
+        // Every disc is written at the end and counted only when its pixel
+        // is new (no branch on that, which random data would mispredict):
+        // one place to spare for the last written.
+        std::vector<QPointF> &kept = m.points;
+        kept.resize(std::min(in.pairs.size(), taken.size()) + 1);
+        size_t n = 0;
+        for (size_t i = in.pairs.size(); i-- > 0;) {
+            double ox, oy;
+            const bool placed = xs.place(in.pairs[i][0], ox) & ys.place(in.pairs[i][1], oy);
+            if (!placed) {
                 ++m.result.skipped;
                 continue;
             }
-            const double x = mon::Left + *ox, y = mon::Bottom - *oy;
+            const double x = mon::Left + ox, y = mon::Bottom - oy;
             // A disc wholly outside the clip leaves no trace.
-            if (markerTouches(x, y, reach, clip)) m.points.emplace_back(x, y);
+            if (!markerTouches(x, y, reach, clip)) continue;
+            // Offsets are whole, so x and y are pixels of the box.
+            std::uint8_t &t = taken[size_t(int(y) - top) * size_t(columns) + size_t(int(x) - left)];
+            kept[n] = QPointF(x, y);
+            n += size_t(1 - t);
+            t = 1;
         }
+        kept.resize(n);
+        std::reverse(m.points.begin(), m.points.end());
     }
     m.xTitle = q(monitorTitle("X : ", in.xTitle));
     m.yTitle = q(monitorTitle("Y : ", in.yTitle));

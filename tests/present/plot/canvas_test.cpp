@@ -414,6 +414,7 @@ TEST_F(CanvasTest, EverySurfaceWriteIsShownAtTheNextTake)
              c.fullView();
          }},
         {"a run of discs", [&](SurfaceCanvas &c, QImage &) { c.fillCircles(discs, 3, red, red); }},
+        {"a run of points", [&](SurfaceCanvas &c, QImage &) { c.psets(discs, red); }},
         {"a pixel set beside the canvas, then a line",
          [&](SurfaceCanvas &c, QImage &img) {
              img.setPixel(1, 1, 0xff00ff00);
@@ -630,6 +631,58 @@ TEST_F(CanvasTest, RunOfDiscsIsOneRecordAndTheSamePixels)
         c.fillCircles(centres, 3, Colour::entry(pal::Black), Colour::entry(pal::Red));
     }
     EXPECT_EQ(one, run);
+}
+
+// A run of points records and paints what pset at each does, whatever the
+// pen, the clip or the logical window.
+TEST_F(CanvasTest, RunOfPointsIsThePointsOneByOne)
+{
+    std::vector<QPointF> at;
+    for (int i = 0; i < 60; ++i) at.emplace_back(3 + 7 * i % 190, 2.5 + 3.4 * i);
+    at.emplace_back(-1, 5);   // beside the canvas
+    at.emplace_back(50, 50);  // twice
+    at.emplace_back(50, 50);
+    struct Case {
+        const char *what;
+        std::function<void(platform::Canvas &)> set;
+    };
+    const Case cases[] = {
+        {"thinnest pen", [](platform::Canvas &c) { c.setDrawWidth(0); }},
+        {"one-pixel pen, clipped", [](platform::Canvas &c) { c.clipTo(20, 30, 150, 170); }},
+        {"wide pen", [](platform::Canvas &c) { c.setDrawWidth(3); }},
+        {"logical window", [](platform::Canvas &c) { c.setView(0, 0, 100, 100, 10, 10, 190, 190); }},
+        {"palette entry redefined", [](platform::Canvas &c) { c.setPaletteEntry(pal::Gray, 0xFF102030); }},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        RecordingCanvas one, run;
+        k.set(one);
+        k.set(run);
+        for (const QPointF &p : at) one.pset(p.x(), p.y(), Colour::entry(pal::Gray));
+        run.psets(at, Colour::entry(pal::Gray));
+        ASSERT_EQ(one.entries().size(), run.entries().size());
+        for (size_t i = 0; i < one.entries().size(); ++i) {
+            EXPECT_EQ(one.entries()[i].op.p1, run.entries()[i].op.p1) << i;
+            EXPECT_EQ(one.entries()[i].op.outlineRgb, run.entries()[i].op.outlineRgb) << i;
+            EXPECT_EQ(one.entries()[i].op.width, run.entries()[i].op.width) << i;
+            EXPECT_TRUE(platform::sameState(one.entries()[i].state, run.entries()[i].state)) << i;
+        }
+        EXPECT_TRUE(platform::sameState(one.state(), run.state()));
+
+        QImage a = beigeSurface(200, 200), b = beigeSurface(200, 200);
+        {
+            SurfaceCanvas c(a);
+            k.set(c);
+            for (const QPointF &p : at) c.pset(p.x(), p.y(), Colour::entry(pal::Gray));
+        }
+        {
+            SurfaceCanvas c(b);
+            SurfaceCanvas::Hold hold(c);
+            k.set(c);
+            c.psets(at, Colour::entry(pal::Gray));
+        }
+        EXPECT_TRUE(a == b);
+    }
 }
 
 }  // namespace

@@ -152,7 +152,7 @@ TEST(MonitorPixels, StampedMonitorMatchesTheDiscByDiscDrawing)
 
         QImage stamped(1016, 745, QImage::Format_RGB32);
         stamped.fill(QColor(236, 233, 216));
-        QImage plain = stamped.copy(), without = stamped.copy();
+        QImage plain = stamped.copy(), without = stamped.copy(), each = stamped.copy();
         present::plot::MonitorResult a, b;
         {
             present::plot::MonitorInput none = in;
@@ -169,6 +169,24 @@ TEST(MonitorPixels, StampedMonitorMatchesTheDiscByDiscDrawing)
             PlainSurface c(plain);
             b = present::plot::drawMonitorPlot(c, in);
         }
+        {
+            // Every pair's disc drawn in data order, none left out, over the
+            // monitor without pairs (the texts drawn after the discs lie
+            // outside their clip).
+            present::plot::MonitorInput none = in;
+            none.pairs = {};
+            PlainSurface c(each);
+            present::plot::drawMonitorPlot(c, none);
+            const present::plot::MarkerStyle disc = present::plot::windowMarker(k.plotColour);
+            c.clipTo(present::plot::monitor::ClipLeft, present::plot::monitor::ClipTop,
+                     present::plot::monitor::ClipRight, present::plot::monitor::ClipBottom);
+            for (const auto &p : pairs) {
+                const auto x = present::plot::monitorPixelX(p[0], k.xMin, k.xMax);
+                const auto y = present::plot::monitorPixelY(p[1], k.yMin, k.yMax);
+                if (x && y) present::plot::drawMarker(c, *x, *y, disc);
+            }
+        }
+        EXPECT_TRUE(stamped == each) << k.name << ": a disc left out was covered by a later one";
         EXPECT_EQ(a.skipped, 2) << k.name;
         EXPECT_EQ(b.skipped, 2) << k.name;
         int differ = 0, marked = 0;

@@ -40,18 +40,23 @@ struct ScaleCheckState {
     bool holdShownScale = false;
 };
 
-// The static layout as SAKUZU drew it last (main_layout.cpp): the surface it
-// left, and one drawing of it kept whole, from the surface and canvas state
-// it was drawn over to those it gave.
+// Drawings of the static layout that SAKUZU made (main_layout.cpp), kept
+// to be put back: each from the surface and canvas state it was drawn over
+// to those it gave. The one used last first.
 struct KeptLayout {
-    QImage lastDrawn;
-    bool kept = false;
-    QImage drawnOver;
-    platform::DrawState stateBefore;
-    QImage drawn;
-    platform::DrawState stateAfter;
-    // Where `drawn` differs from `drawnOver`, and the progress panels.
-    std::vector<QRect> drawnWhere;
+    struct Drawing {
+        QImage drawnOver;
+        platform::DrawState stateBefore;
+        QImage drawn;
+        platform::DrawState stateAfter;
+        // Where `drawn` can differ from a surface it is put back on: the
+        // areas the layout paints whole, and where it differs from
+        // `drawnOver`.
+        std::vector<QRect> drawnWhere;
+    };
+    std::vector<Drawing> drawings;
+    // How many layouts were drawn rather than put back.
+    unsigned drawnCount = 0;
 };
 
 class MainForm : public MainWindow {

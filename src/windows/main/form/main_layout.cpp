@@ -1,7 +1,10 @@
 // The fixed frame of the main window, painted straight onto its surface: the
 // logo, the panels, the table and result frames with their labels, the
 // parameter labels, the empty monitor, the update hint and the help marks.
+#include <algorithm>
+#include <array>
 #include <cstring>
+#include <span>
 #include <string>
 
 #include "windows/main/form/main_layout.h"
@@ -28,6 +31,9 @@ using present::plot::palette::white;
 using present::plot::palette::gray;
 using present::plot::palette::silver;
 using present::plot::palette::black;
+
+// The large panel the tables, results, parameters and monitor lie in.
+const QRect kResultPanel(QPoint(300, 65), QPoint(1007, 692));
 
 QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 QString wideBlanks(int n) { return QString(n, QChar(0x3000)); }
@@ -172,7 +178,8 @@ void drawMainLayout(platform::Canvas& c)
     fileLabelAndLogo(c);
 
     // The large panel first: it wipes every result painted inside it.
-    present::plot::sunkenPanel(c, 300, 65, 1007, 692, bg);
+    present::plot::sunkenPanel(c, kResultPanel.left(), kResultPanel.top(), kResultPanel.right(),
+                               kResultPanel.bottom(), bg);
     drawIdlePanels(c);
 
     statisticsTable(c);
@@ -206,69 +213,119 @@ void SAKUZU_LOGO(MainForm& m) { fileLabelAndLogo(m.canvas()); }
 
 namespace {
 
-// `surface` as `drawnOver` but for what the layout paints whole whatever
-// stood there: the progress panels, which long commands draw in between
-// two layouts of theirs.
-bool alikeUnderLayout(const QImage& surface, const QImage& drawnOver)
+// The areas the layout fills whole in one opaque colour before it draws in
+// them (the progress panels and the large panel): whatever stood there,
+// it leaves the same pixels in them.
+std::array<QRect, 3> areasPaintedWhole()
 {
-    return platform::sameOutside(surface, drawnOver, present::progressPanelAreas());
+    const auto panels = present::progressPanelAreas();
+    return {panels[0], panels[1], kResultPanel};
+}
+
+// True when `a` and `b` hold the same pixels outside `areas`: the parts
+// between them compared row by row as they lie in memory.
+bool alikeOutside(const QImage& a, const QImage& b, std::span<const QRect> areas)
+{
+    if (a.isNull() || a.size() != b.size() || a.format() != b.format() || a.depth() != 32) return false;
+    QRegion outside(a.rect());
+    for (const QRect& r : areas) outside -= r;
+    const auto part = [](const QImage& img, const QRect& r) {
+        return QImage(img.constScanLine(r.top()) + r.left() * 4, r.width(), r.height(), img.bytesPerLine(),
+                      img.format());
+    };
+    for (const QRect& r : outside)
+        if (!platform::sameOutside(part(a, r), part(b, r), {})) return false;
+    return true;
+}
+
+// The layouts kept at most: a command lays the window out from one or two
+// canvas states (OPEN from what the last calculation left, its calculation
+// from what OPEN left), and TIMER1's idle panels, drawn when they come due,
+// leave a third.
+constexpr size_t kDrawingsKept = 3;
+
+// Writes `d.drawn` where the surface differs from it, telling the window
+// where it wrote.
+void putBack(QImage& surface, const KeptLayout::Drawing& d)
+{
+    const size_t stride = size_t(surface.bytesPerLine());
+    const QRect all = surface.rect();
+    uchar* bits = nullptr;
+    for (const QRect& where : d.drawnWhere) {
+        const QRect r = where & all;
+        const size_t offset = size_t(r.left()) * 4, length = size_t(r.width()) * 4;
+        int bandTop = -1;
+        const auto tell = [&](int bottom) {
+            if (bandTop >= 0)
+                platform::writes::reach(surface.cacheKey(),
+                                        QRect(r.left(), bandTop, r.width(), bottom - bandTop + 1));
+            bandTop = -1;
+        };
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const uchar* from = d.drawn.constScanLine(y) + offset;
+            if (std::memcmp(surface.constScanLine(y) + offset, from, length) == 0) {
+                tell(y - 1);
+                continue;
+            }
+            if (!bits) {
+                const qint64 key = surface.cacheKey();
+                bits = surface.bits();
+                platform::writes::begun(key, surface.cacheKey());
+            }
+            std::memcpy(bits + size_t(y) * stride + offset, from, length);
+            if (bandTop < 0) bandTop = y;
+        }
+        tell(r.bottom());
+    }
 }
 
 // The layout, drawn or put back. Every pixel the layout draws depends only
-// on the pixel it draws over and on the canvas state, and the progress
-// panels it fills whole first: over a surface that is the one a kept drawing
-// was made over, but for those panels, from the same state, the layout gives
-// that drawing's surface and state, which are put back instead of drawn
-// again. A drawing is kept when it is made over the surface the layout left
-// last (a command's second layout, with only its progress shown in between);
-// a command whose layouts follow each other so puts back the drawing it
-// made the time before.
+// on the pixel it draws over and on the canvas state, and in the areas it
+// paints whole not even on that pixel: over a surface that is the one a
+// kept drawing was made over but for those areas, from the same state, the
+// layout gives that drawing's surface and state, which are put back instead
+// of drawn again. So a command's second layout, with only its progress shown
+// in between, puts back the first, and so does the next OPEN, whatever the
+// last calculation showed in the large panel.
 void drawOrPutBackLayout(MainForm& m)
 {
     platform::SurfaceCanvas& c = m.canvas();
     c.flush();
     QImage& surface = m.surface();
-    KeptLayout& k = m.keptLayout;
+    std::vector<KeptLayout::Drawing>& kept = m.keptLayout.drawings;
     const platform::DrawState before = c.state();
-    // Under a clip the panels would not be painted whole; a painter of
+    // Under a clip the areas would not be painted whole; a painter of
     // another canvas at work would paint into the copies kept.
     const bool plain = !before.world && !before.viewport && !surface.paintingActive();
-    if (plain && k.kept && platform::sameState(before, k.stateBefore) && alikeUnderLayout(surface, k.drawnOver)) {
-        // Only where the drawing differs from what it was drawn over, and in
-        // the panels, does the surface differ from it: those pixels are
-        // written, in place, and the window compares only them.
-        const qint64 key = surface.cacheKey();
-        uchar* bits = surface.bits();
-        platform::writes::begun(key, surface.cacheKey());
-        for (const QRect& r : k.drawnWhere) {
-            for (int y = r.top(); y <= r.bottom(); ++y)
-                std::memcpy(bits + y * surface.bytesPerLine() + r.left() * 4,
-                            k.drawn.constScanLine(y) + r.left() * 4, size_t(r.width()) * 4);
-            platform::writes::reach(surface.cacheKey(), r);
+    const auto whole = areasPaintedWhole();
+    if (plain) {
+        for (auto d = kept.begin(); d != kept.end(); ++d) {
+            if (!platform::sameState(before, d->stateBefore) || !alikeOutside(surface, d->drawnOver, whole)) continue;
+            putBack(surface, *d);
+            c.restoreState(d->stateAfter);
+            std::rotate(kept.begin(), d, d + 1);
+            return;
         }
-        c.restoreState(k.stateAfter);
-        k.lastDrawn = k.drawn;
-        return;
     }
-    const bool keep = plain && alikeUnderLayout(surface, k.lastDrawn);
+    KeptLayout::Drawing d;
+    if (plain) {
+        d.drawnOver = surface;  // shared until the drawing writes
+        d.stateBefore = before;
+    }
     {
         platform::SurfaceCanvas::Hold hold(c);
         drawMainLayout(c);
     }
-    if (keep) {
-        k.drawnOver = k.lastDrawn;
-        k.stateBefore = before;
-        k.drawn = surface.copy();
-        k.stateAfter = c.state();
-        QImage over = k.drawnOver.copy();
-        QRegion where = platform::takeSurfaceChanges(k.drawn, over);
-        for (const QRect& r : present::progressPanelAreas()) where += r & surface.rect();
-        k.drawnWhere.assign(where.begin(), where.end());
-        k.kept = true;
-    }
-    // The drawing kept has the pixels the surface has: held in its place,
-    // the surface is not shared, and the next drawing on it copies nothing.
-    k.lastDrawn = keep ? k.drawn : plain ? surface : QImage();
+    ++m.keptLayout.drawnCount;
+    if (!plain) return;
+    d.drawn = surface.copy();
+    d.stateAfter = c.state();
+    QImage over = d.drawnOver.copy();
+    QRegion where = platform::takeSurfaceChanges(d.drawn, over);
+    for (const QRect& r : whole) where += r & surface.rect();
+    d.drawnWhere.assign(where.begin(), where.end());
+    if (kept.size() >= kDrawingsKept) kept.pop_back();
+    kept.insert(kept.begin(), std::move(d));
 }
 
 }  // namespace

@@ -130,9 +130,10 @@ TEST_F(LayoutTest, SakuzuSetsTheTitlesAndSixDivisions)
 
 // A command that lays the window out twice with only its progress shown in
 // between (OPEN, then its calculation) has the second layout put back from
-// the one it drew the time before. Whatever was drawn between two layouts,
-// the window shows what drawing the layout there gives, and its canvas is
-// left in the state that drawing leaves.
+// the one it drew the time before, and so has the next OPEN after a
+// calculation drew its results in the large panel. Whatever was drawn
+// between two layouts, the window shows what drawing the layout there
+// gives, and its canvas is left in the state that drawing leaves.
 TEST_F(LayoutTest, ALayoutPutBackIsTheLayoutDrawnThere)
 {
     using DrawBetween = std::function<void(windows::main::form::MainForm&, int)>;
@@ -153,7 +154,18 @@ TEST_F(LayoutTest, ALayoutPutBackIsTheLayoutDrawnThere)
              progress(m, n);
              m.canvas().text(660, 210, QString::number(n));
          },
-         false},
+         true},
+        {"every pixel of the large panel and of the progress panels",
+         [&](auto& m, int n) {
+             m.canvas().flush();
+             QImage& img = m.surface();
+             for (const QRect& r : {QRect(QPoint(300, 65), QPoint(1007, 692)),
+                                    QRect(QPoint(300, 41), QPoint(580, 61)), QRect(QPoint(583, 41), QPoint(851, 61))})
+                 for (int y = r.top(); y <= r.bottom(); ++y)
+                     for (int x = r.left(); x <= r.right(); ++x)
+                         img.setPixel(x, y, qRgb((x * 7 + n) & 255, (y * 13) & 255, (x ^ y) & 255));
+         },
+         true},
         {"a pixel between the panels",
          [&](auto& m, int n) {
              progress(m, n);
@@ -166,12 +178,20 @@ TEST_F(LayoutTest, ALayoutPutBackIsTheLayoutDrawnThere)
              m.canvas().pset(420, 62, platform::Colour::rgb(n, 2, 3));
          },
          false},
-        {"a clip in force", [&](auto& m, int n) {
+        {"a pixel beside the large panel",
+         [&](auto& m, int n) {
+             progress(m, n);
+             m.canvas().pset(1008, 300, platform::Colour::rgb(n, 2, 3));
+         },
+         false},
+        {"a clip in force",
+         [&](auto& m, int n) {
              progress(m, n);
              m.canvas().clipTo(0, 0, 500, 300);
          },
          false},
-        {"another font in force", [&](auto& m, int n) {
+        {"another font in force",
+         [&](auto& m, int n) {
              progress(m, n);
              m.canvas().setFont(QStringLiteral("ＭＳ ゴシック"), 9);
          },
@@ -192,15 +212,43 @@ TEST_F(LayoutTest, ALayoutPutBackIsTheLayoutDrawnThere)
             windows::main::form::drawMainLayout(drawn);
             drawn.flush();
 
-            const qint64 kept = m.keptLayout.drawn.isNull() ? 0 : m.keptLayout.drawn.cacheKey();
+            const unsigned drawnBefore = m.keptLayout.drawnCount;
             windows::main::form::SAKUZU(m);
             m.canvas().flush();
             EXPECT_TRUE(m.surface() == expected);
             EXPECT_TRUE(platform::sameState(m.canvas().state(), drawn.state()));
-            EXPECT_EQ(kept != 0 && m.keptLayout.lastDrawn.cacheKey() == kept, k.putBack && layout >= 3);
+            EXPECT_EQ(m.keptLayout.drawnCount == drawnBefore, k.putBack && layout >= 3);
             m.canvas().fullView();
         }
     }
+}
+
+// What the put back rests on: whatever the surface holds in the areas the
+// layout paints whole, it leaves the same pixels there, to the last bit.
+TEST_F(LayoutTest, TheLayoutLeavesTheSamePixelsInTheAreasItPaintsWhole)
+{
+    const QRect areas[] = {QRect(QPoint(300, 65), QPoint(1007, 692)), QRect(QPoint(300, 41), QPoint(580, 61)),
+                           QRect(QPoint(583, 41), QPoint(851, 61))};
+    auto& m = open();
+    m.canvas().flush();
+    const QImage base = m.surface().copy();
+    std::vector<QImage> drawn;
+    for (int under = 0; under < 3; ++under) {
+        QImage img = base.copy();
+        for (const QRect& r : areas)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    img.setPixel(x, y,
+                                 under == 0   ? qRgb(0, 0, 0)
+                                 : under == 1 ? qRgb(255, 255, 255)
+                                              : qRgb((x * 31) & 255, (y * 17) & 255, (x + y) & 255));
+        platform::SurfaceCanvas c(img);
+        windows::main::form::drawMainLayout(c);
+        c.flush();
+        drawn.push_back(img);
+    }
+    for (const QRect& r : areas)
+        for (size_t k = 1; k < drawn.size(); ++k) EXPECT_TRUE(drawn[k].copy(r) == drawn[0].copy(r)) << k;
 }
 
 TEST_F(LayoutTest, ProgressTextOfEachCaller)
