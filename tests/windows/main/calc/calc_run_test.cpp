@@ -221,14 +221,14 @@ TEST(RunCalculation, RefusalsAndCancel)
 TEST(RunCalculation, CancelKeepsTheLabelsOfThePhasesPassed)
 {
     struct Case {
-        int cancelAt;  // polls: 0 rebuild, 1 repaint, 2 before the sums, 3-12 ranking, 13 lines, 14 after step 14
+        int cancelAt;  // polls: 0 rebuild, 1 repaint, 2 before the sums, 3-4 around the ranking, 5 lines, 6 after step 14
         const char* pearson;
         const char* spearman;
         bool lsFlag, demingFlag;
     };
     const Case cases[] = {
-        {2, "old", "old", true, true},   {3, "(N.S.)", "old", true, true}, {12, "(N.S.)", "old", true, true},
-        {13, "(N.S.)", "", false, true}, {14, "(N.S.)", "", false, false}, {-1, "(N.S.)", "", false, false},
+        {2, "old", "old", true, true},  {3, "(N.S.)", "old", true, true}, {4, "(N.S.)", "old", true, true},
+        {5, "(N.S.)", "", false, true}, {6, "(N.S.)", "", false, false}, {-1, "(N.S.)", "", false, false},
     };
     for (const Case& k : cases) {
         Session s;
