@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 #include "windows/main/entry/list_row.h"
 #include "core/files/pair_file.h"
 #include "core/numeric/numeric.h"
 #include "core/numeric/lambda_text.h"
+#include "core/stats/at_once.h"
 #include "present/plot/significance_text.h"
 
 namespace windows::main::calc {
@@ -78,12 +80,42 @@ void handOver(CalcResult& r, StatResults& shown, const stats::Calculation& c)
 
 stats::PackedPairs packListRows(const std::vector<std::string>& listRows)
 {
-    stats::PackedPairs kept;
-    stats::reservePacked(kept, listRows.size());
-    std::string xScratch, yScratch;
-    for (size_t i = 0; i < listRows.size(); ++i) {
-        const auto [x, y] = windows::main::entry::DataListRow::texts(listRows[i], xScratch, yScratch);
-        stats::packPair(i, x, y, kept);
+    // Each row packs on its own: a long list packs in parts side by side,
+    // joined in the list's order, as the rows packed one after the other.
+    const size_t n = listRows.size();
+    const size_t parts = stats::worthSplitting(n) ? stats::partsFor(n, 4096, 8) : 1;
+    std::vector<stats::PackedPairs> packed(parts);
+    const auto pack = [&](size_t k) {
+        const size_t from = stats::partStart(n, parts, k), to = stats::partStart(n, parts, k + 1);
+        // Packed on the part's own stack, not beside the other parts': the
+        // ends of vectors that grow side by side would share cache lines.
+        stats::PackedPairs kept;
+        // The first part's pairs are the start of the whole: room for all.
+        stats::reservePacked(kept, k == 0 ? n : to - from);
+        std::string xScratch, yScratch;
+        for (size_t i = from; i < to; ++i) {
+            const auto [x, y] = windows::main::entry::DataListRow::texts(listRows[i], xScratch, yScratch);
+            stats::packPair(i, x, y, kept);
+        }
+        packed[k] = std::move(kept);
+    };
+    if (parts == 1) {
+        pack(0);
+        return std::move(packed[0]);
+    }
+    stats::atOnce(parts, pack);
+    stats::PackedPairs kept = std::move(packed[0]);
+    for (size_t k = 1; k < parts; ++k) {
+        stats::PackedPairs& p = packed[k];
+        const auto append = [](auto& to, auto& from) {
+            to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
+        };
+        append(kept.rows, p.rows);
+        append(kept.xText, p.xText);
+        append(kept.yText, p.yText);
+        append(kept.x, p.x);
+        append(kept.y, p.y);
+        kept.decimals = std::max(kept.decimals, p.decimals);
     }
     return kept;
 }
@@ -186,8 +218,7 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
         hooks.decimalsFound(d.DECIMAL_PLACES_SETTING);
     }
 
-    const stats::Descriptive dx = stats::describe(p.x);
-    const stats::Descriptive dy = stats::describe(p.y);
+    const auto [dx, dy] = stats::describeBoth(p.x, p.y);
     s.mainGraph.STEP_CHECK_X_MAX = dx.max;
     s.mainGraph.STEP_CHECK_Y_MAX = dy.max;
 
@@ -213,7 +244,8 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
     hooks.progress(8);
 
     const bool skipSpearman = spearmanSwitchedOff(s);
-    run.calc = stats::calculate(p.x, p.y, r.LAMBDA_TEXT, skipSpearman, [&hooks] { return hooks.cancelled(); });
+    run.calc =
+        stats::calculate(p.x, p.y, dx, dy, r.LAMBDA_TEXT, skipSpearman, [&hooks] { return hooks.cancelled(); });
     const stats::Calculation& c = run.calc;
     // The compact labels and the flags of every phase the statistics passed
     // are stored, also when the user stopped the run in a later one.
