@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <optional>
 
@@ -36,6 +37,19 @@ void blankEntries(std::vector<std::string>& v, size_t n, size_t from = 0)
 {
     if (v.size() < n + 1) v.resize(n + 1);
     for (size_t i = from + 1; i <= n; ++i) v[i].clear();
+}
+
+// body(from, to) over entries 0..n-1, a long run of them in parts side by
+// side: copies of tens of thousands of texts into entries each part alone
+// writes.
+void inParts(size_t n, const std::function<void(size_t, size_t)>& body)
+{
+    const size_t parts = stats::worthSplitting(n) ? stats::partsFor(n, 4096, 4) : 1;
+    if (parts == 1) {
+        body(0, n);
+        return;
+    }
+    stats::atOnce(parts, [&](size_t k) { body(stats::partStart(n, parts, k), stats::partStart(n, parts, k + 1)); });
 }
 
 void storeSummary(CalcResult& r, const stats::Descriptive& x, const stats::Descriptive& y)
@@ -169,10 +183,12 @@ stats::PackedPairs packDataList(Session& s, const std::vector<std::string>& list
     // emptied only to be written.
     blankEntries(d.X_TEXT, listRows.size(), kept.size());
     blankEntries(d.Y_TEXT, listRows.size(), kept.size());
-    for (size_t i = 0; i < kept.size(); ++i) {
-        d.X_TEXT[i + 1] = kept.xText[i];
-        d.Y_TEXT[i + 1] = kept.yText[i];
-    }
+    inParts(kept.size(), [&](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) {
+            d.X_TEXT[i + 1] = kept.xText[i];
+            d.Y_TEXT[i + 1] = kept.yText[i];
+        }
+    });
     d.PAIR_COUNT = static_cast<int>(kept.size());
     d.KEYED_ENTRY_COUNT = 0;
     return kept;
@@ -234,12 +250,14 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
     const size_t n = p.size();
     if (d.PAIR_TABLE.size() < n + 1) d.PAIR_TABLE.resize(n + 1);
     if (d.PAIR_TEXT.size() < n + 1) d.PAIR_TEXT.resize(n + 1);
-    for (size_t i = 0; i < n; ++i) {
-        d.PAIR_TABLE[i + 1] = {p.x[i], p.y[i]};
-        // The packed texts are not needed after this: moved, not copied.
-        d.PAIR_TEXT[i + 1][0] = std::move(p.xText[i]);
-        d.PAIR_TEXT[i + 1][1] = std::move(p.yText[i]);
-    }
+    inParts(n, [&](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) {
+            d.PAIR_TABLE[i + 1] = {p.x[i], p.y[i]};
+            // The packed texts are not needed after this: moved, not copied.
+            d.PAIR_TEXT[i + 1][0] = std::move(p.xText[i]);
+            d.PAIR_TEXT[i + 1][1] = std::move(p.yText[i]);
+        }
+    });
     d.PAIR_COUNT = static_cast<int>(n);
     hooks.progress(8);
 
@@ -296,10 +314,12 @@ stats::AxisData mainXAxisData(const Session& s)
     return x;
 }
 
-void keepScaledSizes(Session& s)
+void keepScaledSizes(Session& s) { keepScaledSizes(s, mainXAxisData(s)); }
+
+void keepScaledSizes(Session& s, const stats::AxisData& x)
 {
     const int d = s.data.DECIMAL_PLACES, n = s.mainGraph.AXIS_DIVISIONS;
-    s.mainGraph.X_AXIS_SIZE = stats::heldExtent(mainXAxisData(s), d, n);
+    s.mainGraph.X_AXIS_SIZE = stats::heldExtent(x, d, n);
     s.mainGraph.Y_AXIS_SIZE = stats::heldExtent({s.calc.SUMMARY_MIN_Y, s.calc.SUMMARY_MAX_Y}, d, n);
 }
 
@@ -337,7 +357,7 @@ void applyAutoScales(Session& s, int divisions)
         AxisTexts texts;
     };
     const stats::AxisData x = mainXAxisData(s);
-    keepScaledSizes(s);
+    keepScaledSizes(s, x);
     const Axis axes[] = {
         {g.SCALE_X, x, numeric::formatX, xAxisTexts(g)},
         {g.SCALE_Y, {s.calc.SUMMARY_MIN_Y, s.calc.SUMMARY_MAX_Y}, numeric::formatY, yAxisTexts(g)},
