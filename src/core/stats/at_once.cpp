@@ -29,10 +29,11 @@ struct Job {
     std::atomic<std::size_t> ended{0};
     std::vector<std::exception_ptr> errors;
 
-    // Runs parts until none is left to take.
-    void take()
+    // Runs parts until none is left to take; returns how many it ran.
+    std::size_t take()
     {
-        for (std::size_t k; (k = next.fetch_add(1)) < count;) {
+        std::size_t ran = 0;
+        for (std::size_t k; (k = next.fetch_add(1)) < count; ++ran) {
             try {
                 (*part)(k);
             } catch (...) {
@@ -40,6 +41,7 @@ struct Job {
             }
             ended.fetch_add(1);
         }
+        return ran;
     }
 };
 
@@ -62,7 +64,7 @@ public:
     {
         // One piece of work at a time: another caller's does its parts itself.
         std::unique_lock<std::mutex> caller(callers_, std::try_to_lock);
-        if (count < 2 || g_inPart || threads_.empty() || !caller.owns_lock()) {
+        if (count < 2 || g_inPart || threads_.empty() || !caller.owns_lock() || Clock::now() < aloneUntil_) {
             runAlone(count, part);
             return;
         }
@@ -77,9 +79,18 @@ public:
             if (sleeping_ > 0) wake_.notify_all();
         }
         g_inPart = true;
-        job.take();
+        const Clock::time_point start = Clock::now();
+        const std::size_t own = job.take();
+        const Clock::time_point ownDone = Clock::now();
         g_inPart = false;
         waitUntil([&] { return job.ended.load() == count; });
+        // A machine busier than its cores gives the helpers no core while
+        // they hold a part: once the work took as long as it would have
+        // alone, the caller does its parts alone for a while.
+        if (own > 0) {
+            const Clock::time_point end = Clock::now();
+            if ((end - start) * own >= (ownDone - start) * count) aloneUntil_ = end + std::chrono::milliseconds(250);
+        }
         // No helper may still hold the job once this returns: one that took
         // it before it was withdrawn is counted in inside_ until it lets go.
         job_.store(nullptr);
@@ -130,7 +141,7 @@ private:
     static void waitUntil(Done done)
     {
         for (int spins = 0; !done(); ++spins) {
-            if (spins < 4096) _mm_pause();
+            if (spins < 16384) _mm_pause();
             else std::this_thread::yield();
         }
     }
@@ -162,6 +173,7 @@ private:
     }
 
     std::mutex callers_;
+    Clock::time_point aloneUntil_;  // the caller's, under callers_
     std::atomic<Job*> job_{nullptr};
     std::atomic<std::uint64_t> generation_{0};
     std::atomic<int> inside_{0};

@@ -6,8 +6,9 @@
 // the program's life, each part on one thread from its start to its end, so
 // a part gives what it gives on its own: the results are those of the parts
 // done one after the other, bit for bit. A helper that is slow to wake takes
-// no part: the caller takes every part no helper has begun, so a busy
-// machine makes the work no slower than done on one thread.
+// no part: the caller takes every part no helper has begun. On a machine so
+// busy that the work took as long as the caller would have taken alone, the
+// caller does the parts alone for a quarter of a second before it asks again.
 #include <cstddef>
 #include <functional>
 

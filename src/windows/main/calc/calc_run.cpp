@@ -118,19 +118,31 @@ stats::PackedPairs packListRows(const std::vector<std::string>& listRows)
         return std::move(packed[0]);
     }
     stats::atOnce(parts, pack);
+    // The first part holds room for all: the others' pairs go after it, each
+    // part's into its own stretch, side by side again.
     stats::PackedPairs kept = std::move(packed[0]);
+    std::vector<size_t> at(parts + 1, kept.size());
     for (size_t k = 1; k < parts; ++k) {
-        stats::PackedPairs& p = packed[k];
-        const auto append = [](auto& to, auto& from) {
-            to.insert(to.end(), std::make_move_iterator(from.begin()), std::make_move_iterator(from.end()));
-        };
-        append(kept.rows, p.rows);
-        append(kept.xText, p.xText);
-        append(kept.yText, p.yText);
-        append(kept.x, p.x);
-        append(kept.y, p.y);
-        kept.decimals = std::max(kept.decimals, p.decimals);
+        at[k + 1] = at[k] + packed[k].size();
+        kept.decimals = std::max(kept.decimals, packed[k].decimals);
     }
+    const size_t total = at[parts];
+    kept.rows.resize(total);
+    kept.xText.resize(total);
+    kept.yText.resize(total);
+    kept.x.resize(total);
+    kept.y.resize(total);
+    stats::atOnce(parts - 1, [&](size_t j) {
+        stats::PackedPairs& p = packed[j + 1];
+        const auto put = [&](auto& to, auto& from) {
+            std::move(from.begin(), from.end(), to.begin() + static_cast<std::ptrdiff_t>(at[j + 1]));
+        };
+        put(kept.rows, p.rows);
+        put(kept.xText, p.xText);
+        put(kept.yText, p.yText);
+        put(kept.x, p.x);
+        put(kept.y, p.y);
+    });
     return kept;
 }
 
