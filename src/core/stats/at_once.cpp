@@ -58,7 +58,13 @@ public:
         return h;
     }
 
-    std::size_t threads() const { return threads_.size(); }
+    // Whether work split now would find helpers: there are some, and the
+    // machine did not lately keep them from the work.
+    bool atHand()
+    {
+        const std::unique_lock<std::mutex> caller(callers_, std::try_to_lock);
+        return !threads_.empty() && caller.owns_lock() && Clock::now() >= aloneUntil_;
+    }
 
     void run(std::size_t count, const std::function<void(std::size_t)>& part)
     {
@@ -86,8 +92,9 @@ public:
         waitUntil([&] { return job.ended.load() == count; });
         // A machine busier than its cores gives the helpers no core while
         // they hold a part: once the work took as long as it would have
-        // alone, the caller does its parts alone for a while.
-        if (own > 0) {
+        // alone, the caller does its parts alone for a while. (Helpers that
+        // only woke too late to take a part cost nothing.)
+        if (own > 0 && own < count) {
             const Clock::time_point end = Clock::now();
             if ((end - start) * own >= (ownDone - start) * count) aloneUntil_ = end + std::chrono::milliseconds(250);
         }
@@ -152,7 +159,7 @@ private:
         std::uint64_t seen = generation_.load();
         for (;;) {
             // Awake a little while for the next piece of work, then asleep.
-            const Clock::time_point until = Clock::now() + std::chrono::microseconds(300);
+            const Clock::time_point until = Clock::now() + std::chrono::microseconds(150);
             bool fresh = false;
             for (int spins = 0; !(fresh = generation_.load() != seen); ++spins) {
                 if ((spins & 63) == 0 && Clock::now() > until) break;
@@ -192,8 +199,10 @@ std::size_t partsFor(std::size_t n, std::size_t least, std::size_t most)
 {
     const std::size_t byItems = least > 0 ? n / least : n;
     // More parts than threads: a part a helper is slow to finish (the
-    // machine busy with other work) holds up only its own small share.
-    return Helpers::get().threads() == 0 ? 1 : std::max<std::size_t>(1, std::min(byItems, most));
+    // machine busy with other work) holds up only its own small share. One
+    // part where no helper would take one: parts cost their joining.
+    if (g_inPart || !Helpers::get().atHand()) return 1;
+    return std::max<std::size_t>(1, std::min(byItems, most));
 }
 
 }  // namespace stats

@@ -26,8 +26,8 @@ void atOnce(std::size_t count, const std::function<void(std::size_t)>& part);
 inline bool worthSplitting(std::size_t n) { return n >= 8192; }
 
 // The parts worth making of `n` items of work that takes about as long per
-// item: parts of `least` items at least, at most `most` parts; 1 where there
-// are no helpers.
+// item: parts of `least` items at least, at most `most` parts; 1 where no
+// helper would take a part (none, or the machine too busy of late).
 std::size_t partsFor(std::size_t n, std::size_t least, std::size_t most);
 
 // The first item of part k of `parts` over n items (k = parts gives n).
