@@ -43,7 +43,8 @@ void BM_Calculation40000(benchmark::State& state)
     for (auto _ : state) {
         // The rows read and packed as every calculation of the program packs them.
         const stats::PackedPairs p = windows::main::calc::packListRows(rows);
-        const int d = stats::dataDecimalPlaces(p.xText, p.yText);
+        // The decimals as the calculation takes them: counted by the packing.
+        const int d = p.decimals;
         const stats::Calculation c = stats::calculate(p.x, p.y, lambda, false, [] { return false; });
         const present::plot::ResultsText t = present::plot::resultsText(c, lambda, false);
         const stats::AxisScale sx = stats::autoAxisScale({c.x.min, c.x.max}, d);

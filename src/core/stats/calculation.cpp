@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "core/numeric/lambda_text.h"
+#include "core/stats/at_once.h"
 
 namespace stats {
 
@@ -41,15 +42,32 @@ CalcOutcome screenPairs(std::size_t n, const Descriptive& x, const Descriptive& 
     return CalcOutcome::Completed;
 }
 
+std::pair<Descriptive, Descriptive> describeBoth(std::span<const double> x, std::span<const double> y)
+{
+    std::pair<Descriptive, Descriptive> d;
+    if (!worthSplitting(std::max(x.size(), y.size()))) return {describe(x), describe(y)};
+    atOnce(2, [&](std::size_t k) { (k == 0 ? d.first : d.second) = describe(k == 0 ? x : y); });
+    return d;
+}
+
 Calculation calculate(std::span<const double> x, std::span<const double> y, std::string_view lambdaText,
                       bool skipSpearman, const CancelPoll& cancelled)
+{
+    const std::size_t n = std::min(x.size(), y.size());
+    const auto [dx, dy] = describeBoth(x.first(n), y.first(n));
+    return calculate(x, y, dx, dy, lambdaText, skipSpearman, cancelled);
+}
+
+Calculation calculate(std::span<const double> x, std::span<const double> y, const Descriptive& dx,
+                      const Descriptive& dy, std::string_view lambdaText, bool skipSpearman,
+                      const CancelPoll& cancelled)
 {
     Calculation c;
     const std::size_t n = std::min(x.size(), y.size());
     x = x.first(n);
     y = y.first(n);
-    c.x = describe(x);
-    c.y = describe(y);
+    c.x = dx;
+    c.y = dy;
     c.outcome = screenPairs(n, c.x, c.y);
     if (c.outcome != CalcOutcome::Completed) return c;
     if (cancelRequested(cancelled)) {

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <utility>
 
 #include "core/stats/cancel.h"
 #include "core/stats/correlation.h"
@@ -54,5 +55,13 @@ CalcOutcome screenPairs(std::size_t n, const Descriptive& x, const Descriptive& 
 // then the only correlation worth showing.
 Calculation calculate(std::span<const double> x, std::span<const double> y, std::string_view lambdaText,
                       bool skipSpearman, const CancelPoll& cancelled = {});
+// The same for pairs whose columns describe() gave `dx` and `dy` already:
+// they are not described again.
+Calculation calculate(std::span<const double> x, std::span<const double> y, const Descriptive& dx,
+                      const Descriptive& dy, std::string_view lambdaText, bool skipSpearman,
+                      const CancelPoll& cancelled = {});
+
+// describe() of both columns, side by side where they are long.
+std::pair<Descriptive, Descriptive> describeBoth(std::span<const double> x, std::span<const double> y);
 
 }  // namespace stats

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <vector>
 
 #include "core/numeric/written.h"
+#include "core/stats/at_once.h"
 #include "core/stats/critical_t.h"
 #include "core/stats/exact_sum.h"
 #include "core/stats/ranks.h"
@@ -107,9 +109,22 @@ std::optional<Spearman> spearman(std::span<const double> x, std::span<const doub
     const std::size_t n = std::min(x.size(), y.size());
     Spearman s;
     if (n < 2) return s;  // no ranking order to compare
-    std::vector<double> rx(n), ry(n);
-    if (!tieRanks(x.first(n), rx, cancelled)) return std::nullopt;
-    if (!tieRanks(y.first(n), ry, cancelled)) return std::nullopt;
+    if (cancelRequested(cancelled)) return std::nullopt;
+    // Every rank is written: no need to clear them first.
+    const std::unique_ptr<double[]> rx(new double[n]), ry(new double[n]);
+    // The two rankings share nothing: side by side, each as it would be
+    // alone. The poll is the caller's thread's: it is asked around them.
+    const auto rank = [&](std::size_t k) {
+        if (k == 0) tieRanks(x.first(n), std::span(rx.get(), n));
+        else tieRanks(y.first(n), std::span(ry.get(), n));
+    };
+    if (worthSplitting(n)) {
+        atOnce(2, rank);
+    } else {
+        rank(0);
+        rank(1);
+    }
+    if (cancelRequested(cancelled)) return std::nullopt;
     s.d = ExactSum::ofTerms(n, [&](ExactSum& d, std::size_t i) { d.add((rx[i] - ry[i]) * (rx[i] - ry[i])); }).value;
     const double nn = static_cast<double>(n);
     s.rs = 1.0 - 6.0 * s.d / (nn * nn * nn - nn);

@@ -62,7 +62,8 @@ Significance testCoefficient(double c, std::size_t n);
 
 // Spearman's rs = 1 - 6 D / (N^3 - N) from the mid-ranks of X and of Y, with
 // D the sum of squared rank differences; no tie correction beyond the
-// mid-ranks. Empty when the poll asked to stop.
+// mid-ranks. Empty when the poll, asked before the ranking and after it,
+// asked to stop.
 struct Spearman {
     double d = 0.0;
     double rs = 0.0;

@@ -16,6 +16,10 @@
 namespace stats {
 namespace {
 
+// The values a loop passes between two polls: a few tens of microseconds of
+// work, so a stop is seen at once, while the poll costs nothing beside it.
+constexpr std::size_t kPollStride = 4096;
+
 // Sixteen bytes, not 24 with the value beside them: every pass of the sort
 // moves each of them, and the value is the key's to give back.
 struct Ranked {
@@ -165,7 +169,7 @@ bool rankByKeys(const DecimalKeys& keys, std::span<double> ranks, const CancelPo
         for (std::size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
         if (cancelRequested(cancelled)) return false;
         for (std::size_t i = 0; i < n; ++i) {
-            if (cancelRequested(cancelled)) return false;
+            if (i % kPollStride == 0 && cancelRequested(cancelled)) return false;
             const std::uint32_t k = keys.offset(i);
             ranks[i] = midRank(start[k], start[k + 1] - start[k]);
         }
@@ -195,7 +199,7 @@ bool rankByKeys(const DecimalKeys& keys, std::span<double> ranks, const CancelPo
     if (cancelRequested(cancelled)) return false;
     std::size_t first = 0;
     for (std::size_t k = 0; k < n; ++k) {
-        if (cancelRequested(cancelled)) return false;
+        if (k % kPollStride == 0 && cancelRequested(cancelled)) return false;
         if (k + 1 < n && (a[k + 1] >> 32) == (a[k] >> 32)) continue;
         const double rank = midRank(first, k + 1 - first);
         for (std::size_t g = first; g <= k; ++g) ranks[a[g] & 0xFFFFFFFFu] = rank;
@@ -228,7 +232,7 @@ bool tieRanks(std::span<const double> values, std::span<double> ranks, const Can
     double anchor = 1e10;
     std::size_t groupStart = 0;
     for (std::size_t k = 0; k < n; ++k) {
-        if (cancelRequested(cancelled)) return false;
+        if (k % kPollStride == 0 && cancelRequested(cancelled)) return false;
         // A value equal to the one before it falls where that one fell: the
         // run's first value, or tied with it.
         if (k > 0 && order[k].key == order[k - 1].key) continue;

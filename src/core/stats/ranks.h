@@ -17,7 +17,8 @@ namespace stats {
 inline constexpr double kTieTolerance = static_cast<double>(0.00001f);
 
 // Ranks `values` into `ranks` (same size). Returns false, with the ranks
-// unusable, when the poll asked to stop. Values must lie below 1E10.
+// unusable, when the poll asked to stop; it is asked at the start, between
+// the passes and every 4096 values of a pass. Values must lie below 1E10.
 bool tieRanks(std::span<const double> values, std::span<double> ranks, const CancelPoll& cancelled = {});
 
 // Convenience form without cancel.

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+#include <utility>
 #include <vector>
 
+#include "core/stats/calculation.h"
 #include "core/stats/correlation.h"
+#include "core/stats/ranks.h"
 
 namespace {
 
@@ -101,6 +105,39 @@ TEST(Spearman, TiesAndCancel)
     EXPECT_EQ(s->d, 1.5);
     EXPECT_DOUBLE_EQ(s->rs, 1.0 - 9.0 / 60.0);
     EXPECT_FALSE(spearman(x, y, [] { return true; }));
+}
+
+// Columns long enough to be ranked and described side by side give what
+// each column gives alone, bit for bit, and a stop asked for after the
+// ranking still stops it.
+TEST(Spearman, LongColumnsAsEachAlone)
+{
+    std::mt19937 gen(9);
+    std::vector<double> x(40000), y(40000);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        x[i] = static_cast<double>(gen() % 90000) / 100.0;
+        y[i] = static_cast<double>(gen() % 9000000) / 10000.0 - 20.0;
+    }
+    const std::vector<double> rx = tieRanks(x), ry = tieRanks(y);
+    double d = 0.0;
+    for (std::size_t i = 0; i < x.size(); ++i) d += (rx[i] - ry[i]) * (rx[i] - ry[i]);  // quarters: exact
+    const auto s = spearman(x, y);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->d, d);
+
+    const auto [dx, dy] = describeBoth(x, y);
+    for (const auto& [both, alone] : {std::pair{dx, describe(x)}, std::pair{dy, describe(y)}}) {
+        EXPECT_EQ(both.n, alone.n);
+        EXPECT_EQ(both.min, alone.min);
+        EXPECT_EQ(both.max, alone.max);
+        EXPECT_EQ(both.mean, alone.mean);
+        EXPECT_EQ(both.ss, alone.ss);
+        EXPECT_EQ(both.sd, alone.sd);
+    }
+
+    int polls = 0;
+    EXPECT_FALSE(spearman(x, y, [&] { return ++polls == 2; }));
+    EXPECT_EQ(polls, 2);
 }
 
 }  // namespace

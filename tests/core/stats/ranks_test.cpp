@@ -175,21 +175,34 @@ TEST(TieRanks, LargeInputRanksAndSums)
     EXPECT_EQ(sum, 40000.0 * 40001.0 / 2.0);
 }
 
+// The poll is asked all through the ranking, every 4096 values at the
+// latest, and its first yes ends it: by decimal keys (narrow and wide spans)
+// and by the sort of values that are no decimals.
 TEST(TieRanks, CancelStopsTheRanking)
 {
-    std::vector<double> v(1000);
-    for (std::size_t i = 0; i < v.size(); ++i) v[i] = static_cast<double>(i % 17);
-    std::vector<double> r(v.size());
-    int polls = 0;
-    EXPECT_FALSE(tieRanks(v, r, [&] { return ++polls > 10; }));
-    EXPECT_EQ(polls, 11);
-    polls = 0;
-    EXPECT_TRUE(tieRanks(v, r, [&] {
-        ++polls;
-        return false;
-    }));
-    EXPECT_GT(polls, 1000);
-    EXPECT_EQ(r, tieRanks(v));
+    std::mt19937 gen(3);
+    std::vector<std::vector<double>> sets(3, std::vector<double>(40000));
+    for (std::size_t i = 0; i < 40000; ++i) {
+        sets[0][i] = static_cast<double>(i % 17);
+        sets[1][i] = static_cast<double>(gen() % 100000000) / 10000.0;
+        sets[2][i] = static_cast<double>(gen()) / 7.0;
+    }
+    for (std::size_t k = 0; k < sets.size(); ++k) {
+        const std::vector<double>& v = sets[k];
+        std::vector<double> r(v.size());
+        int polls = 0;
+        EXPECT_TRUE(tieRanks(v, r, [&] {
+            ++polls;
+            return false;
+        })) << k;
+        EXPECT_GE(polls, static_cast<int>(v.size() / 4096)) << k;
+        EXPECT_EQ(r, tieRanks(v)) << k;
+        for (const int stopAt : {1, 2, polls}) {
+            int asked = 0;
+            EXPECT_FALSE(tieRanks(v, r, [&] { return ++asked == stopAt; })) << k << " " << stopAt;
+            EXPECT_EQ(asked, stopAt) << k;
+        }
+    }
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <iterator>
 #include <optional>
 
 #include "windows/main/entry/list_row.h"
 #include "core/files/pair_file.h"
 #include "core/numeric/numeric.h"
 #include "core/numeric/lambda_text.h"
+#include "core/stats/at_once.h"
 #include "present/plot/significance_text.h"
 
 namespace windows::main::calc {
@@ -34,6 +37,19 @@ void blankEntries(std::vector<std::string>& v, size_t n, size_t from = 0)
 {
     if (v.size() < n + 1) v.resize(n + 1);
     for (size_t i = from + 1; i <= n; ++i) v[i].clear();
+}
+
+// body(from, to) over entries 0..n-1, a long run of them in parts side by
+// side: copies of tens of thousands of texts into entries each part alone
+// writes.
+void inParts(size_t n, const std::function<void(size_t, size_t)>& body)
+{
+    const size_t parts = stats::worthSplitting(n) ? stats::partsFor(n, 4096, 4) : 1;
+    if (parts == 1) {
+        body(0, n);
+        return;
+    }
+    stats::atOnce(parts, [&](size_t k) { body(stats::partStart(n, parts, k), stats::partStart(n, parts, k + 1)); });
 }
 
 void storeSummary(CalcResult& r, const stats::Descriptive& x, const stats::Descriptive& y)
@@ -78,13 +94,55 @@ void handOver(CalcResult& r, StatResults& shown, const stats::Calculation& c)
 
 stats::PackedPairs packListRows(const std::vector<std::string>& listRows)
 {
-    stats::PackedPairs kept;
-    stats::reservePacked(kept, listRows.size());
-    std::string xScratch, yScratch;
-    for (size_t i = 0; i < listRows.size(); ++i) {
-        const auto [x, y] = windows::main::entry::DataListRow::texts(listRows[i], xScratch, yScratch);
-        stats::packPair(i, x, y, kept);
+    // Each row packs on its own: a long list packs in parts side by side,
+    // joined in the list's order, as the rows packed one after the other.
+    const size_t n = listRows.size();
+    const size_t parts = stats::worthSplitting(n) ? stats::partsFor(n, 4096, 8) : 1;
+    std::vector<stats::PackedPairs> packed(parts);
+    const auto pack = [&](size_t k) {
+        const size_t from = stats::partStart(n, parts, k), to = stats::partStart(n, parts, k + 1);
+        // Packed on the part's own stack, not beside the other parts': the
+        // ends of vectors that grow side by side would share cache lines.
+        stats::PackedPairs kept;
+        // The first part's pairs are the start of the whole: room for all.
+        stats::reservePacked(kept, k == 0 ? n : to - from);
+        std::string xScratch, yScratch;
+        for (size_t i = from; i < to; ++i) {
+            const auto [x, y] = windows::main::entry::DataListRow::texts(listRows[i], xScratch, yScratch);
+            stats::packPair(i, x, y, kept);
+        }
+        packed[k] = std::move(kept);
+    };
+    if (parts == 1) {
+        pack(0);
+        return std::move(packed[0]);
     }
+    stats::atOnce(parts, pack);
+    // The first part holds room for all: the others' pairs go after it, each
+    // part's into its own stretch, side by side again.
+    stats::PackedPairs kept = std::move(packed[0]);
+    std::vector<size_t> at(parts + 1, kept.size());
+    for (size_t k = 1; k < parts; ++k) {
+        at[k + 1] = at[k] + packed[k].size();
+        kept.decimals = std::max(kept.decimals, packed[k].decimals);
+    }
+    const size_t total = at[parts];
+    kept.rows.resize(total);
+    kept.xText.resize(total);
+    kept.yText.resize(total);
+    kept.x.resize(total);
+    kept.y.resize(total);
+    stats::atOnce(parts - 1, [&](size_t j) {
+        stats::PackedPairs& p = packed[j + 1];
+        const auto put = [&](auto& to, auto& from) {
+            std::move(from.begin(), from.end(), to.begin() + static_cast<std::ptrdiff_t>(at[j + 1]));
+        };
+        put(kept.rows, p.rows);
+        put(kept.xText, p.xText);
+        put(kept.yText, p.yText);
+        put(kept.x, p.x);
+        put(kept.y, p.y);
+    });
     return kept;
 }
 
@@ -137,10 +195,12 @@ stats::PackedPairs packDataList(Session& s, const std::vector<std::string>& list
     // emptied only to be written.
     blankEntries(d.X_TEXT, listRows.size(), kept.size());
     blankEntries(d.Y_TEXT, listRows.size(), kept.size());
-    for (size_t i = 0; i < kept.size(); ++i) {
-        d.X_TEXT[i + 1] = kept.xText[i];
-        d.Y_TEXT[i + 1] = kept.yText[i];
-    }
+    inParts(kept.size(), [&](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) {
+            d.X_TEXT[i + 1] = kept.xText[i];
+            d.Y_TEXT[i + 1] = kept.yText[i];
+        }
+    });
     d.PAIR_COUNT = static_cast<int>(kept.size());
     d.KEYED_ENTRY_COUNT = 0;
     return kept;
@@ -186,8 +246,7 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
         hooks.decimalsFound(d.DECIMAL_PLACES_SETTING);
     }
 
-    const stats::Descriptive dx = stats::describe(p.x);
-    const stats::Descriptive dy = stats::describe(p.y);
+    const auto [dx, dy] = stats::describeBoth(p.x, p.y);
     s.mainGraph.STEP_CHECK_X_MAX = dx.max;
     s.mainGraph.STEP_CHECK_Y_MAX = dy.max;
 
@@ -203,17 +262,20 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
     const size_t n = p.size();
     if (d.PAIR_TABLE.size() < n + 1) d.PAIR_TABLE.resize(n + 1);
     if (d.PAIR_TEXT.size() < n + 1) d.PAIR_TEXT.resize(n + 1);
-    for (size_t i = 0; i < n; ++i) {
-        d.PAIR_TABLE[i + 1] = {p.x[i], p.y[i]};
-        // The packed texts are not needed after this: moved, not copied.
-        d.PAIR_TEXT[i + 1][0] = std::move(p.xText[i]);
-        d.PAIR_TEXT[i + 1][1] = std::move(p.yText[i]);
-    }
+    inParts(n, [&](size_t from, size_t to) {
+        for (size_t i = from; i < to; ++i) {
+            d.PAIR_TABLE[i + 1] = {p.x[i], p.y[i]};
+            // The packed texts are not needed after this: moved, not copied.
+            d.PAIR_TEXT[i + 1][0] = std::move(p.xText[i]);
+            d.PAIR_TEXT[i + 1][1] = std::move(p.yText[i]);
+        }
+    });
     d.PAIR_COUNT = static_cast<int>(n);
     hooks.progress(8);
 
     const bool skipSpearman = spearmanSwitchedOff(s);
-    run.calc = stats::calculate(p.x, p.y, r.LAMBDA_TEXT, skipSpearman, [&hooks] { return hooks.cancelled(); });
+    run.calc =
+        stats::calculate(p.x, p.y, dx, dy, r.LAMBDA_TEXT, skipSpearman, [&hooks] { return hooks.cancelled(); });
     const stats::Calculation& c = run.calc;
     // The compact labels and the flags of every phase the statistics passed
     // are stored, also when the user stopped the run in a later one.
@@ -264,10 +326,12 @@ stats::AxisData mainXAxisData(const Session& s)
     return x;
 }
 
-void keepScaledSizes(Session& s)
+void keepScaledSizes(Session& s) { keepScaledSizes(s, mainXAxisData(s)); }
+
+void keepScaledSizes(Session& s, const stats::AxisData& x)
 {
     const int d = s.data.DECIMAL_PLACES, n = s.mainGraph.AXIS_DIVISIONS;
-    s.mainGraph.X_AXIS_SIZE = stats::heldExtent(mainXAxisData(s), d, n);
+    s.mainGraph.X_AXIS_SIZE = stats::heldExtent(x, d, n);
     s.mainGraph.Y_AXIS_SIZE = stats::heldExtent({s.calc.SUMMARY_MIN_Y, s.calc.SUMMARY_MAX_Y}, d, n);
 }
 
@@ -305,7 +369,7 @@ void applyAutoScales(Session& s, int divisions)
         AxisTexts texts;
     };
     const stats::AxisData x = mainXAxisData(s);
-    keepScaledSizes(s);
+    keepScaledSizes(s, x);
     const Axis axes[] = {
         {g.SCALE_X, x, numeric::formatX, xAxisTexts(g)},
         {g.SCALE_Y, {s.calc.SUMMARY_MIN_Y, s.calc.SUMMARY_MAX_Y}, numeric::formatY, yAxisTexts(g)},

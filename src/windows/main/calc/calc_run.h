@@ -114,6 +114,8 @@ stats::AxisData mainXAxisData(const Session& s);
 // Keeps the size of the data the axes are scaled for now with the ends of
 // their automatic scale (MainGraphSettings' X_AXIS_SIZE, Y_AXIS_SIZE).
 void keepScaledSizes(Session& s);
+// The same with the X axis data mainXAxisData() gave already.
+void keepScaledSizes(Session& s, const stats::AxisData& x);
 // The same for a stored scale: the size of the data alone, which the ends of
 // the scale drawn widen as it is shown. No automatic scale is drawn, and one
 // in the division count and decimals in force as the run paints (not those

@@ -368,15 +368,12 @@ void calculate(MainForm& m, ReadRows& readAlready, ListUse use = ListUse::Packed
     s.app.CALC_PASS_COUNT += 1;
     s.mainGraph.DECIMAL_PLACES_CHANGED = 0;
     s.settings.clearEntries();
-    m.setText("EDIT34", "1.00");
 
     // The side file gives lambda, the stored divisions and the precision
-    // limit; a damaged one gives what it holds.
+    // limit; a damaged one gives what it holds. Without one, lambda is 1.
     const files::SettingsRead side = s.store.settings(sideFile(s));
-    if (side.found) {
-        s.settings.MAIN_DIVISIONS = side.fields[files::VscField::MAIN_DIVISIONS];
-        m.setText("EDIT34", numeric::trim(side.fields[files::VscField::LAMBDA_TEXT]));
-    }
+    if (side.found) s.settings.MAIN_DIVISIONS = side.fields[files::VscField::MAIN_DIVISIONS];
+    m.setText("EDIT34", side.found ? numeric::trim(side.fields[files::VscField::LAMBDA_TEXT]) : "1.00");
     s.stats.LAMBDA_TEXT = numeric::trim(m.text("EDIT34"));
     s.graphWindow.PRECISION_LIMIT =
         side.found ? numeric::trim(side.fields[files::VscField::PRECISION_LIMIT]) : std::string();
@@ -392,7 +389,10 @@ void calculate(MainForm& m, ReadRows& readAlready, ListUse use = ListUse::Packed
     m.timer("TIMER1").setEnabled(true);
     m.control("EDIT34").setEnabled(true);
     s.stats.LAMBDA_TEXT = numeric::checkLambdaText(m.text("EDIT34"));
-    m.setText("EDIT34", numeric::trim(s.stats.LAMBDA_TEXT));
+    // The box was filled just above, nothing in between: a text that stands
+    // as it is checked (1.00, as good as always) is not set again.
+    if (const std::string checked = numeric::trim(s.stats.LAMBDA_TEXT); m.text("EDIT34") != checked)
+        m.setText("EDIT34", checked);
 
     for (const char* box : kParameterBoxes) m.setText(box, "");
     // The boxes no longer show a scale made for earlier data.

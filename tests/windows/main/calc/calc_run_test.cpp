@@ -75,6 +75,33 @@ TEST(PackDataList, RenumbersTheKeptPairs)
     EXPECT_EQ(windows::main::calc::listRowsOf(windows::main::calc::packDataList(s, rebuilt)), rebuilt);
 }
 
+// A long list packs in parts: the pairs, their order, their rows and the
+// decimals are those of the rows packed one by one, with rows left out at
+// the start, the end and the joins of the parts, and decimals in one part.
+TEST(PackListRows, ALongListAsRowByRow)
+{
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (int i = 0; i < 40000; ++i) pairs.push_back({std::to_string(i % 977), std::to_string(i % 13) + ".5"});
+    for (const int i : {0, 4999, 5000, 5001, 20000, 39999}) pairs[size_t(i)].second = "n.d.";
+    pairs[33333].first = "12.345";
+    const std::vector<std::string> rows = listOf(pairs);
+    const stats::PackedPairs packed = windows::main::calc::packListRows(rows);
+    stats::PackedPairs one;
+    std::string xs, ys;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto [x, y] = windows::main::entry::DataListRow::texts(rows[i], xs, ys);
+        stats::packPair(i, x, y, one);
+    }
+    ASSERT_EQ(packed.size(), 40000u - 6u);
+    EXPECT_EQ(packed.rows, one.rows);
+    EXPECT_EQ(packed.xText, one.xText);
+    EXPECT_EQ(packed.yText, one.yText);
+    EXPECT_EQ(packed.x, one.x);
+    EXPECT_EQ(packed.y, one.y);
+    EXPECT_EQ(packed.decimals, 3);
+    EXPECT_EQ(one.decimals, 3);
+}
+
 TEST(RunCalculation, FiguresOfACompleteRun)
 {
     Session s;
@@ -221,14 +248,14 @@ TEST(RunCalculation, RefusalsAndCancel)
 TEST(RunCalculation, CancelKeepsTheLabelsOfThePhasesPassed)
 {
     struct Case {
-        int cancelAt;  // polls: 0 rebuild, 1 repaint, 2 before the sums, 3-12 ranking, 13 lines, 14 after step 14
+        int cancelAt;  // polls: 0 rebuild, 1 repaint, 2 before the sums, 3-4 around the ranking, 5 lines, 6 after step 14
         const char* pearson;
         const char* spearman;
         bool lsFlag, demingFlag;
     };
     const Case cases[] = {
-        {2, "old", "old", true, true},   {3, "(N.S.)", "old", true, true}, {12, "(N.S.)", "old", true, true},
-        {13, "(N.S.)", "", false, true}, {14, "(N.S.)", "", false, false}, {-1, "(N.S.)", "", false, false},
+        {2, "old", "old", true, true},  {3, "(N.S.)", "old", true, true}, {4, "(N.S.)", "old", true, true},
+        {5, "(N.S.)", "", false, true}, {6, "(N.S.)", "", false, false}, {-1, "(N.S.)", "", false, false},
     };
     for (const Case& k : cases) {
         Session s;
