@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <QRegion>
 #include <QString>
 #include <QSizeF>
 #include <array>
@@ -357,6 +358,10 @@ public:
     ~PainterCanvas() override;
     // Device units per logical unit (before the logical window).
     double unitScale() const { return unitScale_; }
+    // While given, the device pixels each primitive drawn through the painter
+    // can reach (what a window is told of them) are added to `pixels`; a
+    // stamp is not among them.
+    void noteReach(QRegion *pixels) { reachNoted_ = pixels; }
 
 protected:
     PainterCanvas(FontUnit fontUnit, std::optional<QString> turnedFace, double unitScale, bool snapToPixels);
@@ -427,6 +432,7 @@ private:
     double unitScale_;
     bool snap_;
     std::unique_ptr<Held> held_;
+    QRegion *reachNoted_ = nullptr;
 };
 
 // A window's persistent surface: draws straight into the image, which keeps

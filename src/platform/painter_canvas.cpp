@@ -293,7 +293,11 @@ void PainterCanvas::render(const DrawOp &op)
     case K::TurnedText: paintText(*p, op); break;
     }
     p->restore();
-    if (tellsReach()) reached(reachBox(op));
+    if (tellsReach() || reachNoted_) {
+        const QRect r = reachBox(op);
+        if (tellsReach()) reached(r);
+        if (reachNoted_) *reachNoted_ += r;
+    }
     release();
 }
 
@@ -575,10 +579,11 @@ void PainterCanvas::renderPoints(DrawOp point, std::span<const QPointF> at)
         point.p1 = point.p2 = c;
         const QPoint a = dev(c).toPoint();
         p->fillRect(QRect(a, QSize(1, 1)), colour);
-        if (tellsReach()) reach |= reachBox(point);
+        if (tellsReach() || reachNoted_) reach |= reachBox(point);
     }
     p->restore();
     if (tellsReach() && !reach.isEmpty()) reached(reach);
+    if (reachNoted_) *reachNoted_ += reach;
     release();
 }
 

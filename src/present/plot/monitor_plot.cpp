@@ -147,7 +147,7 @@ MonitorModel buildMonitor(const MonitorInput &in)
         kept.resize(std::min(in.pairs.size(), taken.size()) + 1);
         size_t n = 0;
         for (size_t i = in.pairs.size(); i-- > 0;) {
-            double ox, oy;
+            double ox = 0, oy = 0;
             const bool placed = xs.place(in.pairs[i][0], ox) & ys.place(in.pairs[i][1], oy);
             if (!placed) {
                 ++m.result.skipped;

@@ -4,6 +4,7 @@
 // Shared by every plot so that a window and its printed pages place a value
 // alike.
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -61,15 +62,19 @@ public:
     {
         if (!places_) return std::nullopt;
         if (precision_ == Precision::Double) return detail::usableFloor((v - lo_) / range_ * span_);
-        double f;
-        if (quickFloor(v, f)) return f;
+        const double f = quickFloor(v);
+        if (f == f) return f;
         return extended(v);
     }
     // The same offset as operator(), into `offset`; false where it gives
     // none. For loops over many values: nothing goes through memory.
     bool place(double v, double &offset) const
     {
-        if (places_ && precision_ == Precision::Extended && quickFloor(v, offset)) return true;
+        const double f = quickFloor(v);
+        if (f == f) {
+            offset = f;
+            return true;
+        }
         const std::optional<double> o = (*this)(v);
         if (o) offset = *o;
         return o.has_value();
@@ -78,22 +83,25 @@ public:
 private:
     // A first estimate, three roundings of double precision from the exact
     // offset: within 2^-50 |r| of it, as the extended result is. Farther than
-    // 2^-45 (|r| + 1) from a whole number both floor alike; false nearer, or
-    // farther out than an offset goes (none, or the edge case).
-    bool quickFloor(double v, double &f) const
+    // 2^-45 (|r| + 1) from a whole number both floor alike. Not a number
+    // nearer, or farther out than an offset goes (none, or the edge case),
+    // or where the range is placed in double precision or not at all.
+    double quickFloor(double v) const
     {
         const double r = (v - lo_) / range_ * span_;
-        if (!quick_ || !(std::fabs(r) < kMaxOffset)) return false;
-        const double t = static_cast<double>(static_cast<long long>(r));
-        f = r < t ? t - 1 : t;
-        const double margin = (std::fabs(r) + 1) * 0x1p-45;
-        const double frac = r - f;
-        return frac > margin && frac < 1 - margin;  // never a zero of the wrong sign: r is not zero here
+        if (quick_ && std::fabs(r) < kMaxOffset) {
+            const double t = static_cast<double>(static_cast<long long>(r));
+            const double f = r < t ? t - 1 : t;
+            const double margin = (std::fabs(r) + 1) * 0x1p-45;
+            const double frac = r - f;
+            if (frac > margin && frac < 1 - margin) return f;  // never a zero of the wrong sign: r is not zero here
+        }
+        return std::numeric_limits<double>::quiet_NaN();
     }
     std::optional<double> extended(double v) const;  // the few near a whole offset: out of the loop
     Precision precision_;
     bool places_ = false;
-    bool quick_ = false;  // the double range is finite too
+    bool quick_ = false;  // in extended precision, and the double range is finite too
     double lo_ = 0, range_ = 1, span_ = 0;
     long double loX_ = 0, rangeX_ = 1;
 };

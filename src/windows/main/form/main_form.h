@@ -53,6 +53,9 @@ struct KeptLayout {
         // areas the layout paints whole, and where it differs from
         // `drawnOver`.
         std::vector<QRect> drawnWhere;
+        // Where the layout can draw outside those areas: the surface must
+        // be `drawnOver` there for the drawing to be put back.
+        std::vector<QRect> drawnOutside;
     };
     std::vector<Drawing> drawings;
     // How many layouts were drawn rather than put back.

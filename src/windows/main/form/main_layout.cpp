@@ -222,18 +222,16 @@ std::array<QRect, 3> areasPaintedWhole()
     return {panels[0], panels[1], kResultPanel};
 }
 
-// True when `a` and `b` hold the same pixels outside `areas`: the parts
-// between them compared row by row as they lie in memory.
-bool alikeOutside(const QImage& a, const QImage& b, std::span<const QRect> areas)
+// True when `a` and `b` hold the same pixels in `parts`, each compared row
+// by row as it lies in memory.
+bool alikeIn(const QImage& a, const QImage& b, std::span<const QRect> parts)
 {
     if (a.isNull() || a.size() != b.size() || a.format() != b.format() || a.depth() != 32) return false;
-    QRegion outside(a.rect());
-    for (const QRect& r : areas) outside -= r;
     const auto part = [](const QImage& img, const QRect& r) {
         return QImage(img.constScanLine(r.top()) + r.left() * 4, r.width(), r.height(), img.bytesPerLine(),
                       img.format());
     };
-    for (const QRect& r : outside)
+    for (const QRect& r : parts)
         if (!platform::sameOutside(part(a, r), part(b, r), {})) return false;
     return true;
 }
@@ -281,9 +279,10 @@ void putBack(QImage& surface, const KeptLayout::Drawing& d)
 
 // The layout, drawn or put back. Every pixel the layout draws depends only
 // on the pixel it draws over and on the canvas state, and in the areas it
-// paints whole not even on that pixel: over a surface that is the one a
-// kept drawing was made over but for those areas, from the same state, the
-// layout gives that drawing's surface and state, which are put back instead
+// paints whole not even on that pixel; the pixels it cannot reach it leaves
+// as they are: over a surface that is the one a kept drawing was made over
+// where the layout reaches outside those areas, from the same state, the
+// layout gives that drawing's pixels and state, which are put back instead
 // of drawn again. So a command's second layout, with only its progress shown
 // in between, puts back the first, and so does the next OPEN, whatever the
 // last calculation showed in the large panel.
@@ -300,7 +299,8 @@ void drawOrPutBackLayout(MainForm& m)
     const auto whole = areasPaintedWhole();
     if (plain) {
         for (auto d = kept.begin(); d != kept.end(); ++d) {
-            if (!platform::sameState(before, d->stateBefore) || !alikeOutside(surface, d->drawnOver, whole)) continue;
+            if (!platform::sameState(before, d->stateBefore) || !alikeIn(surface, d->drawnOver, d->drawnOutside))
+                continue;
             putBack(surface, *d);
             c.restoreState(d->stateAfter);
             std::rotate(kept.begin(), d, d + 1);
@@ -312,8 +312,16 @@ void drawOrPutBackLayout(MainForm& m)
         d.drawnOver = surface;  // shared until the drawing writes
         d.stateBefore = before;
     }
+    // Every pixel the layout can reach: outside the areas it paints whole
+    // and those, the pixels it leaves as they are.
+    QRegion reach;
     {
+        struct Noting {
+            platform::SurfaceCanvas& c;
+            ~Noting() { c.noteReach(nullptr); }
+        } noting{c};
         platform::SurfaceCanvas::Hold hold(c);
+        c.noteReach(&reach);
         drawMainLayout(c);
     }
     ++m.keptLayout.drawnCount;
@@ -322,8 +330,13 @@ void drawOrPutBackLayout(MainForm& m)
     d.stateAfter = c.state();
     QImage over = d.drawnOver.copy();
     QRegion where = platform::takeSurfaceChanges(d.drawn, over);
-    for (const QRect& r : whole) where += r & surface.rect();
+    QRegion outside = reach & surface.rect();
+    for (const QRect& r : whole) {
+        where += r & surface.rect();
+        outside -= r;
+    }
     d.drawnWhere.assign(where.begin(), where.end());
+    d.drawnOutside.assign(outside.begin(), outside.end());
     if (kept.size() >= kDrawingsKept) kept.pop_back();
     kept.insert(kept.begin(), std::move(d));
 }

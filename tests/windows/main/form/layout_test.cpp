@@ -166,6 +166,14 @@ TEST_F(LayoutTest, ALayoutPutBackIsTheLayoutDrawnThere)
                          img.setPixel(x, y, qRgb((x * 7 + n) & 255, (y * 13) & 255, (x ^ y) & 255));
          },
          true},
+        {"the surface left of the large panel, where the layout draws nothing",
+         [&](auto& m, int n) {
+             progress(m, n);
+             m.canvas().flush();
+             for (int y = 300; y <= 500; ++y)
+                 for (int x = 100; x <= 200; ++x) m.surface().setPixel(x, y, qRgb(n * 20, x & 255, y & 255));
+         },
+         true},
         {"a pixel between the panels",
          [&](auto& m, int n) {
              progress(m, n);
