@@ -93,7 +93,8 @@ long long loopMilliseconds()
 // time, and one that turns slow is late by a few passes at most.
 struct Cadence {
     bool passed = false;
-    long long lastPass = 0;
+    long long lastPass = 0;  // events let through, or every window flushed
+    long long lastEvents = 0;  // events let through
     long long lastLook = 0;
     unsigned stride = 1;
     unsigned untilLook = 1;
@@ -105,6 +106,9 @@ constexpr unsigned kMostCallsBetweenLooks = 16;
 // interval runs from the end of the last pass, so that a slow repaint still
 // leaves the loop its time.
 constexpr long long kPassIntervalMs = 15;
+// A flush puts the next pass off, but a loop that flushes more often than
+// the interval (pauses shortened to nothing) still lets the Z key through.
+constexpr long long kLongestWithoutEventsMs = 4 * kPassIntervalMs;
 
 Cadence& cadence()
 {
@@ -120,7 +124,7 @@ bool timeForAPass()
     c.stride = now == c.lastLook ? std::min(2 * c.stride, kMostCallsBetweenLooks) : 1;
     c.lastLook = now;
     c.untilLook = c.stride;
-    return !c.passed || now - c.lastPass >= kPassIntervalMs;
+    return !c.passed || now - c.lastPass >= kPassIntervalMs || now - c.lastEvents >= kLongestWithoutEventsMs;
 }
 
 void hold()
@@ -200,7 +204,7 @@ void letEventsThrough(const std::function<void()>* beforeEvents)
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     Cadence& c = cadence();
     c.passed = true;
-    c.lastPass = loopMilliseconds();
+    c.lastPass = c.lastEvents = loopMilliseconds();
 }
 
 bool cancelAsked()
@@ -221,6 +225,13 @@ bool pumpForCancel(const std::function<void()>& beforeEvents)
 {
     if (timeForAPass()) letEventsThrough(&beforeEvents);
     return cancelAsked();
+}
+
+void noteWindowsFlushed()
+{
+    Cadence& c = cadence();
+    if (!c.passed) return;  // the first pass still lets events through at once
+    c.lastPass = loopMilliseconds();
 }
 
 std::function<bool()> setCancelPredicate(std::function<bool()> fn) { return std::exchange(g_cancel, std::move(fn)); }

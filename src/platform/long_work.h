@@ -32,6 +32,11 @@ bool pumpForCancel();
 // loop draws its progress only when it can be seen.
 bool pumpForCancel(const std::function<void()>& beforeEvents);
 
+// Tells the polls that every window was just brought up to date (a pause
+// flushes them): the next pass of events is due an interval from now, not
+// from the last pass, which would only repaint what was just flushed.
+void noteWindowsFlushed();
+
 // Tests decide cancellation themselves; an empty function restores the Z key.
 // Returns the predicate it replaces.
 std::function<bool()> setCancelPredicate(std::function<bool()> fn);

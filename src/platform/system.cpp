@@ -341,6 +341,9 @@ void pause(int ms)
 {
     // What was drawn before the pause is what the user is meant to see.
     for (FormWindow* w : FormWindow::allWindows()) w->flushSurface();
+    // The sleep counts towards the next pass of events, so a Z pressed
+    // during it is seen at the loop's first poll after it.
+    noteWindowsFlushed();
     const int scaled = static_cast<int>(ms * g_pauseScale);
     if (scaled > 0) QThread::msleep(static_cast<unsigned long>(scaled));
 }
