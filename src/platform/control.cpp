@@ -268,7 +268,7 @@ void Control::setItems(std::vector<std::string>&& items)
 {
     form_->silent_ = true;
     if (kind_ == Kind::List) {
-        rows()->setAll(std::move(items));
+        if (rows()->setAll(std::move(items))) forgetSelection();
     } else if (kind_ == Kind::Combo) {
         auto* c = static_cast<QComboBox*>(w_);
         QSignalBlocker b(c);
@@ -286,7 +286,7 @@ void Control::setItems(std::size_t count, const std::function<void(std::size_t, 
     if (kind_ != Kind::List) return;
     form_->silent_ = true;
     try {
-        rows()->fillAll(count, row);
+        if (rows()->fillAll(count, row)) forgetSelection();
     } catch (...) {
         form_->silent_ = false;
         throw;
@@ -295,6 +295,10 @@ void Control::setItems(std::size_t count, const std::function<void(std::size_t, 
 }
 
 void Control::clear() { setItems({}); }
+
+// What a reset of the rows does to the selection, with no reset: no row
+// selected nor current, and nothing raised.
+void Control::forgetSelection() { static_cast<QListView*>(w_)->selectionModel()->reset(); }
 
 int Control::index() const
 {
