@@ -262,7 +262,14 @@ void Control::setItem(int row, const std::string& s)
     else if (kind_ == Kind::Combo && row >= 0 && row < count()) static_cast<QComboBox*>(w_)->setItemText(row, q(s));
 }
 
-void Control::setItems(const std::vector<std::string>& items) { setItems(std::vector<std::string>(items)); }
+void Control::setItems(const std::vector<std::string>& items)
+{
+    if (kind_ != Kind::List) return setItems(std::vector<std::string>(items));
+    // The rows a list is given again (a window redrawn) are not copied.
+    form_->silent_ = true;
+    if (rows()->setAll(items)) forgetSelection();
+    form_->silent_ = false;
+}
 
 void Control::setItems(std::vector<std::string>&& items)
 {

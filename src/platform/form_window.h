@@ -64,7 +64,8 @@ public:
     // reset for the view to lay the list out again after, and the caller
     // clears the selection as a reset would. Rows written alike cost only
     // their comparison.
-    bool setAll(std::vector<std::string> rows);
+    bool setAll(const std::vector<std::string>& rows);  // copies only the rows that differ
+    bool setAll(std::vector<std::string>&& rows);
     // Like setAll with `n` rows, each written by `fill` into a string the
     // list may have held before (its room is used again).
     bool fillAll(std::size_t n, const std::function<void(std::size_t, std::string&)>& fill);
@@ -81,6 +82,8 @@ private:
     void changed();
     bool keepsLayout(std::size_t n, const std::string& last) const;
     void changedRows(std::size_t first, std::size_t last);
+    template <class Rows>
+    bool setAllFrom(Rows&& rows);
     std::vector<std::string> rows_;
     std::uint64_t revision_ = 0;
 };

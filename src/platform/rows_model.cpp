@@ -1,6 +1,7 @@
 #include "platform/form_window.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace platform {
 
@@ -62,25 +63,29 @@ void RowsModel::changedRows(std::size_t first, std::size_t last)
     changed();
     if (first <= last) emit dataChanged(index(static_cast<int>(first)), index(static_cast<int>(last)));
 }
-bool RowsModel::setAll(std::vector<std::string> rows)
+template <class Rows>
+bool RowsModel::setAllFrom(Rows&& rows)
 {
     if (!rows.empty() && keepsLayout(rows.size(), rows.back())) {
         std::size_t first = rows.size(), last = 0;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (rows[i] == rows_[i]) continue;
+            if constexpr (std::is_const_v<std::remove_reference_t<Rows>>) rows_[i] = rows[i];
+            else rows_[i].swap(rows[i]);
             first = std::min(first, i);
             last = i;
         }
-        rows_.swap(rows);
         changedRows(first, last);
         return true;
     }
     beginResetModel();
-    rows_ = std::move(rows);
+    rows_ = std::forward<Rows>(rows);
     changed();
     endResetModel();
     return false;
 }
+bool RowsModel::setAll(const std::vector<std::string>& rows) { return setAllFrom(rows); }
+bool RowsModel::setAll(std::vector<std::string>&& rows) { return setAllFrom(std::move(rows)); }
 bool RowsModel::fillAll(std::size_t n, const std::function<void(std::size_t, std::string&)>& fill)
 {
     if (n > 0 && n == rows_.size()) {
