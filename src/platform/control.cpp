@@ -280,13 +280,20 @@ void Control::setItem(int row, const std::string& s)
     else if (kind_ == Kind::Combo && row >= 0 && row < count()) static_cast<QComboBox*>(w_)->setItemText(row, q(s));
 }
 
-void Control::setItems(const std::vector<std::string>& items) { setItems(std::vector<std::string>(items)); }
+void Control::setItems(const std::vector<std::string>& items)
+{
+    if (kind_ != Kind::List) return setItems(std::vector<std::string>(items));
+    // The rows a list is given again (a window redrawn) are not copied.
+    form_->silent_ = true;
+    if (rows()->setAll(items)) forgetSelection();
+    form_->silent_ = false;
+}
 
 void Control::setItems(std::vector<std::string>&& items)
 {
     form_->silent_ = true;
     if (kind_ == Kind::List) {
-        rows()->setAll(std::move(items));
+        if (rows()->setAll(std::move(items))) forgetSelection();
     } else if (kind_ == Kind::Combo) {
         auto* c = static_cast<QComboBox*>(w_);
         QSignalBlocker b(c);
@@ -304,7 +311,7 @@ void Control::setItems(std::size_t count, const std::function<void(std::size_t, 
     if (kind_ != Kind::List) return;
     form_->silent_ = true;
     try {
-        rows()->fillAll(count, row);
+        if (rows()->fillAll(count, row)) forgetSelection();
     } catch (...) {
         form_->silent_ = false;
         throw;
@@ -313,6 +320,10 @@ void Control::setItems(std::size_t count, const std::function<void(std::size_t, 
 }
 
 void Control::clear() { setItems({}); }
+
+// What a reset of the rows does to the selection, with no reset: no row
+// selected nor current, and nothing raised.
+void Control::forgetSelection() { static_cast<QListView*>(w_)->selectionModel()->reset(); }
 
 int Control::index() const
 {

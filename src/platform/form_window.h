@@ -59,10 +59,16 @@ public:
     void insert(int row, std::string s);
     void remove(int row);
     void set(int row, std::string s);
-    void setAll(std::vector<std::string> rows);
+    // Both fills give true when the rows kept their count and their last
+    // row: the rows that differ are then changed where they stand, with no
+    // reset for the view to lay the list out again after, and the caller
+    // clears the selection as a reset would. Rows written alike cost only
+    // their comparison.
+    bool setAll(const std::vector<std::string>& rows);  // copies only the rows that differ
+    bool setAll(std::vector<std::string>&& rows);
     // Like setAll with `n` rows, each written by `fill` into a string the
     // list may have held before (its room is used again).
-    void fillAll(std::size_t n, const std::function<void(std::size_t, std::string&)>& fill);
+    bool fillAll(std::size_t n, const std::function<void(std::size_t, std::string&)>& fill);
     void clear();
     const std::string& at(int row) const { return rows_[static_cast<size_t>(row)]; }
     const std::vector<std::string>& all() const { return rows_; }
@@ -74,6 +80,10 @@ public:
 
 private:
     void changed();
+    bool keepsLayout(std::size_t n, const std::string& last) const;
+    void changedRows(std::size_t first, std::size_t last);
+    template <class Rows>
+    bool setAllFrom(Rows&& rows);
     std::vector<std::string> rows_;
     std::uint64_t revision_ = 0;
 };
@@ -158,6 +168,7 @@ public:
 
 private:
     RowsModel* rows() const;
+    void forgetSelection();
     void fitWhole();
     FormWindow* form_;
     QWidget* w_;

@@ -1,6 +1,7 @@
 #include "platform/form_window.h"
 
 #include <algorithm>
+#include <type_traits>
 
 namespace platform {
 
@@ -51,18 +52,79 @@ void RowsModel::set(int row, std::string s)
     const QModelIndex i = index(row);
     emit dataChanged(i, i);
 }
-void RowsModel::setAll(std::vector<std::string> rows)
+bool RowsModel::keepsLayout(std::size_t n, const std::string& last) const
 {
+    // The view sizes every row as its last one: with as many rows and the
+    // same last row, the layout a reset would make again is the one it has.
+    return n > 0 && n == rows_.size() && rows_.back() == last;
+}
+void RowsModel::changedRows(std::size_t first, std::size_t last)
+{
+    changed();
+    if (first <= last) emit dataChanged(index(static_cast<int>(first)), index(static_cast<int>(last)));
+}
+template <class Rows>
+bool RowsModel::setAllFrom(Rows&& rows)
+{
+    if (!rows.empty() && keepsLayout(rows.size(), rows.back())) {
+        std::size_t first = rows.size(), last = 0;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            if (rows[i] == rows_[i]) continue;
+            if constexpr (std::is_const_v<std::remove_reference_t<Rows>>) rows_[i] = rows[i];
+            else rows_[i].swap(rows[i]);
+            first = std::min(first, i);
+            last = i;
+        }
+        changedRows(first, last);
+        return true;
+    }
     beginResetModel();
-    rows_ = std::move(rows);
+    rows_ = std::forward<Rows>(rows);
     changed();
     endResetModel();
+    return false;
 }
-void RowsModel::fillAll(std::size_t n, const std::function<void(std::size_t, std::string&)>& fill)
+bool RowsModel::setAll(const std::vector<std::string>& rows) { return setAllFrom(rows); }
+bool RowsModel::setAll(std::vector<std::string>&& rows) { return setAllFrom(std::move(rows)); }
+bool RowsModel::fillAll(std::size_t n, const std::function<void(std::size_t, std::string&)>& fill)
 {
-    beginResetModel();
-    try {
+    if (n > 0 && n == rows_.size()) {
+        // Each row is written aside and takes the list's place only where
+        // it differs; the last one first, as it decides whether the rows
+        // can stay where the view laid them out.
+        std::string row;
+        try {
+            fill(n - 1, row);
+        } catch (...) {
+            setAll({});  // never a list half filled
+            throw;
+        }
+        if (keepsLayout(n, row)) {
+            std::size_t first = n, last = 0;
+            try {
+                for (std::size_t i = 0; i + 1 < n; ++i) {
+                    row.clear();
+                    fill(i, row);
+                    if (row == rows_[i]) continue;
+                    rows_[i].swap(row);
+                    first = std::min(first, i);
+                    last = i;
+                }
+            } catch (...) {
+                setAll({});
+                throw;
+            }
+            changedRows(first, last);
+            return true;
+        }
+        beginResetModel();
+        rows_.back().swap(row);
+        n -= 1;  // the last row is written
+    } else {
+        beginResetModel();
         rows_.resize(n);
+    }
+    try {
         for (std::size_t i = 0; i < n; ++i) {
             rows_[i].clear();
             fill(i, rows_[i]);
@@ -75,6 +137,7 @@ void RowsModel::fillAll(std::size_t n, const std::function<void(std::size_t, std
     }
     changed();
     endResetModel();
+    return false;
 }
 void RowsModel::clear() { setAll({}); }
 

@@ -1103,6 +1103,102 @@ TEST(FormWindow, EveryChangeOfAListsRowsIsANewRevision)
     EXPECT_TRUE(f.w->control("COMBO1").items().empty());
 }
 
+// A refill of as many rows changes the rows where they stand instead of
+// laying the list out again; the user sees what a list filled afresh shows:
+// the rows, the place it was scrolled to, no row selected or current, and the
+// row the focus makes current when it comes back. A stock list, reset by
+// each fill, is the reference, after a click on a row and after none.
+TEST(FormWindow, ARefillOfAsManyRowsShowsWhatAFreshFillShows)
+{
+    TestForm f;
+    f.w->show();
+    auto& list = f.w->control("LIST1");
+    auto* ours = static_cast<QListView*>(f.widget("LIST1"));
+    QListView stock(f.w->clientWidget());
+    stock.setGeometry(ours->geometry().translated(-200, 0));
+    stock.setUniformItemSizes(true);
+    stock.setTextElideMode(Qt::ElideNone);
+    stock.setSelectionMode(QAbstractItemView::SingleSelection);
+    stock.setStyleSheet(ours->styleSheet());
+    stock.setFont(ours->font());
+    QStringListModel model;
+    stock.setModel(&model);
+    stock.show();
+    stock.raise();
+
+    const auto rows = [](int changedRow, const char* with) {
+        std::vector<std::string> r;
+        for (int i = 1; i <= 300; ++i) r.push_back("row " + std::to_string(1000 + i) + "  12.5  13.0");
+        if (changedRow >= 0) r[static_cast<size_t>(changedRow)] = with;
+        return r;
+    };
+    const auto fillStock = [&](const std::vector<std::string>& r) {
+        QStringList l;
+        for (const std::string& s : r) l << QString::fromStdString(s);
+        model.setStringList(l);  // a reset
+    };
+    const auto sameToTheUser = [&](const char* when) {
+        SCOPED_TRACE(when);
+        QApplication::processEvents();
+        EXPECT_EQ(ours->verticalScrollBar()->value(), stock.verticalScrollBar()->value());
+        EXPECT_EQ(ours->horizontalScrollBar()->maximum(), stock.horizontalScrollBar()->maximum());
+        EXPECT_EQ(ours->currentIndex().row(), stock.currentIndex().row());
+        EXPECT_EQ(list.index(), stock.selectionModel()->selectedRows().isEmpty()
+                                    ? -1
+                                    : stock.selectionModel()->selectedRows().first().row());
+        EXPECT_TRUE(ours->grab().toImage() == stock.grab().toImage());
+    };
+    struct Case {
+        int top;
+        int clicked;  // the row clicked before the refill, or none
+        int changedRow;
+        const char* with;
+        bool byWriter;
+    };
+    const Case cases[] = {
+        {0, -1, -1, "", false},           {150, 152, -1, "", true},
+        {150, 151, 151, "a wider row than any row before it", false},
+        {290, 295, 10, "x", true},        {40, 41, 299, "the last row, wider than the others", true},
+        {40, 41, 299, "r", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.top);
+        SCOPED_TRACE(c.changedRow);
+        list.setItems(rows(-1, ""));
+        fillStock(rows(-1, ""));
+        for (QListView* v : {ours, &stock}) {
+            v->scrollTo(v->model()->index(c.top, 0), QAbstractItemView::PositionAtTop);
+            if (c.clicked >= 0) {
+                QApplication::processEvents();
+                userClick(v->viewport(), v->visualRect(v->model()->index(c.clicked, 0)).center());
+            }
+        }
+        // Each click took the focus to its list: neither keeps it.
+        ours->clearFocus();
+        stock.clearFocus();
+        sameToTheUser("before");
+        const std::vector<std::string> now = rows(c.changedRow, c.with);
+        const std::uint64_t before = list.revision();
+        if (c.byWriter) list.setItems(now.size(), [&](std::size_t i, std::string& row) { row += now[i]; });
+        else list.setItems(now);
+        fillStock(now);
+        EXPECT_EQ(list.items(), now);
+        EXPECT_NE(list.revision(), before);
+        sameToTheUser("refilled");
+        // The focus coming to each by Tab.
+        QApplication::setActiveWindow(ours->window());
+        for (QListView* v : {ours, &stock}) {
+            v->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+        }
+        ours->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        EXPECT_EQ(ours->currentIndex().row(), stock.currentIndex().row());
+        ours->clearFocus();
+        stock.clearFocus();
+    }
+}
+
 // Rows written in place are the list's rows whatever it held before: fewer,
 // more, longer; the selection goes as with any refill, and a writer that
 // fails leaves an empty list rather than half of one.

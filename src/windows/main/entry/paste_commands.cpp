@@ -198,7 +198,7 @@ bool storePaste(MainForm& m, const PasteMember& p, const windows::main::entry::P
     std::vector<std::string> list = windows::main::entry::buildListRows(d.PASTED_X_COLUMN, d.PASTED_Y_COLUMN,
                                                                          static_cast<int>(listed), poll);
     if (panel.cancelled()) return false;
-    m.control("LIST1").setItems(list);
+    m.control("LIST1").setItems(std::move(list));
     if (two) {
         // The pasted pairs are the pairs N counts: the data listing prints
         // them until a calculation makes them the pairs evaluated.
