@@ -284,13 +284,6 @@ std::string formatRecord(const Record& fields)
 
 void appendRecord(std::string& text, std::initializer_list<std::string_view> fields) { appendFields(text, fields); }
 
-bool isPlainRecordField(std::string_view text)
-{
-    for (const char c : text)
-        if (c == '"' || isLineEnd(c) || static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
-
 std::string recordFileBytes(std::string_view lines)
 {
     std::string bytes = encodeText(lines);

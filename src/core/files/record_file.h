@@ -105,11 +105,6 @@ void appendRecordBytes(std::string& bytes, const Record& byteFields);
 WriteResult writeRecords(const fs::path& path, const std::vector<Record>& records,
                          Durability durability = Durability::Durable);
 WriteResult writeRecord(const fs::path& path, const Record& fields, Durability durability = Durability::Durable);
-// True for a field of single-byte characters without a quote or a line end:
-// a record stores it as it stands, between quotes, and its bytes are its
-// own code page 932. A writer of many such records can build the file's
-// bytes itself, in one buffer.
-bool isPlainRecordField(std::string_view text);
 // The bytes of a record file of these lines (made by appendRecord or
 // formatRecord): code page 932 and the end-of-file byte.
 std::string recordFileBytes(std::string_view lines);

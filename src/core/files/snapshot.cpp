@@ -4,6 +4,7 @@
 #include "core/numeric/text.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 
 namespace files {
@@ -28,25 +29,39 @@ WriteResult putBack(const fs::path& copy, const fs::path& target)
 
 const char* flag(bool b) { return b ? "1" : "0"; }
 
+// True when `bytes`, `records` records of two quoted fields each, hold no
+// byte beyond ASCII and no quote or line end but the four quotes, the CR and
+// the LF each record puts around its fields: every field was then single-byte
+// characters without a quote or a line end, which a record stores as they
+// stand between quotes, their bytes their own code page 932. One pass
+// over the buffer, which the compiler makes wide, instead of a test of
+// every field character by character before it is copied.
+bool onlyPlainFields(std::string_view bytes, std::size_t records)
+{
+    std::size_t quotes = 0, lineEnds = 0;
+    unsigned char any = 0;
+    for (const unsigned char c : bytes) {
+        quotes += c == '"';
+        lineEnds += (c == '\r') + (c == '\n');
+        any |= c;
+    }
+    return quotes == 4 * records && lineEnds == 2 * records && any < 0x80;
+}
+
 // The pair snapshot's bytes, a record of two fields a pair. The texts of as
-// good as every data set are plain record fields, their own bytes: they go
-// straight into one buffer sized once. Any other text sends the whole
-// snapshot through the record writer's quoting and code page 932.
+// good as every data set are plain record fields, their own bytes: they are
+// copied straight into one buffer sized once, and checked there in one pass.
+// Any other text sends the whole snapshot through the record writer's
+// quoting and code page 932.
 std::string pairRecordBytes(const std::vector<PairText>& pairs)
 {
     std::size_t size = 1;  // the end-of-file byte
-    for (const PairText& p : pairs) {
-        if (!isPlainRecordField(p.x) || !isPlainRecordField(p.y)) {
-            std::string lines;
-            for (const PairText& q : pairs) appendRecord(lines, {q.x, q.y});
-            return recordFileBytes(lines);
-        }
-        size += p.x.size() + p.y.size() + 7;  // "x","y" CR LF
-    }
+    for (const PairText& p : pairs) size += p.x.size() + p.y.size() + 7;  // "x","y" CR LF
     std::string bytes(size, '\0');
     char* out = bytes.data();
     const auto put = [&out](std::string_view text) {
-        for (const char c : text) *out++ = c;
+        if (!text.empty()) std::memcpy(out, text.data(), text.size());
+        out += text.size();
     };
     for (const PairText& p : pairs) {
         put("\"");
@@ -57,7 +72,10 @@ std::string pairRecordBytes(const std::vector<PairText>& pairs)
         put(CRLF);
     }
     *out = EOF_BYTE;
-    return bytes;
+    if (onlyPlainFields(std::string_view(bytes).substr(0, size - 1), pairs.size())) return bytes;
+    std::string lines;
+    for (const PairText& q : pairs) appendRecord(lines, {q.x, q.y});
+    return recordFileBytes(lines);
 }
 
 // Only the run that takes the snapshots reads them back: a new run binds no

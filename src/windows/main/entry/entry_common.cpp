@@ -1,5 +1,6 @@
 #include "windows/main/entry/entry_common.h"
 
+#include <algorithm>
 #include <array>
 
 #include "windows/main/entry/list_row.h"
@@ -26,13 +27,16 @@ void setSlot(std::vector<std::string>& v, int i, std::string s)
     v[static_cast<size_t>(i)] = std::move(s);
 }
 
-void emptyColumn(std::vector<std::string>& v)
+void emptyColumn(std::vector<std::string>& v) { emptyColumnBeyond(v, 0); }
+
+void emptyColumnBeyond(std::vector<std::string>& v, size_t n)
 {
     // Emptied where it stands: a column of 40,000 texts, or one empty
     // already, is not built anew.
     v.resize(static_cast<size_t>(MAX_PAIRS) + 2);
-    for (std::string& text : v)
-        if (!text.empty()) text.clear();
+    v[0].clear();
+    for (size_t i = std::min(n, v.size() - 1) + 1; i < v.size(); ++i)
+        if (!v[i].empty()) v[i].clear();
 }
 
 int leadingFilled(const std::vector<std::string>& v)

@@ -16,6 +16,9 @@ const std::string& slot(const std::vector<std::string>& v, int i);
 void setSlot(std::vector<std::string>& v, int i, std::string s);
 // Every slot empty, room for all of them.
 void emptyColumn(std::vector<std::string>& v);
+// The same but for slots 1..n, which the caller is about to write: a column
+// filled with n texts is not emptied first only to be overwritten.
+void emptyColumnBeyond(std::vector<std::string>& v, size_t n);
 // Consecutive slots from 1 whose text is not blank, at most MAX_PAIRS.
 int leadingFilled(const std::vector<std::string>& v);
 

@@ -237,8 +237,8 @@ void takeFile(MainForm& m, const ChosenFile& f)
     d.DATA_NAME = f.parts.base;
     d.DATA_BASE_PATH = numeric::trim(f.parts.folder + f.parts.base);
     m.setText("EDIT4", d.DATA_FILE_PATH);
-    windows::main::entry::emptyColumn(d.X_TEXT);
-    windows::main::entry::emptyColumn(d.Y_TEXT);
+    // The texts are emptied as the pairs read fill them (listPairs), or
+    // whole when none is listed.
 }
 
 // The pairs read fill the texts and the data list. The pairs the calculation
@@ -255,6 +255,9 @@ void listPairs(MainForm& m, ProgressPanel& panel, const std::vector<files::PairT
     for (int t = 1; t <= 200; ++t) panel.showShare(t, 2LL * n);
     read = {};
     stats::reservePacked(read.kept, pairs.size());
+    // Only the texts the pairs do not overwrite are emptied.
+    windows::main::entry::emptyColumnBeyond(d.X_TEXT, pairs.size());
+    windows::main::entry::emptyColumnBeyond(d.Y_TEXT, pairs.size());
     bool whole = true;
     for (size_t k = 0; k < pairs.size(); ++k) {
         const files::PairText& p = pairs[k];
@@ -473,6 +476,8 @@ void BUTTON2_ON(MainForm& m)
         // Nothing to calculate: the calculation below says so. No name stays
         // bound to a file that gave no data.
         list.clear();
+        windows::main::entry::emptyColumn(s.data.X_TEXT);
+        windows::main::entry::emptyColumn(s.data.Y_TEXT);
         m.setText("EDIT4", "");
         s.data.DATA_BASE_PATH.clear();
         s.data.DATA_FILE_PATH.clear();
