@@ -148,7 +148,7 @@ MonitorModel buildMonitor(const MonitorInput &in)
         size_t n = 0;
         for (size_t i = in.pairs.size(); i-- > 0;) {
             double ox = 0, oy = 0;
-            const bool placed = xs.place(in.pairs[i][0], ox) & ys.place(in.pairs[i][1], oy);
+            const bool placed = (int(xs.place(in.pairs[i][0], ox)) & int(ys.place(in.pairs[i][1], oy))) != 0;
             if (!placed) {
                 ++m.result.skipped;
                 continue;
