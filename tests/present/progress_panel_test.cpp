@@ -89,12 +89,17 @@ TEST_F(ProgressPanelTest, TellsEveryNewCountOfShares)
         EXPECT_EQ(panel.showShare(done, total), blocks != shown) << done << "/" << total;
         shown = blocks;
     };
+    // Beyond the largest total the count stays at the largest.
+    auto past = [](long long at, long long by) {
+        long long r = 0;
+        return __builtin_add_overflow(at, by, &r) ? LLONG_MAX : r;
+    };
     for (long long total : {1LL, 7LL, 60LL, 80000LL, LLONG_MAX}) {
         for (int k = 0; k <= 20; ++k) {
             const long long edge = static_cast<long long>(static_cast<__int128>(total) * k / 20);
-            for (long long done : {edge - 1, edge, edge + 1}) expectShare(done, total);
+            for (long long done : {edge - 1, edge, past(edge, 1)}) expectShare(done, total);
         }
-        for (long long done : {total, total + 5, total / 2, total / 2, 0LL, -1LL, total / 3}) expectShare(done, total);
+        for (long long done : {total, past(total, 5), total / 2, total / 2, 0LL, -1LL, total / 3}) expectShare(done, total);
     }
     expectShare(30, 100);
     expectShare(30, 1000);  // the same share of another total
