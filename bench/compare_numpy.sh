@@ -35,10 +35,11 @@ while [ "$i" -le "$rounds" ]; do
     calc=$("$build/bench_calc" --benchmark_filter=BM_Calculation40000 2>/dev/null | ms BM_Calculation40000)
     open=$(KORVEL_BENCH_PAIRS=$file "$build/bench_open_calc" 2>/dev/null | ms BM_OpenAndCalculate40000)
     rows=$(QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$build/bench_list_rows" 2>/dev/null)
-    added=$(echo "$rows" | ms BM_ListAddRows) at_once=$(echo "$rows" | ms BM_ListSetRows)
+    added=$(echo "$rows" | ms BM_ListAddRows) at_once=$(echo "$rows" | ms BM_ListNewRowsShowLast)
+    again=$(echo "$rows" | ms BM_ListSetRows)
     echo "round $i: calculation $calc ms / NumPy $numpy_calc ms = $(ratio "$calc" "$numpy_calc")x;" \
          "open + calculate $open ms / NumPy $numpy_open ms = $(ratio "$open" "$numpy_open")x;" \
-         "list of 40,000 rows $added ms row by row, $at_once ms at once;" \
+         "list of 40,000 rows $added ms row by row, $at_once ms at once (new rows, shown to the last), $again ms the same rows again;" \
          "load $(cut -d' ' -f1-3 /proc/loadavg)"
     i=$((i + 1))
 done
