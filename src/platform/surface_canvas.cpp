@@ -92,13 +92,28 @@ StampCells placeCentres(std::span<const QPointF> at, size_t pictures, const QRec
     s.y0 = visible.top() - reach.bottom;
     s.w = visible.width() + (reach.right - reach.left);
     s.h = visible.height() + (reach.bottom - reach.top);
-    s.last.assign(size_t(s.w) * size_t(s.h) * pictures, 0);
     s.cell.assign(at.size(), StampCells::kNone);
+    // The cells of the reachable area first, and the box the points fill:
+    // only that box is counted in, as a plot fills a part of its page.
+    int left = s.w, top = s.h, right = -1, bottom = -1;
     for (size_t i = 0; i < at.size(); ++i) {
         const QPointF p = dev(at[i]);
         const double cx = p.x() - s.x0, cy = p.y() - s.y0;
         if (!(cx >= 0 && cx < s.w && cy >= 0 && cy < s.h)) continue;  // out of reach (or not a number)
-        s.cell[i] = uint32_t(cy) * uint32_t(s.w) + uint32_t(cx);
+        const int x = int(cx), y = int(cy);
+        s.cell[i] = uint32_t(y) * uint32_t(s.w) + uint32_t(x);
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    if (right < 0) return s;
+    const int fullWidth = s.w;
+    s.x0 += left, s.y0 += top;
+    s.w = right - left + 1, s.h = bottom - top + 1;
+    s.last.assign(size_t(s.w) * size_t(s.h) * pictures, 0);
+    for (size_t i = 0; i < at.size(); ++i) {
+        if (s.cell[i] == StampCells::kNone) continue;
+        const int x = int(s.cell[i] % uint32_t(fullWidth)) - left, y = int(s.cell[i] / uint32_t(fullWidth)) - top;
+        s.cell[i] = uint32_t(y) * uint32_t(s.w) + uint32_t(x);
         s.last[s.cell[i] * pictures + pictureOf(i)] = uint32_t(i) + 1;
     }
     return s;
