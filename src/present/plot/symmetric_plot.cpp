@@ -126,33 +126,44 @@ void placePoints(Model &m, const Input &in, const PlotRow &row)
     const Rect inside = b.inside();
     const double reach = in.markers[0].size + 1;
     // Every point on the scales of its axes, each range taken once: the
-    // offsets flooredOffset() gives, bit for bit.
+    // offsets flooredOffset() gives, bit for bit. A ratio to a usable limit is
+    // the offset on the scale 0..limit too.
     const FlooredScale xScale(in.scale.xMin, in.scale.xMax, w, xp);
     const bool yFloored = row.placement == Placement::Floored && !(place.limit == 0 && row.zeroLimitOnLine);
-    const FlooredScale yScale(0, place.limit, place.half(), row.precision);
-    const auto yAt = [&](double yv) -> std::optional<double> {
-        if (!yFloored) return place.at(yv, yv);
-        const auto o = yScale(yv);
-        return o ? std::optional<double>(b.zeroY() - *o) : std::nullopt;
+    const bool yRatio = row.placement == Placement::Ratio && place.limit != 0 && std::isfinite(place.limit);
+    const FlooredScale yScale(0, place.limit, place.half(), yRatio ? Precision::Extended : row.precision);
+    const double zeroY = b.zeroY();
+    // Offsets through registers, not optionals in memory: the loop runs for every pair.
+    const auto yAt = [&](double yv, double &y) {
+        if (yFloored || yRatio) {
+            double o = 0;
+            if (!yScale.place(yv, o)) return false;
+            y = zeroY - o;
+            return true;
+        }
+        const std::optional<double> o = place.at(yv, yv);
+        if (o) y = *o;
+        return o.has_value();
     };
     m.points.reserve(n);
     m.styleOf.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         const double xv = in.x[i], yv = in.y[i];
-        std::optional<double> x;
+        double x = 0, y = 0;
         if (row.placement == Placement::FromBottom) {
             x = b.left + scaleOffset(xv, in.scale.xMin, in.scale.xMax, w) + 1;
-        } else if (const auto o = xScale(xv)) {
-            x = b.left + (*o + in.xShift);
+        } else {
+            double o = 0;
+            if (!xScale.place(xv, o)) continue;
+            x = b.left + (o + in.xShift);
         }
-        const auto y = yAt(yv);
-        if (!x || !y) continue;
+        if (!yAt(yv, y)) continue;
         const bool shown = row.pointRule == PointRule::All ? true
                            : row.pointRule == PointRule::CentreInBox
-                               ? !(*x < box.x1 || *x > box.x2 || *y < box.y1 || *y > box.y2)
-                               : markerTouches(*x, *y, reach, inside);
+                               ? !(x < box.x1 || x > box.x2 || y < box.y1 || y > box.y2)
+                               : markerTouches(x, y, reach, inside);
         if (!shown) continue;
-        m.points.emplace_back(*x, *y);
+        m.points.emplace_back(x, y);
         m.styleOf.push_back(flaggedAt(in.flagged, i) ? 1 : 0);
     }
 }
