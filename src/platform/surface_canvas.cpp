@@ -69,17 +69,24 @@ Reach reachOf(const std::vector<StampRuns> &runs)
 }
 
 // Centres from which a picture reaches the visible part, one cell each per
-// picture: `cell` holds each point's cell (kNone out of reach) and `last`
-// 1 + the index of the last point of a picture on a cell, the only one of
-// them set down.
+// picture: `cell` holds each point's cell (x < 0 out of reach), relative to
+// (x0, y0), and `last` 1 + the index of the last point of a picture on a
+// cell, the only one of them set down.
 struct StampCells {
-    static constexpr uint32_t kNone = UINT32_MAX;
+    struct Cell {
+        int x = -1, y = 0;
+    };
     int x0 = 0, y0 = 0, w = 0, h = 0;
-    std::vector<uint32_t> cell;
+    std::vector<Cell> cell;
     std::vector<uint32_t> last;
+    size_t slot(const Cell &c, size_t picture, size_t pictures) const
+    {
+        return (size_t(c.y) * size_t(w) + size_t(c.x)) * pictures + picture;
+    }
     bool setDown(size_t point, size_t picture, size_t pictures) const
     {
-        return cell[point] != kNone && last[cell[point] * pictures + picture] == uint32_t(point) + 1;
+        const Cell &c = cell[point];
+        return c.x >= 0 && last[slot(c, picture, pictures)] == uint32_t(point) + 1;
     }
 };
 
@@ -90,31 +97,30 @@ StampCells placeCentres(std::span<const QPointF> at, size_t pictures, const QRec
     StampCells s;
     s.x0 = visible.left() - reach.right;
     s.y0 = visible.top() - reach.bottom;
-    s.w = visible.width() + (reach.right - reach.left);
-    s.h = visible.height() + (reach.bottom - reach.top);
-    s.cell.assign(at.size(), StampCells::kNone);
+    const int w = visible.width() + (reach.right - reach.left);
+    const int h = visible.height() + (reach.bottom - reach.top);
+    s.cell.resize(at.size());
     // The cells of the reachable area first, and the box the points fill:
     // only that box is counted in, as a plot fills a part of its page.
-    int left = s.w, top = s.h, right = -1, bottom = -1;
+    int left = w, top = h, right = -1, bottom = -1;
     for (size_t i = 0; i < at.size(); ++i) {
         const QPointF p = dev(at[i]);
         const double cx = p.x() - s.x0, cy = p.y() - s.y0;
-        if (!(cx >= 0 && cx < s.w && cy >= 0 && cy < s.h)) continue;  // out of reach (or not a number)
+        if (!(cx >= 0 && cx < w && cy >= 0 && cy < h)) continue;  // out of reach (or not a number)
         const int x = int(cx), y = int(cy);
-        s.cell[i] = uint32_t(y) * uint32_t(s.w) + uint32_t(x);
+        s.cell[i] = {x, y};
         left = std::min(left, x), right = std::max(right, x);
         top = std::min(top, y), bottom = std::max(bottom, y);
     }
     if (right < 0) return s;
-    const int fullWidth = s.w;
     s.x0 += left, s.y0 += top;
     s.w = right - left + 1, s.h = bottom - top + 1;
     s.last.assign(size_t(s.w) * size_t(s.h) * pictures, 0);
     for (size_t i = 0; i < at.size(); ++i) {
-        if (s.cell[i] == StampCells::kNone) continue;
-        const int x = int(s.cell[i] % uint32_t(fullWidth)) - left, y = int(s.cell[i] / uint32_t(fullWidth)) - top;
-        s.cell[i] = uint32_t(y) * uint32_t(s.w) + uint32_t(x);
-        s.last[s.cell[i] * pictures + pictureOf(i)] = uint32_t(i) + 1;
+        StampCells::Cell &c = s.cell[i];
+        if (c.x < 0) continue;
+        c.x -= left, c.y -= top;
+        s.last[s.slot(c, pictureOf(i), pictures)] = uint32_t(i) + 1;
     }
     return s;
 }
@@ -220,8 +226,7 @@ void SurfaceCanvas::stamp(std::span<const Stamp> pictures, std::span<const QPoin
     for (size_t i = 0; i < at.size(); ++i) {
         const size_t pic = pictureOf(i);
         if (!cells.setDown(i, pic, k)) continue;
-        const int cx = cells.x0 + int(cells.cell[i] % uint32_t(cells.w));
-        const int cy = cells.y0 + int(cells.cell[i] / uint32_t(cells.w));
+        const int cx = cells.x0 + cells.cell[i].x, cy = cells.y0 + cells.cell[i].y;
         if (other) {
             const Stamp &st = pictures[pic];
             other->drawImage(QPoint(cx - st.centre.x(), cy - st.centre.y()), st.picture);
