@@ -46,6 +46,19 @@ inline std::optional<double> usableFloor(long double r)
     return f == 0 ? std::copysign(0.0, static_cast<double>(r)) : static_cast<double>(f);
 }
 
+// usableFloor() of a double, into `offset`: false where it gives none. Bit
+// for bit the same: a double beyond 2^53 is whole already, and beyond
+// kMaxOffset either way.
+inline bool usableFloorOfDouble(double r, double &offset)
+{
+    if (!(std::fabs(r) <= kMaxOffset + 1)) return false;  // also not a number
+    const double t = static_cast<double>(static_cast<long long>(r));
+    const double f = r < t ? t - 1 : t;
+    if (std::fabs(f) > kMaxOffset) return false;
+    offset = f == 0 ? std::copysign(0.0, r) : f;
+    return true;
+}
+
 }  // namespace detail
 
 // flooredOffset() of many values on one scale, the range taken once: the
@@ -70,6 +83,8 @@ public:
     // none. For loops over many values: nothing goes through memory.
     bool place(double v, double &offset) const
     {
+        if (precision_ == Precision::Double)
+            return places_ && detail::usableFloorOfDouble((v - lo_) / range_ * span_, offset);
         const double f = quickFloor(v);
         if (f == f) {
             offset = f;

@@ -92,10 +92,9 @@ void placePoints(Model &m, const Input &in, const PlotRow &row)
     }
     const FlooredScale xs(sc.xMin, sc.xMax, w, row.pointPrecision), ys(sc.yMin, sc.yMax, h, row.pointPrecision);
     for (std::size_t i = 0; i < n; ++i) {
-        const auto ox = xs(in.pairs[i][0]);
-        const auto oy = ys(in.pairs[i][1]);
-        if (!ox || !oy) continue;
-        const double x = b.left + *ox, y = b.bottom - *oy;
+        double ox = 0, oy = 0;
+        if (!xs.place(in.pairs[i][0], ox) || !ys.place(in.pairs[i][1], oy)) continue;
+        const double x = b.left + ox, y = b.bottom - oy;
         const bool shown = row.pointRule == PointRule::FlooredInBox
                                ? !(x < box.x1 || x > box.x2 || y < box.y1 || y > box.y2)
                                : markerTouches(x, y, reach, inside);
