@@ -306,12 +306,13 @@ void Control::setItems(std::vector<std::string>&& items)
     form_->silent_ = false;
 }
 
-void Control::setItems(std::size_t count, const std::function<void(std::size_t, std::string&)>& row)
+void Control::setItems(std::size_t count, const std::function<void(std::size_t, std::string&)>& row,
+                       const RowParts& parts)
 {
     if (kind_ != Kind::List) return;
     form_->silent_ = true;
     try {
-        if (rows()->fillAll(count, row)) forgetSelection();
+        if (rows()->fillAll(count, row, parts)) forgetSelection();
     } catch (...) {
         form_->silent_ = false;
         throw;

@@ -41,6 +41,11 @@ struct Event {
 
 using Handler = std::function<void(Event&)>;
 
+// How a fill of many rows runs body(from, to) over rows 0..n-1: in parts
+// side by side when the caller's rows are each written on their own, from
+// nothing another row writes; each row is written once, by one part.
+using RowParts = std::function<void(std::size_t n, const std::function<void(std::size_t, std::size_t)>& body)>;
+
 // Rows of a list box. Plain vector storage with one reset per bulk fill, so
 // tens of thousands of rows load at once; rows are kept as the program's
 // texts and become display texts only when the view shows them.
@@ -67,8 +72,10 @@ public:
     bool setAll(const std::vector<std::string>& rows);  // copies only the rows that differ
     bool setAll(std::vector<std::string>&& rows);
     // Like setAll with `n` rows, each written by `fill` into a string the
-    // list may have held before (its room is used again).
-    bool fillAll(std::size_t n, const std::function<void(std::size_t, std::string&)>& fill);
+    // list may have held before (its room is used again). `parts` runs the
+    // writing over the rows (RowParts); unset, row after row.
+    bool fillAll(std::size_t n, const std::function<void(std::size_t, std::string&)>& fill,
+                 const RowParts& parts = {});
     void clear();
     const std::string& at(int row) const { return rows_[static_cast<size_t>(row)]; }
     const std::vector<std::string>& all() const { return rows_; }
@@ -154,8 +161,9 @@ public:
     void setItems(std::vector<std::string>&& rows);
     // Lists: `count` rows, row i written by `row(i, text)` into a string of
     // the list's own, emptied first (the room of the rows it held is used
-    // again). Other kinds: nothing.
-    void setItems(std::size_t count, const std::function<void(std::size_t, std::string&)>& row);
+    // again), through `parts` when given. Other kinds: nothing.
+    void setItems(std::size_t count, const std::function<void(std::size_t, std::string&)>& row,
+                  const RowParts& parts = {});
     void clear();
     int index() const;        // -1 when nothing is selected
     void setIndex(int row);   // raises no event

@@ -1,6 +1,7 @@
 #include "platform/form_window.h"
 
 #include <algorithm>
+#include <mutex>
 #include <type_traits>
 
 namespace platform {
@@ -86,8 +87,13 @@ bool RowsModel::setAllFrom(Rows&& rows)
 }
 bool RowsModel::setAll(const std::vector<std::string>& rows) { return setAllFrom(rows); }
 bool RowsModel::setAll(std::vector<std::string>&& rows) { return setAllFrom(std::move(rows)); }
-bool RowsModel::fillAll(std::size_t n, const std::function<void(std::size_t, std::string&)>& fill)
+bool RowsModel::fillAll(std::size_t n, const std::function<void(std::size_t, std::string&)>& fill,
+                        const RowParts& parts)
 {
+    const auto over = [&](std::size_t count, const std::function<void(std::size_t, std::size_t)>& body) {
+        if (parts) parts(count, body);
+        else body(0, count);
+    };
     if (n > 0 && n == rows_.size()) {
         // Each row is written aside and takes the list's place only where
         // it differs; the last one first, as it decides whether the rows
@@ -101,15 +107,24 @@ bool RowsModel::fillAll(std::size_t n, const std::function<void(std::size_t, std
         }
         if (keepsLayout(n, row)) {
             std::size_t first = n, last = 0;
+            std::mutex changedAt;
             try {
-                for (std::size_t i = 0; i + 1 < n; ++i) {
-                    row.clear();
-                    fill(i, row);
-                    if (row == rows_[i]) continue;
-                    rows_[i].swap(row);
-                    first = std::min(first, i);
-                    last = i;
-                }
+                over(n - 1, [&](std::size_t from, std::size_t to) {
+                    std::string mine;
+                    std::size_t partFirst = n, partLast = 0;
+                    for (std::size_t i = from; i < to; ++i) {
+                        mine.clear();
+                        fill(i, mine);
+                        if (mine == rows_[i]) continue;
+                        rows_[i].swap(mine);
+                        partFirst = std::min(partFirst, i);
+                        partLast = i;
+                    }
+                    if (partFirst == n) return;
+                    const std::lock_guard<std::mutex> hold(changedAt);
+                    first = std::min(first, partFirst);
+                    last = std::max(last, partLast);
+                });
             } catch (...) {
                 setAll({});
                 throw;
@@ -125,10 +140,12 @@ bool RowsModel::fillAll(std::size_t n, const std::function<void(std::size_t, std
         rows_.resize(n);
     }
     try {
-        for (std::size_t i = 0; i < n; ++i) {
-            rows_[i].clear();
-            fill(i, rows_[i]);
-        }
+        over(n, [&](std::size_t from, std::size_t to) {
+            for (std::size_t i = from; i < to; ++i) {
+                rows_[i].clear();
+                fill(i, rows_[i]);
+            }
+        });
     } catch (...) {
         rows_.clear();  // never a list half filled
         changed();

@@ -24,6 +24,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 using platform::FormWindow;
@@ -1154,12 +1155,25 @@ TEST(FormWindow, ARefillOfAsManyRowsShowsWhatAFreshFillShows)
         int changedRow;
         const char* with;
         bool byWriter;
+        bool inParts = false;  // the writer's rows in parts on threads of their own, the last part first
     };
     const Case cases[] = {
-        {0, -1, -1, "", false},           {150, 152, -1, "", true},
+        {0, -1, -1, "", false},
+        {150, 152, -1, "", true},
         {150, 151, 151, "a wider row than any row before it", false},
-        {290, 295, 10, "x", true},        {40, 41, 299, "the last row, wider than the others", true},
+        {290, 295, 10, "x", true},
+        {40, 41, 299, "the last row, wider than the others", true},
         {40, 41, 299, "r", false},
+        {150, 152, 10, "a row near the start, wider than any", true, true},
+        {40, 41, 299, "the last row, wider, in parts", true, true},
+        {290, 295, 298, "y", true, true},
+    };
+    const platform::RowParts threeThreads = [](std::size_t n,
+                                                const std::function<void(std::size_t, std::size_t)>& body) {
+        const std::size_t cuts[] = {0, n / 7, n / 2, n};
+        std::vector<std::thread> parts;
+        for (int k = 2; k >= 0; --k) parts.emplace_back(body, cuts[k], cuts[k + 1]);
+        for (std::thread& t : parts) t.join();
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.top);
@@ -1179,7 +1193,10 @@ TEST(FormWindow, ARefillOfAsManyRowsShowsWhatAFreshFillShows)
         sameToTheUser("before");
         const std::vector<std::string> now = rows(c.changedRow, c.with);
         const std::uint64_t before = list.revision();
-        if (c.byWriter) list.setItems(now.size(), [&](std::size_t i, std::string& row) { row += now[i]; });
+        if (c.byWriter)
+            list.setItems(
+                now.size(), [&](std::size_t i, std::string& row) { row += now[i]; },
+                c.inParts ? threeThreads : platform::RowParts{});
         else list.setItems(now);
         fillStock(now);
         EXPECT_EQ(list.items(), now);

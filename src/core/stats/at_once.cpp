@@ -195,6 +195,16 @@ private:
 
 void atOnce(std::size_t count, const std::function<void(std::size_t)>& part) { Helpers::get().run(count, part); }
 
+void inParts(std::size_t n, const std::function<void(std::size_t, std::size_t)>& body)
+{
+    const std::size_t parts = worthSplitting(n) ? partsFor(n, 4096, 4) : 1;
+    if (parts == 1) {
+        body(0, n);
+        return;
+    }
+    atOnce(parts, [&](std::size_t k) { body(partStart(n, parts, k), partStart(n, parts, k + 1)); });
+}
+
 std::size_t partsFor(std::size_t n, std::size_t least, std::size_t most)
 {
     const std::size_t byItems = least > 0 ? n / least : n;

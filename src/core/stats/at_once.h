@@ -33,4 +33,9 @@ std::size_t partsFor(std::size_t n, std::size_t least, std::size_t most);
 // The first item of part k of `parts` over n items (k = parts gives n).
 inline std::size_t partStart(std::size_t n, std::size_t parts, std::size_t k) { return n * k / parts; }
 
+// body(from, to) over items 0..n-1: a long run of them (tens of thousands
+// of texts copied or rows written, each item on its own) in up to four
+// parts side by side, a short one at once on the calling thread.
+void inParts(std::size_t n, const std::function<void(std::size_t, std::size_t)>& body);
+
 }  // namespace stats

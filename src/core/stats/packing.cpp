@@ -7,6 +7,7 @@
 #include "core/numeric/number_read.h"
 #include "core/numeric/rounding.h"
 #include "core/numeric/text.h"
+#include "core/stats/at_once.h"
 
 namespace stats {
 
@@ -57,6 +58,53 @@ void reservePacked(PackedPairs& p, std::size_t n)
     p.yText.reserve(n);
     p.x.reserve(n);
     p.y.reserve(n);
+}
+
+PackedPairs packInParts(std::size_t n, const std::function<void(std::size_t, std::size_t, PackedPairs&)>& packPart)
+{
+    const std::size_t parts = worthSplitting(n) ? partsFor(n, 4096, 8) : 1;
+    std::vector<PackedPairs> packed(parts);
+    const auto pack = [&](std::size_t k) {
+        const std::size_t from = partStart(n, parts, k), to = partStart(n, parts, k + 1);
+        // Packed on the part's own stack, not beside the other parts': the
+        // ends of vectors that grow side by side would share cache lines.
+        PackedPairs kept;
+        // The first part's pairs are the start of the whole: room for all.
+        reservePacked(kept, k == 0 ? n : to - from);
+        packPart(from, to, kept);
+        packed[k] = std::move(kept);
+    };
+    if (parts == 1) {
+        pack(0);
+        return std::move(packed[0]);
+    }
+    atOnce(parts, pack);
+    // The first part holds room for all: the others' pairs go after it, each
+    // part's into its own stretch, side by side again.
+    PackedPairs kept = std::move(packed[0]);
+    std::vector<std::size_t> at(parts + 1, kept.size());
+    for (std::size_t k = 1; k < parts; ++k) {
+        at[k + 1] = at[k] + packed[k].size();
+        kept.decimals = std::max(kept.decimals, packed[k].decimals);
+    }
+    const std::size_t total = at[parts];
+    kept.rows.resize(total);
+    kept.xText.resize(total);
+    kept.yText.resize(total);
+    kept.x.resize(total);
+    kept.y.resize(total);
+    atOnce(parts - 1, [&](std::size_t j) {
+        PackedPairs& p = packed[j + 1];
+        const auto put = [&](auto& to, auto& from) {
+            std::move(from.begin(), from.end(), to.begin() + static_cast<std::ptrdiff_t>(at[j + 1]));
+        };
+        put(kept.rows, p.rows);
+        put(kept.xText, p.xText);
+        put(kept.yText, p.yText);
+        put(kept.x, p.x);
+        put(kept.y, p.y);
+    });
+    return kept;
 }
 
 PackedPairs packPairs(std::span<const std::string> xTexts, std::span<const std::string> yTexts)

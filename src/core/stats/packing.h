@@ -1,6 +1,7 @@
 #pragma once
 // From the value texts of the data list to the pairs the calculation uses.
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -44,6 +45,12 @@ void packReadPair(std::size_t row, std::string_view x, std::string_view y, const
 // The value of a trimmed text for packing; nothing for a number beyond any range.
 std::optional<double> packValue(std::string_view text);
 void reservePacked(PackedPairs& p, std::size_t n);
+
+// Pairs 0..n-1 packed by `packPart(from, to, out)`, which appends the kept
+// pairs of from..to-1 to `out` in order: a long run in parts side by side,
+// each into its own PackedPairs, joined in order, as the parts packed one
+// after the other. packPart must touch nothing that another part writes.
+PackedPairs packInParts(std::size_t n, const std::function<void(std::size_t, std::size_t, PackedPairs&)>& packPart);
 
 // Decimals written in a text: the characters after its last "." (0 without).
 int decimalPlacesOf(std::string_view text);

@@ -39,19 +39,6 @@ void blankEntries(std::vector<std::string>& v, size_t n, size_t from = 0)
     for (size_t i = from + 1; i <= n; ++i) v[i].clear();
 }
 
-// body(from, to) over entries 0..n-1, a long run of them in parts side by
-// side: copies of tens of thousands of texts into entries each part alone
-// writes.
-void inParts(size_t n, const std::function<void(size_t, size_t)>& body)
-{
-    const size_t parts = stats::worthSplitting(n) ? stats::partsFor(n, 4096, 4) : 1;
-    if (parts == 1) {
-        body(0, n);
-        return;
-    }
-    stats::atOnce(parts, [&](size_t k) { body(stats::partStart(n, parts, k), stats::partStart(n, parts, k + 1)); });
-}
-
 void storeSummary(CalcResult& r, const stats::Descriptive& x, const stats::Descriptive& y)
 {
     if (x.n > 0) r.SD_X = x.sd;
@@ -96,54 +83,13 @@ stats::PackedPairs packListRows(const std::vector<std::string>& listRows)
 {
     // Each row packs on its own: a long list packs in parts side by side,
     // joined in the list's order, as the rows packed one after the other.
-    const size_t n = listRows.size();
-    const size_t parts = stats::worthSplitting(n) ? stats::partsFor(n, 4096, 8) : 1;
-    std::vector<stats::PackedPairs> packed(parts);
-    const auto pack = [&](size_t k) {
-        const size_t from = stats::partStart(n, parts, k), to = stats::partStart(n, parts, k + 1);
-        // Packed on the part's own stack, not beside the other parts': the
-        // ends of vectors that grow side by side would share cache lines.
-        stats::PackedPairs kept;
-        // The first part's pairs are the start of the whole: room for all.
-        stats::reservePacked(kept, k == 0 ? n : to - from);
+    return stats::packInParts(listRows.size(), [&](size_t from, size_t to, stats::PackedPairs& kept) {
         std::string xScratch, yScratch;
         for (size_t i = from; i < to; ++i) {
             const auto [x, y] = windows::main::entry::DataListRow::texts(listRows[i], xScratch, yScratch);
             stats::packPair(i, x, y, kept);
         }
-        packed[k] = std::move(kept);
-    };
-    if (parts == 1) {
-        pack(0);
-        return std::move(packed[0]);
-    }
-    stats::atOnce(parts, pack);
-    // The first part holds room for all: the others' pairs go after it, each
-    // part's into its own stretch, side by side again.
-    stats::PackedPairs kept = std::move(packed[0]);
-    std::vector<size_t> at(parts + 1, kept.size());
-    for (size_t k = 1; k < parts; ++k) {
-        at[k + 1] = at[k] + packed[k].size();
-        kept.decimals = std::max(kept.decimals, packed[k].decimals);
-    }
-    const size_t total = at[parts];
-    kept.rows.resize(total);
-    kept.xText.resize(total);
-    kept.yText.resize(total);
-    kept.x.resize(total);
-    kept.y.resize(total);
-    stats::atOnce(parts - 1, [&](size_t j) {
-        stats::PackedPairs& p = packed[j + 1];
-        const auto put = [&](auto& to, auto& from) {
-            std::move(from.begin(), from.end(), to.begin() + static_cast<std::ptrdiff_t>(at[j + 1]));
-        };
-        put(kept.rows, p.rows);
-        put(kept.xText, p.xText);
-        put(kept.yText, p.yText);
-        put(kept.x, p.x);
-        put(kept.y, p.y);
     });
-    return kept;
 }
 
 std::vector<int> leftOutRows(size_t listed, const stats::PackedPairs& kept)
@@ -160,9 +106,18 @@ std::vector<int> leftOutRows(size_t listed, const stats::PackedPairs& kept)
 CalcRecords keepCalcRecords(const Session& s)
 {
     const DataSet& d = s.data;
-    return {s.stats,         s.mainGraph,        s.settings,       s.graphWindow,
-            s.calc,          s.app.CALC_PASS_COUNT, d.PAIR_COUNT,  d.PAIR_TABLE,
-            d.PAIR_TEXT,     d.LIST_ROW_COUNT,   d.DECIMAL_PLACES, d.DECIMAL_PLACES_SETTING,
+    return {s.stats,
+            s.mainGraph,
+            s.settings,
+            s.graphWindow,
+            s.calc,
+            s.app.CALC_PASS_COUNT,
+            d.PAIR_COUNT,
+            d.PAIR_TABLE,
+            d.PAIR_TEXT,
+            d.LIST_ROW_COUNT,
+            d.DECIMAL_PLACES,
+            d.DECIMAL_PLACES_SETTING,
             d.KEYED_ENTRY_COUNT};
 }
 
@@ -195,7 +150,7 @@ stats::PackedPairs packDataList(Session& s, const std::vector<std::string>& list
     // emptied only to be written.
     blankEntries(d.X_TEXT, listRows.size(), kept.size());
     blankEntries(d.Y_TEXT, listRows.size(), kept.size());
-    inParts(kept.size(), [&](size_t from, size_t to) {
+    stats::inParts(kept.size(), [&](size_t from, size_t to) {
         for (size_t i = from; i < to; ++i) {
             d.X_TEXT[i + 1] = kept.xText[i];
             d.Y_TEXT[i + 1] = kept.yText[i];
@@ -262,7 +217,7 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
     const size_t n = p.size();
     if (d.PAIR_TABLE.size() < n + 1) d.PAIR_TABLE.resize(n + 1);
     if (d.PAIR_TEXT.size() < n + 1) d.PAIR_TEXT.resize(n + 1);
-    inParts(n, [&](size_t from, size_t to) {
+    stats::inParts(n, [&](size_t from, size_t to) {
         for (size_t i = from; i < to; ++i) {
             d.PAIR_TABLE[i + 1] = {p.x[i], p.y[i]};
             // The packed texts are not needed after this: moved, not copied.

@@ -28,6 +28,7 @@
 #include "core/files/fixed_record_file.h"
 #include "core/files/side_files.h"
 #include "core/numeric/numeric.h"
+#include "core/stats/at_once.h"
 #include "core/stats/axis_scale.h"
 #include "platform/busy_pointer.h"
 #include "platform/canvas_stand_in.h"
@@ -111,9 +112,13 @@ public:
         if (listStands_) {
             list.setIndex(-1);
         } else {
-            list.setItems(kept.size(), [&](size_t k, std::string& row) {
-                windows::main::entry::DataListRow::assign(row, static_cast<int>(k) + 1, kept.xText[k], kept.yText[k]);
-            });
+            list.setItems(
+                kept.size(),
+                [&](size_t k, std::string& row) {
+                    windows::main::entry::DataListRow::assign(row, static_cast<int>(k) + 1, kept.xText[k],
+                                                              kept.yText[k]);
+                },
+                stats::inParts);
         }
         // The rows show the kept pairs' texts whole, so they would pack to
         // these very pairs.
@@ -250,7 +255,8 @@ void putBackWindowState(MainForm& m, const WindowState& w)
 int storedDecimals(const Session& s, const files::SettingsFields& f)
 {
     try {
-        return storedDecimalsField(f[files::VscField::DECIMAL_PLACES_SETTING]).value_or(s.data.DECIMAL_PLACES_SETTING);
+        return storedDecimalsField(f[files::VscField::DECIMAL_PLACES_SETTING])
+            .value_or(s.data.DECIMAL_PLACES_SETTING);
     } catch (const numeric::OverflowError&) {
         return s.data.DECIMAL_PLACES_SETTING;
     }

@@ -5,6 +5,7 @@
 
 #include "windows/main/entry/list_row.h"
 #include "core/numeric/text.h"
+#include "core/stats/at_once.h"
 #include "platform/dialogs.h"
 
 namespace windows::main::entry {
@@ -51,10 +52,13 @@ void rebuildList(MainForm& m, int n)
     // Each row written into the list's own string: a keyed pair rebuilds
     // every row, and none is built twice nor allocated again.
     const DataSet& d = m.s.data;
-    m.control("LIST1").setItems(static_cast<size_t>(n > 0 ? n : 0), [&d](size_t k, std::string& row) {
-        const int i = static_cast<int>(k) + 1;
-        DataListRow::assign(row, i, slot(d.X_TEXT, i), slot(d.Y_TEXT, i));
-    });
+    m.control("LIST1").setItems(
+        static_cast<size_t>(n > 0 ? n : 0),
+        [&d](size_t k, std::string& row) {
+            const int i = static_cast<int>(k) + 1;
+            DataListRow::assign(row, i, slot(d.X_TEXT, i), slot(d.Y_TEXT, i));
+        },
+        stats::inParts);
 }
 
 bool divisionChosen(MainForm& m)

@@ -16,6 +16,7 @@
 #include "windows/main/entry/entry_common.h"
 #include "windows/main/entry/list_row.h"
 #include "windows/main/entry/value_check.h"
+#include "core/stats/at_once.h"
 #include "core/files/fixed_record_file.h"
 #include "core/files/pair_file.h"
 #include "core/files/settings_store.h"
@@ -25,6 +26,7 @@
 #include "platform/dialogs.h"
 #include "platform/system.h"
 
+#include <atomic>
 #include <algorithm>
 #include <array>
 #include <optional>
@@ -254,24 +256,31 @@ void listPairs(MainForm& m, ProgressPanel& panel, const std::vector<files::PairT
     // pairs fill it.
     for (int t = 1; t <= 200; ++t) panel.showShare(t, 2LL * n);
     read = {};
-    stats::reservePacked(read.kept, pairs.size());
     // Only the texts the pairs do not overwrite are emptied.
     windows::main::entry::emptyColumnBeyond(d.X_TEXT, pairs.size());
     windows::main::entry::emptyColumnBeyond(d.Y_TEXT, pairs.size());
-    bool whole = true;
-    for (size_t k = 0; k < pairs.size(); ++k) {
-        const files::PairText& p = pairs[k];
-        d.X_TEXT[k + 1] = p.x;
-        d.Y_TEXT[k + 1] = p.y;
-        const files::PairReading& r = readings[k];
-        whole = whole && rowShowsWhole(p.x, r.x) && rowShowsWhole(p.y, r.y);
-        if (whole) stats::packReadPair(k, p.x, p.y, r.x, r.y, read.kept);
-    }
-    platform::Control& list = m.control("LIST1");
-    list.setItems(pairs.size(), [&](size_t k, std::string& row) {
-        windows::main::entry::DataListRow::assign(row, static_cast<int>(k) + 1, pairs[k].x, pairs[k].y);
+    // Every pair is its own: the texts and the packing go in parts side by
+    // side. One row not shown whole and nothing is packed here.
+    std::atomic<bool> whole{true};
+    read.kept = stats::packInParts(pairs.size(), [&](size_t from, size_t to, stats::PackedPairs& kept) {
+        for (size_t k = from; k < to; ++k) {
+            const files::PairText& p = pairs[k];
+            d.X_TEXT[k + 1] = p.x;
+            d.Y_TEXT[k + 1] = p.y;
+            if (!whole.load(std::memory_order_relaxed)) continue;
+            const files::PairReading& r = readings[k];
+            if (rowShowsWhole(p.x, r.x) && rowShowsWhole(p.y, r.y)) stats::packReadPair(k, p.x, p.y, r.x, r.y, kept);
+            else whole.store(false, std::memory_order_relaxed);
+        }
     });
-    if (whole) {
+    platform::Control& list = m.control("LIST1");
+    list.setItems(
+        pairs.size(),
+        [&](size_t k, std::string& row) {
+            windows::main::entry::DataListRow::assign(row, static_cast<int>(k) + 1, pairs[k].x, pairs[k].y);
+        },
+        stats::inParts);
+    if (whole.load()) {
         read.listRevision = list.revision();
         // Every pair kept: the calculation would rebuild the very same rows.
         read.rowsAsRebuilt = read.kept.size() == pairs.size();
