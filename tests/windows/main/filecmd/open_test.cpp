@@ -1,6 +1,7 @@
 #include "file_fixture.h"
 
 #include "windows/main/calc/keisan.h"
+#include "windows/main/entry/list_row.h"
 #include "core/files/fixed_record_file.h"
 #include "core/files/pair_file.h"
 #include "core/files/side_files.h"
@@ -168,8 +169,24 @@ TEST_F(OpenTest, ExactlyFortyThousandPairsStillShowTheCaution)
     open();
     writeFile(csv, numberedPairs(40000));
     openFile(csv);
-    EXPECT_EQ(w->control("LIST1").count(), 40000);
+    ASSERT_EQ(w->control("LIST1").count(), 40000);
     EXPECT_TRUE(message("caution"));
+    // Every row, text and pair where the file has it, as a row by row open
+    // would leave them.
+    const std::vector<std::string>& rows = w->control("LIST1").items();
+    ASSERT_EQ(s.data.PAIR_COUNT, 40000);
+    for (int i = 1; i <= 40000; ++i) {
+        const std::string x = std::to_string(i), y = std::to_string(i % 97) + ".5";
+        const std::string row = windows::main::entry::DataListRow::make(i, x, y);
+        const size_t k = static_cast<size_t>(i);
+        if (rows[k - 1] != row || s.data.X_TEXT[k] != x || s.data.Y_TEXT[k] != y ||
+            s.data.PAIR_TABLE[k][0] != i || s.data.PAIR_TABLE[k][1] != i % 97 + 0.5) {
+            ADD_FAILURE() << "pair " << i << ": row \"" << rows[k - 1] << "\", texts " << s.data.X_TEXT[k] << ", "
+                          << s.data.Y_TEXT[k] << ", values " << s.data.PAIR_TABLE[k][0] << ", "
+                          << s.data.PAIR_TABLE[k][1];
+            break;
+        }
+    }
 }
 
 // A value refused on any line ends OPEN with the data set as it was: its
