@@ -70,15 +70,28 @@ TEST(FlooredScale, PlacesEveryValueAsTheExtendedFloorDoes)
             for (const double far : {inf, -inf, nan, 0.0, -0.0, 1e308, -1e308, s.min + (s.max - s.min) * 1e8,
                                      std::nextafter(s.min, -INFINITY), 4.9e-324, -4.9e-324})
                 values.push_back(far);
+            // Offsets about the largest usable one, on both sides.
+            for (const double offset : {2.0e9, -2.0e9, 2.0e9 + 1, -2.0e9 - 1, 2.0e9 - 0.5}) {
+                const double at = s.min + (s.max - s.min) * (offset / s.span);
+                for (const double v : {at, std::nextafter(at, -INFINITY), std::nextafter(at, INFINITY)})
+                    values.push_back(v);
+            }
             int differing = 0;
             for (const double v : values) {
                 const auto expected = present::plot::flooredOffset(v, s.min, s.max, s.span, p);
                 const auto got = scale(v);
-                const bool same = expected.has_value() == got.has_value() &&
-                                  (!expected || (*expected == *got && std::signbit(*expected) == std::signbit(*got)));
+                // place() gives the same offset, without an optional.
+                double placed = 0;
+                const bool put = scale.place(v, placed);
+                const bool same =
+                    expected.has_value() == got.has_value() &&
+                    (!expected || (*expected == *got && std::signbit(*expected) == std::signbit(*got))) &&
+                    put == expected.has_value() &&
+                    (!put || (placed == *expected && std::signbit(placed) == std::signbit(*expected)));
                 if (!same && ++differing <= 5)
                     ADD_FAILURE() << "scale " << s.min << ".." << s.max << " x " << s.span << ", value " << v
-                                  << ": expected " << show(expected) << ", got " << show(got);
+                                  << ": expected " << show(expected) << ", got " << show(got) << ", placed "
+                                  << (put ? show(placed) : "none");
             }
         }
     }
