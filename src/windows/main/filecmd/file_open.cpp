@@ -16,19 +16,19 @@
 #include "windows/main/entry/entry_common.h"
 #include "windows/main/entry/list_row.h"
 #include "windows/main/entry/value_check.h"
-#include "core/stats/at_once.h"
 #include "core/files/fixed_record_file.h"
 #include "core/files/pair_file.h"
 #include "core/files/settings_store.h"
 #include "core/files/side_files.h"
 #include "core/numeric/cp932.h"
 #include "core/numeric/text.h"
+#include "core/stats/at_once.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
 
-#include <atomic>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <optional>
 
 namespace windows::main::filecmd {
