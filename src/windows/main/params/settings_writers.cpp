@@ -1,10 +1,9 @@
 #include "windows/main/params/settings_writers.h"
 
 #include <bitset>
-#include <stdexcept>
 #include <cstdint>
 #include <initializer_list>
-#include <utility>
+#include <stdexcept>
 
 #include "windows/main/form/main_form.h"
 #include "windows/main/form/decimals_buttons.h"
@@ -138,9 +137,8 @@ enum class StepRule {
 // places, as every main-window writer stores them before it writes.
 void storeMainEntries(MainForm& m, StepRule rule)
 {
-    for (const auto& [box, id] :
-         {std::pair{"EDIT6", VscEntry::AXIS_X_TITLE}, std::pair{"EDIT11", VscEntry::AXIS_Y_TITLE}})
-        entry(m, id) = titleForRecord(titleInForce(m, box));
+    for (const TitleHeading& t : kTitleHeadings)
+        entry(m, files::settingsEntryOf(t.field)) = titleForRecord(titleInForce(m, t.box));
     struct Axis {
         const char *minBox, *stepBox, *maxBox;
         VscEntry::Id minEntry, stepEntry;
