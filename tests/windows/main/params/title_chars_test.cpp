@@ -266,9 +266,11 @@ TEST_P(TitleInForce, ARefusedTitleLeavesTheTitleLastCommittedInForce)
     harness.restartDialogs();
     typeOver(a.refusedBox, a.refusedText);
     ASSERT_FALSE(refusals().empty());
+    // Refused: the headings and the file are as OPEN left them, although the
+    // keys before the refused character had reached the file.
     const TitlesSeen before = seen();
-    EXPECT_EQ(std::string_view(a.refusedBox) == "EDIT6" ? before.xHeading : before.yHeading,
-              std::string_view(a.refusedBox) == "EDIT6" ? "X-axis" : "Y-axis");
+    EXPECT_EQ(before.xHeading, "X-axis");
+    EXPECT_EQ(before.yHeading, "Y-axis");
     EXPECT_EQ(before.stored, "\"X-axis\",\"Y-axis\"");
 
     act(a.act);
@@ -308,7 +310,8 @@ TEST_F(TitleChars, TheResultsSheetAndTheChartTitlePrintTheTitlesInForceNotARefus
     ASSERT_FALSE(refusals().empty());
     const QString sheet = printedSheet();
     EXPECT_TRUE(sheet.contains(QStringLiteral("X-axis vs Y-axis"))) << sheet.toStdString();
-    EXPECT_FALSE(sheet.contains(QStringLiteral("sum"))) << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains(QStringLiteral("Résumé")));
+    EXPECT_FALSE(sheet.contains(QStringLiteral("vs R"))) << sheet.toStdString();
 
     korvel::testing::userClick(widget("BUTTON4"));
     settle();
