@@ -95,28 +95,10 @@ public:
     }
 
     // The item after the one shown picked in a division list, as the user
-    // picks it: a click opens the list, the arrow key moves to the next
-    // item, Enter chooses it.
+    // picks it.
     static void pickNext(platform::FormWindow& f, const char* list)
     {
-        auto* combo = static_cast<QComboBox*>(f.control(list).widget());
-        korvel::testing::userClick(combo);
-        settle();
-        QAbstractItemView* view = combo->view();
-        QWidget* keys = view->isVisible() ? static_cast<QWidget*>(view) : combo;
-        if (combo->currentIndex() + 1 < combo->count()) {
-            korvel::testing::userKey(keys, Qt::Key_Down);
-        } else {
-            korvel::testing::userKey(keys, Qt::Key_Up);
-        }
-        if (view->isVisible()) {
-            // As the window system delivers a key: the shortcut override
-            // first, which the open list takes Enter from.
-            QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-            override.ignore();
-            korvel::testing::deliverAsUser(view, override);
-            if (!override.isAccepted()) korvel::testing::userKey(view, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        }
+        korvel::testing::userPickNext(static_cast<QComboBox*>(f.control(list).widget()));
         settle();
     }
 

@@ -4,6 +4,7 @@
 #include "windows/main/entry/list_row.h"
 #include "core/files/fixed_record_file.h"
 #include "windows/main/form/main_form.h"
+#include "windows/main/params/settings_writers.h"
 #include "core/numeric/text.h"
 #include "platform/dialogs.h"
 #include "platform/form_window.h"
@@ -79,7 +80,10 @@ std::string saveDialogFolder(const Session& s)
 
 files::fs::path settingsFilePath(const Session& s) { return s.vscPath(); }
 
-std::string titleText(MainForm& m, const char* name) { return numeric::trim(withoutLineBreaks(m.text(name))); }
+std::string titleText(MainForm& m, const char* name)
+{
+    return numeric::trim(withoutLineBreaks(windows::main::params::titleInForce(m, name)));
+}
 
 bool refuseWithoutPairs(MainForm& m)
 {

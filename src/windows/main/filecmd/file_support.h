@@ -81,7 +81,8 @@ struct SaveNameRule {
 // existing file only when the user agrees); nothing when the user cancels.
 std::optional<std::string> askSaveName(platform::FormWindow& owner, Session& s, const SaveNameRule& rule);
 
-// A title box's current text, committed or not: trimmed, without line breaks.
+// A title box's title in force (its text, committed or not, unless the files
+// cannot hold it): trimmed, without line breaks.
 std::string titleText(MainForm& m, const char* name);
 
 // The main window's commands on the data set refuse an empty one with the
