@@ -85,12 +85,28 @@ std::string titleText(MainForm& m, const char* name)
     return numeric::trim(withoutLineBreaks(windows::main::params::titleInForce(m, name)));
 }
 
+namespace {
+
+void tellNotCalculated(MainForm& m, const char* why)
+{
+    platform::msgBox(&m, std::string(present::filetext::NOTCALC_1) + "\r\n\r\n" + why + "\r\n\r\n",
+                     present::filetext::NOTCALC_TITLE, platform::Buttons::OK, platform::Icon::Information);
+}
+
+}  // namespace
+
 bool refuseWithoutPairs(MainForm& m)
 {
     if (m.s.data.PAIR_COUNT != 0) return false;
-    platform::msgBox(
-        &m, std::string(present::filetext::NOTCALC_1) + "\r\n\r\n" + present::filetext::NOTCALC_2 + "\r\n\r\n",
-        present::filetext::NOTCALC_TITLE, platform::Buttons::OK, platform::Icon::Information);
+    tellNotCalculated(m, present::filetext::NOTCALC_2);
+    return true;
+}
+
+bool refuseWithoutCalculation(MainForm& m)
+{
+    if (refuseWithoutPairs(m)) return true;
+    if (m.s.calc.complete) return false;
+    tellNotCalculated(m, present::filetext::NOTCALC_2_PRINT);
     return true;
 }
 
