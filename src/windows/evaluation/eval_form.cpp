@@ -102,18 +102,6 @@ protected:
 class EvalBoxesCheck final : public EvalCheck {
 public:
     using EvalCheck::EvalCheck;
-    // Judged for all pairs in the reduced view, a box that shows the view's
-    // own value is no one's typing: the value of all pairs takes its place
-    // when they are drawn.
-    std::optional<present::scale::Reference> reference(const present::scale::BoxRow& row) override
-    {
-        const EvalBox& b = kEvalBoxes[size_t(row.tag)];
-        if (judgedForAllPairsInReducedView(f_.m.s, judged_)) {
-            const records::PlotScale::Box& shown = scaleOf(f_.m.s, b);
-            if (!shown.typed && numeric::trim(f_.text(b.name)) == shown.text) return std::nullopt;
-        }
-        return EvalCheck::reference(row);
-    }
     void accepted(const present::scale::BoxRow& row, const std::string& t) override
     {
         const EvalBox& b = kEvalBoxes[size_t(row.tag)];

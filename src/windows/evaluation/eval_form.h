@@ -108,9 +108,10 @@ enum class EvalClosing { AllSix, Intervals };
 // The pairs a check judges the boxes for: those the plots show, or all pairs
 // where the command draws them next. In the view of the pairs kept after the
 // window's own rejection every redraw and every new run draws all pairs, and
-// the values RETURN leaves in the side file are drawn with all pairs; there
-// a box that shows the view's own value stands for the value of all pairs,
-// which takes its place when they are drawn. Elsewhere both are the same.
+// the values RETURN leaves in the side file are drawn with all pairs; the
+// bounds are then those of all pairs, kept aside at the rejection (the view's
+// own values, made for some of those pairs, lie within them). Elsewhere both
+// are the same.
 enum class JudgedFor { PairsShown, AllPairs };
 // The box checks in table order: sign step, bounds, zero test, restore of a
 // refused box to its last accepted text (one message each), too-small interval to
