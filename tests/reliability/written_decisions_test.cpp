@@ -43,11 +43,17 @@ std::vector<double> relativeDifferences(const std::vector<Pair>& pairs, double& 
     return rel;
 }
 
-bool graphWindowReliable(double sigma, const std::string& limit)
+// The graph window's verdict on the precision of `pairs`, their figures
+// left as its redraw leaves them.
+bool graphWindowReliable(const std::vector<Pair>& pairs, const std::string& limit)
 {
+    std::vector<double> mean(pairs.size()), diff(pairs.size());
+    const stats::PrecisionFigures f =
+        stats::precisionFigures(stats::pairPass(pairs, mean, diff).halfSquares, pairs.size());
     records::Session s;
     s.graphWindow.PRECISION_MODE = 1;
-    s.stats.PRECISION_SD = sigma;
+    s.stats.PRECISION_SD = f.sigma.value;
+    s.stats.PRECISION_VARIANCE = f.variance;
     return windows::graph::precisionReliable(s, limit);
 }
 
@@ -102,9 +108,16 @@ std::vector<Line> lines()
              return rel[0] == rel[1] && rel[0] == 0.1;
          },
          true},
-        // The precision limit: a sigma of 0.3 as 3 x 0.1 and as 0.7 - 0.4 is
-        // not below a limit of 0.3.
-        {"PrecisionLimit", [](int i) { return graphWindowReliable(i == 0 ? 3 * 0.1 : 0.7 - 0.4, "0.3"); }, false},
+        // The precision limit: pairs differing by 0.002 and 0 as written have
+        // sigma = sqrt(0.002^2 / 2 / 2) = 0.001 exactly, not below a limit of
+        // 0.001; from the doubles of 0.009 - 0.007 it is 0.0009999999999999996.
+        {"PrecisionLimit",
+         [](int i) {
+             return graphWindowReliable(i == 0 ? std::vector<Pair>{{0.009, 0.007}, {0.5, 0.5}}
+                                               : std::vector<Pair>{{0.142, 0.140}, {0.5, 0.5}},
+                                        "0.001");
+         },
+         false},
         // The scale boxes' "too far": 1.5 typed against 5 x a pair mean of 0.3
         // (0.5 and 0.1 give 0.3, 0.4 and 0.2 give 0.30000000000000004).
         {"TooFarFromTheGuide",
