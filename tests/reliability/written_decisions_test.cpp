@@ -11,6 +11,8 @@
 
 #include "core/numeric/numeric.h"
 #include "core/records/session.h"
+#include "core/stats/correlation.h"
+#include "core/stats/critical_t.h"
 #include "core/stats/graph_figures.h"
 #include "core/stats/line_fits.h"
 #include "core/stats/ranks.h"
@@ -108,14 +110,15 @@ std::vector<Line> lines()
              return rel[0] == rel[1] && rel[0] == 0.1;
          },
          true},
-        // The precision limit: pairs differing by 0.002 and 0 as written have
-        // sigma = sqrt(0.002^2 / 2 / 2) = 0.001 exactly, not below a limit of
-        // 0.001; from the doubles of 0.009 - 0.007 it is 0.0009999999999999996.
+        // The precision limit: pairs differing by 0.0074 and 0 as written have
+        // sigma = sqrt(0.0074^2 / 2 / 2) = 0.0037 exactly, not below a limit
+        // of 0.0037; the root of the double of V = 0.00001369 is
+        // 0.0036999999999999997.
         {"PrecisionLimit",
          [](int i) {
-             return graphWindowReliable(i == 0 ? std::vector<Pair>{{0.009, 0.007}, {0.5, 0.5}}
-                                               : std::vector<Pair>{{0.142, 0.140}, {0.5, 0.5}},
-                                        "0.001");
+             return graphWindowReliable(i == 0 ? std::vector<Pair>{{0.0174, 0.0100}, {0.5, 0.5}}
+                                               : std::vector<Pair>{{0.1074, 0.1000}, {0.25, 0.25}},
+                                        "0.0037");
          },
          false},
         // The scale boxes' "too far": 1.5 typed against 5 x a pair mean of 0.3
@@ -179,12 +182,59 @@ std::vector<Line> lines()
              return r[0] == 1.5 && r[1] == 1.5 && r[2] == 3;
          },
          true},
+        // Values of five places take the tie test itself: 999999.00002 and
+        // 999999.00003 are 0.00001 apart as written, not below the tolerance
+        // of 0.00001f; their doubles are 9.99996e-6 apart, below it.
+        {"RanksApartAtTheTieTolerance",
+         [](int i) {
+             const std::vector<double> v =
+                 i == 0 ? std::vector<double>{999999.00002, 999999.00003} : std::vector<double>{0.00002, 0.00003};
+             const std::vector<double> r = stats::tieRanks(v);
+             return r[0] == 1 && r[1] == 2;
+         },
+         true},
         {"RanksApart",
          [](int i) {
              const std::vector<double> v =
                  i == 0 ? std::vector<double>{999999.0001, 999999.0002} : std::vector<double>{0.0001, 0.0002};
              const std::vector<double> r = stats::tieRanks(v);
              return r[0] == 1 && r[1] == 2;
+         },
+         true},
+        // The correlation's t at the critical t of p = 0.05 with 3 degrees of
+        // freedom (3.1608572492153431): the t of r = 0.87696706037317884 lies
+        // on it but for binary residue (3.1608572492153448), that of the next
+        // r below just under it. Neither exceeds it.
+        {"CorrelationAtTheCriticalT",
+         [](int i) {
+             const double r = i == 0 ? 0.87696706037317884 : std::nextafter(0.87696706037317884, 0.0);
+             return stats::testCoefficient(r, 5).verdict == stats::Verdict::NotSignificant;
+         },
+         true},
+        // The line's tests at the critical t of p = 0.025 with 3 degrees of
+        // freedom: a slope of 1 + t, whose tb is t but for binary residue
+        // (3.1608572492153435), and tb = t itself; an intercept alike.
+        {"SlopeTestAtTheCriticalT",
+         [](int i) {
+             stats::LineFit f;
+             f.COUNT = 5;
+             f.LS_LINE_AVAILABLE = true;
+             f.LS_SYX = f.SXX = f.SUM_X2 = 1;
+             const double t = stats::criticalT<double>(numeric::sng(0.025), 3);
+             f.LS_SLOPE = i == 0 ? 4.1608572492153435 : 1 + t;
+             return stats::lineTests(f).slopeNoError;
+         },
+         true},
+        {"InterceptTestAtTheCriticalT",
+         [](int i) {
+             stats::LineFit f;
+             f.COUNT = 5;
+             f.LS_LINE_AVAILABLE = true;
+             f.LS_SYX = f.SXX = 1;
+             f.SUM_X2 = 5;  // ta = |a| / Syx · sqrt(N · Sxx / SUM_X2) = |a|
+             f.LS_SLOPE = 1;
+             f.LS_INTERCEPT = i == 0 ? 3.1608572492153435 : stats::criticalT<double>(numeric::sng(0.025), 3);
+             return stats::lineTests(f).interceptNoError;
          },
          true},
         // The halves of INT(v·10^d + 0.501): 0.0125 written, and the same as
