@@ -59,6 +59,30 @@ bool graphWindowReliable(const std::vector<Pair>& pairs, const std::string& limi
     return windows::graph::precisionReliable(s, limit);
 }
 
+// Whether two values get the ranks 1 and 2, untied.
+bool rankedApart(double a, double b)
+{
+    const std::vector<double> r = stats::tieRanks(std::vector<double>{a, b});
+    return r[0] == 1 && r[1] == 2;
+}
+
+// The upper 0.025 point of t with 3 degrees of freedom (3.1608572492153431).
+double criticalT3() { return stats::criticalT<double>(numeric::sng(0.025), 3); }
+
+// The tests of a least-squares line of five pairs with Syx = Sxx = 1 and a
+// sum of squared X of 5, so that tb = |b - 1| and ta = |a|.
+stats::LineTests lineTestsOf(double slope, double intercept)
+{
+    stats::LineFit f;
+    f.COUNT = 5;
+    f.LS_LINE_AVAILABLE = true;
+    f.LS_SYX = f.SXX = 1;
+    f.SUM_X2 = 5;
+    f.LS_SLOPE = slope;
+    f.LS_INTERCEPT = intercept;
+    return stats::lineTests(f);
+}
+
 struct Line {
     const char* name;
     // The verdicts on the two values.
@@ -186,21 +210,9 @@ std::vector<Line> lines()
         // 999999.00003 are 0.00001 apart as written, not below the tolerance
         // of 0.00001f; their doubles are 9.99996e-6 apart, below it.
         {"RanksApartAtTheTieTolerance",
-         [](int i) {
-             const std::vector<double> v =
-                 i == 0 ? std::vector<double>{999999.00002, 999999.00003} : std::vector<double>{0.00002, 0.00003};
-             const std::vector<double> r = stats::tieRanks(v);
-             return r[0] == 1 && r[1] == 2;
-         },
-         true},
+         [](int i) { return rankedApart(i == 0 ? 999999.00002 : 0.00002, i == 0 ? 999999.00003 : 0.00003); }, true},
         {"RanksApart",
-         [](int i) {
-             const std::vector<double> v =
-                 i == 0 ? std::vector<double>{999999.0001, 999999.0002} : std::vector<double>{0.0001, 0.0002};
-             const std::vector<double> r = stats::tieRanks(v);
-             return r[0] == 1 && r[1] == 2;
-         },
-         true},
+         [](int i) { return rankedApart(i == 0 ? 999999.0001 : 0.0001, i == 0 ? 999999.0002 : 0.0002); }, true},
         // The correlation's t at the critical t of p = 0.05 with 3 degrees of
         // freedom (3.1608572492153431): the t of r = 0.87696706037317884 lies
         // on it but for binary residue (3.1608572492153448), that of the next
@@ -213,30 +225,16 @@ std::vector<Line> lines()
          true},
         // The line's tests at the critical t of p = 0.025 with 3 degrees of
         // freedom: a slope of 1 + t, whose tb is t but for binary residue
-        // (3.1608572492153435), and tb = t itself; an intercept alike.
+        // (3.1608572492153435), and the next slope below, whose tb lies just
+        // under t; an intercept of t as 1 + t - 1 gives it, and of t itself.
         {"SlopeTestAtTheCriticalT",
          [](int i) {
-             stats::LineFit f;
-             f.COUNT = 5;
-             f.LS_LINE_AVAILABLE = true;
-             f.LS_SYX = f.SXX = f.SUM_X2 = 1;
-             const double t = stats::criticalT<double>(numeric::sng(0.025), 3);
-             f.LS_SLOPE = i == 0 ? 4.1608572492153435 : 1 + t;
-             return stats::lineTests(f).slopeNoError;
+             const double slope = 1 + criticalT3();  // 4.1608572492153435
+             return lineTestsOf(i == 0 ? slope : std::nextafter(slope, 0.0), 0).slopeNoError;
          },
          true},
         {"InterceptTestAtTheCriticalT",
-         [](int i) {
-             stats::LineFit f;
-             f.COUNT = 5;
-             f.LS_LINE_AVAILABLE = true;
-             f.LS_SYX = f.SXX = 1;
-             f.SUM_X2 = 5;  // ta = |a| / Syx · sqrt(N · Sxx / SUM_X2) = |a|
-             f.LS_SLOPE = 1;
-             f.LS_INTERCEPT = i == 0 ? 3.1608572492153435 : stats::criticalT<double>(numeric::sng(0.025), 3);
-             return stats::lineTests(f).interceptNoError;
-         },
-         true},
+         [](int i) { return lineTestsOf(1, i == 0 ? 1 + criticalT3() - 1 : criticalT3()).interceptNoError; }, true},
         // The halves of INT(v·10^d + 0.501): 0.0125 written, and the same as
         // 1.0125 - 1 (0.012499999999999956), both round up at d = 3.
         {"RoundingAtAHalf", [](int i) { return numeric::roundR(i == 0 ? 0.0125 : 1.0125 - 1, 3) == 0.013; }, true},
