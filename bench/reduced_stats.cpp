@@ -46,8 +46,8 @@ void BM_ReducedView(benchmark::State& st)
         const stats::PairPass pass =
             stats::pairPass(rows, std::span(mean).first(rows.size()), std::span(diff).first(rows.size()));
         const stats::DiffGuides guides = stats::diffGuides(pass, 1);
-        const stats::PrecisionFigures f = stats::precisionFigures(pass.halfSqDiffSum, rows.size());
-        benchmark::DoNotOptimize(r.syx + guides.meanMax + f.sigma);
+        const stats::PrecisionFigures f = stats::precisionFigures(pass.halfSquares, rows.size());
+        benchmark::DoNotOptimize(r.syx + guides.meanMax + f.sigma.value);
         st.counters["outliers"] = double(screen.pairs.size());
     }
 }

@@ -11,6 +11,8 @@
 
 #include "core/numeric/numeric.h"
 #include "core/records/session.h"
+#include "core/stats/correlation.h"
+#include "core/stats/critical_t.h"
 #include "core/stats/graph_figures.h"
 #include "core/stats/line_fits.h"
 #include "core/stats/ranks.h"
@@ -43,12 +45,42 @@ std::vector<double> relativeDifferences(const std::vector<Pair>& pairs, double& 
     return rel;
 }
 
-bool graphWindowReliable(double sigma, const std::string& limit)
+// The graph window's verdict on the precision of `pairs`, their figures
+// left as its redraw leaves them.
+bool graphWindowReliable(const std::vector<Pair>& pairs, const std::string& limit)
 {
+    std::vector<double> mean(pairs.size()), diff(pairs.size());
+    const stats::PrecisionFigures f =
+        stats::precisionFigures(stats::pairPass(pairs, mean, diff).halfSquares, pairs.size());
     records::Session s;
     s.graphWindow.PRECISION_MODE = 1;
-    s.stats.PRECISION_SD = sigma;
+    s.stats.PRECISION_SD = f.sigma.value;
+    s.stats.PRECISION_VARIANCE = f.variance;
     return windows::graph::precisionReliable(s, limit);
+}
+
+// Whether two values get the ranks 1 and 2, untied.
+bool rankedApart(double a, double b)
+{
+    const std::vector<double> r = stats::tieRanks(std::vector<double>{a, b});
+    return r[0] == 1 && r[1] == 2;
+}
+
+// The upper 0.025 point of t with 3 degrees of freedom (3.1608572492153431).
+double criticalT3() { return stats::criticalT<double>(numeric::sng(0.025), 3); }
+
+// The tests of a least-squares line of five pairs with Syx = Sxx = 1 and a
+// sum of squared X of 5, so that tb = |b - 1| and ta = |a|.
+stats::LineTests lineTestsOf(double slope, double intercept)
+{
+    stats::LineFit f;
+    f.COUNT = 5;
+    f.LS_LINE_AVAILABLE = true;
+    f.LS_SYX = f.SXX = 1;
+    f.SUM_X2 = 5;
+    f.LS_SLOPE = slope;
+    f.LS_INTERCEPT = intercept;
+    return stats::lineTests(f);
 }
 
 struct Line {
@@ -102,9 +134,17 @@ std::vector<Line> lines()
              return rel[0] == rel[1] && rel[0] == 0.1;
          },
          true},
-        // The precision limit: a sigma of 0.3 as 3 x 0.1 and as 0.7 - 0.4 is
-        // not below a limit of 0.3.
-        {"PrecisionLimit", [](int i) { return graphWindowReliable(i == 0 ? 3 * 0.1 : 0.7 - 0.4, "0.3"); }, false},
+        // The precision limit: pairs differing by 0.0074 and 0 as written have
+        // sigma = sqrt(0.0074^2 / 2 / 2) = 0.0037 exactly, not below a limit
+        // of 0.0037; the root of the double of V = 0.00001369 is
+        // 0.0036999999999999997.
+        {"PrecisionLimit",
+         [](int i) {
+             return graphWindowReliable(i == 0 ? std::vector<Pair>{{0.0174, 0.0100}, {0.5, 0.5}}
+                                               : std::vector<Pair>{{0.1074, 0.1000}, {0.25, 0.25}},
+                                        "0.0037");
+         },
+         false},
         // The scale boxes' "too far": 1.5 typed against 5 x a pair mean of 0.3
         // (0.5 and 0.1 give 0.3, 0.4 and 0.2 give 0.30000000000000004).
         {"TooFarFromTheGuide",
@@ -166,14 +206,35 @@ std::vector<Line> lines()
              return r[0] == 1.5 && r[1] == 1.5 && r[2] == 3;
          },
          true},
+        // Values of five places take the tie test itself: 999999.00002 and
+        // 999999.00003 are 0.00001 apart as written, not below the tolerance
+        // of 0.00001f; their doubles are 9.99996e-6 apart, below it.
+        {"RanksApartAtTheTieTolerance",
+         [](int i) { return rankedApart(i == 0 ? 999999.00002 : 0.00002, i == 0 ? 999999.00003 : 0.00003); }, true},
         {"RanksApart",
+         [](int i) { return rankedApart(i == 0 ? 999999.0001 : 0.0001, i == 0 ? 999999.0002 : 0.0002); }, true},
+        // The correlation's t at the critical t of p = 0.05 with 3 degrees of
+        // freedom (3.1608572492153431): the t of r = 0.87696706037317884 lies
+        // on it but for binary residue (3.1608572492153448), that of the next
+        // r below just under it. Neither exceeds it.
+        {"CorrelationAtTheCriticalT",
          [](int i) {
-             const std::vector<double> v =
-                 i == 0 ? std::vector<double>{999999.0001, 999999.0002} : std::vector<double>{0.0001, 0.0002};
-             const std::vector<double> r = stats::tieRanks(v);
-             return r[0] == 1 && r[1] == 2;
+             const double r = i == 0 ? 0.87696706037317884 : std::nextafter(0.87696706037317884, 0.0);
+             return stats::testCoefficient(r, 5).verdict == stats::Verdict::NotSignificant;
          },
          true},
+        // The line's tests at the critical t of p = 0.025 with 3 degrees of
+        // freedom: a slope of 1 + t, whose tb is t but for binary residue
+        // (3.1608572492153435), and the next slope below, whose tb lies just
+        // under t; an intercept of t as 1 + t - 1 gives it, and of t itself.
+        {"SlopeTestAtTheCriticalT",
+         [](int i) {
+             const double slope = 1 + criticalT3();  // 4.1608572492153435
+             return lineTestsOf(i == 0 ? slope : std::nextafter(slope, 0.0), 0).slopeNoError;
+         },
+         true},
+        {"InterceptTestAtTheCriticalT",
+         [](int i) { return lineTestsOf(1, i == 0 ? 1 + criticalT3() - 1 : criticalT3()).interceptNoError; }, true},
         // The halves of INT(v·10^d + 0.501): 0.0125 written, and the same as
         // 1.0125 - 1 (0.012499999999999956), both round up at d = 3.
         {"RoundingAtAHalf", [](int i) { return numeric::roundR(i == 0 ? 0.0125 : 1.0125 - 1, 3) == 0.013; }, true},

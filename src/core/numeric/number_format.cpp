@@ -334,4 +334,18 @@ std::string numberText(double v)
     return s[0] == ' ' ? s.substr(1) : s;
 }
 
+std::string numberText(double v, int places)
+{
+    std::string s = numberText(v);
+    if (places <= 0 || s.find('D') != std::string::npos) return s;
+    std::size_t point = s.find('.');
+    if (point == std::string::npos) {
+        point = s.size();
+        s += '.';
+    }
+    const std::size_t written = s.size() - point - 1;
+    if (written < static_cast<std::size_t>(places)) s.append(static_cast<std::size_t>(places) - written, '0');
+    return s;
+}
+
 }  // namespace numeric

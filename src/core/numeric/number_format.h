@@ -79,5 +79,10 @@ inline std::string str(short v) { return str(static_cast<long long>(v)); }
 
 // str() with its blanks removed: "17", "-3", ".5".
 std::string numberText(double v);
+// numberText() of a figure rounded to `places` decimals, with all of them
+// written: 0.00006 at six decimals is ".000060", its two significant digits,
+// where numberText() writes ".00006". A text in the exponent form is left as
+// it is.
+std::string numberText(double v, int places);
 
 }  // namespace numeric

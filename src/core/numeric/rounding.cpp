@@ -14,11 +14,14 @@ double roundR(double v, int d)
     return static_cast<double>(t / scale);
 }
 
-int decimalsShowing(double v, int d)
+int decimalsShowing(double v, int d, int digits)
 {
     if (!std::isfinite(v) || v == 0) return d;
+    // At e decimals the rounded figure shows the digits of the whole number
+    // |R(v, e)|·10^e: `digits` of them once it reaches 10^(digits - 1).
+    const double least = std::pow(10.0, digits - 1);
     for (int e = d; e <= d + 15; ++e)
-        if (roundR(v, e) != 0) return e;
+        if (std::round(std::fabs(roundR(v, e)) * std::pow(10.0, e)) >= least) return e;
     return d + 15;
 }
 

@@ -58,10 +58,12 @@ inline constexpr double kRoundAddend = sng(0.501);
 // INT(v·10^d + 0.501f) / 10^d.
 double roundR(double v, int d);
 
-// The decimals a figure is rounded to so that one that is not zero does not
-// become 0: d, or where roundR(v, d) is 0 for a v that is not zero, the
-// fewest more (at most 15 more) at which it is not. 0.0000136 at 4 gives 5.
-int decimalsShowing(double v, int d);
+// The decimals a figure is rounded to so that one that is not zero shows at
+// least `digits` significant digits: d, or where roundR(v, d) shows fewer
+// for a v that is not zero, the fewest more (at most 15 more) at which it
+// shows them. 0.0000136 at 4 gives 5 for one digit and 6 for two (0.000014);
+// 0.0011 at 4 shows two as it stands; 0.0001 needs a fifth (0.00010).
+int decimalsShowing(double v, int d, int digits = 1);
 
 // Nearest whole number, exact halves to the even neighbour. Values beyond the
 // range of long long give its nearest end, no number gives its minimum.

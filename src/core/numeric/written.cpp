@@ -149,6 +149,14 @@ Written Written::difference(const Written& a, const Written& b)
     return Written::inexact(a.value_ - b.value_);
 }
 
+Written Written::quotient(__int128 num, __int128 den)
+{
+    __int128 millionths = 0;
+    if (den != 0 && !__builtin_mul_overflow(num, static_cast<__int128>(1000000), &millionths))
+        return fraction(millionths, den);
+    return inexact(static_cast<double>(static_cast<long double>(num) / static_cast<long double>(den)));
+}
+
 Written Written::inexact(double v)
 {
     Written w;

@@ -33,6 +33,10 @@ public:
     // miss the written difference by far more than its last place.
     static Written difference(double a, double b);
     static Written difference(const Written& a, const Written& b);
+    // num / den of two whole numbers (den not 0), exact: a figure such as a
+    // sum of squared differences, whole in a place of its own, that no
+    // decimal of six places holds.
+    static Written quotient(__int128 num, __int128 den);
 
     Written magnitude() const;
     // k times / the k-th part of the figure (k > 0 for the part).

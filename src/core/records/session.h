@@ -13,6 +13,7 @@
 #include "core/files/pair_file.h"
 #include "core/files/settings_store.h"
 #include "core/files/side_files.h"
+#include "core/numeric/written.h"
 #include "core/records/plot_scale.h"
 #include "core/records/window_registry.h"
 
@@ -95,9 +96,9 @@ struct CalcResult {
 //   and RESIDUAL_SD of all pairs;
 // - the graph window's redraw (windows/graph/graph_render.cpp): the lines,
 //   RESIDUAL_SD and Syx flags of the pairs it shows, PAIR_MEAN/PAIR_DIFF
-//   and PRECISION_SD of its difference plot;
+//   and PRECISION_SD (with PRECISION_VARIANCE) of its difference plot;
 // - the evaluation run (windows/evaluation/boot_run.cpp): PAIR_MEAN/PAIR_DIFF
-//   and PRECISION_SD of its difference plot;
+//   and PRECISION_SD (with PRECISION_VARIANCE) of its difference plot;
 // - the accuracy window (windows/accuracy/accuracy_windows.cpp): the Syx
 //   flags of the pairs it fits;
 // - a report page's write-back step (present/pages/page_write_back.cpp),
@@ -117,6 +118,9 @@ struct StatResults {
     std::vector<double> PAIR_MEAN = std::vector<double>(1);  // 1-based
     std::vector<double> PAIR_DIFF = std::vector<double>(1);  // 1-based
     double PRECISION_SD = 0;
+    // V = sigma^2 exactly, with PRECISION_SD: the precision verdict judges
+    // sigma by it, not by sigma as rounded for its text.
+    numeric::Written PRECISION_VARIANCE;
     // No structural relationship (data without covariance): its line is not
     // drawn and DEMING_INTERCEPT/SLOPE hold no line.
     bool DEMING_LINE_UNAVAILABLE = false;

@@ -37,7 +37,7 @@ PairPass pairPass(std::span<const Pair> pairs, std::span<double> mean, std::span
 {
     PairPass p;
     // Both sums in the one pass: their chains of additions overlap.
-    ExactSum sumAbs, halfSq;
+    ExactSum sumAbs;
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const double x = pairs[i][0], y = pairs[i][1];
         const double m = (x + y) / 2;
@@ -47,11 +47,10 @@ PairPass pairPass(std::span<const Pair> pairs, std::span<double> mean, std::span
         if (m > p.meanMax) p.meanMax = m;
         if (m < p.meanMin) p.meanMin = m;
         sumAbs.addAbsDifference(x, y);
-        halfSq.add(d * d / 2);
+        p.halfSquares.add(x, y);
         if (d > p.diffMax) p.diffMax = d;
         if (d < p.diffMin) p.diffMin = d;
     }
-    p.halfSqDiffSum = halfSq.value();
     p.meanAbsDiff = sumAbs.mean(pairs.size());
     return p;
 }
@@ -167,19 +166,6 @@ OutlierScreen outlierScreen(std::span<const Pair> pairs, double meanAbsDiff)
     for (std::size_t i = 0; i < pairs.size(); ++i)
         if (isOutlier(pairs[i], o.threshold)) o.pairs.push_back(int(i) + 1);
     return o;
-}
-
-PrecisionFigures precisionFigures(double halfSqDiffSum, std::size_t n)
-{
-    PrecisionFigures f;
-    // Four decimals, or as many more as a figure that is not zero needs not
-    // to read 0: the variance of pairs in thousandths lies far below 0.0001.
-    const auto shown = [](double v) { return roundR(v, numeric::decimalsShowing(v, 4)); };
-    f.s = shown(halfSqDiffSum);
-    if (n == 0) return f;
-    f.v = shown(f.s / double(n));
-    f.sigma = shown(std::sqrt(f.s / double(n)));
-    return f;
 }
 
 double standardizedResidual(const Pair &p, double a, double b, double s)

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/numeric/written.h"
+#include "core/stats/precision.h"
 
 namespace stats {
 
@@ -26,8 +27,8 @@ using Pair = std::array<double, 2>;  // {X, Y}
 struct PairPass {
     double meanMin = 1e10, meanMax = -1e10;
     double diffMin = 1e10, diffMax = -1e10;
-    double meanAbsDiff = 0;    // sum |d| / N
-    double halfSqDiffSum = 0;  // sum d^2 / 2
+    double meanAbsDiff = 0;       // sum |d| / N
+    HalfSquareSum halfSquares;  // sum d^2 / 2
 };
 PairPass pairPass(std::span<const Pair> pairs, std::span<double> mean, std::span<double> diff);
 
@@ -90,13 +91,6 @@ numeric::Written outlierLine(double roundedMeanAbsDiff);
 numeric::Written unroundedOutlierLine(std::span<const Pair> pairs);
 bool isOutlier(const Pair &pair, const numeric::Written &threshold);
 OutlierScreen outlierScreen(std::span<const Pair> pairs, double meanAbsDiff);
-
-// Precision of duplicate measurements: S = R4(sum d^2 / 2), V = R4(S / N),
-// sigma = R4(sqrt(S / N)) from the rounded S.
-struct PrecisionFigures {
-    double s = 0, v = 0, sigma = 0;
-};
-PrecisionFigures precisionFigures(double halfSqDiffSum, std::size_t n);
 
 // Standardized residual ((Y - a) - bX) / s; 0 when s is 0.
 double standardizedResidual(const Pair &p, double a, double b, double s);

@@ -12,7 +12,7 @@ DiffPass differencePass(std::span<const std::array<double, 2>> pairs, std::span<
                         std::span<double> rel)
 {
     DiffPass p;
-    ExactSum relSum, halfSq;
+    ExactSum relSum;
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         const double x = pairs[i][0], y = pairs[i][1];
         const double m = (x + y) / 2;
@@ -29,10 +29,9 @@ DiffPass differencePass(std::span<const std::array<double, 2>> pairs, std::span<
         if (d > p.diffMax) p.diffMax = d;
         if (d < p.diffMin) p.diffMin = d;
         relSum.add(std::fabs(r));
-        halfSq.add(d * d / 2);
+        p.halfSquares.add(y, x);
     }
     p.relSum = relSum.value();
-    p.halfSqSum = halfSq.value();
     if (!pairs.empty()) p.meanRel = relSum.mean(pairs.size());
     return p;
 }

@@ -7,6 +7,8 @@
 #include <span>
 #include <vector>
 
+#include "core/stats/precision.h"
+
 namespace stats {
 
 // Per pair: mean (X + Y) / 2, difference Y - X and relative difference
@@ -16,7 +18,7 @@ struct DiffPass {
     double meanMin = 1e10, meanMax = -1e10;
     double diffMin = 1e10, diffMax = -1e10;
     double relSum = 0;     // A: sum of |relative difference|
-    double halfSqSum = 0;  // S: sum (Y - X)^2 / 2
+    HalfSquareSum halfSquares;  // S: sum (Y - X)^2 / 2
     double meanRel = 0;    // A / N; pairs with X = 0 count in N; 0 for no pairs
 };
 DiffPass differencePass(std::span<const std::array<double, 2>> pairs, std::span<double> mean, std::span<double> diff,

@@ -613,10 +613,9 @@ void GraphPage::precisionBlock(const present::plot::SymmetricRow& row)
     c.setFont(present::plot::mincho(), L.blockSize);
     c.setTextColour(black());
     c.text(x0(), top + 4 * L.pitch, QStringLiteral("許容誤差限界値：") + q(o.PRINT_PRECISION_LIMIT));
-    // The verdict compares the sigma as printed.
+    // The verdict judges sigma as the pairs give it, not as printed.
     c.setFontSize(L.verdictSize);
-    const bool reliable = numeric::below(
-        numeric::readValue(present::plot::figureText(w.figures.sigma), numeric::Overflow::Zero), limit);
+    const bool reliable = stats::precisionBelow(w.figures.variance, limit);
     c.setTextColour(Colour::entry(reliable ? pal::Blue : pal::Red));
     c.text(x0(), top + 5 * L.pitch,
            reliable ? QStringLiteral(" ***  精密さは信頼できます！ ***")

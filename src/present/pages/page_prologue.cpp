@@ -129,7 +129,7 @@ DifferenceWork differencePass(const records::Session& s, std::span<const stats::
     for (const int i : screen.pairs) w.outlier[std::size_t(i - 1)] = 1;
     w.outlierCount = int(screen.pairs.size());
     out.outliersFound = w.outlierCount;
-    w.figures = stats::precisionFigures(w.pairs.pass.halfSqDiffSum, n);
+    w.figures = stats::precisionFigures(w.pairs.pass.halfSquares, n);
     return w;
 }
 

@@ -143,7 +143,7 @@ PageWriteBack drawPrecisionPage(platform::Canvas& c, const PageDevice& dev, cons
     keepPairFigures(out, pairs);
     keepDiffGuides(out, s.data.DECIMAL_PLACES, pairs.pass, n);
     const stats::DuplicateSummary sum = stats::duplicateSummary(sel.pairs);
-    const stats::PrecisionFigures fig = stats::precisionFigures(pairs.pass.halfSqDiffSum, n);
+    const stats::PrecisionFigures fig = stats::precisionFigures(pairs.pass.halfSquares, n);
 
     const DiffPanelResult panel = drawDifferencePanel(c, dev, s, l.panel, pairs, out);
     const stats::OutlierScreen& screen = panel.screen;
@@ -195,11 +195,10 @@ PageWriteBack drawPrecisionPage(platform::Canvas& c, const PageDevice& dev, cons
     c.text(l.hatAt.x(), l.hatAt.y(), QStringLiteral("^"));
     c.setFontSize(12);
 
-    // The verdict compares the printed figure with the limit.
+    // The verdict judges sigma as the pairs give it, not as printed.
     const double limit = numeric::readValue(o.PRINT_PRECISION_LIMIT, numeric::Overflow::Zero);
     if (s.graphWindow.PRECISION_MODE > 0 && limit != 0) {
-        const bool good =
-            numeric::below(numeric::readValue(present::plot::figureText(fig.sigma), numeric::Overflow::Zero), limit);
+        const bool good = stats::precisionBelow(fig.variance, limit);
         c.setTextColour(good ? 1 : 2, true);
         c.text(l.verdictAt.x(), l.verdictAt.y(), good ? l.verdictGood : l.verdictBad);
         c.setTextColour(black);

@@ -258,11 +258,24 @@ void drawSymmetricYLabels(platform::Canvas &c, const SymmetricRow &row, int divi
 
 // ---------------------------------------------------------------- texts
 
-std::string figureText(double v)
+namespace {
+
+std::string leadingZero(std::string t)
 {
-    std::string t = numeric::numberText(v);
     if (!t.empty() && t.front() == '.') t.insert(t.begin(), '0');
     return t;
+}
+
+}  // namespace
+
+std::string figureText(double v) { return leadingZero(numeric::numberText(v)); }
+
+std::string figureText(const stats::ShownFigure &f)
+{
+    // At four decimals the number text drops trailing zeros (0.025, 1);
+    // beyond them the last zero is the second digit shown.
+    constexpr int kPlainPlaces = 4;
+    return leadingZero(numeric::numberText(f.value, f.places > kPlainPlaces ? f.places : 0));
 }
 
 void drawMeanAbsDiffLine(platform::Canvas &c, const SymmetricRow &row, double meanAbsDiff)

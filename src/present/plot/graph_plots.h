@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/stats/precision.h"
 #include "platform/canvas.h"
 #include "present/plot/markers.h"
 #include "present/plot/placement.h"
@@ -189,10 +190,14 @@ void drawSymmetricYLabels(platform::Canvas &c, const SymmetricRow &row, int divi
 // The figure text of a value: its number text trimmed, "0" put before a
 // leading "." (0.6667, 2, 0.025).
 std::string figureText(double v);
+// The figure text of S, V or sigma: as above at four decimals; a figure that
+// took more to show two significant digits is written with all of them
+// (0.000060, 0.0000012).
+std::string figureText(const stats::ShownFigure &f);
 
 struct DifferenceFigures {
     double meanAbsDiff = 0;  // rounded M
-    double s = 0, v = 0, sigma = 0;
+    stats::ShownFigure s, v, sigma;
 };
 // The mean absolute difference line.
 void drawMeanAbsDiffLine(platform::Canvas &c, const SymmetricRow &row, double meanAbsDiff);

@@ -523,7 +523,9 @@ void differencePlot(Run& r)
 
     keepDifferenceOutliers(r, outliers);
     r.f.control("LIST3").setItems(r.listRows);
-    s.stats.PRECISION_SD = stats::precisionFigures(pass.halfSqSum, n).sigma;
+    const stats::PrecisionFigures precision = stats::precisionFigures(pass.halfSquares, n);
+    s.stats.PRECISION_SD = precision.sigma.value;
+    s.stats.PRECISION_VARIANCE = precision.variance;
 
     differenceLabels(r, sc);
 }

@@ -145,12 +145,9 @@ ResidualGuides residualGuides(double xiMin, double xiMax, double eExtreme, int d
 {
     ResidualGuides g;
     const auto xiText = [d](double v) {
-        // Data in hundredths and finer can lie within a twentieth of 0: one
-        // decimal would read their guide as 0, which leaves the residual X
-        // minimum without a bound, and the list would show 0.
-        double once = roundR(v, 1);
-        if (once == 0 && v != 0) once = v;
-        const auto text = numeric::formatPicture(roundR(once, d + 1), numeric::guideMask(d).value_or("########.#"));
+        // Rounded once, to the d + 1 decimals it is written with: taken to
+        // one decimal first, 0.146 of data in thousandths would read 0.1000.
+        const auto text = numeric::formatPicture(roundR(v, d + 1), numeric::guideMask(d).value_or("########.#"));
         return numeric::trim(text);
     };
     g.xiMin = xiText(xiMin);

@@ -604,8 +604,9 @@ void Pass::differenceDrawing()
     if (row_.screen) keepScreen(screen);
     else keepNoScreen();
 
-    const stats::PrecisionFigures f = stats::precisionFigures(pass_.halfSqDiffSum, pairs_.size());
-    s_.stats.PRECISION_SD = f.sigma;
+    const stats::PrecisionFigures f = stats::precisionFigures(pass_.halfSquares, pairs_.size());
+    s_.stats.PRECISION_SD = f.sigma.value;
+    s_.stats.PRECISION_VARIANCE = f.variance;
     present::plot::drawPrecisionFigures(c_, plotRow, {screen.meanAbsDiff, f.s, f.v, f.sigma});
     if (row_.captions && frame_.guidanceLine) frame_.guidanceLine(c_);
 }

@@ -19,6 +19,7 @@
 #include "windows/graph/graph_redraw.h"
 #include "windows/graph/graph_steps.h"
 #include "core/numeric/numeric.h"
+#include "core/stats/precision.h"
 #include "platform/captions.h"
 #include "present/plot/bevel.h"
 #include "present/plot/palette.h"
@@ -322,7 +323,8 @@ std::string limitText(std::string_view text)
 bool precisionReliable(const Session& s, const std::string& limit)
 {
     return s.graphWindow.PRECISION_MODE > 0 &&
-           numeric::below(s.stats.PRECISION_SD, numeric::readValue(limit, numeric::Overflow::SignedInfinity));
+           stats::precisionBelow(s.stats.PRECISION_VARIANCE,
+                                 numeric::readValue(limit, numeric::Overflow::SignedInfinity));
 }
 
 void storeAndRedraw(GraphForm& g)

@@ -68,6 +68,17 @@ TEST(Rounding, DecimalsShowingAFigureThatIsNotZero)
             EXPECT_NE(numeric::roundR(c.v, c.decimals), 0) << c.v;
         }
     }
+
+    // Two significant digits: the fewest decimals at which the rounded
+    // figure shows them, its trailing zero among them.
+    // clang-format off
+    const Case two[] = {
+        {0.00006, 4, 6},    {0.0000012, 4, 7},  {0.0010954, 4, 4}, {0.0001, 4, 5},   // 0.00010
+        {0.000099405, 4, 5}, {0.00009949, 4, 5}, {0.00461, 4, 4},  {-0.00003, 4, 6},
+        {2.5, 4, 4},        {0, 4, 4},          {0.09, 1, 3},      {0.0000949, 4, 6},  // 0.000095
+    };
+    // clang-format on
+    for (const Case& c : two) EXPECT_EQ(numeric::decimalsShowing(c.v, c.d, 2), c.decimals) << c.v << " at d=" << c.d;
 }
 
 TEST(Rounding, RoundRFollowsThePrecisionOfTheTextRead)

@@ -22,7 +22,7 @@ TEST(DifferencePass, EveryTermCountsWhateverTheSizeOfTheTermsBeforeIt)
     for (int i = 0; i < 1000; ++i) pairs.push_back({2, 2.01});
     std::vector<double> m(pairs.size()), d(pairs.size()), rel(pairs.size());
     const stats::DiffPass p = stats::differencePass(pairs, m, d, rel);
-    EXPECT_NEAR(p.halfSqSum, 5e13 + 1000 * (0.01 * 0.01 / 2), 0.01);
+    EXPECT_NEAR(p.halfSquares.value().value(), 5e13 + 1000 * (0.01 * 0.01 / 2), 0.01);
 
     // Relative differences: 1E16 for 0.0001 against 1E12, then a thousand
     // of 0.005 (a unit of 2 there).

@@ -142,33 +142,55 @@ TEST(GraphFigures, OutlierScreenUsesRoundedMean)
     EXPECT_EQ(std::adjacent_find(o.pairs.begin(), o.pairs.end()), o.pairs.end());
 }
 
+// The half sum of squares of one pair whose difference is sqrt(2s): no
+// decimal, so the sum is taken in doubles.
+stats::HalfSquareSum halfSquareOf(double s)
+{
+    stats::HalfSquareSum sum;
+    sum.add(std::sqrt(2 * s), 0);
+    return sum;
+}
+
 TEST(GraphFigures, PrecisionFigures)
 {
-    struct Case {
-        std::vector<Pair> pairs;
-        double m, s, v, sigma;
+    struct Shown {
+        double value;
+        int places;
     };
+    struct Case {
+        const char *what;
+        std::vector<Pair> pairs;
+        Shown s, v, sigma;
+    };
+    // Data in thousandths: 50 pairs, the first 30 differing by 0.002.
+    std::vector<Pair> thousandths;
+    for (int i = 0; i < 50; ++i) {
+        const double x = (10 + 2 * i) / 1000.0;
+        thousandths.push_back({x, i >= 30 ? x : (12 + 2 * i + (i % 2 ? -4 : 0)) / 1000.0});
+    }
     const Case cases[] = {
-        {{{1, 0}, {0, 1}, {0, 0}}, 0.6667, 1, 0.3333, 0.5774},
-        {{{0.1, 0}, {0.2, 0}}, 0.15, 0.025, 0.0125, 0.1118},
-        {{{10, 12}, {20, 19}}, 1.5, 2.5, 1.25, 1.118},
+        {"four decimals", {{1, 0}, {0, 1}, {0, 0}}, {1, 4}, {0.3333, 4}, {0.5774, 4}},
+        {"trailing zeros dropped", {{0.1, 0}, {0.2, 0}}, {0.025, 4}, {0.0125, 4}, {0.1118, 4}},
+        {"whole", {{10, 12}, {20, 19}}, {2.5, 4}, {1.25, 4}, {1.118, 4}},
+        // S = 0.00006 exactly, not 0.0001: V = 0.0000012 and sigma = 0.0010954.
+        {"thousandths", thousandths, {0.00006, 6}, {0.0000012, 7}, {0.0011, 4}},
+        // 0.0001 shows one digit at four decimals, 0.00010 two.
+        {"one digit at four", {{0.0141, 0}}, {0.0001, 5}, {0.0001, 5}, {0.01, 4}},
     };
     for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
         std::vector<double> mean(c.pairs.size()), diff(c.pairs.size());
         const auto p = stats::pairPass(c.pairs, mean, diff);
-        const auto f = stats::precisionFigures(p.halfSqDiffSum, c.pairs.size());
-        EXPECT_DOUBLE_EQ(numeric::roundR(p.meanAbsDiff, 4), c.m);
-        EXPECT_DOUBLE_EQ(f.s, c.s);
-        EXPECT_DOUBLE_EQ(f.v, c.v);
-        EXPECT_DOUBLE_EQ(f.sigma, c.sigma);
+        const auto f = stats::precisionFigures(p.halfSquares, c.pairs.size());
+        for (const auto &[got, want] : {std::pair{f.s, c.s}, std::pair{f.v, c.v}, std::pair{f.sigma, c.sigma}}) {
+            EXPECT_DOUBLE_EQ(got.value, want.value);
+            EXPECT_EQ(got.places, want.places);
+        }
     }
     // S rounds with the single-precision 0.501.
-    EXPECT_DOUBLE_EQ(stats::precisionFigures(2.4999499, 1).s, 2.4999);
-    EXPECT_DOUBLE_EQ(stats::precisionFigures(2.49994991, 1).s, 2.5);
-    // A sum that is not zero does not round to 0: it takes a fifth decimal.
-    EXPECT_DOUBLE_EQ(stats::precisionFigures(0.0000499, 1).s, 0.00005);
-    EXPECT_DOUBLE_EQ(stats::precisionFigures(0.0000499, 10).v, 0.00001);
-    EXPECT_DOUBLE_EQ(stats::precisionFigures(0, 10).v, 0);
+    EXPECT_DOUBLE_EQ(stats::precisionFigures(halfSquareOf(2.4999499), 1).s.value, 2.4999);
+    EXPECT_DOUBLE_EQ(stats::precisionFigures(halfSquareOf(2.49994991), 1).s.value, 2.5);
+    EXPECT_DOUBLE_EQ(stats::precisionFigures(stats::HalfSquareSum{}, 10).v.value, 0);
 }
 
 TEST(GraphFigures, ResidualExtremesAndLargest)

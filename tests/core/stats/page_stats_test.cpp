@@ -103,18 +103,19 @@ TEST(PageSelection, DuplicateSummariesAndPrecisionFigures)
     const Fig figs[] = {
         {{{10.0, 10.2}, {20.0, 19.7}}, 0.25, 0.065, 0.0325, 0.1803, 15.0, 14.95, 7.0711, 6.7175},
         {{{10.0, 10.2}, {20.0, 19.8}, {15.0, 15.1}}, 0.1667, 0.045, 0.015, 0.1225, 15.0, 15.0333, 5.0, 4.8003},
-        // Figures below the fourth decimal take as many more as they need.
-        {{{1.005, 1.0}, {2.0, 1.995}}, 0.005, 0.00003, 0.00002, 0.0039, 1.5025, 1.4975, 0.7036, 0.7036},
+        // Figures below the fourth decimal take as many more as show two
+        // digits; sigma is the root of V of the pairs, not of a rounded S.
+        {{{1.005, 1.0}, {2.0, 1.995}}, 0.005, 0.000025, 0.000013, 0.0035, 1.5025, 1.4975, 0.7036, 0.7036},
     };
     for (const Fig& f : figs) {
         std::vector<double> mean(f.p.size()), diff(f.p.size());
         const stats::PairPass pass = stats::pairPass(f.p, mean, diff);
-        const stats::PrecisionFigures pf = stats::precisionFigures(pass.halfSqDiffSum, f.p.size());
+        const stats::PrecisionFigures pf = stats::precisionFigures(pass.halfSquares, f.p.size());
         const stats::OutlierScreen o = stats::outlierScreen(f.p, pass.meanAbsDiff);
         EXPECT_NEAR(o.meanAbsDiff, f.m4, 1e-9);
-        EXPECT_NEAR(pf.s, f.s, 1e-9);
-        EXPECT_NEAR(pf.v, f.v, 1e-9);
-        EXPECT_NEAR(pf.sigma, f.sigma, 1e-9);
+        EXPECT_NEAR(pf.s.value, f.s, 1e-12);
+        EXPECT_NEAR(pf.v.value, f.v, 1e-12);
+        EXPECT_NEAR(pf.sigma.value, f.sigma, 1e-12);
         const stats::DuplicateSummary s = stats::duplicateSummary(f.p);
         EXPECT_NEAR(s.meanX1, f.mean1, 5e-5);
         EXPECT_NEAR(s.meanX2, f.mean2, 5e-5);

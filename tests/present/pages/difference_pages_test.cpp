@@ -253,9 +253,10 @@ TEST(Page2, VerdictIsBlueBelowTheLimitOnly)
         int mode;
         std::optional<QRgb> colour;
     };
-    // sigma of (10.0, 10.2), (20.0, 19.7) is 0.1803
-    const Case cases[] = {
-        {"0.2", 1, 0x0000FF}, {"0.1803", 1, 0xFF0000}, {"0.1", 1, 0xFF0000}, {"0", 1, {}}, {"0.2", 0, {}}};
+    // sigma of (10.0, 10.2), (20.0, 19.7) is sqrt(0.0325) = 0.18028, shown
+    // 0.1803: the verdict judges sigma itself.
+    const Case cases[] = {{"0.2", 1, 0x0000FF},  {"0.1803", 1, 0x0000FF}, {"0.18027", 1, 0xFF0000},
+                          {"0.1", 1, 0xFF0000}, {"0", 1, {}},            {"0.2", 0, {}}};
     for (const Case& k : cases) {
         Fixture f({{10.0, 10.2}, {20.0, 19.7}});
         f.s.report.PRINT_PRECISION_LIMIT = k.limit;

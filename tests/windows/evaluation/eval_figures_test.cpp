@@ -184,7 +184,9 @@ TEST(EvalResidual, XScaleFromMainScaleAndStoredFields)
     }
 }
 
-TEST(EvalResidual, GuidesAreRoundedTwice)
+// The Xi guides are rounded once, to the d + 1 decimals they are written
+// with; the largest residual to four decimals and then three.
+TEST(EvalResidual, XiGuidesRoundOnceTheLargestResidualTwice)
 {
     const std::vector<stats::PairRow> pairs = {{1, 2}, {2, 3}, {3, 5}};
     const auto fit = stats::structuralFit(pairs, 1.0);
@@ -196,11 +198,13 @@ TEST(EvalResidual, GuidesAreRoundedTwice)
     EXPECT_EQ(g.rows[2], "残差の最大値        |  -1.144 ( 残差ﾌﾟﾛｯﾄ:Ｙ軸の最大値 )" + blanks(32));
     EXPECT_EQ(g.rows[0].find("残差ﾌﾟﾛｯﾄXiの最小値 |  1.1 ( 残差ﾌﾟﾛｯﾄ:Ｘ軸の最小値 )"), 0u);
     EXPECT_EQ(residualGuides(0, 0, 1.23449, 0).eExtreme, "1.235");
-    EXPECT_EQ(residualGuides(0, 123.456, 0, 2).xiMax, "123.500");
-    // Thousandths within a twentieth of 0 keep their own size.
+    EXPECT_EQ(residualGuides(0, 123.456, 0, 2).xiMax, "123.456");
+    EXPECT_EQ(residualGuides(0, 123.4565, 0, 2).xiMax, "123.457");
+    // Thousandths read as themselves, not as a tenth.
     EXPECT_EQ(residualGuides(-0.012, 0.019, 0, 3).xiMin, "-0.0120");
     EXPECT_EQ(residualGuides(-0.148, -0.0105, 0, 3).xiMax, "-0.0105");
-    EXPECT_EQ(residualGuides(-0.148, -0.0105, 0, 3).xiMin, "-0.1000");
+    EXPECT_EQ(residualGuides(-0.148, 0.146, 0, 3).xiMin, "-0.1480");
+    EXPECT_EQ(residualGuides(-0.148, 0.146, 0, 3).xiMax, "0.1460");
 }
 
 TEST(EvalPanel, HeaderTexts)

@@ -201,6 +201,7 @@ TEST_F(GraphCommitTest, TheLimitBoxStoresWhatEnterEnds)
     EXPECT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), "1"));
     windows::graph::GraphForm& g = graphWith(40, 10);
     s.stats.PRECISION_SD = 0.4999;
+    s.stats.PRECISION_VARIANCE = numeric::Written(0.4999 * 0.4999);
     struct Case {
         const char* typed;
         const char* limit;
@@ -219,6 +220,7 @@ TEST_F(GraphCommitTest, TheLimitBoxStoresWhatEnterEnds)
         EXPECT_EQ(stripPixels(g, 0xFF0000), 0);
     }
     s.stats.PRECISION_SD = 0.5;
+    s.stats.PRECISION_VARIANCE = numeric::Written(0.25);
     g.setText("EDIT56", "0.5\r\n");
     windows::graph::EDIT56_CHANGE(g);
     EXPECT_GT(stripPixels(g, 0xFF0000), 0);

@@ -337,9 +337,15 @@ TEST_F(GraphPlots, FigureTexts)
     EXPECT_EQ(present::plot::figureText(2), "2");
     EXPECT_EQ(present::plot::figureText(0.025), "0.025");
     EXPECT_EQ(present::plot::figureText(0), "0");
+    // S, V and sigma at the decimals that show two digits: all of them written.
+    EXPECT_EQ(present::plot::figureText(stats::ShownFigure{0.00006, 6}), "0.000060");
+    EXPECT_EQ(present::plot::figureText(stats::ShownFigure{0.0000012, 7}), "0.0000012");
+    EXPECT_EQ(present::plot::figureText(stats::ShownFigure{0.0001, 5}), "0.00010");
+    EXPECT_EQ(present::plot::figureText(stats::ShownFigure{0.025, 4}), "0.025");
+    EXPECT_EQ(present::plot::figureText(stats::ShownFigure{1, 4}), "1");
 
     RecordingCanvas c;
-    present::plot::drawPrecisionFigures(c, present::plot::kGraphDifference, {0.6667, 1, 0.3333, 0.5774});
+    present::plot::drawPrecisionFigures(c, present::plot::kGraphDifference, {0.6667, {1, 4}, {0.3333, 4}, {0.5774, 4}});
     const auto texts = ops(c, Kind::Text);
     ASSERT_EQ(texts.size(), 6u);
     EXPECT_EQ(texts[0].text, QStringLiteral("群内平方和(Ｓ )     ： 1"));

@@ -775,4 +775,146 @@ const SmallFiguresSet SMALL_FIGURE_SETS[] = {
 INSTANTIATE_TEST_SUITE_P(Sets, SmallFiguresTest, ::testing::ValuesIn(SMALL_FIGURE_SETS),
                          [](const ::testing::TestParamInfo<SmallFiguresSet>& i) { return std::string(i.param.name); });
 
+// The precision of data in thousandths: S, V and sigma come from the pairs as
+// written, not from S rounded to four decimals first, each shows two
+// significant digits at least, and the verdict judges sigma itself, on the
+// window and on paper alike.
+struct PrecisionCase {
+    const char* name;
+    Pairs pairs;
+    const char* limit;
+    const char *s, *v, *sigma;
+    bool reliable;
+};
+
+void PrintTo(const PrecisionCase& c, std::ostream* os) { *os << c.name; }
+
+// A value of k thousandths as the data write it.
+std::string thousandths(int k)
+{
+    char t[24];
+    std::snprintf(t, sizeof t, "%d.%03d", k / 1000, k % 1000);
+    return t;
+}
+
+// X = 0.010, 0.012, ..., 0.108; Y = X + 0.002 and X - 0.002 by turns for
+// the first 30 pairs, Y = X for the other 20: S = 0.00006, V = 0.0000012,
+// sigma = 0.0010954 exactly (from S rounded to 0.0001 first: 0.0014).
+Pairs fiftyInThousandths()
+{
+    Pairs p;
+    for (int i = 0; i < 50; ++i) {
+        const int x = 10 + 2 * i;
+        p.emplace_back(thousandths(x), thousandths(i >= 30 ? x : x + (i % 2 ? -2 : 2)));
+    }
+    return p;
+}
+
+// Nineteen troponin-like pairs whose differences in thousandths square to
+// 922 in all: S = 0.000461, V = 0.0000242632, sigma = 0.0049258 exactly (from
+// S rounded to 0.0005 first: 0.00003 and 0.0051).
+Pairs nineteenTroponin()
+{
+    const int k[] = {1, 9, 3, 9, 0, 3, 11, 11, 7, 8, 11, 3, 2, 9, 0, 9, 5, 7, 4};
+    Pairs p;
+    for (int i = 0; i < 19; ++i) {
+        const int x = 20 + 7 * i;
+        p.emplace_back(thousandths(x), thousandths(x + (i % 2 ? -k[i] : k[i])));
+    }
+    return p;
+}
+
+// sigma below the limit of `limitMillionths`, decided in whole numbers: with
+// d in thousandths, V = sum d^2 / (2N) 10^-6 and sigma < L exactly when
+// sum d^2 · 10^6 < 2N · L^2 in millionths.
+bool exactlyReliable(const Pairs& pairs, long long limitMillionths)
+{
+    long long squares = 0;
+    for (const auto& [x, y] : pairs) {
+        const long long d = std::llround(std::stod(x) * 1000) - std::llround(std::stod(y) * 1000);
+        squares += d * d;
+    }
+    return squares * 1000000 < 2 * static_cast<long long>(pairs.size()) * limitMillionths * limitMillionths;
+}
+
+class PrecisionInThousandthsTest : public ReducedFileTest, public ::testing::WithParamInterface<PrecisionCase> {};
+
+// The figure after the first "：" that follows `caption` (the paper's text
+// reader may put another caption between them).
+std::string figureAfter(const QString& text, const QString& caption)
+{
+    const qsizetype at = text.indexOf(caption);
+    if (at < 0) return "no " + caption.toStdString();
+    static const QRegularExpression figure(QStringLiteral("：\\s*([-+]?[0-9.]+)"));
+    return figure.match(text, at + caption.size()).captured(1).toStdString();
+}
+
+TEST_P(PrecisionInThousandthsTest, SigmaAndItsVerdictComeFromThePairs)
+{
+    const PrecisionCase& c = GetParam();
+    ASSERT_EQ(exactlyReliable(c.pairs, std::llround(std::stod(c.limit) * 1e6)), c.reliable);
+    openByButton(dataFile("PRECISION.CSV", c.pairs));
+    GraphForm& g = graphByButton();
+    if (!g.control("CHECK1").checked()) click(g, "CHECK1");  // 精密さを評価する
+    ASSERT_TRUE(enterAsUser(g.control("EDIT56").widget(), c.limit));
+    ASSERT_EQ(s.graphWindow.PRECISION_LIMIT, c.limit);
+    const QString good = QStringLiteral("精密さは信頼できます！"), bad = QStringLiteral("精密さは信頼できません！");
+
+    // The strip the Enter drew, in blue or red.
+    int blue = 0, red = 0;
+    for (int y = 136; y <= 150; ++y)
+        for (int x = 90; x <= 345; ++x) {
+            const QRgb p = g.surface().pixel(x, y);
+            blue += qBlue(p) > 200 && qRed(p) < 60 && qGreen(p) < 60;
+            red += qRed(p) > 200 && qBlue(p) < 60 && qGreen(p) < 60;
+        }
+    EXPECT_EQ(blue > 0, c.reliable);
+    EXPECT_EQ(red > 0, !c.reliable);
+
+    // The window's figures as its redraw writes them.
+    platform::RecordingCanvas window;
+    ASSERT_TRUE(windows::graph::renderGraphWindow(g, s, windows::graph::RedrawMode::Plain, window, {}));
+    QString shown;
+    for (const auto& e : window.entries())
+        if (korvel::testing::isText(e)) shown += e.op.text + QLatin1Char('\n');
+    EXPECT_EQ(figureAfter(shown, QStringLiteral("群内平方和(Ｓ )")), c.s);
+    EXPECT_EQ(figureAfter(shown, QStringLiteral("誤差分散(Ｖ )")), c.v);
+    EXPECT_EQ(figureAfter(shown, QStringLiteral("標準偏差(精密度:σ)")), c.sigma);
+
+    // Pages 1 and 2 on paper.
+    click(g, "BUTTON19");  // 印 刷
+    platform::FormWindow* preview = s.windows.FORM12_OBJECT.data();
+    ASSERT_TRUE(preview);
+    for (const auto& [page, name] : {std::pair<const char*, const char*>{nullptr, "page1.pdf"}, {"BUTTON59", "page2.pdf"}}) {
+        SCOPED_TRACE(name);
+        if (page) click(*preview, page);
+        const std::string pdf = path(name);
+        harness.printToPdf(pdf);
+        click(*preview, "BUTTON54");
+        harness.printToPdf({});
+        const QString paper = korvel::testing::pdfText(pdf, {QStringLiteral("-layout")})
+                                  .replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "))
+                                  .replace(QStringLiteral("Ｖ E )"), QStringLiteral("ＶE )"))
+                                  .replace(QStringLiteral("Ｓ E )"), QStringLiteral("ＳE )"));
+        EXPECT_EQ(figureAfter(paper, QStringLiteral("群内平方和(ＳE )")), c.s) << paper.toStdString();
+        EXPECT_EQ(figureAfter(paper, QStringLiteral("誤差分散(ＶE )")), c.v);
+        EXPECT_EQ(figureAfter(paper, QStringLiteral("標準偏差(精密度:σ)")), c.sigma) << paper.toStdString();
+        EXPECT_EQ(paper.contains(good), c.reliable);
+        EXPECT_EQ(paper.contains(bad), !c.reliable);
+    }
+    click(*preview, "BUTTON53");  // RETURN
+}
+
+const PrecisionCase PRECISION_CASES[] = {
+    {"fifty", fiftyInThousandths(), "0.0012", "0.000060", "0.0000012", "0.0011", true},
+    // Shown 0.0011, sigma 0.0010954 lies below a limit of 0.0011 as well.
+    {"fifty_at_its_shown_sigma", fiftyInThousandths(), "0.0011", "0.000060", "0.0000012", "0.0011", true},
+    {"fifty_above", fiftyInThousandths(), "0.001", "0.000060", "0.0000012", "0.0011", false},
+    {"troponin", nineteenTroponin(), "0.005", "0.00046", "0.000024", "0.0049", true},
+    {"troponin_above", nineteenTroponin(), "0.0049", "0.00046", "0.000024", "0.0049", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sets, PrecisionInThousandthsTest, ::testing::ValuesIn(PRECISION_CASES),
+                         [](const ::testing::TestParamInfo<PrecisionCase>& i) { return std::string(i.param.name); });
+
 }  // namespace

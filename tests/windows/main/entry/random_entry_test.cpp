@@ -1618,17 +1618,12 @@ private:
         const double dd = syy - lambda * sxx;
         const double b = (dd + std::sqrt(dd * dd + 4 * lambda * sxy * sxy)) / (2 * sxy), a = my - b * mx;
         if (box == "EDIT31" || box == "EDIT32") {
-            const auto xi = [&](double v) {
-                double once = entry_model::roundTo(v, 1);
-                if (once == 0 && v != 0) once = v;
-                return entry_model::roundTo(once, d + 1);
-            };
             double hi = -1e300, lo = 1e300;
             for (const auto& [x, y] : pairs) {
                 const double t = x + b * (y - a - b * x) / (lambda + b * b);
                 hi = std::max(hi, t), lo = std::min(lo, t);
             }
-            return xBound(xi(hi), xi(lo));
+            return xBound(guide(hi), guide(lo));
         }
         const double varX = sxx / double(n - 1), cov = sxy / double(n - 1);
         const double errorVar = varX - cov / b;
