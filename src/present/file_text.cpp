@@ -80,6 +80,11 @@ bool screenFileText(platform::FormWindow& w, const std::string& box)
     return false;
 }
 
+std::string textInForce(std::string_view typed, std::string_view committed)
+{
+    return std::string(cp932::firstUnheld(typed) ? committed : typed);
+}
+
 bool heldForStoring(platform::FormWindow& w, const std::string& box)
 {
     platform::Control& c = w.control(box);

@@ -6,6 +6,7 @@
 // word that names it, and the box keeps what the user typed until it is
 // mended. Nothing is ever written as "?" behind the user's back.
 #include <string>
+#include <string_view>
 
 namespace platform {
 class FormWindow;
@@ -23,6 +24,12 @@ std::string unheldCharacterText(const std::string& character);
 // a new such character into the box, and at every Enter while one is in it;
 // the Enter's line break goes out again, the rest stays as typed.
 bool screenFileText(platform::FormWindow& w, const std::string& box);
+
+// The value in force of such a box, which every heading, copy, file and page
+// takes: what the box holds, unless it holds a character the files cannot
+// hold; then `committed`, the value last taken from it. Nothing of a refused
+// text is ever taken, not even the characters before the refused one.
+std::string textInForce(std::string_view typed, std::string_view committed);
 
 // For a command that is to store the box's text: false when the box holds a
 // character the files cannot hold; the user is told and the box takes the

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
+#include "present/chart_title.h"
 #include "present/copy/copy_picture.h"
-#include "core/numeric/text.h"
 #include "platform/dialogs.h"
 #include "platform/system.h"
 
@@ -49,8 +49,7 @@ void copyCommand(platform::FormWindow& w, platform::Canvas* canvas, Session& s, 
         platform::Answer::Yes)
         return;
     platform::clearClipboard();
-    if (r->storesTitle)
-        s.graphWindow.GRAPH_TITLE_TEXT = numeric::trim(numeric::withoutLineBreaks(w.control("EDIT17").text()));
+    if (r->storesTitle) s.graphWindow.GRAPH_TITLE_TEXT = present::chartTitleInForce(w, s);
     w.setTopMost(true);
     s.app.COPY_SOURCE = r->source;
     FORM10_START(s, w, canvas);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "windows/graph/graph_window.h"
+#include "present/chart_title.h"
 #include "present/hover.h"
 #include "present/main_window.h"
 #include "core/numeric/text.h"
@@ -57,7 +58,8 @@ void BUTTON20_ON(GraphForm& g)
     MainWindow& m = g.m;
     Session& s = m.s;
     unloadHoverPopup(m);
-    s.graphWindow.GRAPH_TITLE_TEXT = numeric::trim(g.text("EDIT17"));
+    // The evaluation window's copies print the title in force now.
+    s.graphWindow.GRAPH_TITLE_TEXT = present::chartTitleInForce(g, s);
     // Passing empties the stored difference-plot settings of the evaluation
     // window, so every opening starts from the graph window's scales.
     if (!FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference})) return;

@@ -1,6 +1,7 @@
 // The graph window: its construction, start-up, tidy-up, the store of its
 // settings, the precision legend and the handlers that only check.
 #include "windows/graph/graph_window.h"
+#include "present/chart_title.h"
 #include "present/file_text.h"
 #include "present/copy/copy_command.h"
 #include "windows/graph/graph_open.h"
@@ -32,7 +33,6 @@ using present::ResultWindow;
 using present::SETID;
 using present::Window;
 using present::installFocusRedirects;
-using records::MainGraphSettings;
 using records::Session;
 using records::leaveReducedView;
 namespace {
@@ -116,17 +116,10 @@ void focusCheck(GraphForm& g, const FocusCheck& row)
 // The chart title: the stored one, or one built from the axis titles.
 void showChartTitle(GraphForm& g, const std::string& stored)
 {
-    const MainGraphSettings& mg = g.m.s.mainGraph;
     platform::Control& title = g.control("EDIT17");
-    platform::setControlFont(title, present::plot::kMinchoFace, 18);
-    if (!numeric::isBlank(stored)) {
-        title.setText(numeric::trim(stored));
-        return;
-    }
-    platform::setControlFont(title, present::plot::kGothicFace, 18);
-    const std::string xMark = numeric::trim(mg.X_AXIS_TITLE) == "X-axis" ? "" : "(X)";
-    const std::string yMark = numeric::trim(mg.Y_AXIS_TITLE) == "Y-axis" ? "" : "(Y)";
-    title.setText("相関性：" + mg.X_AXIS_TITLE + xMark + " vs " + mg.Y_AXIS_TITLE + yMark);
+    const bool built = numeric::isBlank(stored);
+    platform::setControlFont(title, built ? present::plot::kGothicFace : present::plot::kMinchoFace, 18);
+    title.setText(present::startingChartTitle(g.m.s.mainGraph, stored));
 }
 
 // The chart title is one line: Enter, which the box takes as a line break,

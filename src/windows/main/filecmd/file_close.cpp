@@ -4,9 +4,9 @@
 // comes back.
 #include "windows/main/filecmd/file_commands.h"
 #include "windows/main/filecmd/file_support.h"
+#include "present/file_text.h"
 #include "present/file_texts.h"
 #include "windows/main/form/main_form.h"
-#include "core/numeric/cp932.h"
 #include "core/files/side_files.h"
 #include "core/numeric/number_format.h"
 #include "core/numeric/number_read.h"
@@ -107,10 +107,9 @@ bool storeResultWindowSettings(MainForm& m, ResultWindow which, platform::FormWi
                     value = *half;
                 }
             }
-            value = numeric::trim(value);
             // A title the file cannot hold (told as it was typed) leaves the
             // title stored before it.
-            if (cp932::firstUnheld(value)) continue;
+            value = present::textInForce(numeric::trim(value), s.settings.SETTINGS[b.entry]);
         }
         s.settings.SETTINGS[b.entry] = value;
     }

@@ -7,8 +7,8 @@
 
 #include "windows/main/form/main_form.h"
 #include "windows/main/form/decimals_buttons.h"
-#include "core/numeric/cp932.h"
 #include "core/numeric/numeric.h"
+#include "present/file_text.h"
 #include "present/scale_rules.h"
 
 namespace windows::main::params {
@@ -167,8 +167,7 @@ void keepTypedTitles(MainForm& m)
 
 std::string titleInForce(MainForm& m, std::string_view box)
 {
-    const std::string typed = m.text(std::string(box));
-    return cp932::firstUnheld(typed) ? m.text(headingOf(box).heading) : typed;
+    return present::textInForce(m.text(std::string(box)), m.text(headingOf(box).heading));
 }
 
 bool titleStoredInForce(MainForm& m, std::string_view box)
@@ -204,8 +203,8 @@ files::SettingsFields vscFields(VscWriter writer, const files::SettingsRecord& r
         break;
     case TitlesFrom::Boxes:
         // A box holding a character the file cannot hold: the stored title.
-        x = titleForRecord(cp932::firstUnheld(in.xTitle) ? x : in.xTitle);
-        y = titleForRecord(cp932::firstUnheld(in.yTitle) ? y : in.yTitle);
+        x = titleForRecord(present::textInForce(in.xTitle, x));
+        y = titleForRecord(present::textInForce(in.yTitle, y));
         break;
     case TitlesFrom::Typed:
         x = in.typedXTitle;
