@@ -104,6 +104,13 @@ void drawGraphFrame(platform::Canvas& c)
     for (int choice = 1; choice <= 3; ++choice) drawMarker(c, 935, sampleY[choice - 1], windowMarker(choice));
 }
 
+void drawClearedGraphWindow(platform::Canvas& c)
+{
+    c.clear(windowColour());
+    drawGraphFrame(c);
+    drawScaleHeadings(c);
+}
+
 void drawScaleHeadings(platform::Canvas& c)
 {
     c.setFont(present::plot::mincho(), 12);
@@ -139,12 +146,13 @@ void drawReducedNote(platform::Canvas& c) { drawLabel(c, kReducedNote); }
 void drawPrecisionLabel(platform::Canvas& c, const PrecisionLegend& legend)
 {
     c.setDrawWidth(1);
+    // Cleared first in both states: a label drawn again over itself would
+    // darken the edges of its letters.
+    c.fillBox(353, 74, 422, 93, windowColour(), windowColour());
     if (legend.modeOn) {
         sunkenBox(c, 353, 74, 422, 93, gray(), white());
         c.setFont(present::plot::gothic(), 14);
         etchedText(c, 356, 77, QStringLiteral("ＳＤw／２"), gray(), white());
-    } else {
-        c.fillBox(353, 74, 422, 93, windowColour(), windowColour());
     }
 }
 

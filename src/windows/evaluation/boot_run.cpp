@@ -17,6 +17,7 @@
 #include "present/program_error.h"
 #include "windows/evaluation/eval_figures.h"
 #include "windows/evaluation/eval_form.h"
+#include "windows/evaluation/eval_layout.h"
 #include "windows/evaluation/eval_start.h"
 #include "windows/evaluation/replications.h"
 #include "core/files/fixed_record_file.h"
@@ -315,6 +316,15 @@ void setUp(Run& r)
     Session& s = r.s;
     platform::Canvas& c = r.c;
     takeViewScales(r);
+    if (!r.reduced() && s.outliers.EVAL_OUTLIERS_REMOVED) s.evalWindow.EVAL_REDRAW_ONLY = 0;
+    r.redrawOnly = !r.reduced() && s.evalWindow.EVAL_REDRAW_ONLY > 0;
+    // A run on new samples draws every text of the window again: on what the
+    // last run left, each would be drawn over itself, and a note of the
+    // pairs kept would outlast them.
+    if (!r.redrawOnly) {
+        c.clear(present::plot::windowColour());
+        drawEvalLayout(c, s.mainGraph.X_AXIS_TITLE, s.mainGraph.Y_AXIS_TITLE);
+    }
     if (r.reduced()) {
         s.outliers.EVAL_OUTLIERS_REMOVED = true;
         c.setFont(present::plot::mincho(), 12);
@@ -323,11 +333,9 @@ void setUp(Run& r)
             QStringLiteral("* 再計算ボタン、または更新ボタンで、外れ値棄却前のデータでBootstrap法を再実行します。"),
             gray());
     } else {
-        if (s.outliers.EVAL_OUTLIERS_REMOVED) s.evalWindow.EVAL_REDRAW_ONLY = 0;
         s.outliers.EVAL_OUTLIERS_REMOVED = false;
         c.fillBox(248, 689, 988, 705, present::plot::windowColour(), present::plot::windowColour());
     }
-    r.redrawOnly = !r.reduced() && s.evalWindow.EVAL_REDRAW_ONLY > 0;
     r.lambda = numeric::lambdaValue(s.stats.LAMBDA_TEXT);
     s.evalWindow.ACCURACY_SWITCH = r.f.control("CHECK3").checked();
     r.f.control("LIST3").clear();

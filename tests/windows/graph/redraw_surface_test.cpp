@@ -1,0 +1,148 @@
+// A redraw leaves a window as a fresh drawing of the same state: the graph
+// window after its rejection and 棄却前, the evaluation window after its
+// rejection and 再計算, each held pixel for pixel to the window opened anew
+// on the same data and settings. Every act goes in as a user's does.
+#include <QApplication>
+#include <QImage>
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/files/fixed_record_file.h"
+#include "main_path_fixture.h"
+#include "support/look.h"
+#include "support/user_input.h"
+#include "windows/graph/graph_window.h"
+
+using platform::Answer;
+using windows::graph::GraphForm;
+
+namespace {
+
+// Eight pairs on a line; 60,75 the one pair both screens flag.
+constexpr const char* kEight =
+    "10,10.2\r\n20,19.9\r\n30,30.3\r\n40,39.8\r\n50,50.1\r\n60,75\r\n70,70.2\r\n80,79.9\r\n";
+
+class RedrawSurface : public korvel::testing::MainPathFixture {
+public:
+    void SetUp() override
+    {
+        MainPathFixture::SetUp();
+        ASSERT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), "0"));
+        ASSERT_TRUE(files::OptionFile::write(s.sysFile("SEIKA"), "0"));
+        open();
+        inFront();
+    }
+
+    static void tick(platform::FormWindow& f, const char* box)
+    {
+        korvel::testing::userClick(f.control(box).widget(), QPoint(8, 8));
+        settle();
+    }
+
+    // Each box answered by its title while the acts run.
+    static void answerByTitle(std::vector<std::pair<std::string, Answer>> byTitle)
+    {
+        platform::dialogScript().whileShown = [byTitle](const platform::ShownBox& b) {
+            for (const auto& [title, answer] : byTitle)
+                if (b.title == title) {
+                    platform::dialogScript().answers.push_front(answer);
+                    return;
+                }
+        };
+    }
+
+    // 測定法の比較実験評価 and its questions: the evaluation window, active.
+    platform::FormWindow& evaluation(GraphForm& g)
+    {
+        press(g, "BUTTON20", {Answer::Yes, Answer::Yes});
+        platform::FormWindow* e = s.windows.FORM3_OBJECT.data();
+        if (!e || !e->isVisible()) throw std::runtime_error("no evaluation window");
+        QApplication::setActiveWindow(e);
+        settle();
+        return *e;
+    }
+
+    // The pixels where two surfaces differ.
+    static int differing(const QImage& a, const QImage& b)
+    {
+        if (a.size() != b.size()) return a.width() * a.height();
+        int n = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) n += (a.pixel(x, y) | 0xFF000000u) != (b.pixel(x, y) | 0xFF000000u);
+        return n;
+    }
+
+    // The two surfaces side by side for a look, the differing pixels in red
+    // on the first.
+    static void keepForLooking(const QImage& redrawn, const QImage& fresh, const QString& name)
+    {
+        QImage marked = redrawn.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < marked.height() && y < fresh.height(); ++y)
+            for (int x = 0; x < marked.width() && x < fresh.width(); ++x)
+                if ((redrawn.pixel(x, y) | 0xFF000000u) != (fresh.pixel(x, y) | 0xFF000000u))
+                    marked.setPixel(x, y, qRgb(255, 0, 0));
+        korvel::testing::keepForLooking(marked, name + QStringLiteral("_differing.png"));
+        korvel::testing::keepForLooking(fresh, name + QStringLiteral("_fresh.png"));
+    }
+};
+
+// OPEN, GRAPH, 精密さを評価する, 外れ値の棄却 はい (no save), 棄却前: the window
+// reads as the one RETURN and GRAPH open anew on the same state.
+TEST_F(RedrawSurface, TheGraphWindowAfterItsRejectionAndBackIsDrawnAsAFreshOne)
+{
+    openFile("eight.CSV", kEight);
+    GraphForm& g = graphWindow();
+    tick(g, "CHECK1");
+    ASSERT_TRUE(g.control("BUTTON26").enabled());
+    press(g, "BUTTON26", {Answer::Yes, Answer::No});
+    ASSERT_TRUE(s.outliers.GRAPH_OUTLIERS_REMOVED);
+    press(g, "BUTTON43");
+    ASSERT_FALSE(s.outliers.GRAPH_OUTLIERS_REMOVED);
+    const QImage redrawn = g.surface().copy();
+
+    press(g, "BUTTON7");
+    GraphForm& fresh = graphWindow();
+    ASSERT_NE(&fresh, &g);
+    keepForLooking(redrawn, fresh.surface(), QStringLiteral("graph_after_rejection"));
+    EXPECT_EQ(differing(redrawn, fresh.surface()), 0);
+}
+
+// OPEN, GRAPH, 測定法の比較実験評価, 正確さを評価する, 外れ値の棄却 はい (no
+// save), 再計算 はい: the window reads as the one its RETURN and 測定法の比較実験評価
+// open anew on the same state, the note of the pairs kept gone whole.
+TEST_F(RedrawSurface, TheEvaluationWindowAfterItsRejectionAndARecalculationIsDrawnAsAFreshOne)
+{
+    openFile("eight.CSV", kEight);
+    GraphForm& g = graphWindow();
+    answerByTitle({{"外れ値棄却", Answer::Yes}, {"caution !", Answer::OK}, {"外れ値棄却データファイルの保存", Answer::No},
+                   {"再計算", Answer::Yes}});
+    platform::FormWindow& e = evaluation(g);
+    tick(e, "CHECK3");
+    ASSERT_TRUE(e.control("BUTTON27").enabled());
+    korvel::testing::userClick(e.control("BUTTON27").widget());
+    settle();
+    ASSERT_TRUE(s.outliers.EVAL_OUTLIERS_REMOVED);
+    // Both runs on new samples draw them from the generator as a fresh run finds it.
+    harness.freshRandom();
+    korvel::testing::userClick(e.control("BUTTON25").widget());
+    settle();
+    ASSERT_FALSE(s.outliers.EVAL_OUTLIERS_REMOVED);
+    const QImage redrawn = e.surface().copy();
+
+    press(e, "BUTTON21");
+    harness.freshRandom();
+    platform::FormWindow& fresh = evaluation(g);
+    platform::dialogScript().whileShown = nullptr;
+    keepForLooking(redrawn, fresh.surface(), QStringLiteral("evaluation_after_rejection"));
+    EXPECT_EQ(differing(redrawn, fresh.surface()), 0);
+    // The band under the plots where the note of the pairs kept stood.
+    int ink = 0;
+    for (int y = 689; y <= 705; ++y)
+        for (int x = 0; x < 400; ++x) ink += redrawn.pixel(x, y) != redrawn.pixel(0, 689);
+    EXPECT_EQ(ink, 0);
+}
+
+}  // namespace
