@@ -146,13 +146,12 @@ void drawReducedNote(platform::Canvas& c) { drawLabel(c, kReducedNote); }
 void drawPrecisionLabel(platform::Canvas& c, const PrecisionLegend& legend)
 {
     c.setDrawWidth(1);
-    // Cleared first in both states: a label drawn again over itself would
-    // darken the edges of its letters.
-    c.fillBox(353, 74, 422, 93, windowColour(), windowColour());
     if (legend.modeOn) {
         sunkenBox(c, 353, 74, 422, 93, gray(), white());
         c.setFont(present::plot::gothic(), 14);
         etchedText(c, 356, 77, QStringLiteral("ＳＤw／２"), gray(), white());
+    } else {
+        c.fillBox(353, 74, 422, 93, windowColour(), windowColour());
     }
 }
 

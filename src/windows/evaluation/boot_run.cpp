@@ -507,9 +507,11 @@ void differencePlot(Run& r)
         sc.halfRange != 0 ? Steps{Step::XTicks, Step::YMarks, Step::Frame} : Steps{Step::XTicks, Step::Frame});
     c.setFont(present::plot::mincho(), 14);
     c.setTextColour(black());
-    c.turnedText(3, 175, QStringLiteral("差(Ｙ－Ｘ)"), black());
+    // A run that keeps the samples drawn keeps the texts that never change
+    // with them: drawn again over themselves, their letters would darken.
+    if (!r.redrawOnly) c.turnedText(3, 175, QStringLiteral("差(Ｙ－Ｘ)"), black());
     c.setFont(present::plot::mincho(), 16);
-    c.text(30, 40, QStringLiteral("差(Ｙ－Ｘ)のプロット図"));
+    if (!r.redrawOnly) c.text(30, 40, QStringLiteral("差(Ｙ－Ｘ)のプロット図"));
     c.setFont(present::plot::mincho(), 14);
 
     // The screen: the full run lists and marks; the kept-pair run has none.
@@ -925,10 +927,12 @@ bool runStages(Run& r)
     setUp(r);
     gatherPairs(r);
     differencePlot(r);
-    scatterLabels(r);
+    // The main window's scales, which stay while this window is open: drawn
+    // once with the samples, as the titles are.
+    if (!r.redrawOnly) scatterLabels(r);
     r.c.setFont(present::plot::mincho(), 16);
     r.c.setTextColour(black());
-    r.c.text(30, 394, QStringLiteral("直線関係式の残差プロット図"));
+    if (!r.redrawOnly) r.c.text(30, 394, QStringLiteral("直線関係式の残差プロット図"));
 
     r.fit = stats::structuralFit(r.pairs, r.lambda);
     if (!r.fit.usable()) {

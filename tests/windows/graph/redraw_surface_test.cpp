@@ -27,6 +27,8 @@ constexpr const char* kEight =
 
 class RedrawSurface : public korvel::testing::MainPathFixture {
 public:
+    using MainPathFixture::enterAsUser;
+    using MainPathFixture::s;
     void SetUp() override
     {
         MainPathFixture::SetUp();
@@ -89,26 +91,61 @@ public:
     }
 };
 
-// OPEN, GRAPH, 精密さを評価する, 外れ値の棄却 はい (no save), 棄却前: the window
-// reads as the one RETURN and GRAPH open anew on the same state.
-TEST_F(RedrawSurface, TheGraphWindowAfterItsRejectionAndBackIsDrawnAsAFreshOne)
+// What the user does on the graph window before RETURN.
+struct GraphAct {
+    const char* name;
+    std::function<void(RedrawSurface&, GraphForm&)> act;
+};
+void PrintTo(const GraphAct& a, std::ostream* os) { *os << a.name; }
+
+class GraphRedraw : public RedrawSurface, public ::testing::WithParamInterface<GraphAct> {};
+
+const GraphAct kGraphActs[] = {
+    // 精密さを評価する, 外れ値の棄却 はい (no save), 棄却前.
+    {"RejectionAndBack",
+     [](RedrawSurface& t, GraphForm& g) {
+         RedrawSurface::tick(g, "CHECK1");
+         ASSERT_TRUE(g.control("BUTTON26").enabled());
+         t.press(g, "BUTTON26", {Answer::Yes, Answer::No});
+         ASSERT_TRUE(t.s.outliers.GRAPH_OUTLIERS_REMOVED);
+         t.press(g, "BUTTON43");
+         ASSERT_FALSE(t.s.outliers.GRAPH_OUTLIERS_REMOVED);
+     }},
+    {"UpdateTwice",
+     [](RedrawSurface& t, GraphForm& g) {
+         t.press(g, "BUTTON9");
+         t.press(g, "BUTTON10");
+     }},
+    {"EllipseThenUpdate",
+     [](RedrawSurface& t, GraphForm& g) {
+         RedrawSurface::tick(g, "CHECK18");
+         t.press(g, "BUTTON9");
+     }},
+    {"DifferenceIntervalEntered",
+     [](RedrawSurface&, GraphForm& g) {
+         ASSERT_TRUE(RedrawSurface::enterAsUser(g.control("EDIT19").widget(), "5"));
+         RedrawSurface::settle();
+     }},
+};
+
+// OPEN, GRAPH, the act: the window reads as the one RETURN and GRAPH open
+// anew on the same state.
+TEST_P(GraphRedraw, LeavesTheWindowAsAFreshOneDrawsIt)
 {
     openFile("eight.CSV", kEight);
     GraphForm& g = graphWindow();
-    tick(g, "CHECK1");
-    ASSERT_TRUE(g.control("BUTTON26").enabled());
-    press(g, "BUTTON26", {Answer::Yes, Answer::No});
-    ASSERT_TRUE(s.outliers.GRAPH_OUTLIERS_REMOVED);
-    press(g, "BUTTON43");
-    ASSERT_FALSE(s.outliers.GRAPH_OUTLIERS_REMOVED);
+    GetParam().act(*this, g);
     const QImage redrawn = g.surface().copy();
 
     press(g, "BUTTON7");
     GraphForm& fresh = graphWindow();
     ASSERT_NE(&fresh, &g);
-    keepForLooking(redrawn, fresh.surface(), QStringLiteral("graph_after_rejection"));
+    keepForLooking(redrawn, fresh.surface(), QStringLiteral("graph_") + QString::fromUtf8(GetParam().name));
     EXPECT_EQ(differing(redrawn, fresh.surface()), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(EachRedraw, GraphRedraw, ::testing::ValuesIn(kGraphActs),
+                         [](const ::testing::TestParamInfo<GraphAct>& i) { return std::string(i.param.name); });
 
 // OPEN, GRAPH, 測定法の比較実験評価, 正確さを評価する, 外れ値の棄却 はい (no
 // save), 再計算 はい: the window reads as the one its RETURN and 測定法の比較実験評価
@@ -144,5 +181,46 @@ TEST_F(RedrawSurface, TheEvaluationWindowAfterItsRejectionAndARecalculationIsDra
         for (int x = 0; x < 400; ++x) ink += redrawn.pixel(x, y) != redrawn.pixel(0, 689);
     EXPECT_EQ(ink, 0);
 }
+
+// What the user does on the evaluation window before its RETURN: each
+// redraws the plots on the samples drawn, which a fresh window drawn from
+// the generator in the same state draws alike.
+struct EvalAct {
+    const char* name;
+    std::function<void(RedrawSurface&, platform::FormWindow&)> act;
+};
+void PrintTo(const EvalAct& a, std::ostream* os) { *os << a.name; }
+
+class EvalRedraw : public RedrawSurface, public ::testing::WithParamInterface<EvalAct> {};
+
+const EvalAct kEvalActs[] = {
+    {"UpdateTwice",
+     [](RedrawSurface& t, platform::FormWindow& e) {
+         t.press(e, "BUTTON23");
+         t.press(e, "BUTTON24");
+     }},
+    {"Accuracy", [](RedrawSurface&, platform::FormWindow& e) { RedrawSurface::tick(e, "CHECK3"); }},
+};
+
+TEST_P(EvalRedraw, LeavesTheWindowAsAFreshOneDrawsIt)
+{
+    openFile("eight.CSV", kEight);
+    GraphForm& g = graphWindow();
+    answerByTitle({{"caution !", Answer::OK}});
+    harness.freshRandom();
+    platform::FormWindow& e = evaluation(g);
+    GetParam().act(*this, e);
+    const QImage redrawn = e.surface().copy();
+
+    press(e, "BUTTON21");
+    harness.freshRandom();
+    platform::FormWindow& fresh = evaluation(g);
+    platform::dialogScript().whileShown = nullptr;
+    keepForLooking(redrawn, fresh.surface(), QStringLiteral("evaluation_") + QString::fromUtf8(GetParam().name));
+    EXPECT_EQ(differing(redrawn, fresh.surface()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachRedraw, EvalRedraw, ::testing::ValuesIn(kEvalActs),
+                         [](const ::testing::TestParamInfo<EvalAct>& i) { return std::string(i.param.name); });
 
 }  // namespace
