@@ -29,42 +29,11 @@ class RedrawSurface : public korvel::testing::MainPathFixture {
 public:
     using MainPathFixture::enterAsUser;
     using MainPathFixture::s;
+    using MainPathFixture::tick;
     void SetUp() override
     {
         MainPathFixture::SetUp();
-        ASSERT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), "0"));
-        ASSERT_TRUE(files::OptionFile::write(s.sysFile("SEIKA"), "0"));
-        open();
-        inFront();
-    }
-
-    static void tick(platform::FormWindow& f, const char* box)
-    {
-        korvel::testing::userClick(f.control(box).widget(), QPoint(8, 8));
-        settle();
-    }
-
-    // Each box answered by its title while the acts run.
-    static void answerByTitle(std::vector<std::pair<std::string, Answer>> byTitle)
-    {
-        platform::dialogScript().whileShown = [byTitle](const platform::ShownBox& b) {
-            for (const auto& [title, answer] : byTitle)
-                if (b.title == title) {
-                    platform::dialogScript().answers.push_front(answer);
-                    return;
-                }
-        };
-    }
-
-    // 測定法の比較実験評価 and its questions: the evaluation window, active.
-    platform::FormWindow& evaluation(GraphForm& g)
-    {
-        press(g, "BUTTON20", {Answer::Yes, Answer::Yes});
-        platform::FormWindow* e = s.windows.FORM3_OBJECT.data();
-        if (!e || !e->isVisible()) throw std::runtime_error("no evaluation window");
-        QApplication::setActiveWindow(e);
-        settle();
-        return *e;
+        openWithEvaluationsOff();
     }
 
     // The pixels where two surfaces differ.
