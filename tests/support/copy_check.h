@@ -30,14 +30,14 @@ inline void expectCopyHoldsOnlyItsGraph(platform::FormWindow& w, int source, con
 {
     SCOPED_TRACE("copy source " + std::to_string(source));
     const QImage window = w.surface().copy();
-    const QImage asDrawn = copy().copy(QRect(QPoint(0, 0), present::copy::kPictureSize));
+    const QImage asDrawn = copy();
     {
         platform::SurfaceCanvas c(w.surface());
         present::plot::drawScatterHeading(c, platform::Colour::fromRgb(qRgb(255, 0, 255)),
                                           platform::Colour::fromRgb(qRgb(0, 255, 0)));
         c.flush();
     }
-    EXPECT_EQ(copy().copy(QRect(QPoint(0, 0), present::copy::kPictureSize)), asDrawn);
+    EXPECT_EQ(copy(), asDrawn);
     w.surface() = window;
 
     // The heading's cell ends at row 57.

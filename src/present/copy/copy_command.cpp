@@ -66,8 +66,9 @@ void FORM10_START(Session& s, platform::FormWindow& source, platform::Canvas* ca
         const ReportOptions& o = s.report;
         from.content = previewContent(o.PAGE_FRAME_LEFT, o.PAGE_FRAME_TOP, o.PAGE_FRAME_RIGHT, o.PAGE_FRAME_BOTTOM);
     }
-    const QImage picture = copyPicture(from, source.surface(), s.graphWindow.GRAPH_TITLE_TEXT);
-    platform::setClipboardImage(clipboardBitmap(picture, platform::screenSize()));
+    const std::string& title = s.graphWindow.GRAPH_TITLE_TEXT;
+    const QImage picture = copyPicture(from, source.surface(), title);
+    platform::setClipboardImage(clipboardBitmap(from, picture, title));
 }
 
 void installCopyButton(platform::FormWindow& w, Session& s, int row, CopyCheck check,

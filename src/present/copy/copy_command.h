@@ -34,7 +34,7 @@ using CopyCheck = std::function<bool()>;
 void copyCommand(platform::FormWindow& w, platform::Canvas* canvas, Session& s, int row, const CopyCheck& check);
 
 // The picture of COPY_SOURCE from `source`'s persistent image, put on the
-// clipboard as a white screen-sized bitmap. Nothing for a source outside 1..8.
+// clipboard at its own size. Nothing for a source outside 1..8.
 void FORM10_START(Session& s, platform::FormWindow& source, platform::Canvas* canvas);
 
 // Registers BUTTON<n>_ON of `row` on `w`.

@@ -124,7 +124,7 @@ QImage copyPicture(const CopySource& row, const QImage& window, const std::strin
     }
     const std::string t = copyTitle(title);
     if (!t.empty()) {
-        c.setFont(present::plot::mincho(), 18, true);
+        c.setFont(present::plot::mincho(), kTitleHeight, true);
         c.setTextColour(Colour::fromRgb(kTitleColour));
         c.text(copyTitleX(row.panel.width(), cp932::byteLength(t)), row.panel.height() + 20,
                QString::fromStdString(t));
@@ -133,13 +133,19 @@ QImage copyPicture(const CopySource& row, const QImage& window, const std::strin
     return picture;
 }
 
-QImage clipboardBitmap(const QImage& picture, QSize screen)
+QRect copyExtent(const CopySource& row, const std::string& title)
 {
-    QImage bitmap(screen, QImage::Format_RGB32);
-    bitmap.fill(Qt::white);
-    QPainter p(&bitmap);
-    p.drawImage(0, 0, picture);
-    return bitmap;
+    const QRect picture(QPoint(0, 0), kPictureSize);
+    if (row.panel.isEmpty()) return QRect(QPoint(0, 0), row.content.size()).intersected(picture);
+    // The panel without its far outline, white as what lies round it; the
+    // title's top stands 20 pixels under the panel.
+    const int height = copyTitle(title).empty() ? row.panel.height() : row.panel.height() + 20 + kTitleHeight;
+    return QRect(0, 0, row.panel.width(), height).intersected(picture);
+}
+
+QImage clipboardBitmap(const CopySource& row, const QImage& picture, const std::string& title)
+{
+    return picture.copy(copyExtent(row, title));
 }
 
 }  // namespace present::copy

@@ -1,7 +1,8 @@
 #pragma once
 // The picture a COPY command puts on the clipboard: a plot area of a
 // window's persistent image on a rounded panel with the chart title under
-// it, or the page shown by a print preview. Pure: images in, image out.
+// it, or the page shown by a print preview, each at its own size. Pure:
+// images in, image out.
 #include <QImage>
 #include <QRect>
 #include <QSize>
@@ -10,8 +11,10 @@
 
 namespace present::copy {
 
-// The picture's size; white where nothing is drawn.
+// The area the picture is composed on; white where nothing is drawn.
 inline constexpr QSize kPictureSize{894, 726};
+// The height of the title's line under the panel (its font's size in pixels).
+inline constexpr int kTitleHeight = 18;
 inline constexpr QRgb kPanelColour = 0xFFECE9D8;  // (236, 233, 216)
 inline constexpr QRgb kTitleColour = 0xFF000080;  // navy
 
@@ -47,8 +50,13 @@ int copyTitleX(int panelWidth, int bytes);
 // it does where the window's scatter heading lies in the content.
 QImage copyPicture(const CopySource& row, const QImage& window, const std::string& title);
 
-// The bitmap the clipboard gets: white, the screen's size, the picture at
-// its top-left corner.
-QImage clipboardBitmap(const QImage& picture, QSize screen);
+// The part of the composed area the copy holds: the panel (W × H, its white
+// far outline left out) with the title's line under it when a title is
+// printed, or the preview's page. The clipboard gets this and nothing round it, so that a
+// copy pasted into a report brings the graph at its own size.
+QRect copyExtent(const CopySource& row, const std::string& title);
+
+// The bitmap the clipboard gets: the picture of `row` cut to its extent.
+QImage clipboardBitmap(const CopySource& row, const QImage& picture, const std::string& title);
 
 }  // namespace present::copy

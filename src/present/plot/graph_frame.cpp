@@ -104,6 +104,13 @@ void drawGraphFrame(platform::Canvas& c)
     for (int choice = 1; choice <= 3; ++choice) drawMarker(c, 935, sampleY[choice - 1], windowMarker(choice));
 }
 
+void drawClearedGraphWindow(platform::Canvas& c)
+{
+    c.clear(windowColour());
+    drawGraphFrame(c);
+    drawScaleHeadings(c);
+}
+
 void drawScaleHeadings(platform::Canvas& c)
 {
     c.setFont(present::plot::mincho(), 12);

@@ -11,6 +11,11 @@ namespace present::plot {
 // drawing, done once per window).
 void drawGraphFrame(platform::Canvas& c);
 
+// The window cleared to its colour with the frame and the scale headings on
+// it: where the start-up and every redraw begin, so that no text is drawn
+// over itself and a redraw leaves what a fresh window would show.
+void drawClearedGraphWindow(platform::Canvas& c);
+
 // The heading over the scatter diagram of the graph and the evaluation
 // windows, engraved (its light copy one pixel right and below). It stands
 // just above the area a COPY of the scatter diagram takes, and its

@@ -17,6 +17,7 @@
 #include "present/program_error.h"
 #include "windows/evaluation/eval_figures.h"
 #include "windows/evaluation/eval_form.h"
+#include "windows/evaluation/eval_layout.h"
 #include "windows/evaluation/eval_start.h"
 #include "windows/evaluation/replications.h"
 #include "core/files/fixed_record_file.h"
@@ -315,6 +316,15 @@ void setUp(Run& r)
     Session& s = r.s;
     platform::Canvas& c = r.c;
     takeViewScales(r);
+    if (!r.reduced() && s.outliers.EVAL_OUTLIERS_REMOVED) s.evalWindow.EVAL_REDRAW_ONLY = 0;
+    r.redrawOnly = !r.reduced() && s.evalWindow.EVAL_REDRAW_ONLY > 0;
+    // A run on new samples draws every text of the window again: on what the
+    // last run left, each would be drawn over itself, and a note of the
+    // pairs kept would outlast them.
+    if (!r.redrawOnly) {
+        c.clear(present::plot::windowColour());
+        drawEvalLayout(c, s.mainGraph.X_AXIS_TITLE, s.mainGraph.Y_AXIS_TITLE);
+    }
     if (r.reduced()) {
         s.outliers.EVAL_OUTLIERS_REMOVED = true;
         c.setFont(present::plot::mincho(), 12);
@@ -323,11 +333,9 @@ void setUp(Run& r)
             QStringLiteral("* 再計算ボタン、または更新ボタンで、外れ値棄却前のデータでBootstrap法を再実行します。"),
             gray());
     } else {
-        if (s.outliers.EVAL_OUTLIERS_REMOVED) s.evalWindow.EVAL_REDRAW_ONLY = 0;
         s.outliers.EVAL_OUTLIERS_REMOVED = false;
         c.fillBox(248, 689, 988, 705, present::plot::windowColour(), present::plot::windowColour());
     }
-    r.redrawOnly = !r.reduced() && s.evalWindow.EVAL_REDRAW_ONLY > 0;
     r.lambda = numeric::lambdaValue(s.stats.LAMBDA_TEXT);
     s.evalWindow.ACCURACY_SWITCH = r.f.control("CHECK3").checked();
     r.f.control("LIST3").clear();
@@ -499,9 +507,11 @@ void differencePlot(Run& r)
         sc.halfRange != 0 ? Steps{Step::XTicks, Step::YMarks, Step::Frame} : Steps{Step::XTicks, Step::Frame});
     c.setFont(present::plot::mincho(), 14);
     c.setTextColour(black());
-    c.turnedText(3, 175, QStringLiteral("差(Ｙ－Ｘ)"), black());
+    // A run that keeps the samples drawn keeps the texts that never change
+    // with them: drawn again over themselves, their letters would darken.
+    if (!r.redrawOnly) c.turnedText(3, 175, QStringLiteral("差(Ｙ－Ｘ)"), black());
     c.setFont(present::plot::mincho(), 16);
-    c.text(30, 40, QStringLiteral("差(Ｙ－Ｘ)のプロット図"));
+    if (!r.redrawOnly) c.text(30, 40, QStringLiteral("差(Ｙ－Ｘ)のプロット図"));
     c.setFont(present::plot::mincho(), 14);
 
     // The screen: the full run lists and marks; the kept-pair run has none.
@@ -920,10 +930,12 @@ bool runStages(Run& r)
     setUp(r);
     gatherPairs(r);
     differencePlot(r);
-    scatterLabels(r);
+    // The main window's scales, which stay while this window is open: drawn
+    // once with the samples, as the titles are.
+    if (!r.redrawOnly) scatterLabels(r);
     r.c.setFont(present::plot::mincho(), 16);
     r.c.setTextColour(black());
-    r.c.text(30, 394, QStringLiteral("直線関係式の残差プロット図"));
+    if (!r.redrawOnly) r.c.text(30, 394, QStringLiteral("直線関係式の残差プロット図"));
 
     r.fit = stats::structuralFit(r.pairs, r.lambda);
     if (!r.fit.usable()) {

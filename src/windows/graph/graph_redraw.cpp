@@ -72,6 +72,9 @@ bool redraw(GraphForm& g, windows::graph::RedrawMode mode, bool boxesOverStored 
     bool drawn = false;
     {
         platform::SurfaceCanvas::Hold hold(c);
+        // The pass draws every text of the window again: on what the last
+        // pass left, each would be drawn over itself.
+        present::plot::drawClearedGraphWindow(c);
         drawn = windows::graph::renderGraphWindow(g, g.m.s, mode, c, frameParts(g, boxesOverStored));
     }
     // A bad scale has unloaded the window; nothing more to show on it.

@@ -183,14 +183,12 @@ void FORM2_START(GraphForm& g)
     s.graphWindow.PRECISION_LIMIT.clear();
     g.m.hide();
     platform::SurfaceCanvas& c = g.canvas();
-    c.clear(present::plot::windowColour());
+    present::plot::drawClearedGraphWindow(c);
     g.setTopMost(true);
     leaveReducedView(s);
     // A window opened anew shows what the side file and the program give it.
     s.graphWindow.scales.shown.forgetTyped();
     SETID(g, false);
-
-    present::plot::drawGraphFrame(c);
 
     const files::SettingsRead read = s.store.settings(s.vscPath());
     if (read.found) s.settings.MAIN_DIVISIONS = read.fields[files::VscField::MAIN_DIVISIONS];
@@ -218,7 +216,6 @@ void FORM2_START(GraphForm& g)
 
     g.control("LIST2").widget()->resize(480, 86);
     g.control("BUTTON43").setEnabled(false);
-    present::plot::drawScaleHeadings(c);
     c.setFont(QString::fromUtf8(present::plot::kMinchoFace), 14);
     c.setTextColour(present::plot::rgb::black());
     c.flush();

@@ -158,16 +158,42 @@ TEST(CopyPicture, PreviewPageLeavesOutTheLastColumnAndRow)
     EXPECT_EQ(inkColumns(copyPicture(row, preview, ""), 0, 725).first, -1);
 }
 
-TEST(CopyPicture, ClipboardBitmapIsScreenSizedAndWhiteBeyondThePicture)
+// The clipboard gets the panel and the title's line under it (the panel
+// alone without a title), or the preview's page: no white round it, and
+// nothing but the panel's white outline of the composed picture left out. The title has descenders, a
+// bold stroke and as many bytes as it may have.
+TEST(CopyPicture, TheClipboardHoldsThePictureAtItsOwnSize)
 {
-    QImage pic(894, 726, QImage::Format_RGB32);
-    pic.fill(qRgb(1, 2, 3));
-    const QImage bmp = clipboardBitmap(pic, QSize(1280, 1024));
-    EXPECT_EQ(bmp.size(), QSize(1280, 1024));
-    EXPECT_EQ(bmp.format(), QImage::Format_RGB32);
-    EXPECT_EQ(at(bmp, 893, 725), qRgb(1, 2, 3));
-    EXPECT_EQ(at(bmp, 1000, 800), kWhite);
-    EXPECT_EQ(at(bmp, 894, 0), kWhite);
+    const QImage graph = namedImage(1018, 740);
+    const std::string title = "gjpqy Ågy　漢字の表題" + std::string(45, 'g');
+    struct Case {
+        int source;
+        std::string title;
+        QSize size;
+    };
+    CopySource preview = *copySource(7);
+    preview.content = previewContent(20, 30, 420, 630);
+    for (const Case& k : {Case{1, title, {430, 283}}, Case{2, title, {430, 289}}, Case{3, title, {520, 713}},
+                          Case{4, title, {430, 289}}, Case{5, "  Residual  ", {430, 289}}, Case{6, title, {508, 713}},
+                          Case{1, "　 ", {430, 245}}, Case{3, "", {520, 675}}}) {
+        SCOPED_TRACE(std::to_string(k.source) + " " + k.title);
+        const CopySource& row = *copySource(k.source);
+        const QImage pic = copyPicture(row, graph, k.title);
+        const QImage bmp = clipboardBitmap(row, pic, k.title);
+        ASSERT_EQ(bmp.size(), k.size);
+        EXPECT_EQ(bmp, pic.copy(QRect(QPoint(0, 0), k.size)));
+        const int outline = copyTitle(k.title).empty() ? 1 : 0;
+        EXPECT_EQ(inkColumns(pic, k.size.height() + outline, pic.height() - 1).first, -1);
+        EXPECT_EQ(inkColumns(pic, 0, pic.height() - 1).second, k.size.width() - 1);
+        // The title's line reaches the bitmap's last rows.
+        if (!copyTitle(k.title).empty()) {
+            EXPECT_GE(inkColumns(bmp, k.size.height() - 4, k.size.height() - 1).first, 0);
+        }
+    }
+    const QImage page = copyPicture(preview, graph, "");
+    const QImage bmp = clipboardBitmap(preview, page, "");
+    EXPECT_EQ(bmp.size(), QSize(398, 598));
+    EXPECT_EQ(bmp, page.copy(0, 0, 398, 598));
 }
 
 TEST(CopyRows, QuestionsAndSourcesByRow)
@@ -208,10 +234,9 @@ TEST(CopyRows, PreviewButtonsCopyTheShownPageWithoutCheckOrTitle)
         EXPECT_EQ(s.app.COPY_SOURCE, row);
         EXPECT_EQ(s.graphWindow.GRAPH_TITLE_TEXT, "not printed");
         const QImage bmp = platform::clipboardImage();
-        ASSERT_EQ(bmp.size(), QSize(1280, 1024));
+        ASSERT_EQ(bmp.size(), QSize(398, 598));
         EXPECT_EQ(at(bmp, 0, 0), origin(21, 31));
         EXPECT_EQ(at(bmp, 397, 597), origin(418, 628));
-        EXPECT_EQ(at(bmp, 398, 0), kWhite);
         EXPECT_TRUE(preview.windowFlags() & Qt::WindowStaysOnTopHint);
     }
 }

@@ -60,12 +60,12 @@ TEST_F(EvalCopy, YesCopiesTheScatterWithTheTitleOfTheOpening)
     EXPECT_EQ(s.app.COPY_SOURCE, 6);
     EXPECT_EQ(s.graphWindow.GRAPH_TITLE_TEXT, "Opening title");
     const QImage bmp = clipboardImage();
-    ASSERT_EQ(bmp.size(), QSize(1280, 1024));
+    // The panel to (508, 675) and the title's line under it.
+    ASSERT_EQ(bmp.size(), QSize(508, 713));
     EXPECT_EQ(bmp.pixel(0, 20) | 0xFF000000u, qRgb(4, 5, 6));
-    EXPECT_EQ(bmp.pixel(1000, 800) | 0xFF000000u, qRgb(255, 255, 255));
     // Navy ink in the title band under the panel.
     bool navy = false;
-    for (int y = 695; y < 725 && !navy; ++y)
+    for (int y = 695; y < bmp.height() && !navy; ++y)
         for (int x = 0; x < 508 && !navy; ++x) navy = (bmp.pixel(x, y) | 0xFF000000u) == present::copy::kTitleColour;
     EXPECT_TRUE(navy);
     EXPECT_TRUE(f.windowFlags() & Qt::WindowStaysOnTopHint);

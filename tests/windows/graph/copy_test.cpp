@@ -75,10 +75,10 @@ TEST_F(GraphCopy, YesStoresTheTitleAndCopiesTheScatterArea)
     EXPECT_EQ(s.graphWindow.GRAPH_TITLE_TEXT, "Title");
     EXPECT_EQ(s.app.COPY_SOURCE, 3);
     const QImage bmp = clipboardImage();
-    ASSERT_EQ(bmp.size(), QSize(1280, 1024));
+    // The panel to (520, 675) and the title's line under it.
+    ASSERT_EQ(bmp.size(), QSize(520, 713));
     EXPECT_EQ(bmp.pixel(0, 20) | 0xFF000000u, qRgb(1, 2, 3));
     EXPECT_EQ(bmp.pixel(495, 100) | 0xFF000000u, present::copy::kPanelColour);
-    EXPECT_EQ(bmp.pixel(1000, 800) | 0xFF000000u, qRgb(255, 255, 255));
     EXPECT_EQ(s.app.CHANGE_COUNT, 0);
     EXPECT_TRUE(g.windowFlags() & Qt::WindowStaysOnTopHint);
 }
@@ -94,10 +94,10 @@ TEST_F(GraphCopy, ScatterCopyOfADrawnWindowAsAUserSeesIt)
     press(g, "BUTTON48");
     const QImage bmp = clipboardImage();
     ASSERT_FALSE(bmp.isNull());
-    korvel::testing::keepForLooking(bmp.copy(0, 0, 894, 726), QStringLiteral("copy_scatter.png"));
+    korvel::testing::keepForLooking(bmp, QStringLiteral("copy_scatter.png"));
     EXPECT_EQ(bmp.pixel(505, 300) | 0xFF000000u, present::copy::kPanelColour);
     bool navy = false;
-    for (int y = 695; y < 725 && !navy; ++y)
+    for (int y = 695; y < bmp.height() && !navy; ++y)
         for (int x = 0; x < 520 && !navy; ++x) navy = (bmp.pixel(x, y) | 0xFF000000u) == present::copy::kTitleColour;
     EXPECT_TRUE(navy);
 }
@@ -135,5 +135,43 @@ TEST_F(GraphCopy, EachCopyHoldsNothingOfTheWindowOutsideItsGraph)
         for (int x = 700; x <= 860; ++x)
             if ((g.surface().pixel(x, y) | 0xFF000000u) != present::copy::kPanelColour) ++titleInk;
     EXPECT_GT(titleInk, 50);
-    korvel::testing::keepForLooking(clipboardImage().copy(0, 0, 894, 726), QStringLiteral("copy_scatter_title.png"));
+    korvel::testing::keepForLooking(clipboardImage(), QStringLiteral("copy_scatter_title.png"));
+}
+
+// Each COPY clicked with the mouse puts its plot on the clipboard at the
+// plot's own size: the panel with the chart title under it, the window's
+// plot area pixel for pixel at (0, 20), and no white page round it.
+TEST_F(GraphCopy, EachCopyIsThePlotWithItsTitleAtItsOwnSize)
+{
+    calculate(kOutlierPairs);
+    windows::graph::GraphForm& g = openGraph();
+    g.setText("EDIT17", "Method comparison");
+    QApplication::setActiveWindow(&g);
+    settle();
+    harness.restartDialogs();
+    struct Case {
+        const char* button;
+        QRect area;  // of the window
+        QSize size;
+    };
+    for (const Case& k : {Case{"BUTTON46", {0, 150, 430, 195}, {430, 283}},
+                          Case{"BUTTON47", {0, 485, 430, 201}, {430, 289}}}) {
+        SCOPED_TRACE(k.button);
+        platform::dialogScript().answers = {Answer::Yes};
+        korvel::testing::userClick(g.control(k.button).widget());
+        settle();
+        const QImage bmp = clipboardImage();
+        ASSERT_EQ(bmp.size(), k.size);
+        EXPECT_EQ(bmp.copy(QRect(QPoint(0, 20), k.area.size())),
+                  g.surface().copy(k.area).convertToFormat(bmp.format()));
+        // The chart title in navy on the bitmap's last rows.
+        int navy = 0, ink = 0;
+        for (int y = k.size.height() - 18; y < k.size.height(); ++y)
+            for (int x = 0; x < bmp.width(); ++x) {
+                navy += (bmp.pixel(x, y) | 0xFF000000u) == present::copy::kTitleColour;
+                ink += (bmp.pixel(x, y) | 0xFF000000u) != qRgb(255, 255, 255);
+            }
+        EXPECT_GT(navy, 0);
+        EXPECT_GT(ink, 100);
+    }
 }

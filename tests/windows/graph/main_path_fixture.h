@@ -7,7 +7,10 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "core/files/fixed_record_file.h"
 #include "support/app_fixture.h"
 #include "support/user_input.h"
 #include "windows/graph/graph_window.h"
@@ -37,6 +40,51 @@ public:
         platform::dialogScript().files = {file};
         press(*w, "BUTTON2");
         ASSERT_EQ(s.data.DATA_FILE_PATH, file);
+    }
+
+    // The main window opened and in front, the graph window's precision and
+    // the evaluation window's accuracy switched off.
+    void openWithEvaluationsOff()
+    {
+        ASSERT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), "0"));
+        ASSERT_TRUE(files::OptionFile::write(s.sysFile("SEIKA"), "0"));
+        open();
+        inFront();
+    }
+
+    // A click on a check box.
+    static void tick(platform::FormWindow& f, const char* box)
+    {
+        userClick(f.control(box).widget(), QPoint(8, 8));
+        settle();
+    }
+
+    // Each box answered by its title (the boxes of other titles as the
+    // script goes on).
+    static void answerByTitle(std::vector<std::pair<std::string, platform::Answer>> byTitle)
+    {
+        platform::dialogScript().whileShown = [byTitle](const platform::ShownBox& b) {
+            for (const auto& [title, answer] : byTitle)
+                if (b.title == title) {
+                    platform::dialogScript().answers.push_front(answer);
+                    return;
+                }
+        };
+    }
+
+    // 測定法の比較実験評価, はい: the evaluation window, active.
+    platform::FormWindow& evaluation(windows::graph::GraphForm& g)
+    {
+        press(g, "BUTTON20", {platform::Answer::Yes, platform::Answer::Yes});
+        platform::FormWindow* e = s.windows.FORM3_OBJECT.data();
+        if (!e || !e->isVisible()) {
+            std::string titles;
+            for (const platform::ShownBox& b : platform::dialogScript().shown) titles += b.title + ": " + b.text + "\n";
+            throw std::runtime_error("no evaluation window; boxes shown:\n" + titles);
+        }
+        QApplication::setActiveWindow(e);
+        settle();
+        return *e;
     }
 
     // GRAPH; the graph window that came up, active. Its opening refuses no

@@ -47,17 +47,7 @@ public:
     void SetUp() override
     {
         MainPathFixture::SetUp();
-        ASSERT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), "0"));
-        ASSERT_TRUE(files::OptionFile::write(s.sysFile("SEIKA"), "0"));
-        open();
-        inFront();
-    }
-
-    // A click on a check box.
-    static void tick(platform::FormWindow& f, const char* box)
-    {
-        korvel::testing::userClick(f.control(box).widget(), QPoint(8, 8));
-        settle();
+        openWithEvaluationsOff();
     }
 
     // The refusals of a value out of range shown since the last restart.
@@ -111,30 +101,6 @@ public:
         if (save == Answer::Yes) platform::dialogScript().files.push_back(path("DATA_F/kept_JK.CSV"));
         press(g, "BUTTON26", {Answer::Yes, save});
         ASSERT_TRUE(s.outliers.GRAPH_OUTLIERS_REMOVED);
-    }
-
-    // 測定法の比較実験評価, はい: the evaluation window, active.
-    platform::FormWindow& evaluation(GraphForm& g)
-    {
-        press(g, "BUTTON20", {Answer::Yes, Answer::Yes});
-        platform::FormWindow* e = s.windows.FORM3_OBJECT.data();
-        if (!e || !e->isVisible()) throw std::runtime_error("no evaluation window; boxes shown: " + ::testing::PrintToString(shown()));
-        QApplication::setActiveWindow(e);
-        settle();
-        return *e;
-    }
-
-    // Each box answered by its title (the boxes of other titles as the
-    // script goes on).
-    static void answerByTitle(std::vector<std::pair<std::string, Answer>> byTitle)
-    {
-        platform::dialogScript().whileShown = [byTitle](const platform::ShownBox& b) {
-            for (const auto& [title, answer] : byTitle)
-                if (b.title == title) {
-                    platform::dialogScript().answers.push_front(answer);
-                    return;
-                }
-        };
     }
 
     // The twelve ΔpH pairs opened, then keys into the main window.

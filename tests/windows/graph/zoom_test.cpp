@@ -71,7 +71,10 @@ const std::vector<Zoom>& zooms()
 {
     static const std::vector<Zoom> z{
         {"WideRange", wideRange(), "0", "2", "2.0", "0.04", "0.1"},
+        // Thousandths across three decades, below zero: the pair means span
+        // 28, so that an interval of 0.002 is below a ten-thousandth of them.
         {"Thousandths",
+         "-28.400,-28.310\r\n-11.750,-11.800\r\n-3.125,-3.140\r\n"
          "-0.150,-0.146\r\n-0.120,-0.118\r\n-0.100,-0.094\r\n-0.090,-0.091\r\n-0.080,-0.077\r\n-0.060,-0.061\r\n"
          "-0.050,-0.046\r\n-0.040,-0.041\r\n-0.030,-0.027\r\n-0.020,-0.021\r\n-0.015,-0.012\r\n-0.010,-0.011\r\n",
          "-0.150", "0.002", "0.002", "0.0004", "0.001"},

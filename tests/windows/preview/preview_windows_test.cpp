@@ -497,11 +497,11 @@ TEST_F(Preview, TheCopyButtonsPutTheShownPageOnTheClipboard)
     press(w, "BUTTON62");
     EXPECT_EQ(s.app.COPY_SOURCE, 7);
     const QImage bmp = platform::clipboardImage();
-    ASSERT_EQ(bmp.size(), platform::screenSize());
+    // The page inside its frame, the last inner column and row left out.
+    ASSERT_EQ(bmp.size(), QSize(478, 573));
     const int l = s.report.PAGE_FRAME_LEFT, t = s.report.PAGE_FRAME_TOP;
-    EXPECT_EQ(bmp.pixel(0, 0) | 0xFF000000u, shown.pixel(l + 1, t + 1) | 0xFF000000u);
+    EXPECT_EQ(bmp, shown.copy(l + 1, t + 1, 478, 573).convertToFormat(bmp.format()));
     EXPECT_EQ(bmp.pixel(10, 10) | 0xFF000000u, qRgb(7, 8, 9));
-    EXPECT_EQ(bmp.pixel(478, 0) | 0xFF000000u, qRgb(255, 255, 255));  // the last inner column left out
     EXPECT_TRUE(topMost(w));
     platform::clearClipboard();
 
