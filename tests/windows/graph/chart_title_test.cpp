@@ -73,14 +73,13 @@ public:
     QImage copied(platform::FormWindow& f, const char* button)
     {
         press(f, button, {Answer::Yes});
-        return platform::clipboardImage()
-            .copy(QRect(QPoint(0, 0), present::copy::kPictureSize))
-            .convertToFormat(QImage::Format_RGB32);
+        return platform::clipboardImage().convertToFormat(QImage::Format_RGB32);
     }
-    // The picture of that source drawn with `title` under it.
+    // The bitmap of that source drawn with `title` under it, as the clipboard gets it.
     static QImage drawnWith(platform::FormWindow& f, int source, const std::string& title)
     {
-        return present::copy::copyPicture(*present::copy::copySource(source), f.surface(), title)
+        const auto& row = *present::copy::copySource(source);
+        return present::copy::clipboardBitmap(row, present::copy::copyPicture(row, f.surface(), title), title)
             .convertToFormat(QImage::Format_RGB32);
     }
     // Each COPY of the window copies its plot with `title` under it.
