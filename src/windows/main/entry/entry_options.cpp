@@ -93,6 +93,10 @@ void CHECK2_ON(MainForm& m)
     platform::BusyPointer busy(m);
     const int rows = m.control("LIST1").count();
     const bool skip = m.control("CHECK2").checked();
+    // The choice is stored before the calculation; stopped, it goes back to
+    // the option file's very bytes.
+    const files::SettingsStore::Kept option = m.s.store.keep(m.s.sysFile(files::SKIP_SPEARMAN_OPTION.file));
+    const double skipBefore = m.s.app.SKIP_SPEARMAN;
     writeOption(m, files::SKIP_SPEARMAN_OPTION, skip ? "1" : "0");
     m.s.app.SKIP_SPEARMAN = skip ? 1 : 0;
     FOC(m);
@@ -101,8 +105,8 @@ void CHECK2_ON(MainForm& m)
         // Stopped with the Z key: the results on screen are those of the
         // choice before, and so is the choice.
         m.control("CHECK2").setChecked(!skip);
-        writeOption(m, files::SKIP_SPEARMAN_OPTION, skip ? "0" : "1");
-        m.s.app.SKIP_SPEARMAN = skip ? 0 : 1;
+        files::throwIfFailed(m.s.store.putBack(option));
+        m.s.app.SKIP_SPEARMAN = skipBefore;
         return;
     }
     ++m.s.mainGraph.GRAPH_UPDATE_COUNT;

@@ -403,6 +403,13 @@ void EDIT34_CHANGE(MainForm& m)
         m.control("EDIT34").caretToEnd();
         m.s.stats.LAMBDA_TEXT = lambda;
         MAIN_SCALE_CHECK(m);
+        // The λ goes to the side file before its calculation, which reads it
+        // back from there: should the user stop the calculation, the file
+        // goes back to its very bytes (or to none), and the settings held to
+        // what they were, so that nothing the run was to change is kept.
+        const files::SettingsStore::Kept side = m.s.store.keep(m.s.vscPath());
+        const files::SettingsRecord settings = m.s.settings;
+        const int resetFlag = m.s.mainGraph.SETTINGS_RESET_FLAG;
         SYOKIKA(m);
         const int changes = m.s.app.CHANGE_COUNT++;
         platform::BusyPointer busy(m);
@@ -410,12 +417,15 @@ void EDIT34_CHANGE(MainForm& m)
         KIOKU_1(m);
         if (m.nav().recalculate(m) == present::Recalculation::Cancelled) {
             // The user stopped the λ's calculation: the results on screen are
-            // those of the λ in force, and so are the box and the side file.
+            // those of the λ in force, and so are the box, the settings and
+            // the side file.
             m.s.stats.LAMBDA_TEXT = inForce;
             m.setText("EDIT34", inForce);
             m.s.app.CHANGE_COUNT = changes;
             m.s.mainGraph.GRAPH_UPDATE_COUNT = updates;
-            KIOKU_1(m);
+            m.s.mainGraph.SETTINGS_RESET_FLAG = resetFlag;
+            m.s.settings = settings;
+            files::throwIfFailed(m.s.store.putBack(side));
         }
         FOC(m);
     }

@@ -10,8 +10,11 @@
 
 #include <cctype>
 
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -1050,6 +1053,65 @@ TEST_F(ListCopiesTest, ARecalculationStoppedWithZChangesNothing)
     EXPECT_TRUE(shown().empty()) << ::testing::PrintToString(titles());
     EXPECT_EQ(w->text("EDIT34"), "2.00");
     EXPECT_NEAR(s.calc.DEMING_SLOPE, 3.8672, 5e-5);
+}
+
+// A recalculation stopped with the Z key leaves the files as it found them,
+// byte for byte: the side file (written by λ's Enter before its run, with
+// the λ the run reads back) and the option file of the Spearman switch, or
+// no side file where there was none. The settings held in memory, which the
+// next save writes, are those of before as well.
+TEST_F(ListCopiesTest, ARecalculationStoppedWithZLeavesTheFilesByteForByte)
+{
+    std::string many;
+    for (int i = 0; i < 3000; ++i)
+        many += std::to_string(20 + i % 230) + "." + std::to_string(i % 10) + "," + std::to_string(21 + i % 227) +
+                "." + std::to_string((i * 7) % 10) + "\r\n";
+    const auto bytesOf = [](const std::string& file) -> std::optional<std::string> {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) return std::nullopt;
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    struct Case {
+        const char* name;
+        bool calculate;      // 計算 はい after OPEN
+        bool sideRemoved;    // the side file removed behind the program's back
+        const char* lambda;  // typed into the λ box, or null: the Spearman switch clicked
+    };
+    const Case cases[] = {
+        {"λ after 計算", true, false, "2"},
+        {"λ right after OPEN", false, false, "2"},
+        {"λ with no side file", true, true, "2"},
+        {"the Spearman switch after 計算", true, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string side = path("DATA_F/MANY.VSC");
+        std::filesystem::remove(side);
+        openFile("MANY.CSV", many);
+        if (c.calculate) press("BUTTON1", {Answer::Yes});
+        ASSERT_EQ(w->control("LIST1").count(), 3000);
+        if (c.sideRemoved) std::filesystem::remove(side);
+        const std::string option = path("SYS_F/SP_SINA");
+        const std::optional<std::string> sideBefore = bytesOf(side), optionBefore = bytesOf(option);
+        ASSERT_EQ(sideBefore.has_value(), !c.sideRemoved);
+        const files::SettingsRecord settingsBefore = s.settings;
+        const int resetBefore = s.mainGraph.SETTINGS_RESET_FLAG;
+
+        shown().clear();
+        int polls = 0;
+        harness.cancelWhen([&] { return ++polls > 1; });
+        if (c.lambda) ASSERT_TRUE(enterAsUser(widget("EDIT34"), c.lambda));
+        else click("CHECK2");
+        harness.cancelWhen({});
+        ASSERT_EQ(titles(), std::vector<std::string>{"cansel"});
+
+        EXPECT_EQ(bytesOf(side), sideBefore);
+        EXPECT_EQ(bytesOf(option), optionBefore);
+        EXPECT_EQ(s.settings.SETTINGS, settingsBefore.SETTINGS);
+        EXPECT_EQ(s.settings.MAIN_DIVISIONS, settingsBefore.MAIN_DIVISIONS);
+        EXPECT_EQ(s.mainGraph.SETTINGS_RESET_FLAG, resetBefore);
+        EXPECT_EQ(w->text("EDIT34"), "1.00");
+    }
 }
 
 // Stored scales taken at OPEN are scaled for the data opened: a column
