@@ -225,8 +225,8 @@ void redrawOnce(MainForm& m)
             const double e = std::max(std::fabs(sc[1]), std::fabs(sc[3]));
             return std::isfinite(e) ? e : 0.0;
         };
-        g.X_AXIS_SIZE = std::max(g.X_AXIS_SIZE, ends(g.SCALE_X));
-        g.Y_AXIS_SIZE = std::max(g.Y_AXIS_SIZE, ends(g.SCALE_Y));
+        g.scale.xLargest = std::max(g.scale.xLargest, ends(g.SCALE_X));
+        g.scale.yLargest = std::max(g.scale.yLargest, ends(g.SCALE_Y));
     }
 
     // The scale drawn is the last one accepted: a refused entry later goes

@@ -1003,8 +1003,8 @@ TEST_F(ListCopiesTest, ARecalculationStoppedWithZChangesNothing)
             EXPECT_TRUE(now.surface.copy(r) == before.surface.copy(r)) << "drawing at " << r.x() << "," << r.y();
         EXPECT_EQ(now.graph.SCALE_X, before.graph.SCALE_X);
         EXPECT_EQ(now.graph.SCALE_Y, before.graph.SCALE_Y);
-        EXPECT_EQ(now.graph.X_AXIS_SIZE, before.graph.X_AXIS_SIZE);
-        EXPECT_EQ(now.graph.Y_AXIS_SIZE, before.graph.Y_AXIS_SIZE);
+        EXPECT_EQ(now.graph.scale.xLargest, before.graph.scale.xLargest);
+        EXPECT_EQ(now.graph.scale.yLargest, before.graph.scale.yLargest);
         EXPECT_EQ(now.graph.LAST_X_MIN_TEXT, before.graph.LAST_X_MIN_TEXT);
         EXPECT_EQ(now.intercept, before.intercept);
         EXPECT_EQ(now.slope, before.slope);
@@ -1143,13 +1143,13 @@ TEST_F(ListCopiesTest, StoredScalesKeepTheSizeOfTheDataTheyWereMadeFor)
 TEST_F(ListCopiesTest, ACalculationStartsFromNoSizeOfTheDataBeforeIt)
 {
     openFile("BELOW.CSV", "-301,-300\r\n-250,-262\r\n-120,-118\r\n-60,-65\r\n");
-    ASSERT_GT(s.mainGraph.X_AXIS_SIZE, 0);
-    ASSERT_GT(s.mainGraph.Y_AXIS_SIZE, 0);
+    ASSERT_GT(s.mainGraph.scale.xLargest, 0);
+    ASSERT_GT(s.mainGraph.scale.yLargest, 0);
     shown().clear();
     openFile("FLAT.CSV", "5,1\r\n5,2\r\n5,3\r\n");
     EXPECT_EQ(korvel::testing::lastShownBox().title, "BAD DATA");
-    EXPECT_EQ(s.mainGraph.X_AXIS_SIZE, 0);
-    EXPECT_EQ(s.mainGraph.Y_AXIS_SIZE, 0);
+    EXPECT_EQ(s.mainGraph.scale.xLargest, 0);
+    EXPECT_EQ(s.mainGraph.scale.yLargest, 0);
 }
 
 }  // namespace

@@ -61,14 +61,15 @@ protected:
     void restoreCopies(const char* xMin, const char* xStep, const char* xMax, const char* yMin, const char* yStep,
                        const char* yMax, int divisions = 1)
     {
-        MainGraphSettings& g = s.mainGraph;
-        g.LAST_X_MIN_TEXT = xMin;
-        g.LAST_X_STEP_TEXT = xStep;
-        g.LAST_X_MAX_TEXT = xMax;
-        g.LAST_Y_MIN_TEXT = yMin;
-        g.LAST_Y_STEP_TEXT = yStep;
-        g.LAST_Y_MAX_TEXT = yMax;
-        g.LAST_DIVISIONS_INDEX = divisions;
+        using records::ScaleBox;
+        records::PlotScale& sc = s.mainGraph.scale;
+        sc[ScaleBox::XMin].text = xMin;
+        sc[ScaleBox::XInterval].text = xStep;
+        sc[ScaleBox::XMax].text = xMax;
+        sc[ScaleBox::YMin].text = yMin;
+        sc[ScaleBox::YInterval].text = yStep;
+        sc[ScaleBox::YMax].text = yMax;
+        sc.divisionsEntry = divisions;
     }
 
     void boxes(const char* xMin, const char* xStep, const char* xMax, const char* yMin, const char* yStep,
