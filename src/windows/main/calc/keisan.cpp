@@ -350,12 +350,11 @@ void scaleAxes(MainForm& m)
     if (combo.index() != 1) combo.setIndex(1);
     applyAutoScales(s, divisionsOf(combo));
 
-    const MainGraphSettings& g = s.mainGraph;
-    const std::pair<const char*, const std::string*> boxes[] = {
-        {"EDIT7", &g.X_STEP_TEXT},  {"EDIT8", &g.X_MIN_TEXT},  {"EDIT10", &g.X_MAX_TEXT},
-        {"EDIT12", &g.Y_STEP_TEXT}, {"EDIT13", &g.Y_MIN_TEXT}, {"EDIT15", &g.Y_MAX_TEXT},
-    };
-    for (const auto& [box, text] : boxes) m.setText(box, numeric::trim(*text));
+    // The scale drawn is the last one accepted, and its boxes show it: a
+    // refusal later puts back these, a recalculation for a changed setting
+    // included.
+    windows::main::params::acceptScale(m, windows::main::params::AcceptedFrom::Drawn);
+    windows::main::params::showAcceptedScale(m);
 
     DRAW_MONITOR_PLOT(m, MonitorSource::Calculation);
 }

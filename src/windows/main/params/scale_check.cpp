@@ -170,11 +170,17 @@ void refuse(MainForm& m, const std::string& box)
     // An entry that names no item (-1 names none) leaves the choice as it is.
     platform::Control& combo = m.control("COMBO1");
     if (sc.divisionsEntry >= -1 && sc.divisionsEntry < combo.count()) combo.setIndex(sc.divisionsEntry);
+    showAcceptedScale(m);
+    moveFocus(m, box, true);
+}
+
+void showAcceptedScale(MainForm& m)
+{
+    const records::PlotScale& sc = m.s.mainGraph.scale;
     using records::ScaleBox;
     for (ScaleBox b : {ScaleBox::XInterval, ScaleBox::YInterval, ScaleBox::XMax, ScaleBox::YMax, ScaleBox::XMin,
                        ScaleBox::YMin})
         m.setText(sc[b].name, sc[b].text);
-    moveFocus(m, box, true);
 }
 
 void acceptScale(MainForm& m, AcceptedFrom from)
