@@ -442,7 +442,7 @@ void KEISAN(MainForm& m)
 
 void KEISAN(MainForm& m, ReadRows& readAlready) { calculate(m, readAlready); }
 
-Recalculation RECALCULATE(MainForm& m)
+Recalculation RECALCULATE(MainForm& m, const std::function<void()>& putBack)
 {
     platform::Control& list = m.control("LIST1");
     ReadRows rows;
@@ -458,6 +458,7 @@ Recalculation RECALCULATE(MainForm& m)
     calculate(m, rows, ListUse::Kept, [&] {
         putBackWindowState(m, window);
         putBackCalcRecords(m.s, std::move(records));
+        if (putBack) putBack();
         windows::main::entry::zCancelEnding(m, windows::main::entry::CancelledWork::Recalculation);
         cancelled = true;
     });

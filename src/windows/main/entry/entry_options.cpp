@@ -101,14 +101,14 @@ void CHECK2_ON(MainForm& m)
     m.s.app.SKIP_SPEARMAN = skip ? 1 : 0;
     FOC(m);
     if (rows == 0 || !calculable) return;
-    if (m.nav().recalculate(m) == present::Recalculation::Cancelled) {
+    const present::Recalculation run = m.nav().recalculate(m, [&] {
         // Stopped with the Z key: the results on screen are those of the
-        // choice before, and so is the choice.
+        // choice before, and so is the choice, before the user is told.
         m.control("CHECK2").setChecked(!skip);
         files::throwIfFailed(m.s.store.putBack(option));
         m.s.app.SKIP_SPEARMAN = skipBefore;
-        return;
-    }
+    });
+    if (run == present::Recalculation::Cancelled) return;
     ++m.s.mainGraph.GRAPH_UPDATE_COUNT;
     ++m.s.app.CHANGE_COUNT;
     DRAW_UPDATE_HINT(m);

@@ -426,10 +426,10 @@ void EDIT34_CHANGE(MainForm& m)
         platform::BusyPointer busy(m);
         const int updates = m.s.mainGraph.GRAPH_UPDATE_COUNT++;
         KIOKU_1(m);
-        if (m.nav().recalculate(m) == present::Recalculation::Cancelled) {
+        m.nav().recalculate(m, [&] {
             // The user stopped the λ's calculation: the results on screen are
             // those of the λ in force, and so are the box, the settings and
-            // the side file.
+            // the side file, before he is told.
             m.s.stats.LAMBDA_TEXT = inForce;
             m.setText("EDIT34", inForce);
             m.s.app.CHANGE_COUNT = changes;
@@ -437,7 +437,7 @@ void EDIT34_CHANGE(MainForm& m)
             m.s.mainGraph.SETTINGS_RESET_FLAG = resetFlag;
             m.s.settings = settings;
             files::throwIfFailed(m.s.store.putBack(side));
-        }
+        });
         FOC(m);
     }
     DRAW_UPDATE_HINT(m);

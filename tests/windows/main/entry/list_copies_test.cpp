@@ -1056,7 +1056,7 @@ TEST_F(ListCopiesTest, ARecalculationStoppedWithZChangesNothing)
 }
 
 // A recalculation stopped with the Z key leaves the files as it found them,
-// byte for byte: the side file (written by λ's Enter before its run, with
+// byte for byte, from the moment the user is told: the side file (written by λ's Enter before its run, with
 // the λ the run reads back) and the option file of the Spearman switch, or
 // no side file where there was none. The settings held in memory, which the
 // next save writes, are those of before as well.
@@ -1098,12 +1098,21 @@ TEST_F(ListCopiesTest, ARecalculationStoppedWithZLeavesTheFilesByteForByte)
         const int resetBefore = s.mainGraph.SETTINGS_RESET_FLAG;
 
         shown().clear();
+        // What the files hold while the user is told, and after.
+        std::optional<std::string> sideWhileTold, optionWhileTold;
+        platform::dialogScript().whileShown = [&](const platform::ShownBox&) {
+            sideWhileTold = bytesOf(side);
+            optionWhileTold = bytesOf(option);
+        };
         int polls = 0;
         harness.cancelWhen([&] { return ++polls > 1; });
         if (c.lambda) ASSERT_TRUE(enterAsUser(widget("EDIT34"), c.lambda));
         else click("CHECK2");
         harness.cancelWhen({});
+        platform::dialogScript().whileShown = nullptr;
         ASSERT_EQ(titles(), std::vector<std::string>{"cansel"});
+        EXPECT_EQ(sideWhileTold, sideBefore);
+        EXPECT_EQ(optionWhileTold, optionBefore);
 
         EXPECT_EQ(bytesOf(side), sideBefore);
         EXPECT_EQ(bytesOf(option), optionBefore);
