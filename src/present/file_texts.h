@@ -68,6 +68,9 @@ inline constexpr const char* NOTCALC_2 = "( データがありません )       
 inline constexpr const char* NOTCALC_TITLE = "NOT CALCULATE";
 // The predicted-values window's variant of the second line.
 inline constexpr const char* NOTCALC_2_PREDICT = "( 必要なデータがありません )                ";
+// The printouts' variant, for data listed but not calculated (a paste, or a
+// calculation that did not end).
+inline constexpr const char* NOTCALC_2_PRINT = "( 「計算ボタン」で計算してから印刷して下さい )                ";
 inline constexpr const char* EXPORT_Q1 = "現在のデータをCSVファイル形式でEXCELにEXPORTします。  ";
 inline constexpr const char* EXPORT_Q2 = "よろしいですか？　          ";
 inline constexpr const char* EXPORT_TITLE = "EXPORT TO EXCEL";

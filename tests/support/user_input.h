@@ -2,7 +2,9 @@
 // Input as the window system delivers a user's: the events are marked as
 // coming from outside the program, so Qt moves the focus on a press as it
 // does for a real click (an event sent from within gives no focus).
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
@@ -58,6 +60,26 @@ inline void userKey(QWidget* to, int key, Qt::KeyboardModifiers mods = Qt::NoMod
     QKeyEvent press(QEvent::KeyPress, key, mods, text), release(QEvent::KeyRelease, key, mods, text);
     deliverAsUser(to, press);
     deliverAsUser(to, release);
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// The item after the one shown picked in a drop-down list, as the user picks
+// it: a click opens the list, the arrow key moves to the next item (to the
+// one before at the last), Enter chooses it.
+inline void userPickNext(QComboBox* combo)
+{
+    userClick(combo);
+    QAbstractItemView* view = combo->view();
+    QWidget* keys = view->isVisible() ? static_cast<QWidget*>(view) : combo;
+    userKey(keys, combo->currentIndex() + 1 < combo->count() ? Qt::Key_Down : Qt::Key_Up);
+    if (view->isVisible()) {
+        // As the window system delivers a key: the shortcut override first,
+        // which the open list takes Enter from.
+        QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        override.ignore();
+        deliverAsUser(view, override);
+        if (!override.isAccepted()) userKey(view, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    }
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 

@@ -165,6 +165,17 @@ bool plainPair(std::string_view rest, PlainLine& line, PairReading& read)
     return true;
 }
 
+// A pair the data set takes, which the limit counts: both texts are
+// measurements and neither holds a double-byte character (the open empties
+// such a text). A heading, a comment, a QC marker or a value missing gives
+// a row that the calculation leaves out, and counts toward no limit.
+bool isDatum(const PairText& p, const PairReading& r, bool heading)
+{
+    if (heading || p.x.empty() || p.y.empty()) return false;
+    if (!numeric::isMeasurement(r.x.number) || !numeric::isMeasurement(r.y.number)) return false;
+    return (r.x.ascii || !cp932::holdsDoubleByte(p.x)) && (r.y.ascii || !cp932::holdsDoubleByte(p.y));
+}
+
 }  // namespace
 
 int countColumns(std::string_view line) { return static_cast<int>(std::count(line.begin(), line.end(), ',')) + 1; }
@@ -208,6 +219,7 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
         return !onPair || onPair(progress);
     };
     size_t at = 0;  // where the next line starts
+    int data = 0;   // pairs read that are data
     while (at < bytes.size() || lineNo == 0) {
         ++lineNo;
         // The line is cut into its values on its bytes and each value decoded
@@ -281,7 +293,8 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
         r.lines.push_back({lineNo, static_cast<size_t>(line.data() - r.bytes.data()), line.size()});
 
         lastPairEnd = pos;
-        const bool last = r.pairs.size() >= static_cast<size_t>(MAX_PAIRS);
+        if (isDatum(p, read, lineNo == 1 && isHeadingLine(line))) ++data;
+        const bool last = data >= MAX_PAIRS;
         if ((last || r.pairs.size() - reported >= PROGRESS_PAIRS || pos - reportedAt >= PROGRESS_BYTES) &&
             !report()) {
             r.status = PairReadStatus::Cancelled;

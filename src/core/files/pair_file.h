@@ -41,7 +41,7 @@ enum class PairReadStatus {
 // What the progress callback of readPairFile is told. It is called after a
 // pair now and then, not after each: once PROGRESS_PAIRS pairs or
 // PROGRESS_BYTES bytes have been read since its last call, after the
-// MAX_PAIRS-th pair, and after the last pair of the file. A reading of tens
+// MAX_PAIRS-th datum, and after the last pair of the file. A reading of tens
 // of thousands of pairs thus calls it some hundreds of times, each a small
 // fraction of a millisecond apart: often enough for a progress display and
 // a cancel key, rarely enough to cost the reading nothing. Return false to
@@ -68,8 +68,8 @@ struct [[nodiscard]] PairReadResult {
     bool opened = false;        // the file could be read at all
     int columns = 0;            // columns of the refused line (commas + 1)
     int refusedLine = 0;        // its line number, counted from 1
-    bool limitReached = false;  // MAX_PAIRS pairs were read
-    bool cut = false;           // ... and the file held more pairs after them
+    bool limitReached = false;  // MAX_PAIRS data were read (see readPairFile)
+    bool cut = false;           // ... and the file held more lines after them
     std::uintmax_t fileBytes = 0;
     std::vector<PairText> pairs;  // texts as read, trimmed; Y empty for a one-value line
     std::vector<PairReading> readings;  // what each pair's texts read as
@@ -107,7 +107,11 @@ int countColumns(std::string_view line);
 // or unreadable file counts as one column); after it, empty lines are
 // skipped, a one-value line gives a pair with an empty Y, and a line of more
 // than two columns refuses the file. Quotes around a value are accepted.
-// Stops after MAX_PAIRS pairs.
+// Stops after MAX_PAIRS data: pairs of two measurements
+// (numeric::isMeasurement) without a double-byte character. A heading, a
+// comment or a QC marker among them is read as a pair as well, for the
+// calculation to leave out, but is no datum: 40,000 data are read whatever
+// lines stand among them.
 PairReadResult readPairFile(const fs::path& path, const std::function<bool(const PairReadProgress&)>& onPair = {});
 
 // Lines of a data file that give the data set no pair (a heading, a value

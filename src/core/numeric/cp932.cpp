@@ -1,5 +1,6 @@
 #include "core/numeric/cp932.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -177,6 +178,17 @@ bool isAscii(std::string_view text)
     for (; i < text.size(); ++i)
         if (static_cast<unsigned char>(text[i]) >= 0x80) return false;
     return true;
+}
+
+bool holdsDoubleByte(std::string_view utf8)
+{
+    // Only characters beyond ASCII can take two bytes; most texts are plain.
+    if (isAscii(utf8)) return false;
+    const std::string bytes = fromUtf8(utf8);
+    return std::any_of(bytes.begin(), bytes.end(), [](char ch) {
+        const auto b = static_cast<unsigned char>(ch);
+        return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+    });
 }
 
 }  // namespace cp932

@@ -38,4 +38,9 @@ std::optional<std::string> firstUnheld(std::string_view utf8);
 // code page 932, one byte a character.
 bool isAscii(std::string_view text);
 
+// True when the UTF-8 text holds a character that takes two bytes in code
+// page 932 (lead byte 0x81-0x9F or 0xE0-0xFC): a value of a data file that is
+// no number.
+bool holdsDoubleByte(std::string_view utf8);
+
 }  // namespace cp932

@@ -307,6 +307,8 @@ TextReading readText(std::string_view text)
     return r;
 }
 
+bool isMeasurement(const TextReading& r) { return r.value && r.startsNumber && (*r.value != 0.0 || r.wholeNumber); }
+
 std::size_t readPlainDecimalStart(std::string_view text, ValueReading& r)
 {
     const char* const begin = text.data();

@@ -96,6 +96,11 @@ struct TextReading {
     bool wholeNumber = false;
 };
 TextReading readText(std::string_view text);
+// A text read as a measurement: it starts a number within a double's range,
+// and a value of 0 is written as a zero ("0", "-0.0"; not "0.O5"). A missing
+// value ("n.d.", "<0.5", a name) reads as 0 like any text without a number
+// and is none. A pair is a datum of the data set when both its texts are.
+bool isMeasurement(const TextReading& r);
 
 // A value of a data set read once, beside its text: what readText gives it,
 // the decimals written in it (decimalCount), its length in code page 932

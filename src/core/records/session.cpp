@@ -58,8 +58,9 @@ int optionChoice(const Session& s, const files::OptionRow& row)
     return numeric::readInt16(s.option(row)).value_or(numeric::readInt16(row.emptyValue).value_or(0));
 }
 
-void Session::forgetCorrelation()
+void Session::forgetCalculation()
 {
+    calc_.complete = false;
     calc_.PEARSON_SIGNIF.clear();
     calc_.SPEARMAN_SIGNIF.clear();
     calc_.PEARSON_R = 0;

@@ -43,8 +43,8 @@ struct DataSet {
     // every correction, deletion and typed pair at once; these stay with the
     // values the windows evaluate until the next calculation, so a file of
     // evaluated pairs holds the pairs that were evaluated. A paste of both
-    // columns, which sets PAIR_COUNT, writes them for the pairs it counts
-    // (no window evaluates pairs until the next calculation).
+    // columns sets PAIR_COUNT without a calculation: until the next one
+    // nothing evaluates or prints these pairs (CalcResult::complete).
     std::vector<std::array<std::string, 2>> PAIR_TEXT = std::vector<std::array<std::string, 2>>(1);
     std::vector<std::string> X_TEXT = std::vector<std::string>(1);  // 1-based
     std::vector<std::string> Y_TEXT = std::vector<std::string>(1);  // 1-based
@@ -67,8 +67,15 @@ struct DataSet {
 };
 
 // The figures of the last calculation of all pairs, written only by the
-// calculation (new data clear its correlation: Session::forgetCorrelation).
+// calculation (new data clear its correlation: Session::forgetCalculation).
 struct CalcResult {
+    // Every figure below, PAIR_TABLE and PAIR_TEXT are of one calculation
+    // that ran to its end: false from the start of a calculation until it
+    // completes, and from the start of a new data set (a paste, a new entry)
+    // until the next one. A printed sheet holds these figures only while it
+    // is true: a correction, a deletion or a typed pair since leave it true,
+    // and the sheet prints the pairs calculated.
+    bool complete = false;
     double MEAN_X = 0, MEAN_Y = 0, SD_X = 0, SD_Y = 0;
     double PEARSON_R = 0, SPEARMAN_RS = 0;
     std::string PEARSON_SIGNIF, SPEARMAN_SIGNIF;              // "( p<0.001 )"
@@ -362,8 +369,9 @@ struct Session : SessionRecords {
     const BootResults& boot = bootRun_;
     BootResults& write(WriteKey<BootstrapRun>) { return bootRun_; }
 
-    // New data leave no correlation of the last calculation behind.
-    void forgetCorrelation();
+    // New data leave no correlation of the last calculation behind, and the
+    // calculation is no longer whole for them (CalcResult::complete).
+    void forgetCalculation();
 
     // Paths under the current folder.
     std::string sysFile(const std::string& name) const;  // SYS_F/<name>

@@ -71,6 +71,14 @@ double intervalAtLeast(double needed, int d)
     return numeric::roundR(std::ceil(needed / grain - 1e-9) * grain, d);
 }
 
+double zeroStepFallback(double extent, double largest, int d, int divisions)
+{
+    const double fallback = d == 0 ? 1.0 : numeric::sng(0.1);
+    if (divisions > 0 && std::isfinite(extent) && largest > 0 && fallback >= 5 * largest)
+        if (const double least = intervalAtLeast(extent / divisions, d); least > 0) return least;
+    return fallback;
+}
+
 bool reaches(double step, int divisions, double largest)
 {
     return step * divisions >= largest - 1e-9 * std::max(1.0, std::fabs(largest));

@@ -65,6 +65,13 @@ AxisScale autoAxisScale(AxisData data, int decimals, int divisions = 5);
 // up, so that the divisions of an axis reach the value they must hold.
 double intervalAtLeast(double needed, int decimals);
 
+// The step of an automatic scale whose nearest unit rounds to nothing: one
+// unit, or a tenth with decimals, unless values that small would see their
+// boxes refuse it (an interval of five times their largest size or more):
+// they then take the least step of their decimals whose `divisions` reach
+// `extent`, so that the program never writes an interval it refuses.
+double zeroStepFallback(double extent, double largest, int decimals, int divisions);
+
 // True when `divisions` intervals of `step` reach `largest` (a rounding
 // error short counts as reaching).
 bool reaches(double step, int divisions, double largest);

@@ -100,11 +100,8 @@ SymmetricScale autoDiffYScale(double diffMax, double diffMin, int decimals, doub
     }
     const double largest = std::max(std::abs(diffMax), std::abs(diffMin));
     // A step that rounds to nothing takes the fallback, unless differences in
-    // thousandths are too small for it: the window refuses an interval of
-    // five times the largest difference or more, so such data take the
-    // least step of their decimals that reaches them.
-    if (i == 0 && divisions > 0 && std::isfinite(a) && largest > 0 && fallbackInterval(decimals) >= 5 * largest)
-        i = intervalAtLeast(a / divisions, decimals);
+    // thousandths are too small for it.
+    if (i == 0) i = zeroStepFallback(a, largest, decimals, divisions);
     i = tidyInterval(i, decimals);
     // Rounded to the nearest unit, the step can leave the largest difference
     // beyond the axis (0.0014 at three decimals is 0.001, ten of them end

@@ -35,14 +35,10 @@ void packReadPair(std::size_t row, std::string_view x, std::string_view y, const
 {
     const numeric::TextReading& xr = xRead.number;
     const numeric::TextReading& yr = yRead.number;
-    if (x.empty() || y.empty() || !xr.value || !yr.value) return;
-    // A missing value ("n.d.", "<0.5") reads as 0 like any text without a
-    // number; beside a zero written as one it would make a pair of (0, 0).
-    if (!xr.startsNumber || !yr.startsNumber) return;
-    // A value of 0 is a measured 0 however it is spelled ("-0.0" is what an
-    // instrument writes for a value rounded to zero from below); only a text
-    // that merely begins with a 0 ("0.O5") is no measurement (isZeroText).
-    if ((*xr.value == 0.0 && !xr.wholeNumber) || (*yr.value == 0.0 && !yr.wholeNumber)) return;
+    // A missing value beside a zero written as one would make a pair of
+    // (0, 0); a value of 0 is a measured 0 however it is spelled ("-0.0" is
+    // what an instrument writes for a value rounded to zero from below).
+    if (x.empty() || y.empty() || !numeric::isMeasurement(xr) || !numeric::isMeasurement(yr)) return;
     out.rows.push_back(row);
     out.xText.emplace_back(x);
     out.yText.emplace_back(y);

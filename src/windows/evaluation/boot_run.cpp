@@ -616,9 +616,10 @@ void replicateFrame(Run& r, int replicatesDrawn)
 
 // Y scale from the window's scale of the plot and its division list; values
 // that cannot be drawn take 0.5 and 4. An interval the residuals drawn bound
-// away (the graph window's, made for its standardized residuals, where a
-// pair far from the others leaves these residuals small) gives way to the
-// automatic interval of these residuals, and the box shows it.
+// away (one made for other pairs: that of all pairs over the pairs kept
+// after a rejection, where the kept pairs' residuals are the smaller; one
+// the side file or the graph window brought) gives way to the automatic
+// interval of these residuals, and the box shows it.
 std::pair<double, int> residualYScale(Run& r, const stats::ResidualPoints& rp)
 {
     records::PlotScale& plot = r.s.evalWindow.scales.shown.residual;

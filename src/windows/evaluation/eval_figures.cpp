@@ -1,5 +1,6 @@
 #include "windows/evaluation/eval_figures.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/numeric/cp932.h"
@@ -37,7 +38,12 @@ std::optional<double> storedOverride(const std::string& text, int d, bool nonZer
     return v;
 }
 
-double stepOrDefault(double step, int d) { return step != 0.0 ? step : (d == 0 ? 1.0 : numeric::sng(0.1)); }
+// A step that rounds to nothing takes the fallback, unless the values are
+// too small for it (stats::zeroStepFallback).
+double stepOrDefault(double step, double extent, double largest, int d, int divisions)
+{
+    return step != 0.0 ? step : stats::zeroStepFallback(extent, largest, d, divisions);
+}
 
 }  // namespace
 
@@ -64,7 +70,8 @@ DiffScales differenceScales(const DiffPass& p, int d, double unit, int xDivision
     if (auto v = storedOverride(stored.evalXMin, d, false)) s.xMin = *v;
     const double e = roundR(meanMax + unit, d);
     const double first = roundR((e - s.xMin) / c, d);
-    s.xStep = stepOrDefault(roundR((e + first - s.xMin) / c, d), d);
+    s.xStep = stepOrDefault(roundR((e + first - s.xMin) / c, d), e - s.xMin,
+                            std::max(std::fabs(meanMin), std::fabs(meanMax)), d, xDivisions);
     // The nearest unit can end the divisions short of the largest mean: the
     // step is then rounded up.
     if (xDivisions > 0 && std::isfinite(p.meanMax) && !stats::reaches(s.xStep, xDivisions, p.meanMax - s.xMin))
@@ -79,8 +86,8 @@ DiffScales differenceScales(const DiffPass& p, int d, double unit, int xDivision
     const double hi = roundR(roundR(p.diffMax, d) + unit, d);
     const double h0 = std::fabs(hi) > std::fabs(lo) ? std::fabs(hi) : std::fabs(lo);
     const double t0 = std::fabs(roundR(h0 / dd, d));
-    s.yStep = stepOrDefault(roundR((h0 + t0 + t0) / dd, d), d);
     const double largest = std::max(std::fabs(p.diffMin), std::fabs(p.diffMax));
+    s.yStep = stepOrDefault(roundR((h0 + t0 + t0) / dd, d), h0, largest, d, yDivisions);
     if (yDivisions > 0 && std::isfinite(largest) && !stats::reaches(s.yStep, yDivisions, largest))
         s.yStep = stats::intervalAtLeast(largest / dd, d);
     if (auto v = storedOverride(stored.graphYStep, d, true)) s.yStep = *v;

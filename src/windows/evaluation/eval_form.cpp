@@ -32,11 +32,22 @@ constexpr QSize kOuterSize{1024, 768};
 
 constexpr bool isInterval(const EvalBox& b) { return b.kind == EvalBoxKind::Interval; }
 
-// The bounds of a box: from the scale of its plot, made for the pairs the
-// window draws there, in the decimals in use.
-present::scale::Reference boxBounds(const Session& s, const EvalBox& b)
+// True when a check for all pairs stands in the view of the pairs kept.
+bool judgedForAllPairsInReducedView(const Session& s, JudgedFor judged)
 {
-    records::PlotScale plot = plotOf(s, b);
+    return judged == JudgedFor::AllPairs && s.evalWindow.scales.allPairs.has_value();
+}
+
+// The bounds of a box: from the scale of its plot, made for the pairs judged
+// (those the window draws there, or all pairs kept aside in the reduced
+// view), in the decimals in use.
+present::scale::Reference boxBounds(const Session& s, const EvalBox& b, JudgedFor judged)
+{
+    const records::PlotScale& shown = plotOf(s, b);
+    records::PlotScale plot = shown;
+    if (judgedForAllPairsInReducedView(s, judged))
+        plot = &shown == &s.evalWindow.scales.shown.residual ? s.evalWindow.scales.allPairs->residual
+                                                             : s.evalWindow.scales.allPairs->difference;
     plot.decimals = s.data.DECIMAL_PLACES;
     return present::scale::boundsOf(plot, placeOf(b));
 }
@@ -59,10 +70,10 @@ const present::scale::BoxRow& rowOf(const EvalBox& b) { return kEvalRows[size_t(
 
 class EvalCheck : public present::scale::CheckWindow {
 public:
-    explicit EvalCheck(EvalForm& f) : f_(f) {}
+    EvalCheck(EvalForm& f, JudgedFor judged) : f_(f), judged_(judged) {}
     std::optional<present::scale::Reference> reference(const present::scale::BoxRow& b) override
     {
-        return boxBounds(f_.m.s, kEvalBoxes[size_t(b.tag)]);
+        return boxBounds(f_.m.s, kEvalBoxes[size_t(b.tag)], judged_);
     }
     // The box back to its plot's scale as last accepted.
     present::scale::AfterRefusal refuse(const present::scale::BoxRow& b) override
@@ -82,6 +93,7 @@ public:
 
 protected:
     EvalForm& f_;
+    JudgedFor judged_;
 };
 
 // The whole check: an interval too small for its axis becomes the smallest
@@ -94,7 +106,7 @@ public:
     {
         const EvalBox& b = kEvalBoxes[size_t(row.tag)];
         const std::optional<SmallInterval> small =
-            tooSmallInterval(f_, b, numeric::readValue(t, numeric::Overflow::SignedInfinity));
+            tooSmallInterval(f_, b, numeric::readValue(t, numeric::Overflow::SignedInfinity), judged_);
         if (!small) return;
         if (!small->passes) {
             refuse(row);
@@ -134,7 +146,7 @@ void acceptBox(Session& s, const EvalBox& b, const std::string& text)
     s.evalWindow.LAST_SCALE_TEXT[size_t(b.copy)] = box.text;
 }
 
-std::optional<SmallInterval> tooSmallInterval(EvalForm& f, const EvalBox& b, double value)
+std::optional<SmallInterval> tooSmallInterval(EvalForm& f, const EvalBox& b, double value, JudgedFor judged)
 {
     if (!isInterval(b) || !std::isfinite(value)) return std::nullopt;
     Session& s = f.m.s;
@@ -143,13 +155,13 @@ std::optional<SmallInterval> tooSmallInterval(EvalForm& f, const EvalBox& b, dou
     const auto t = numeric::formatX(present::scale::smallestInterval(d), d);
     if (!t) return std::nullopt;
     SmallInterval out{numeric::trim(*t), false};
-    out.passes = checkPasses(s, b, out.text);
+    out.passes = checkPasses(s, b, out.text, judged);
     return out;
 }
 
-bool checkPasses(const Session& s, const EvalBox& b, const std::string& text)
+bool checkPasses(const Session& s, const EvalBox& b, const std::string& text, JudgedFor judged)
 {
-    return present::scale::textPasses(text, rowOf(b).kind, boxBounds(s, b));
+    return present::scale::textPasses(text, rowOf(b).kind, boxBounds(s, b, judged));
 }
 
 EvalForm::EvalForm(MainWindow& main) : platform::FormWindow(&main), m(main)
@@ -179,16 +191,16 @@ EvalForm* openEvalForm(MainWindow& m) { return dynamic_cast<EvalForm*>(m.s.windo
 
 // ---------------------------------------------------------------- check
 
-std::string judgeEvalBox(EvalForm& f, const EvalBox& b, std::string t, bool* refused)
+std::string judgeEvalBox(EvalForm& f, const EvalBox& b, std::string t, bool* refused, JudgedFor judged)
 {
-    EvalCheck window(f);
+    EvalCheck window(f, judged);
     // The evaluation window's refusals never end the check.
-    std::string judged = present::scale::judgeBox(f, kEvalRow, rowOf(b), window, std::move(t)).value_or(f.text(b.name));
+    std::string out = present::scale::judgeBox(f, kEvalRow, rowOf(b), window, std::move(t)).value_or(f.text(b.name));
     if (refused) *refused = window.refused;
-    return judged;
+    return out;
 }
 
-void keepAcceptedTexts(EvalForm& f)
+void keepAcceptedTexts(EvalForm& f, JudgedFor judged)
 {
     Session& s = f.m.s;
     for (const EvalBox& b : kEvalBoxes) {
@@ -196,7 +208,7 @@ void keepAcceptedTexts(EvalForm& f)
         // Another number than its scale's that passes is the user's; the
         // same number shown in the decimals in use keeps whose it was.
         records::PlotScale::Box& box = scaleOf(s, b);
-        if (text == box.text || !checkPasses(s, b, text)) continue;
+        if (text == box.text || !checkPasses(s, b, text, judged)) continue;
         if (present::scale::anotherNumber(box.text, text)) {
             acceptBox(s, b, text);
         } else {
@@ -212,9 +224,9 @@ std::optional<std::string> halfInterval(int d)
     return std::nullopt;
 }
 
-void checkEvalBoxes(EvalForm& f)
+void checkEvalBoxes(EvalForm& f, JudgedFor judged)
 {
-    EvalBoxesCheck window(f);
+    EvalBoxesCheck window(f, judged);
     present::scale::checkBoxes(f, kEvalRow, window);
 }
 
@@ -226,13 +238,13 @@ void reformatEvalBoxes(EvalForm& f, EvalClosing closing)
     present::scale::rewriteBoxes(f, boxes, f.m.s.data.DECIMAL_PLACES, present::scale::ZeroInterval::Avoided);
 }
 
-void FORM3_SCALE_CHECK(EvalForm& f, EvalClosing closing)
+void FORM3_SCALE_CHECK(EvalForm& f, EvalClosing closing, JudgedFor judged)
 {
-    checkEvalBoxes(f);
+    checkEvalBoxes(f, judged);
     reformatEvalBoxes(f, closing);
     // What passed is accepted, a value typed and left without Enter too: a
     // later refusal puts it back.
-    keepAcceptedTexts(f);
+    keepAcceptedTexts(f, judged);
 }
 
 // ---------------------------------------------------------------- tidy, store

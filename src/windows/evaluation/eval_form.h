@@ -105,27 +105,37 @@ inline constexpr std::array<EvalList, 4> kEvalLists{{
 // ---- the scale check ----
 // Which boxes the closing rewrite covers.
 enum class EvalClosing { AllSix, Intervals };
+// The pairs a check judges the boxes for: those the plots show, or all pairs
+// where the command draws them next. In the view of the pairs kept after the
+// window's own rejection every redraw and every new run draws all pairs, and
+// the values RETURN leaves in the side file are drawn with all pairs; the
+// bounds are then those of all pairs, kept aside at the rejection (the view's
+// own values, made for some of those pairs, lie within them). Elsewhere both
+// are the same.
+enum class JudgedFor { PairsShown, AllPairs };
 // The box checks in table order: sign step, bounds, zero test, restore of a
 // refused box to its last accepted text (one message each), too-small interval to
 // the smallest its axis takes, with its entry. Never ends the caller.
-void checkEvalBoxes(EvalForm& form3);
+void checkEvalBoxes(EvalForm& form3, JudgedFor judged = JudgedFor::PairsShown);
 // The closing rewrite of the chosen boxes in the mask of the decimals in use.
 void reformatEvalBoxes(EvalForm& form3, EvalClosing closing);
-void FORM3_SCALE_CHECK(EvalForm& form3, EvalClosing closing);
+void FORM3_SCALE_CHECK(EvalForm& form3, EvalClosing closing, JudgedFor judged = JudgedFor::PairsShown);
 
 // One box's judgement, shared by the check and the Enter handlers: the sign
 // step of an interval, the bounds and the zero test; a refused box is reported
 // and gets its last accepted text back (`refused` then set). Returns the
 // text judged on.
-std::string judgeEvalBox(EvalForm& form3, const EvalBox& box, std::string text, bool* refused = nullptr);
+std::string judgeEvalBox(EvalForm& form3, const EvalBox& box, std::string text, bool* refused = nullptr,
+                         JudgedFor judged = JudgedFor::PairsShown);
 // The boxes' texts become the scales of their plots, the texts a refusal
 // puts back and the next run draws, each that its bounds pass (a text typed
 // into another box without Enter is stored too, but was never judged); a
 // text other than its scale's is the user's.
-void keepAcceptedTexts(EvalForm& form3);
+void keepAcceptedTexts(EvalForm& form3, JudgedFor judged = JudgedFor::PairsShown);
 // True when the window's check accepts `text` in `box` (the scale of its
-// plot as it was last drawn).
-bool checkPasses(const Session& s, const EvalBox& box, const std::string& text);
+// plot as it was last drawn, for the pairs judged).
+bool checkPasses(const Session& s, const EvalBox& box, const std::string& text,
+                 JudgedFor judged = JudgedFor::PairsShown);
 
 // The scale of the plot a box shows (s.evalWindow.scales), and the box's
 // place in it.
@@ -142,7 +152,8 @@ struct SmallInterval {
     std::string text;
     bool passes = false;
 };
-std::optional<SmallInterval> tooSmallInterval(EvalForm& form3, const EvalBox& box, double value);
+std::optional<SmallInterval> tooSmallInterval(EvalForm& form3, const EvalBox& box, double value,
+                                              JudgedFor judged = JudgedFor::PairsShown);
 // 0.5 in the mask of d decimals, trimmed; none without a mask.
 std::optional<std::string> halfInterval(int d);
 

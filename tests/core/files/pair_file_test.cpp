@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/files/pair_file.h"
 #include "temp_folder.h"
 
@@ -210,6 +212,47 @@ TEST(PairFile, StopsAt40000PairsAndSaysWhetherItCut)
         EXPECT_EQ(r.pairs.back(), (PairText{"40000", "80000"}));
         EXPECT_TRUE(r.limitReached);
         EXPECT_EQ(r.cut, c.cut) << c.tail;
+    }
+}
+
+// The limit counts data: a heading, comments, QC markers and values missing
+// are read as rows beside them but are none, so 40,000 pairs are read
+// whatever stands among them, and the lines after the 40,000th are the rest.
+TEST(PairFile, TheLimitCountsDataWhateverLinesStandAmongThem)
+{
+    TempFolder dir;
+    struct Case {
+        const char* name;
+        std::string heading;
+        int every;  // a line that is no datum after every so many pairs (0: none)
+        std::string other;
+    } cases[] = {
+        {"a heading", "TSH_A,TSH_B\r\n", 0, ""},
+        {"comments", "", 200, "# run of the day\r\n"},
+        {"QC markers", "TSH_A,TSH_B\r\n", 1000, "QC,LOW\r\n"},
+        {"values missing and double-byte", "", 5000, "n.d.,5\r\n\x82\x50\x82\x51,3\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = c.heading;
+        size_t others = c.heading.empty() ? 0 : 1;
+        for (int i = 1; i <= files::MAX_PAIRS; ++i) {
+            bytes += std::to_string(i) + "," + std::to_string(i * 2) + "\r\n";
+            if (c.every > 0 && i % c.every == 0 && i < files::MAX_PAIRS) {
+                bytes += c.other;
+                others += size_t(std::count(c.other.begin(), c.other.end(), '\n'));
+            }
+        }
+        for (const std::string& tail : {std::string(), std::string("40001,1\r\n# end\r\n")}) {
+            writeBytes(dir / "d.CSV", bytes + tail);
+            const auto r = files::readPairFile(dir / "d.CSV");
+            EXPECT_EQ(r.status, PairReadStatus::Ok);
+            EXPECT_TRUE(r.limitReached);
+            ASSERT_EQ(r.pairs.size(), size_t(files::MAX_PAIRS) + others);
+            EXPECT_EQ(r.pairs.back(), (PairText{"40000", "80000"}));
+            EXPECT_EQ(r.cut, !tail.empty());
+            EXPECT_EQ(r.bytes.substr(r.restStart, r.restLength), tail);
+        }
     }
 }
 

@@ -47,15 +47,18 @@ TEST(SessionRecords, ACopyReadsItsOwnRecords)
     EXPECT_EQ(&copied.calc, &korvel::testing::calcRun(copied));
 }
 
-// New data void the correlation of the last calculation, and only that.
-TEST(SessionRecords, ForgettingTheCorrelationKeepsTheLines)
+// New data void the correlation of the last calculation and leave it no
+// longer whole for them; its other figures stay.
+TEST(SessionRecords, ForgettingTheCalculationVoidsTheCorrelationAndKeepsTheLines)
 {
     Session s;
     records::CalcResult& calc = korvel::testing::calcRun(s);
     calc.PEARSON_R = 0.9, calc.SPEARMAN_RS = 0.8;
     calc.PEARSON_SIGNIF = calc.SPEARMAN_SIGNIF = "( p<0.001 )";
     calc.LS_SLOPE = 1.1;
-    s.forgetCorrelation();
+    calc.complete = true;
+    s.forgetCalculation();
+    EXPECT_FALSE(s.calc.complete);
     EXPECT_EQ(s.calc.PEARSON_R, 0);
     EXPECT_EQ(s.calc.SPEARMAN_RS, 0);
     EXPECT_EQ(s.calc.PEARSON_SIGNIF, "");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -312,3 +313,46 @@ TEST(EvalDifference, TheAutomaticYScaleReachesTheLargestDifferenceWhereTheNeares
 }
 
 }  // namespace
+
+namespace {
+
+// Differences in thousandths shown at fewer decimals than the data have (the
+// twelve ΔpH pairs, largest difference 0.006, at two decimals): the nearest
+// unit rounds the Y step to nothing, and the fallback 0.1 lies beyond five
+// times the largest difference, where the window refuses it. The step is the
+// least of the decimals in use that reaches the differences, which the
+// window takes; differences of 0 keep the fallback.
+TEST(EvalDifference, AStepThatRoundsToNothingIsOneTheWindowTakes)
+{
+    const std::vector<Pair> deltaPh = {{-0.150, -0.146}, {-0.120, -0.118}, {-0.100, -0.094}, {-0.090, -0.091},
+                                       {-0.080, -0.077}, {-0.060, -0.061}, {-0.050, -0.046}, {-0.040, -0.041},
+                                       {-0.030, -0.027}, {-0.020, -0.021}, {-0.015, -0.012}, {-0.010, -0.011}};
+    struct Case {
+        std::vector<Pair> pairs;
+        int d;
+        double unit;
+        int yDivisions;
+        double step;
+    };
+    const Case cases[] = {
+        {deltaPh, 2, 0.001, 4, 0.01},
+        {deltaPh, 2, 0.001, 10, 0.01},
+        {deltaPh, 1, 0.001, 4, numeric::sng(0.1)},
+        {{{-0.150, -0.150}, {-0.010, -0.010}}, 2, 0.001, 4, numeric::sng(0.1)},
+    };
+    for (const Case& c : cases) {
+        std::vector<double> m(c.pairs.size()), dd(c.pairs.size()), rel(c.pairs.size());
+        const DiffPass p = differencePass(c.pairs, m, dd, rel);
+        const DiffScales s = differenceScales(p, c.d, numeric::sng(float(c.unit)), 4, c.yDivisions, {});
+        const double largest = std::max(std::fabs(p.diffMin), std::fabs(p.diffMax));
+        SCOPED_TRACE("d=" + std::to_string(c.d) + " divisions " + std::to_string(c.yDivisions));
+        EXPECT_NEAR(s.yStep, c.step, 1e-12);
+        EXPECT_GE(s.halfRange, largest);
+        if (largest > 0 && c.d == 2) {
+            EXPECT_LT(s.yStep, 5 * largest);
+        }
+    }
+}
+
+}  // namespace
+

@@ -95,28 +95,10 @@ public:
     }
 
     // The item after the one shown picked in a division list, as the user
-    // picks it: a click opens the list, the arrow key moves to the next
-    // item, Enter chooses it.
+    // picks it.
     static void pickNext(platform::FormWindow& f, const char* list)
     {
-        auto* combo = static_cast<QComboBox*>(f.control(list).widget());
-        korvel::testing::userClick(combo);
-        settle();
-        QAbstractItemView* view = combo->view();
-        QWidget* keys = view->isVisible() ? static_cast<QWidget*>(view) : combo;
-        if (combo->currentIndex() + 1 < combo->count()) {
-            korvel::testing::userKey(keys, Qt::Key_Down);
-        } else {
-            korvel::testing::userKey(keys, Qt::Key_Up);
-        }
-        if (view->isVisible()) {
-            // As the window system delivers a key: the shortcut override
-            // first, which the open list takes Enter from.
-            QKeyEvent override(QEvent::ShortcutOverride, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-            override.ignore();
-            korvel::testing::deliverAsUser(view, override);
-            if (!override.isAccepted()) korvel::testing::userKey(view, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-        }
+        korvel::testing::userPickNext(static_cast<QComboBox*>(f.control(list).widget()));
         settle();
     }
 
@@ -249,10 +231,14 @@ INSTANTIATE_TEST_SUITE_P(ReturnAndEveryBox, AFarPairRejected,
 // window's RETURN goes back at once.
 class AfterTheEvaluationsRejection : public OneScale {
 protected:
-    platform::FormWindow& rejectInEvaluation(GraphForm& g)
+    // The evaluation window, `first` done in it, then 正確さを評価する and its
+    // 外れ値の棄却 はい, いいえ to saving.
+    platform::FormWindow& rejectInEvaluation(GraphForm& g,
+                                             const std::function<void(platform::FormWindow&)>& first = {})
     {
         platform::FormWindow& e = evaluation(g);
         harness.restartDialogs();
+        if (first) first(e);
         tick(e, "CHECK3");
         EXPECT_EQ(refusals(), 0) << ::testing::PrintToString(shown());
         EXPECT_TRUE(e.control("BUTTON27").enabled());
@@ -329,6 +315,146 @@ TEST_P(AfterTheEvaluationsRejectionAPick, InADivisionListRefusesNothing)
 
 INSTANTIATE_TEST_SUITE_P(EveryList, AfterTheEvaluationsRejectionAPick, ::testing::ValuesIn(kEvalLists),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// The evaluation window's fields in the side file, in the order of its boxes.
+std::vector<std::string> storedEvalScales(const std::string& side)
+{
+    using F = files::VscField;
+    const files::SettingsFields f = files::readSettingsFile(side).fields;
+    std::vector<std::string> t;
+    for (F::Id k : {F::EVAL_DIFF_X_MIN, F::EVAL_DIFF_X_INTERVAL, F::EVAL_DIFF_Y_INTERVAL, F::EVAL_RESID_X_MIN,
+                    F::EVAL_RESID_X_INTERVAL, F::EVAL_RESID_Y_INTERVAL})
+        t.push_back(numeric::trim(f[k]));
+    return t;
+}
+
+// The twelve ΔpH pairs and a thirteenth far from them, shown at two
+// decimals; in the evaluation window an X interval typed for all thirteen,
+// then its own rejection of the far pair. The twelve are drawn on a scale of
+// their own in two decimals, which their bounds take (a largest difference
+// of 0.006: a Y interval of 0.01, not the 0.10 beyond five times it). The
+// first act after it refuses nothing: a click into a box or a pick in a
+// division list, 正確さを評価する, 再計算, RETURN. Each that draws again draws
+// all thirteen on their scale, the typed interval in it; RETURN leaves that
+// scale in the side file.
+class AfterTheEvaluationsRejectionAtTwoDecimals : public AfterTheEvaluationsRejection,
+                                                  public ::testing::WithParamInterface<EvalAct> {};
+
+TEST_P(AfterTheEvaluationsRejectionAtTwoDecimals, TheKeptPairsScaleIsOneTheirBoundsTakeAndNothingIsRefused)
+{
+    openDeltaPh();
+    ASSERT_TRUE(enterAsUser(widget("EDIT1"), "150000.223"));
+    ASSERT_TRUE(enterAsUser(widget("EDIT2"), "114.7"));
+    calculate();
+    korvel::testing::userClick(widget("RADIO3"));
+    settle();
+    GraphForm& g = graphWindow();
+    platform::FormWindow& e = rejectInEvaluation(g, [this](platform::FormWindow& e) {
+        enterInto(e, "EDIT29", "112586.193");
+        EXPECT_EQ(refusals(), 0) << ::testing::PrintToString(shown());
+    });
+    const std::vector<std::string> allPairs = {"-37501.00", "112586.19", "17986.00", "-37501.00", "37501.00", "0.66"};
+    ASSERT_EQ(shownBeforeRejection, allPairs);
+    const std::vector<std::string> kept = {"-0.15", "0.04", "0.01", "-0.16", "0.04", "0.66"};
+    ASSERT_EQ(evalBoxes(e), kept);
+
+    const std::string act = GetParam().name;
+    GetParam().act(*this, e);
+    EXPECT_EQ(refusals(), 0) << act << ": " << ::testing::PrintToString(shown());
+    if (act == "Return") {
+        EXPECT_FALSE(s.windows.FORM3_OBJECT);
+        EXPECT_EQ(storedEvalScales(s.vscPath()), allPairs);
+        return;
+    }
+    ASSERT_TRUE(s.windows.FORM3_OBJECT);
+    const bool drawsAgain = act.rfind("EDIT", 0) != 0;
+    EXPECT_EQ(s.outliers.EVAL_OUTLIERS_REMOVED, !drawsAgain);
+    EXPECT_EQ(evalBoxes(e), drawsAgain ? allPairs : kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFirstAct, AfterTheEvaluationsRejectionAtTwoDecimals, ::testing::ValuesIn(evalActs()),
+                         [](const ::testing::TestParamInfo<EvalAct>& i) { return std::string(i.param.name); });
+
+// Eleven pairs around zero; in the evaluation window a residual Y interval
+// typed for all of them, then its own rejection. A value typed with Enter
+// there is drawn with all pairs again, so it is judged for them: one their
+// bounds refuse (12.1735, within the kept pairs' bound of 12.55, beyond all
+// pairs' of 11.52) is refused and the box keeps the interval last accepted,
+// which all pairs are drawn with; one they take is drawn and shown as typed.
+TEST_F(AfterTheEvaluationsRejection, AValueEnteredIsJudgedForThePairsItIsDrawnWith)
+{
+    struct Case {
+        const char* typed;
+        int refused;
+        const char* shown;
+    };
+    const Case cases[] = {{"12.1735", 1, "2.304"}, {"11", 0, "11.000"}};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        openFile("AROUND" + std::to_string(n++) + ".CSV",
+                 "-0.0,0.3\r\n0.2,-0.0\r\n-0.00,-0.1\r\n+0,0.5\r\n1.5,0.000\r\n-2.1,-1.8\r\n3.4,3.9\r\n-4.2,-4.6\r\n"
+                 "5.0,5.3\r\n0.,.0\r\n-0,2.2\r\n");
+        // The accuracy switch off again, as the first window found it.
+        ASSERT_TRUE(files::OptionFile::write(s.sysFile("SEIKA"), "0"));
+        GraphForm& g = graphWindow();
+        platform::FormWindow& e = rejectInEvaluation(g, [this](platform::FormWindow& e) {
+            enterInto(e, "EDIT33", "-2.304");
+            EXPECT_EQ(numeric::trim(e.control("EDIT33").text()), "2.304");
+        });
+        const std::vector<std::string> boxesKept = evalBoxes(e);
+        ASSERT_EQ(boxesKept, (std::vector<std::string>{"-6.000", "3.000", "0.264", "-6.000", "3.000", "2.304"}));
+        enterInto(e, "EDIT33", c.typed);
+        EXPECT_EQ(refusals(), c.refused) << ::testing::PrintToString(shown());
+        EXPECT_FALSE(s.outliers.EVAL_OUTLIERS_REMOVED) << "all pairs drawn again";
+        EXPECT_EQ(numeric::trim(e.control("EDIT33").text()), c.shown);
+        harness.restartDialogs();
+        press(e, "BUTTON21");
+        EXPECT_EQ(refusals(), 0) << ::testing::PrintToString(shown());
+        ASSERT_FALSE(s.windows.FORM3_OBJECT);
+        EXPECT_EQ(storedEvalScales(s.vscPath()).back(), c.shown);
+        QApplication::setActiveWindow(&g);
+        settle();
+        press(g, "BUTTON7");
+        harness.restartDialogs();
+    }
+}
+
+// Ten pairs on a line and an eleventh the rejection takes out: all pairs'
+// largest standardized residual is 2.631, the kept pairs' 1.485. A residual
+// Y interval typed for all pairs (10, within 5 × 2.631) is beyond the kept
+// pairs' bound: their view gives it way to their own automatic interval, so
+// nothing the window shows there is refused, and all pairs keep the value
+// typed for them, in the side file too.
+class AfterTheEvaluationsRejectionAnIntervalOfAllPairs : public AfterTheEvaluationsRejection,
+                                                         public ::testing::WithParamInterface<EvalAct> {};
+
+TEST_P(AfterTheEvaluationsRejectionAnIntervalOfAllPairs, GivesWayToTheKeptPairsOwn)
+{
+    openFile("TEN.CSV", "10,10.2\r\n20,19.9\r\n30,30.3\r\n40,39.8\r\n50,50.1\r\n60,60.3\r\n70,70.2\r\n80,79.9\r\n"
+                        "90,90.4\r\n100,99.7\r\n5,9\r\n");
+    GraphForm& g = graphWindow();
+    platform::FormWindow& e = rejectInEvaluation(g, [this](platform::FormWindow& e) {
+        enterInto(e, "EDIT33", "10");
+        EXPECT_EQ(refusals(), 0) << ::testing::PrintToString(shown());
+    });
+    ASSERT_EQ(shownBeforeRejection.back(), "10.0");
+    EXPECT_NE(numeric::trim(e.control("EDIT33").text()), "10.0");
+    const std::string act = GetParam().name;
+    GetParam().act(*this, e);
+    EXPECT_EQ(refusals(), 0) << act << ": " << ::testing::PrintToString(shown());
+    if (s.windows.FORM3_OBJECT) {
+        if (!s.outliers.EVAL_OUTLIERS_REMOVED) {
+            EXPECT_EQ(numeric::trim(e.control("EDIT33").text()), "10.0");
+        }
+    } else {
+        EXPECT_EQ(storedEvalScales(s.vscPath()).back(), "10.0");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFirstAct, AfterTheEvaluationsRejectionAnIntervalOfAllPairs,
+                         ::testing::ValuesIn(evalActs()),
+                         [](const ::testing::TestParamInfo<EvalAct>& i) { return std::string(i.param.name); });
 
 // ---- the side file's scales met by the pairs of its data file ----
 

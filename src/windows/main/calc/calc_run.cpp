@@ -178,6 +178,11 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
     DataSet& d = s.data;
     StatResults& r = s.stats;
     CalcResult& figures = CalculationRun::results(s);
+    // From here until the run completes the figures, the table and the texts
+    // are no one calculation's: a run stopped or refused on the way leaves
+    // nothing a sheet could print whole (a recalculation stopped with Z puts
+    // back the calculation it was to replace).
+    figures.complete = false;
 
     stats::PackedPairs p;
     if (use == ListUse::Packed) {
@@ -262,6 +267,7 @@ CalcRun runCalculation(Session& s, const std::vector<std::string>& listRows, Cal
     r.RESIDUAL_SD = c.leastSquares.syx;
     hooks.resultsText(present::plot::resultsText(c, r.LAMBDA_TEXT, !rsValueShown(s)));
     handOver(figures, r, c);
+    figures.complete = true;
     hooks.progress(15);
     return run;
 }

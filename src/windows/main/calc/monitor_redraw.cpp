@@ -139,7 +139,7 @@ void redrawOnce(MainForm& m)
         // Nothing to draw, but the headings over the list show the titles
         // in force, not those of a data set before a paste.
         for (const auto& [box, copy] : {std::pair{"EDIT6", "EDIT9"}, std::pair{"EDIT11", "EDIT14"}})
-            m.setText(copy, numeric::trim(m.text(box)));
+            m.setText(copy, numeric::trim(windows::main::params::titleInForce(m, box)));
         return;
     }
 
@@ -251,8 +251,8 @@ present::plot::MonitorInput monitorInput(MainForm& m, MonitorSource source)
     in.yTicks = g.Y_TICK_TEXT;
     in.yTicks[0] = g.Y_MIN_TEXT;
     in.yMaxText = g.Y_MAX_TEXT;
-    in.xTitle = m.text("EDIT6");
-    in.yTitle = m.text("EDIT11");
+    in.xTitle = windows::main::params::titleInForce(m, "EDIT6");
+    in.yTitle = windows::main::params::titleInForce(m, "EDIT11");
     if (source == MonitorSource::Calculation) {
         in.leastSquares = {s.calc.LS_INTERCEPT, s.calc.LS_SLOPE};
         in.structural = {s.calc.DEMING_INTERCEPT, s.calc.DEMING_SLOPE};

@@ -34,7 +34,7 @@ void emptyColumnBeyond(std::vector<std::string>& v, size_t n)
 {
     // Emptied where it stands: a column of 40,000 texts, or one empty
     // already, is not built anew.
-    v.resize(static_cast<size_t>(MAX_PAIRS) + 2);
+    v.resize(std::max(static_cast<size_t>(MAX_PAIRS), n) + 2);
     v[0].clear();
     for (size_t i = std::min(n, v.size() - 1) + 1; i < v.size(); ++i)
         if (!v[i].empty()) v[i].clear();
@@ -83,7 +83,7 @@ void forgetFileAndResults(MainForm& m)
     d.keptLines = {};
     m.setText("EDIT1", "");
     m.setText("EDIT2", "");
-    m.s.forgetCorrelation();
+    m.s.forgetCalculation();
 }
 
 void emptyDataSet(MainForm& m)

@@ -17,7 +17,9 @@ void setSlot(std::vector<std::string>& v, int i, std::string s);
 // Every slot empty, room for all of them.
 void emptyColumn(std::vector<std::string>& v);
 // The same but for slots 1..n, which the caller is about to write: a column
-// filled with n texts is not emptied first only to be overwritten.
+// filled with n texts is not emptied first only to be overwritten. There is
+// room for n slots beyond MAX_PAIRS too: an opened file lists its headings
+// and comments beside its 40,000 pairs until the calculation leaves them out.
 void emptyColumnBeyond(std::vector<std::string>& v, size_t n);
 // Consecutive slots from 1 whose text is not blank, at most MAX_PAIRS.
 int leadingFilled(const std::vector<std::string>& v);
@@ -25,8 +27,9 @@ int leadingFilled(const std::vector<std::string>& v);
 // LIST1 rebuilt with the rows of pairs 1..n from X_TEXT and Y_TEXT.
 void rebuildList(MainForm& m, int n);
 
-// New data replace the data set: no file is named any more, the correlation
-// results are gone and the entry boxes EDIT1 and EDIT2 are empty.
+// New data replace the data set: no file is named any more, the last
+// calculation is no longer theirs (Session::forgetCalculation) and the entry
+// boxes EDIT1 and EDIT2 are empty.
 void forgetFileAndResults(MainForm& m);
 
 // The new data set: no pairs, no file (nor the lines it kept), no

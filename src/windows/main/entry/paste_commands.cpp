@@ -120,7 +120,8 @@ void valueRefusal(MainForm& m, ProgressPanel& panel, std::string_view text, std:
     windows::main::entry::inform(m, text, title);
 }
 
-// Storing: the pasted data set has no file and no results yet, starts with
+// Storing: the pasted data set has no file and no calculation yet (the last
+// one is of the data it replaces, and nothing prints it now), starts with
 // the default λ, and every text column is emptied whole, so no earlier
 // paste, waiting half or value a row no longer shows comes back.
 void clearForPaste(MainForm& m)
@@ -199,14 +200,9 @@ bool storePaste(MainForm& m, const PasteMember& p, const windows::main::entry::P
                                                                          static_cast<int>(listed), poll);
     if (panel.cancelled()) return false;
     m.control("LIST1").setItems(std::move(list));
-    if (two) {
-        // The pasted pairs are the pairs N counts: the data listing prints
-        // them until a calculation makes them the pairs evaluated.
-        d.PAIR_COUNT = n;
-        d.PAIR_TEXT.assign(listed + 1, {});
-        for (size_t k = 1; k <= listed; ++k)
-            d.PAIR_TEXT[k] = {numeric::trim(d.X_TEXT[k]), numeric::trim(d.Y_TEXT[k])};
-    }
+    // The pasted pairs are counted, not calculated: until 計算 neither
+    // printout has a calculation of them to print (CalcResult::complete).
+    if (two) d.PAIR_COUNT = n;
     panel.full();
     platform::pause(200);
     return true;

@@ -70,19 +70,6 @@ bool holdsForbiddenCharacter(std::string_view text)
     return text.find_first_of(",\"\t\r\n") != std::string_view::npos;
 }
 
-bool holdsDoubleByteCharacter(std::string_view text)
-{
-    // Only characters beyond ASCII can take two bytes; most texts are plain.
-    const bool plain =
-        std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (plain) return false;
-    const std::string bytes = cp932::fromUtf8(text);
-    return std::any_of(bytes.begin(), bytes.end(), [](char ch) {
-        const auto b = static_cast<unsigned char>(ch);
-        return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-    });
-}
-
 namespace {
 
 // The value of a text within the limits; nothing beyond them.

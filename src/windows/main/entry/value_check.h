@@ -81,10 +81,6 @@ PairCheck checkOpenedPair(std::string_view x, std::string_view y);
 // reader reads each value once, and the check takes it from there.
 PairCheck checkOpenedPair(const numeric::ValueReading& x, const numeric::ValueReading& y);
 
-// True when the text holds a character that takes two bytes in code page 932
-// (lead byte 0x81-0x9F or 0xE0-0xFC): an opened file's value that is no number.
-bool holdsDoubleByteCharacter(std::string_view text);
-
 // True when the text holds a comma, a double quote, a tab, CR or LF.
 bool holdsForbiddenCharacter(std::string_view text);
 

@@ -160,7 +160,7 @@ windows::main::entry::ValueFault checkValues(files::PairReadResult& read)
     static const numeric::ValueReading emptied = numeric::readValueText({});
     const auto emptyIfDoubleByte = [](std::string& text, numeric::ValueReading& reading) {
         // Only a text beyond single bytes can hold a double-byte character.
-        if (reading.ascii || !windows::main::entry::holdsDoubleByteCharacter(text)) return;
+        if (reading.ascii || !cp932::holdsDoubleByte(text)) return;
         text.clear();
         reading = emptied;
     };

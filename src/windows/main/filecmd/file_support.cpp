@@ -4,6 +4,7 @@
 #include "windows/main/entry/list_row.h"
 #include "core/files/fixed_record_file.h"
 #include "windows/main/form/main_form.h"
+#include "windows/main/params/settings_writers.h"
 #include "core/numeric/text.h"
 #include "platform/dialogs.h"
 #include "platform/form_window.h"
@@ -79,14 +80,33 @@ std::string saveDialogFolder(const Session& s)
 
 files::fs::path settingsFilePath(const Session& s) { return s.vscPath(); }
 
-std::string titleText(MainForm& m, const char* name) { return numeric::trim(withoutLineBreaks(m.text(name))); }
+std::string titleText(MainForm& m, const char* name)
+{
+    return numeric::trim(withoutLineBreaks(windows::main::params::titleInForce(m, name)));
+}
+
+namespace {
+
+void tellNotCalculated(MainForm& m, const char* why)
+{
+    platform::msgBox(&m, std::string(present::filetext::NOTCALC_1) + "\r\n\r\n" + why + "\r\n\r\n",
+                     present::filetext::NOTCALC_TITLE, platform::Buttons::OK, platform::Icon::Information);
+}
+
+}  // namespace
 
 bool refuseWithoutPairs(MainForm& m)
 {
     if (m.s.data.PAIR_COUNT != 0) return false;
-    platform::msgBox(
-        &m, std::string(present::filetext::NOTCALC_1) + "\r\n\r\n" + present::filetext::NOTCALC_2 + "\r\n\r\n",
-        present::filetext::NOTCALC_TITLE, platform::Buttons::OK, platform::Icon::Information);
+    tellNotCalculated(m, present::filetext::NOTCALC_2);
+    return true;
+}
+
+bool refuseWithoutCalculation(MainForm& m)
+{
+    if (refuseWithoutPairs(m)) return true;
+    if (m.s.calc.complete) return false;
+    tellNotCalculated(m, present::filetext::NOTCALC_2_PRINT);
     return true;
 }
 

@@ -81,12 +81,18 @@ struct SaveNameRule {
 // existing file only when the user agrees); nothing when the user cancels.
 std::optional<std::string> askSaveName(platform::FormWindow& owner, Session& s, const SaveNameRule& rule);
 
-// A title box's current text, committed or not: trimmed, without line breaks.
+// A title box's title in force (its text, committed or not, unless the files
+// cannot hold it): trimmed, without line breaks.
 std::string titleText(MainForm& m, const char* name);
 
 // The main window's commands on the data set refuse an empty one with the
 // "NOT CALCULATE" box: true when it was shown (no pairs).
 bool refuseWithoutPairs(MainForm& m);
+// The printouts' refusal: the same box for no pairs, and with its printouts'
+// line while the data have no calculation whole (CalcResult::complete), so
+// that a sheet never holds figures of other data or of a calculation cut
+// short. True when it was shown.
+bool refuseWithoutCalculation(MainForm& m);
 
 // The one report of a failed write, under the name the file commands use.
 using present::reportWriteFailure;

@@ -84,7 +84,13 @@ void writeAsTyped(MainForm& m)
 void titleChanged(MainForm& m, const TitleBox& b)
 {
     // A character the side file cannot hold is neither stored nor committed.
-    if (!present::screenFileText(m, b.box)) return;
+    // The keys typed before it stored what the box held then: the file goes
+    // back to the title in force, so that nothing of the refused text
+    // outlasts the refusal.
+    if (!present::screenFileText(m, b.box)) {
+        if (!titleStoredInForce(m, b.box)) writeAsTyped(m);
+        return;
+    }
     const int before = refusalCount(m);
     MAIN_SCALE_CHECK(m, ScaleCheck::TestsOnly);
     const auto committed = splitCommit(m.text(b.box));

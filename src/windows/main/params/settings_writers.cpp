@@ -3,7 +3,7 @@
 #include <bitset>
 #include <cstdint>
 #include <initializer_list>
-#include <tuple>
+#include <stdexcept>
 
 #include "windows/main/form/main_form.h"
 #include "windows/main/form/decimals_buttons.h"
@@ -105,6 +105,23 @@ const Policy& policyOf(VscWriter w)
 
 std::string& entry(MainForm& m, VscEntry::Id e) { return m.s.settings.SETTINGS[e]; }
 
+// Each title box with the heading that shows its committed title and the
+// field of the side file that keeps it.
+struct TitleHeading {
+    std::string_view box;
+    const char* heading;
+    VscField::Id field;
+};
+constexpr TitleHeading kTitleHeadings[] = {{"EDIT6", "EDIT9", VscField::AXIS_X_TITLE},
+                                           {"EDIT11", "EDIT14", VscField::AXIS_Y_TITLE}};
+
+const TitleHeading& headingOf(std::string_view box)
+{
+    for (const TitleHeading& t : kTitleHeadings)
+        if (t.box == box) return t;
+    throw std::logic_error("no title box " + std::string(box));
+}
+
 std::string trimmedBox(MainForm& m, const char* box) { return numeric::trim(m.text(box)); }
 
 // How a main-window store treats a tick interval that reads as 0.
@@ -120,14 +137,8 @@ enum class StepRule {
 // places, as every main-window writer stores them before it writes.
 void storeMainEntries(MainForm& m, StepRule rule)
 {
-    // A title box still holding a character the file cannot hold (told as it
-    // was typed) stores the title last taken from it.
-    const records::MainGraphSettings& g = m.s.mainGraph;
-    for (const auto& [box, id, taken] : {std::tuple{"EDIT6", VscEntry::AXIS_X_TITLE, &g.X_AXIS_TITLE},
-                                         std::tuple{"EDIT11", VscEntry::AXIS_Y_TITLE, &g.Y_AXIS_TITLE}}) {
-        const std::string text = m.text(box);
-        entry(m, id) = titleForRecord(cp932::firstUnheld(text) ? *taken : text);
-    }
+    for (const TitleHeading& t : kTitleHeadings)
+        entry(m, files::settingsEntryOf(t.field)) = titleForRecord(titleInForce(m, t.box));
     struct Axis {
         const char *minBox, *stepBox, *maxBox;
         VscEntry::Id minEntry, stepEntry;
@@ -148,12 +159,23 @@ void storeMainEntries(MainForm& m, StepRule rule)
 
 void keepTypedTitles(MainForm& m)
 {
-    // A title still holding a character the files cannot hold is not taken.
-    if (!cp932::firstUnheld(m.text("EDIT6"))) m.s.mainGraph.X_AXIS_TITLE = m.text("EDIT6");
-    if (!cp932::firstUnheld(m.text("EDIT11"))) m.s.mainGraph.Y_AXIS_TITLE = m.text("EDIT11");
+    m.s.mainGraph.X_AXIS_TITLE = titleInForce(m, "EDIT6");
+    m.s.mainGraph.Y_AXIS_TITLE = titleInForce(m, "EDIT11");
 }
 
 }  // namespace
+
+std::string titleInForce(MainForm& m, std::string_view box)
+{
+    const std::string typed = m.text(std::string(box));
+    return cp932::firstUnheld(typed) ? m.text(headingOf(box).heading) : typed;
+}
+
+bool titleStoredInForce(MainForm& m, std::string_view box)
+{
+    const files::SettingsRead stored = m.s.store.settings(m.s.vscPath());
+    return !stored.found || stored.fields[headingOf(box).field] == titleForRecord(titleInForce(m, box));
+}
 
 std::string titleForRecord(std::string_view title)
 {
@@ -230,8 +252,8 @@ VscInputs vscInputs(const Session& s)
 VscInputs vscInputs(MainForm& m)
 {
     VscInputs in = vscInputs(m.s);
-    in.xTitle = m.text("EDIT6");
-    in.yTitle = m.text("EDIT11");
+    in.xTitle = titleInForce(m, "EDIT6");
+    in.yTitle = titleInForce(m, "EDIT11");
     in.lambdaBox = m.text("EDIT34");
     return in;
 }

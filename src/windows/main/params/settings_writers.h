@@ -74,6 +74,16 @@ VscInputs vscInputs(const Session& s);
 // quote (which the record cannot hold) turned into the full-width quote.
 std::string titleForRecord(std::string_view title);
 
+// The title in force of a title box (EDIT6, EDIT11), which every heading,
+// file and page takes: what the box holds, unless it holds a character the
+// files cannot hold; then the title last committed, which its heading
+// (EDIT9, EDIT14) shows. Nothing of a refused text is ever taken.
+std::string titleInForce(MainForm& m, std::string_view box);
+
+// Whether the side file keeps the title in force of that box (or there is
+// no side file yet).
+bool titleStoredInForce(MainForm& m, std::string_view box);
+
 // The 28 fields that writer writes from the array as it stands.
 files::SettingsFields vscFields(VscWriter writer, const files::SettingsRecord& record, const VscInputs& in);
 

@@ -30,7 +30,7 @@ bool printHead(MainForm& m)
     unloadHoverPopup(m);
     // Its refusals put the boxes back; the printout uses the stored scales.
     MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
-    return !windows::main::filecmd::refuseWithoutPairs(m);
+    return !windows::main::filecmd::refuseWithoutCalculation(m);
 }
 
 present::pages::PrintTexts printTexts(MainForm& m)

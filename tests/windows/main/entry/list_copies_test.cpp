@@ -5,8 +5,10 @@
 // value goes. Every act goes in as a user's does: clicks give the focus, the
 // keys go where the focus is.
 #include <QAbstractItemView>
+#include <QFile>
 #include <QImage>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 
 #include <cctype>
 
@@ -1163,10 +1165,103 @@ TEST_F(ListCopiesTest, ACalculationStartsFromNoSizeOfTheDataBeforeIt)
 
 }  // namespace
 
-// Both printouts list the pairs their figures and N were calculated from: a
-// deletion, a correction, a typed pair or a one-column paste since the last
-// 計算 changes the list, not the pairs beside the figures. A recalculation
-// stopped with Z puts those pairs back with the figures.
+// The printouts, as the user reads them from the PDFs.
+struct Printed {
+    bool printed = false;  // a PDF was written
+    QString sheet, listing;
+};
+
+// The eight pairs, opened and calculated: r 0.9989, rs 1.0000.
+const Pairs kEightPairs = {{"1.0", "1.1"}, {"2.0", "2.1"}, {"3.0", "2.9"}, {"4.0", "4.2"},
+                           {"5.0", "4.9"}, {"6.0", "6.1"}, {"7.0", "7.2"}, {"8.0", "8.1"}};
+
+class PrintoutsTest : public ListCopiesTest {
+public:
+    void openAndCalculate()
+    {
+        std::string bytes;
+        for (const auto& [x, y] : kEightPairs) bytes += x + "," + y + "\r\n";
+        openFile("EIGHT.CSV", bytes);
+        press("BUTTON1", {Answer::Yes});
+        ASSERT_EQ(s.data.PAIR_COUNT, 8);
+    }
+
+    // 計算結果の印刷 (all pairs) and データの印刷, each into a PDF of its own.
+    Printed print()
+    {
+        Printed p;
+        QTemporaryDir out;
+        EXPECT_TRUE(out.isValid());
+        const std::string sheet = out.filePath("sheet.pdf").toStdString();
+        const std::string list = out.filePath("list.pdf").toStdString();
+        harness.printToPdf(sheet);
+        press("BUTTON52", {Answer::Yes});
+        harness.printToPdf(list);
+        press("BUTTON5");
+        harness.printToPdf({});
+        p.printed = QFile::exists(QString::fromStdString(sheet)) || QFile::exists(QString::fromStdString(list));
+        if (QFile::exists(QString::fromStdString(sheet)))
+            p.sheet = korvel::testing::pdfText(sheet, {QStringLiteral("-layout")});
+        if (QFile::exists(QString::fromStdString(list)))
+            p.listing = korvel::testing::pdfText(list, {QStringLiteral("-layout")});
+        return p;
+    }
+
+    // The row of pair i as it prints: its number, X and Y apart.
+    static QRegularExpression row(int i, const std::string& x, const std::string& y)
+    {
+        const auto esc = [](const std::string& t) { return QRegularExpression::escape(QString::fromStdString(t)); };
+        return QRegularExpression(QStringLiteral("(^|\\s)%1\\s+%2\\s+%3(\\s|$)").arg(i).arg(esc(x), esc(y)),
+                                  QRegularExpression::MultilineOption);
+    }
+
+    // The figures of one calculation on the sheet, its pairs on both sheets
+    // and no row after them.
+    static void expectWhole(const Printed& p, const Pairs& pairs, const char* meanX, const char* meanY,
+                            const char* r, const char* rs)
+    {
+        ASSERT_TRUE(p.printed);
+        const int n = int(pairs.size());
+        const auto has = [](const QString& text, const QString& pattern) {
+            return text.contains(QRegularExpression(pattern));
+        };
+        EXPECT_TRUE(has(p.sheet, QStringLiteral("X-axis\\s+%1\\s+\\S+\\s+\\S+\\s+%2\\s").arg(n).arg(meanX)))
+            << p.sheet.toStdString();
+        EXPECT_TRUE(has(p.sheet, QStringLiteral("Y-axis\\s+%1\\s+\\S+\\s+\\S+\\s+%2\\s").arg(n).arg(meanY)))
+            << p.sheet.toStdString();
+        EXPECT_TRUE(has(p.sheet, QStringLiteral("coefficient\\)：\\s*%1\\s").arg(QRegularExpression::escape(r))))
+            << p.sheet.toStdString();
+        EXPECT_TRUE(has(p.sheet, QStringLiteral("\\(rs\\)[\\s　]*：\\s*%1\\s").arg(QRegularExpression::escape(rs))))
+            << p.sheet.toStdString();
+        EXPECT_TRUE(has(p.listing, QStringLiteral("Ｎ\\s+： %1\\s").arg(n))) << p.listing.toStdString();
+        for (int i = 1; i <= n; ++i) {
+            const auto& [x, y] = pairs[size_t(i - 1)];
+            EXPECT_TRUE(p.sheet.contains(row(i, x, y))) << "sheet, pair " << i << "\n" << p.sheet.toStdString();
+            EXPECT_TRUE(p.listing.contains(row(i, x, y))) << "listing, pair " << i << "\n" << p.listing.toStdString();
+        }
+        EXPECT_FALSE(p.listing.contains(
+            QRegularExpression(QStringLiteral("(^|\\s)%1\\s+\\d").arg(n + 1), QRegularExpression::MultilineOption)))
+            << p.listing.toStdString();
+    }
+
+    // Both printouts refused with the one box, its second line naming why;
+    // no page is printed.
+    void expectRefused(const Printed& p, const char* why)
+    {
+        EXPECT_FALSE(p.printed);
+        ASSERT_EQ(titles(), (std::vector<std::string>{"NOT CALCULATE", "NOT CALCULATE"}));
+        for (const platform::ShownBox& b : shown())
+            EXPECT_EQ(b.text, std::string("相関分析・未計算！！　           \r\n\r\n") + why + "\r\n\r\n");
+    }
+};
+
+constexpr const char* kNotCalculatedLine = "( 「計算ボタン」で計算してから印刷して下さい )                ";
+constexpr const char* kNoDataLine = "( データがありません )                ";
+
+// Both printouts print the last calculation whole, its pairs with it: a
+// deletion, a correction or a typed pair since the last 計算 changes the
+// list, not the pairs, N and figures on paper. A recalculation stopped with
+// Z puts that calculation back whole.
 struct PrintedAct {
     const char* name;
     void (*act)(ListCopiesTest&);
@@ -1174,7 +1269,7 @@ struct PrintedAct {
 
 void PrintTo(const PrintedAct& a, std::ostream* os) { *os << a.name; }
 
-class PrintedPairsTest : public ListCopiesTest, public ::testing::WithParamInterface<PrintedAct> {};
+class PrintedPairsTest : public PrintoutsTest, public ::testing::WithParamInterface<PrintedAct> {};
 
 const PrintedAct PRINTED_ACTS[] = {
     {"a deletion",
@@ -1188,8 +1283,6 @@ const PrintedAct PRINTED_ACTS[] = {
          t.typeInto("EDIT1", "9.0\n");
          ASSERT_TRUE(t.typeAtFocus("9.3\n"));
      }},
-    {"a one-column paste",
-     [](ListCopiesTest& t) { t.paste("BUTTON14", "11\r\n12\r\n13\r\n14\r\n15\r\n16\r\n17\r\n18\r\n"); }},
     {"a correction, then a recalculation stopped with Z",
      [](ListCopiesTest& t) {
          t.correct(0, "EDIT2", "1.6");
@@ -1204,43 +1297,11 @@ const PrintedAct PRINTED_ACTS[] = {
 
 TEST_P(PrintedPairsTest, ThePrintoutsListThePairsTheirFiguresWereMadeFrom)
 {
-    const Pairs calculated = {{"1.0", "1.1"}, {"2.0", "2.1"}, {"3.0", "2.9"}, {"4.0", "4.2"},
-                              {"5.0", "4.9"}, {"6.0", "6.1"}, {"7.0", "7.2"}, {"8.0", "8.1"}};
-    std::string bytes;
-    for (const auto& [x, y] : calculated) bytes += x + "," + y + "\r\n";
-    openFile("EIGHT.CSV", bytes);
-    press("BUTTON1", {Answer::Yes});
-    ASSERT_EQ(s.data.PAIR_COUNT, 8);
+    openAndCalculate();
     GetParam().act(*this);
-    ASSERT_NE(listed(), calculated);
-
-    QTemporaryDir out;
-    ASSERT_TRUE(out.isValid());
-    const std::string sheet = out.filePath("sheet.pdf").toStdString(), list = out.filePath("list.pdf").toStdString();
-    harness.printToPdf(sheet);
-    press("BUTTON52", {Answer::Yes});
-    harness.printToPdf(list);
-    press("BUTTON5");
-    harness.printToPdf({});
-    const QString sheetText = korvel::testing::pdfText(sheet, {QStringLiteral("-layout")});
-    const QString listText = korvel::testing::pdfText(list, {QStringLiteral("-layout")});
-    EXPECT_TRUE(sheetText.contains(QStringLiteral("4.5000"))) << sheetText.toStdString();
-    EXPECT_TRUE(listText.contains(QRegularExpression(QStringLiteral("Ｎ\\s+： 8\\s")))) << listText.toStdString();
-    // The row of pair i as it prints: its number, X and Y apart.
-    const auto row = [](int i, const std::string& x, const std::string& y) {
-        const auto esc = [](const std::string& t) {
-            return QRegularExpression::escape(QString::fromStdString(t));
-        };
-        return QRegularExpression(QStringLiteral("(^|\\s)%1\\s+%2\\s+%3(\\s|$)").arg(i).arg(esc(x), esc(y)),
-                                  QRegularExpression::MultilineOption);
-    };
-    for (int i = 1; i <= 8; ++i) {
-        const auto& [x, y] = calculated[size_t(i - 1)];
-        EXPECT_TRUE(sheetText.contains(row(i, x, y))) << "sheet, pair " << i << "\n" << sheetText.toStdString();
-        EXPECT_TRUE(listText.contains(row(i, x, y))) << "listing, pair " << i << "\n" << listText.toStdString();
-    }
-    EXPECT_FALSE(
-        listText.contains(QRegularExpression(QStringLiteral("(^|\\s)9\\s+\\d"), QRegularExpression::MultilineOption)));
+    ASSERT_NE(listed(), kEightPairs);
+    shown().clear();
+    expectWhole(print(), kEightPairs, "4.5000", "4.5750", "0.9989", "1.0000");
 }
 
 INSTANTIATE_TEST_SUITE_P(After, PrintedPairsTest, ::testing::ValuesIn(PRINTED_ACTS),
@@ -1251,26 +1312,140 @@ INSTANTIATE_TEST_SUITE_P(After, PrintedPairsTest, ::testing::ValuesIn(PRINTED_AC
                              return n;
                          });
 
-// Both columns pasted set N without a calculation: the data listing prints
-// the pairs pasted, the pairs N counts.
-TEST_F(ListCopiesTest, TheDataListingOfAPasteOfBothColumnsPrintsThePairsPasted)
+// A paste starts a new data set: the last calculation is of the data it
+// replaced, and until 計算 has calculated the pasted pairs both printouts
+// are refused with a word, as GRAPH is not offered. Then they print that
+// calculation whole: N, the means, r and rs of the pasted pairs beside them.
+struct PastedSet {
+    const char* name;
+    const char* button;
+    std::string clip;
+    Pairs pairs;  // the list after the paste
+    const char *meanX, *meanY, *r;
+};
+
+void PrintTo(const PastedSet& p, std::ostream* os) { *os << p.name; }
+
+class PastedSetPrintTest : public PrintoutsTest, public ::testing::WithParamInterface<PastedSet> {};
+
+const PastedSet PASTED_SETS[] = {
+    {"YColumn",
+     "BUTTON14",
+     "10.5\r\n19.8\r\n31.2\r\n39.1\r\n52.4\r\n58.6\r\n71.9\r\n79.3\r\n",
+     {{"1.0", "10.5"},
+      {"2.0", "19.8"},
+      {"3.0", "31.2"},
+      {"4.0", "39.1"},
+      {"5.0", "52.4"},
+      {"6.0", "58.6"},
+      {"7.0", "71.9"},
+      {"8.0", "79.3"}},
+     "4.5000",
+     "45.3500",
+     "0.9984"},
+    {"XColumn",
+     "BUTTON13",
+     "1.2\r\n1.9\r\n3.1\r\n4.0\r\n5.2\r\n5.8\r\n7.1\r\n8.5\r\n",
+     {{"1.2", "1.1"},
+      {"1.9", "2.1"},
+      {"3.1", "2.9"},
+      {"4.0", "4.2"},
+      {"5.2", "4.9"},
+      {"5.8", "6.1"},
+      {"7.1", "7.2"},
+      {"8.5", "8.1"}},
+     "4.6000",
+     "4.5750",
+     "0.9948"},
+    {"BothColumns",
+     "BUTTON12",
+     "10,11\r\n20,19\r\n30,33\r\n40,41\r\n50,52\r\n",
+     {{"10", "11"}, {"20", "19"}, {"30", "33"}, {"40", "41"}, {"50", "52"}},
+     "30.0000",
+     "31.2000",
+     "0.9967"},
+};
+
+TEST_P(PastedSetPrintTest, ThePrintoutsAreRefusedUntilTheCalculationThenPrintItWhole)
 {
-    paste("BUTTON12", "1.5,2.5\r\n3.5,4.5\r\n5.5,6.5\r\n");
-    ASSERT_EQ(s.data.PAIR_COUNT, 3);
-    QTemporaryDir out;
-    ASSERT_TRUE(out.isValid());
-    const std::string list = out.filePath("list.pdf").toStdString();
-    harness.printToPdf(list);
-    press("BUTTON5");
-    harness.printToPdf({});
-    const QString text = korvel::testing::pdfText(list, {QStringLiteral("-layout")});
-    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Ｎ\\s+： 3\\s")))) << text.toStdString();
-    for (const char* row :
-         {"^\\s*1\\s+1\\.5\\s+2\\.5\\s*$", "^\\s*2\\s+3\\.5\\s+4\\.5\\s*$", "^\\s*3\\s+5\\.5\\s+6\\.5\\s*$"})
-        EXPECT_TRUE(text.contains(QRegularExpression(QString::fromLatin1(row), QRegularExpression::MultilineOption)))
-            << row << "\n"
-            << text.toStdString();
+    const PastedSet& p = GetParam();
+    openAndCalculate();
+    platform::setClipboardText(p.clip);
+    shown().clear();
+    press(p.button, {Answer::No, Answer::Yes});  // not saved, pasted
+    ASSERT_EQ(titles().front(), "保存");
+    ASSERT_EQ(listed(), p.pairs);
+
+    shown().clear();
+    expectRefused(print(), kNotCalculatedLine);
+
+    press("BUTTON1", {Answer::Yes});
+    ASSERT_EQ(s.data.PAIR_COUNT, int(p.pairs.size()));
+    shown().clear();
+    expectWhole(print(), p.pairs, p.meanX, p.meanY, p.r, "1.0000");
 }
+
+INSTANTIATE_TEST_SUITE_P(Paste, PastedSetPrintTest, ::testing::ValuesIn(PASTED_SETS),
+                         [](const ::testing::TestParamInfo<PastedSet>& i) { return std::string(i.param.name); });
+
+// Acts that leave the listed data no calculation whole: an OPEN whose
+// calculation refuses the pairs it read, a 計算 stopped with Z, a paste
+// stopped with Z (which leaves no data). Neither printout prints.
+struct UncalculatedAct {
+    const char* name;
+    void (*act)(PrintoutsTest&);
+    const char* why;
+};
+
+void PrintTo(const UncalculatedAct& a, std::ostream* os) { *os << a.name; }
+
+class UncalculatedPrintTest : public PrintoutsTest, public ::testing::WithParamInterface<UncalculatedAct> {};
+
+const UncalculatedAct UNCALCULATED_ACTS[] = {
+    {"AnOpenRefusedByItsCalculation",
+     [](PrintoutsTest& t) {
+         const std::string file = t.path("DATA_F/FLAT.CSV");
+         std::ofstream(file, std::ios::binary | std::ios::trunc) << "5,1\r\n5,2\r\n5,3\r\n";
+         platform::dialogScript().files = {file};
+         t.press("BUTTON2", {Answer::No});
+         ASSERT_EQ(t.listed(), (Pairs{{"5", "1"}, {"5", "2"}, {"5", "3"}}));
+         ASSERT_EQ(t.titles().back(), "BAD DATA");
+     },
+     kNotCalculatedLine},
+    {"ACalculationStoppedWithZ",
+     [](PrintoutsTest& t) {
+         t.correct(0, "EDIT2", "1.6");
+         int polls = 0;
+         t.harness.cancelWhen([&] { return ++polls > 2; });
+         t.press("BUTTON1", {Answer::Yes});
+         t.harness.cancelWhen({});
+         ASSERT_EQ(t.titles().back(), "cansel");
+     },
+     kNotCalculatedLine},
+    {"APasteStoppedWithZ",
+     [](PrintoutsTest& t) {
+         platform::setClipboardText("11\r\n12\r\n13\r\n");
+         int polls = 0;
+         t.harness.cancelWhen([&] { return ++polls > 1; });
+         t.press("BUTTON14", {Answer::No, Answer::Yes});
+         t.harness.cancelWhen({});
+         ASSERT_EQ(t.titles().back(), "CAUTION");
+         ASSERT_EQ(t.listed(), Pairs{});
+     },
+     kNoDataLine},
+};
+
+TEST_P(UncalculatedPrintTest, NeitherPrintoutPrints)
+{
+    openAndCalculate();
+    shown().clear();
+    GetParam().act(*this);
+    shown().clear();
+    expectRefused(print(), GetParam().why);
+}
+
+INSTANTIATE_TEST_SUITE_P(After, UncalculatedPrintTest, ::testing::ValuesIn(UNCALCULATED_ACTS),
+                         [](const ::testing::TestParamInfo<UncalculatedAct>& i) { return std::string(i.param.name); });
 
 // The headings over the list show the titles in force: after a paste the
 // title boxes name the axes, and once its only row is deleted and an X

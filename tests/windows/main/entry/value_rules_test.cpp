@@ -24,7 +24,6 @@ using windows::main::entry::checkOpenedPair;
 using windows::main::entry::checkValue;
 using windows::main::entry::columnNote;
 using windows::main::entry::firstLineSeparators;
-using windows::main::entry::holdsDoubleByteCharacter;
 using windows::main::entry::pasteText;
 using windows::main::entry::scanPaste;
 using windows::main::entry::shapeAccepted;
@@ -137,10 +136,10 @@ TEST(ValueCheck, OpenedPairsAreTestedSideBySide)
 
 TEST(ValueCheck, DoubleByteCharacters)
 {
-    EXPECT_FALSE(holdsDoubleByteCharacter("12.5"));
-    EXPECT_FALSE(holdsDoubleByteCharacter("ｱｲｳ"));  // half-width kana take one byte
-    EXPECT_TRUE(holdsDoubleByteCharacter("１２"));
-    EXPECT_TRUE(holdsDoubleByteCharacter("1あ"));
+    EXPECT_FALSE(cp932::holdsDoubleByte("12.5"));
+    EXPECT_FALSE(cp932::holdsDoubleByte("ｱｲｳ"));  // half-width kana take one byte
+    EXPECT_TRUE(cp932::holdsDoubleByte("１２"));
+    EXPECT_TRUE(cp932::holdsDoubleByte("1あ"));
 }
 
 TEST(ValueCheck, MessagesOfEachCaller)

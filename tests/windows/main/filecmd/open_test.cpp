@@ -189,6 +189,76 @@ TEST_F(OpenTest, ExactlyFortyThousandPairsStillShowTheCaution)
     }
 }
 
+// The limit counts pairs: a heading and comment lines among 40,000 pairs
+// take none of them, the caution's count is true, the lines after the
+// 40,000th pair are not read, and a save writes every line not read back
+// where it stood.
+TEST_F(OpenTest, FortyThousandPairsAreTakenWhateverLinesStandAmongThem)
+{
+    open();
+    struct Case {
+        const char* name;
+        std::string heading;
+        int every;  // a comment in every so many pairs, before the last (0: none)
+        std::string tail;
+    } cases[] = {
+        {"a heading", "TSH_A,TSH_B\r\n", 0, ""},
+        {"comment lines and more pairs after them", "", 200, "40001,2.5\r\n# checked\r\n40002,3.5\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string bytes = c.heading;
+        int comments = 0;
+        for (int i = 1; i <= 40000; ++i) {
+            bytes += std::to_string(i) + "," + std::to_string(i % 97) + ".5\r\n";
+            if (c.every > 0 && i % c.every == c.every - 1) bytes += "# QC " + std::to_string(++comments) + "\r\n";
+        }
+        ASSERT_EQ(comments, c.every > 0 ? 200 : 0);
+        bytes += c.tail;
+        writeFile(csv, bytes);
+        s.app.CHANGE_COUNT = 0;
+        platform::dialogScript().shown.clear();
+        platform::dialogScript().files = {csv};
+        click("BUTTON2");
+
+        ASSERT_EQ(s.data.PAIR_COUNT, 40000);
+        ASSERT_EQ(w->control("LIST1").count(), 40000);
+        EXPECT_EQ(w->control("LIST1").item(0), windows::main::entry::DataListRow::make(1, "1", "1.5"));
+        EXPECT_EQ(w->control("LIST1").item(39999), windows::main::entry::DataListRow::make(40000, "40000", "36.5"));
+        const auto* caution = message("caution");
+        ASSERT_TRUE(caution);
+        EXPECT_EQ(caution->text, "本プログラムで扱えるデータは４０,０００件までです。    \r\n"
+                                 "４０,０００件までのデータを取り込みました。");
+        const auto* leftOut = message("LEFT OUT");
+        EXPECT_EQ(leftOut != nullptr, comments > 0);
+        if (leftOut) {
+            EXPECT_NE(leftOut->text.find("このファイルの 200 行は"), std::string::npos) << leftOut->text;
+        }
+
+        // Saved under another name: the file holds every line of the opened
+        // one, the pairs as the save writes them and the other lines as they
+        // stood, in their order.
+        const std::string saved = path("DATA_F/SAVED.CSV");
+        platform::dialogScript().files = {saved};
+        platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes};
+        click("BUTTON3");
+        platform::dialogScript().answers.clear();
+        std::vector<files::PairText> expected;
+        for (const files::PairText& p : files::readPairFile(csv).pairs) expected.push_back(p);
+        const files::PairReadResult back = files::readPairFile(saved);
+        EXPECT_TRUE(back.limitReached);
+        EXPECT_EQ(back.cut, !c.tail.empty());
+        EXPECT_EQ(back.pairs, expected);
+        EXPECT_EQ(back.bytes.substr(back.restStart, back.restLength), c.tail);
+        const std::string savedBytes = readFile(saved);
+        EXPECT_TRUE(savedBytes.starts_with(c.heading)) << savedBytes.substr(0, 40);
+        if (comments > 0) {
+            EXPECT_NE(savedBytes.find("   \r\n# QC 200\r\n"), std::string::npos);
+        }
+        files::fs::remove(saved);
+    }
+}
+
 // A value refused on any line ends OPEN with the data set as it was: its
 // rows, its file and its boxes.
 TEST_F(OpenTest, RefusedValueEndsTheOpenAndKeepsTheDataSet)

@@ -3,14 +3,19 @@
 // box, the file and on paper; a character the code page cannot hold is
 // refused with a word that names it, and the box keeps what was typed.
 #include <QClipboard>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QTemporaryDir>
+
+#include <ostream>
+#include <tuple>
 
 #include "core/files/file_io.h"
 #include "present/file_text.h"
 #include "support/look.h"
 #include "support/user_input.h"
+#include "windows/main/calc/monitor.h"
 #include "windows/main/filecmd/file_fixture.h"
 
 namespace {
@@ -56,6 +61,22 @@ protected:
         ASSERT_TRUE(typeAtFocus("\n"));
     }
     std::string sideFile() { return readFile(path("DATA_F/PLT.VSC")); }
+    // OPEN clicked, the file chosen in its dialog, every question answered Yes.
+    void clickOpen(const std::string& file)
+    {
+        platform::dialogScript().files = {file};
+        platform::dialogScript().answers = {Answer::Yes, Answer::Yes, Answer::Yes};
+        korvel::testing::userClick(widget("BUTTON2"));
+        settle();
+        platform::dialogScript().answers.clear();
+    }
+    // SAVE clicked, the file named in its dialog.
+    void clickSave(const std::string& file)
+    {
+        platform::dialogScript().files = {file};
+        korvel::testing::userClick(widget("BUTTON3"));
+        settle();
+    }
     std::vector<const platform::ShownBox*> refusals()
     {
         std::vector<const platform::ShownBox*> r;
@@ -110,21 +131,21 @@ TEST_F(TitleChars, ACharacterTheFileCannotHoldIsRefusedByNameAndKeptInTheBox)
     for (const auto* b : told) EXPECT_EQ(b->text, present::unheldCharacterText("é"));
     EXPECT_NE(told.front()->text.find("「é」(U+00E9)"), std::string::npos);
     // The box keeps what was typed, Enter's break out again; nothing is
-    // taken: the display is as it was, and the side file holds the title as
-    // it was typed before the refused character.
+    // taken: the heading is as it was, and the side file, which the R typed
+    // before the refused character had reached, holds the title in force.
     EXPECT_EQ(w->text("EDIT6"), "Résumé");
     EXPECT_EQ(w->text("EDIT9"), "X-axis");
     EXPECT_EQ(sideFile().find('?'), std::string::npos);
-    EXPECT_EQ(sideFile().rfind("\"R\",\"Y-axis\",", 0), 0u) << sideFile();
+    EXPECT_EQ(sideFile().rfind("\"X-axis\",\"Y-axis\",", 0), 0u) << sideFile();
     // Another command that stores the settings and redraws (a decimals
     // choice) while the box holds it keeps that title and the box as typed;
     // the export refuses to write it.
     korvel::testing::userClick(widget("RADIO3"));
     settle();
     EXPECT_EQ(sideFile().find('?'), std::string::npos) << sideFile();
-    EXPECT_EQ(sideFile().rfind("\"R\",\"Y-axis\",", 0), 0u) << sideFile();
+    EXPECT_EQ(sideFile().rfind("\"X-axis\",\"Y-axis\",", 0), 0u) << sideFile();
     EXPECT_EQ(w->text("EDIT6"), "Résumé");
-    EXPECT_EQ(w->text("EDIT9"), "R");
+    EXPECT_EQ(w->text("EDIT9"), "X-axis");
     harness.restartDialogs();
     korvel::testing::userClick(widget("BUTTON28"));
     settle();
@@ -144,6 +165,159 @@ TEST_F(TitleChars, ACharacterTheFileCannotHoldIsRefusedByNameAndKeptInTheBox)
     EXPECT_TRUE(refusals().empty());
     EXPECT_EQ(w->text("EDIT9"), "Resume");
     EXPECT_NE(sideFile().find("\"Resume\""), std::string::npos);
+}
+
+// What the user sees of both titles: each box, its heading over the list,
+// the title the monitor plot draws, and the two fields of the side file.
+struct TitlesSeen {
+    std::string xBox, xHeading, xPlot, yBox, yHeading, yPlot, stored;
+};
+
+// An act that stores the settings and redraws, done by the user while a
+// title box holds a text the files cannot hold.
+enum class Act { DecimalsButton, DivisionsList, CommitInTheOtherBox };
+struct ActAfterRefusal {
+    const char* name;
+    const char* refusedBox;
+    std::string refusedText;  // typed into that box, Enter or not
+    Act act;
+    TitlesSeen seen;
+};
+
+class TitleInForce : public TitleChars, public ::testing::WithParamInterface<ActAfterRefusal> {
+public:
+    TitlesSeen seen()
+    {
+        const present::plot::MonitorInput plot =
+            windows::main::calc::monitorInput(*w, windows::main::calc::MonitorSource::Redraw);
+        const std::string bytes = readFile(path("DATA_F/THREE.VSC"));
+        return {w->text("EDIT6"),
+                w->text("EDIT9"),
+                plot.xTitle,
+                w->text("EDIT11"),
+                w->text("EDIT14"),
+                plot.yTitle,
+                bytes.substr(0, bytes.find(",\"", bytes.find(',') + 1))};
+    }
+    void act(Act a)
+    {
+        switch (a) {
+        case Act::DecimalsButton:
+            korvel::testing::userClick(widget("RADIO3"));
+            settle();
+            break;
+        case Act::DivisionsList: {
+            auto* combo = static_cast<QComboBox*>(widget("COMBO1"));
+            const int before = combo->currentIndex();
+            korvel::testing::userPickNext(combo);
+            settle();
+            ASSERT_NE(combo->currentIndex(), before);
+            break;
+        }
+        case Act::CommitInTheOtherBox: typeOver("EDIT6", "Method Y\n"); break;
+        }
+    }
+};
+
+void PrintTo(const ActAfterRefusal& a, std::ostream* o) { *o << a.name; }
+
+std::ostream& operator<<(std::ostream& o, const TitlesSeen& t)
+{
+    return o << "X " << t.xBox << " | " << t.xHeading << " | " << t.xPlot << "; Y " << t.yBox << " | " << t.yHeading
+             << " | " << t.yPlot << "; file " << t.stored;
+}
+bool operator==(const TitlesSeen& a, const TitlesSeen& b)
+{
+    return std::tie(a.xBox, a.xHeading, a.xPlot, a.yBox, a.yHeading, a.yPlot, a.stored) ==
+           std::tie(b.xBox, b.xHeading, b.xPlot, b.yBox, b.yHeading, b.yPlot, b.stored);
+}
+
+const ActAfterRefusal kActsAfterRefusal[] = {
+    {"DecimalsButton",
+     "EDIT6",
+     "Résumé\n",
+     Act::DecimalsButton,
+     {"Résumé", "X-axis", "X-axis", "Y-axis", "Y-axis", "Y-axis", "\"X-axis\",\"Y-axis\""}},
+    {"DivisionsList",
+     "EDIT6",
+     "Résumé\n",
+     Act::DivisionsList,
+     {"Résumé", "X-axis", "X-axis", "Y-axis", "Y-axis", "Y-axis", "\"X-axis\",\"Y-axis\""}},
+    {"ACommitInTheOtherBox",
+     "EDIT11",
+     "Naé",
+     Act::CommitInTheOtherBox,
+     {"Method Y", "Method Y", "Method Y", "Naé", "Y-axis", "Y-axis", "\"Method Y\",\"Y-axis\""}},
+};
+
+// While a title box holds a text the files cannot hold, the title in force
+// is the one last committed, whatever the user does meanwhile: nothing typed
+// before the refused character is taken either, on the headings, the plot,
+// the side file, or in the data set saved and opened again.
+TEST_P(TitleInForce, ARefusedTitleLeavesTheTitleLastCommittedInForce)
+{
+    const ActAfterRefusal& a = GetParam();
+    const std::string three = path("DATA_F/THREE.CSV");
+    writeFile(three, "11.1,21.4\r\n12.5,23.8\r\n13.2,26.1\r\n");
+    clickOpen(three);
+    ASSERT_EQ(s.data.DATA_FILE_PATH, three);
+    ASSERT_EQ(w->control("LIST1").count(), 3);
+
+    harness.restartDialogs();
+    typeOver(a.refusedBox, a.refusedText);
+    ASSERT_FALSE(refusals().empty());
+    // Refused: the headings and the file are as OPEN left them, although the
+    // keys before the refused character had reached the file.
+    const TitlesSeen before = seen();
+    EXPECT_EQ(before.xHeading, "X-axis");
+    EXPECT_EQ(before.yHeading, "Y-axis");
+    EXPECT_EQ(before.stored, "\"X-axis\",\"Y-axis\"");
+
+    act(a.act);
+    EXPECT_EQ(seen(), a.seen);
+
+    // Saved under a new name and opened again, the data set has the titles
+    // that were in force.
+    const std::string saved = path("DATA_F/TITLE.CSV");
+    clickSave(saved);
+    ASSERT_TRUE(exists(saved));
+    clickOpen(path("DATA_F/THREE.CSV"));
+    clickOpen(saved);
+    EXPECT_EQ(w->text("EDIT6"), a.seen.xHeading);
+    EXPECT_EQ(w->text("EDIT9"), a.seen.xHeading);
+    EXPECT_EQ(w->text("EDIT11"), a.seen.yHeading);
+    EXPECT_EQ(w->text("EDIT14"), a.seen.yHeading);
+}
+
+INSTANTIATE_TEST_SUITE_P(Acts, TitleInForce, ::testing::ValuesIn(kActsAfterRefusal),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The results sheet prints the titles in force: a title refused after the
+// calculation is printed neither whole nor in part, and neither is it the
+// graph window's chart title.
+TEST_F(TitleChars, TheResultsSheetAndTheChartTitlePrintTheTitlesInForceNotARefusedOne)
+{
+    const std::string eight = path("DATA_F/EIGHT.CSV");
+    writeFile(eight, "1.0,1.1\r\n2.0,2.1\r\n3.0,2.9\r\n4.0,4.2\r\n5.0,4.9\r\n6.0,6.1\r\n7.0,7.2\r\n8.0,8.1\r\n");
+    clickOpen(eight);
+    platform::dialogScript().answers = {Answer::Yes};
+    korvel::testing::userClick(widget("BUTTON1"));
+    settle();
+    ASSERT_EQ(s.data.PAIR_COUNT, 8);
+
+    harness.restartDialogs();
+    typeOver("EDIT11", "Résumé\n");
+    ASSERT_FALSE(refusals().empty());
+    const QString sheet = printedSheet();
+    EXPECT_TRUE(sheet.contains(QStringLiteral("X-axis vs Y-axis"))) << sheet.toStdString();
+    EXPECT_FALSE(sheet.contains(QStringLiteral("Résumé")));
+    EXPECT_FALSE(sheet.contains(QStringLiteral("vs R"))) << sheet.toStdString();
+
+    korvel::testing::userClick(widget("BUTTON4"));
+    settle();
+    platform::FormWindow* graph = s.windows.FORM2_OBJECT.data();
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->control("EDIT17").text(), "相関性：X-axis vs Y-axis");
 }
 
 }  // namespace

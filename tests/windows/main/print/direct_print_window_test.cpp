@@ -12,6 +12,7 @@
 #include "platform/printer.h"
 #include "support/app_fixture.h"
 #include "support/look.h"
+#include "support/record_writer.h"
 
 namespace {
 
@@ -43,7 +44,8 @@ protected:
         harness.setClock(QDateTime(QDate(2024, 3, 9), QTime(10, 0)));
     }
 
-    // n pairs in the records and the list, not calculated.
+    // n pairs in the records and the list, as a calculation that ran to its
+    // end leaves them (its figures are not looked at here).
     void putPairs(int n)
     {
         std::vector<std::pair<std::string, std::string>> pairs;
@@ -60,6 +62,7 @@ protected:
             s.data.PAIR_TABLE.push_back({std::stod(pairs[i].first), std::stod(pairs[i].second)});
         }
         s.data.PAIR_COUNT = int(pairs.size());
+        korvel::testing::calcRun(s).complete = true;
         w->control("LIST1").setItems(rows);
     }
     std::string pdf(const char* name = "out.pdf") const { return out.filePath(name).toStdString(); }
