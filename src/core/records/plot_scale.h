@@ -1,10 +1,11 @@
 #pragma once
 // One plot's scale (../shared/DESIGN.md, "one scale per plot"): the value a
-// plot of the graph or evaluation window is drawn with, that its boxes show,
-// that its check bounds (from the pairs it was made for), that a refusal
-// puts back and that the side file stores. The shared records of
-// these (the guides DIFF_X_MAX_GUIDE and the rest, LAST_SCALE_TEXT, the
-// stored fields) are written from it; no window reads them back.
+// plot of the main, graph or evaluation window is drawn with, that its boxes
+// show, that its check bounds (from the pairs it was made for), that a
+// refusal puts back and that the side file stores. The shared records of
+// these (the guides DIFF_X_MAX_GUIDE and the rest, LAST_SCALE_TEXT, the main
+// window's restore copies, the stored fields) are written from it; no window
+// reads them back.
 #include <array>
 #include <cstddef>
 #include <cstdint>
