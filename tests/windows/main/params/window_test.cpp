@@ -994,6 +994,45 @@ TEST_F(ParamsWindow, AValueAcceptedStaysAcceptedAfterAPasteNarrowsTheBounds)
     EXPECT_EQ(messages(), 1u) << lastMessage();
 }
 
+// What the check accepted is part of the scale a stopped recalculation puts
+// back: after λ's calculation stopped with the Z key, the minimum accepted
+// before a paste narrowed the bounds is still not judged again.
+TEST_F(ParamsWindow, AValueAcceptedStaysAcceptedAfterAStoppedRecalculation)
+{
+    openShown("BASE.CSV",
+              "-3.2,-3.5\r\n-1.1,-1.4\r\n-6.0,-6.3\r\n-0.4,-0.9\r\n-2.5,-2.2\r\n"
+              "-4.8,-5.1\r\n-8.1,-8.4\r\n-1.9,-2.3\r\n-5.5,-5.2\r\n-0.2,-0.6\r\n");
+    clickInto("EDIT1");
+    selectAllAtFocus();
+    ASSERT_TRUE(typeAtFocus("-100\n"));
+    ASSERT_TRUE(typeAtFocus("-100\n"));
+    activate();
+    clickInto("EDIT8");
+    selectAllAtFocus();
+    ASSERT_TRUE(typeAtFocus("-400\n"));
+    activate();
+    platform::setClipboardText("-3\r\n-1\r\n-6\r\n-1\r\n-2\r\n-5\r\n-8\r\n-2\r\n-5\r\n-1\r\n");
+    click("BUTTON14");
+    settle();
+    activate();
+    platform::dialogScript().shown.clear();
+    int polls = 0;
+    harness.cancelWhen([&] { return ++polls > 1; });
+    ASSERT_TRUE(enterAsUser(widget("EDIT34"), "2"));
+    harness.cancelWhen({});
+    activate();
+    ASSERT_EQ(platform::dialogScript().shown.size(), 1u);
+    EXPECT_EQ(platform::dialogScript().shown[0].title, "cansel");
+    EXPECT_EQ(m().text("EDIT8"), "-400.0");
+    for (const char* box : {"EDIT13", "EDIT12", "EDIT7"}) {
+        SCOPED_TRACE(box);
+        clickInto(box);
+        settle();
+        EXPECT_EQ(messages(), 0u) << lastMessage();
+    }
+    EXPECT_EQ(m().text("EDIT8"), "-400.0");
+}
+
 // The bounds come from the data set on screen, never from one before it:
 // OPEN scales its own data, whatever an earlier calculation scaled for.
 TEST_F(ParamsWindow, TheBoundsComeFromTheDataOnScreenNotFromAnEarlierSet)
