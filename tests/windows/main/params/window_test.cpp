@@ -109,6 +109,9 @@ protected:
     std::string vscBytes() const { return bytesOf(s.vscPath()); }
     files::SettingsFields vsc() const { return files::readSettingsFile(s.vscPath()).fields; }
 
+    void acceptAFarMinimumThenNarrowTheBounds();
+    void expectTheFarMinimumStillAccepted();
+
     // A click into an edit box, as the window system delivers it.
     void clickInto(const std::string& box) { korvel::testing::userClick(widget(box)); }
     // A click into a box, its text selected, the value typed and Enter, then
@@ -952,10 +955,10 @@ TEST_F(ParamsWindow, TheScalesOfNoDecimalsForThousandthsAreNotRefused)
     }
 }
 
-// A value the check accepted stays accepted: a Y column pasted since takes
-// from the pairs a far X the bounds held, and a click into another box does
-// not refuse the minimum that X allowed.
-TEST_F(ParamsWindow, AValueAcceptedStaysAcceptedAfterAPasteNarrowsTheBounds)
+// Ten pairs below zero, an eleventh far below them typed, the X minimum
+// -400 that X allowed entered, then a Y column of ten pasted: the eleventh
+// row is left without its Y, no pair, and the bounds narrow to the ten.
+void ParamsWindow::acceptAFarMinimumThenNarrowTheBounds()
 {
     openShown("BASE.CSV",
               "-3.2,-3.5\r\n-1.1,-1.4\r\n-6.0,-6.3\r\n-0.4,-0.9\r\n-2.5,-2.2\r\n"
@@ -974,12 +977,16 @@ TEST_F(ParamsWindow, AValueAcceptedStaysAcceptedAfterAPasteNarrowsTheBounds)
     ASSERT_TRUE(typeAtFocus("-400\n"));
     activate();
     ASSERT_EQ(messages(), 0u) << lastMessage();
-    // Ten Y values: the eleventh row is left without its Y, no pair.
     platform::setClipboardText("-3\r\n-1\r\n-6\r\n-1\r\n-2\r\n-5\r\n-8\r\n-2\r\n-5\r\n-1\r\n");
     click("BUTTON14");
     settle();
     activate();
     platform::dialogScript().shown.clear();
+}
+
+// A click into each of the other boxes refuses nothing: -400 stays.
+void ParamsWindow::expectTheFarMinimumStillAccepted()
+{
     for (const char* box : {"EDIT13", "EDIT12", "EDIT7"}) {
         SCOPED_TRACE(box);
         clickInto(box);
@@ -987,6 +994,16 @@ TEST_F(ParamsWindow, AValueAcceptedStaysAcceptedAfterAPasteNarrowsTheBounds)
         EXPECT_EQ(messages(), 0u) << lastMessage();
     }
     EXPECT_EQ(m().text("EDIT8"), "-400.0");
+}
+
+// A value the check accepted stays accepted: a Y column pasted since takes
+// from the pairs a far X the bounds held, and a click into another box does
+// not refuse the minimum that X allowed.
+TEST_F(ParamsWindow, AValueAcceptedStaysAcceptedAfterAPasteNarrowsTheBounds)
+{
+    acceptAFarMinimumThenNarrowTheBounds();
+    if (HasFatalFailure()) return;
+    expectTheFarMinimumStillAccepted();
     // A new value is judged by the data the list shows now (5 x 10).
     clickInto("EDIT8");
     selectAllAtFocus();
@@ -999,23 +1016,8 @@ TEST_F(ParamsWindow, AValueAcceptedStaysAcceptedAfterAPasteNarrowsTheBounds)
 // before a paste narrowed the bounds is still not judged again.
 TEST_F(ParamsWindow, AValueAcceptedStaysAcceptedAfterAStoppedRecalculation)
 {
-    openShown("BASE.CSV",
-              "-3.2,-3.5\r\n-1.1,-1.4\r\n-6.0,-6.3\r\n-0.4,-0.9\r\n-2.5,-2.2\r\n"
-              "-4.8,-5.1\r\n-8.1,-8.4\r\n-1.9,-2.3\r\n-5.5,-5.2\r\n-0.2,-0.6\r\n");
-    clickInto("EDIT1");
-    selectAllAtFocus();
-    ASSERT_TRUE(typeAtFocus("-100\n"));
-    ASSERT_TRUE(typeAtFocus("-100\n"));
-    activate();
-    clickInto("EDIT8");
-    selectAllAtFocus();
-    ASSERT_TRUE(typeAtFocus("-400\n"));
-    activate();
-    platform::setClipboardText("-3\r\n-1\r\n-6\r\n-1\r\n-2\r\n-5\r\n-8\r\n-2\r\n-5\r\n-1\r\n");
-    click("BUTTON14");
-    settle();
-    activate();
-    platform::dialogScript().shown.clear();
+    acceptAFarMinimumThenNarrowTheBounds();
+    if (HasFatalFailure()) return;
     int polls = 0;
     harness.cancelWhen([&] { return ++polls > 1; });
     ASSERT_TRUE(enterAsUser(widget("EDIT34"), "2"));
@@ -1024,13 +1026,7 @@ TEST_F(ParamsWindow, AValueAcceptedStaysAcceptedAfterAStoppedRecalculation)
     ASSERT_EQ(platform::dialogScript().shown.size(), 1u);
     EXPECT_EQ(platform::dialogScript().shown[0].title, "cansel");
     EXPECT_EQ(m().text("EDIT8"), "-400.0");
-    for (const char* box : {"EDIT13", "EDIT12", "EDIT7"}) {
-        SCOPED_TRACE(box);
-        clickInto(box);
-        settle();
-        EXPECT_EQ(messages(), 0u) << lastMessage();
-    }
-    EXPECT_EQ(m().text("EDIT8"), "-400.0");
+    expectTheFarMinimumStillAccepted();
 }
 
 // The bounds come from the data set on screen, never from one before it:
