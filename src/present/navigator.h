@@ -4,6 +4,7 @@
 // boxes, store or save on its behalf. A window asks here instead of including
 // the other window, and the program's assembly (shell/navigator.cpp) answers
 // with the window or command itself, at once.
+#include <functional>
 #include <string>
 
 #include "core/files/side_files.h"
@@ -68,8 +69,10 @@ class Navigator {
 public:
     virtual ~Navigator() = default;
     virtual void run(Command command, MainWindow& m) = 0;
-    // The calculation again for a changed setting, every row of the list kept.
-    virtual Recalculation recalculate(MainWindow& m) = 0;
+    // The calculation again for a changed setting, every row of the list
+    // kept. Should the user stop it, `putBack` undoes what the caller changed
+    // for it (the setting, the files written), before the user is told.
+    virtual Recalculation recalculate(MainWindow& m, const std::function<void()>& putBack) = 0;
     virtual bool check(Check check, MainWindow& m) = 0;
     // `over`: the window that asks, which a preview is shown over.
     virtual void open(Window window, MainWindow& m, platform::FormWindow* over = nullptr) = 0;

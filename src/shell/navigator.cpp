@@ -81,7 +81,10 @@ public:
         }
     }
 
-    present::Recalculation recalculate(MainWindow& m) override { return RECALCULATE(mainForm(m)); }
+    present::Recalculation recalculate(MainWindow& m, const std::function<void()>& putBack) override
+    {
+        return RECALCULATE(mainForm(m), putBack);
+    }
 
     bool check(Check check, MainWindow& m) override
     {

@@ -128,6 +128,23 @@ void SettingsStore::afterOwnWrite(const fs::path& path)
     w.digest = digest.value_or(0);
 }
 
+SettingsStore::Kept SettingsStore::keep(const fs::path& path) const
+{
+    Kept k{path, stampOf(path).exists, std::nullopt};
+    if (k.existed) k.bytes = readAllBytes(path);
+    return k;
+}
+
+WriteResult SettingsStore::putBack(const Kept& kept)
+{
+    WriteResult r;
+    if (!kept.existed) r = removeFile(kept.path);
+    else if (!kept.bytes || holdsBytes(kept.path, *kept.bytes)) return alreadyWritten(kept.path);
+    else r = replaceFile(kept.path, *kept.bytes);
+    if (r) afterOwnWrite(kept.path);
+    return r;
+}
+
 SettingsRead SettingsStore::settings(const fs::path& path)
 {
     return cached(settings_, path, [&] { return readSettingsFile(path); });

@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -75,6 +76,18 @@ public:
     // The folder file as FolderFile reads it.
     std::string folder(const fs::path& path);
     WriteResult writeFolder(const fs::path& path, std::string_view folder);
+
+    // A file as it stands, to be put back whole should the command about to
+    // write it not finish: its bytes, or that there was none.
+    struct Kept {
+        fs::path path;
+        bool existed = false;
+        std::optional<std::string> bytes;  // nothing: there, but it could not be read
+    };
+    Kept keep(const fs::path& path) const;
+    // The file back as it was kept: its bytes, or no file where there was
+    // none. One that could not be read when it was kept is left as it is.
+    WriteResult putBack(const Kept& kept);
 
     // Whether `path` is still a file as one of this store's own writes left
     // it: the same file (device and inode), with the size, the times and the

@@ -27,6 +27,19 @@ void PlotScale::show(ScaleBox b, const std::string& text)
     box.typed = false;
 }
 
+PlotScale monitorScale()
+{
+    PlotScale p;
+    p[ScaleBox::XMin].name = "EDIT8";
+    p[ScaleBox::XInterval].name = "EDIT7";
+    p[ScaleBox::XMax].name = "EDIT10";
+    p[ScaleBox::YMin].name = "EDIT13";
+    p[ScaleBox::YInterval].name = "EDIT12";
+    p[ScaleBox::YMax].name = "EDIT15";
+    p.divisionsEntry = 1;
+    return p;
+}
+
 PlotScale::Box* WindowScales::box(std::string_view name)
 {
     if (PlotScale::Box* b = difference.box(name)) return b;

@@ -1,12 +1,14 @@
 #pragma once
 // One plot's scale (../shared/DESIGN.md, "one scale per plot"): the value a
-// plot of the graph or evaluation window is drawn with, that its boxes show,
-// that its check bounds (from the pairs it was made for), that a refusal
-// puts back and that the side file stores. The shared records of
-// these (the guides DIFF_X_MAX_GUIDE and the rest, LAST_SCALE_TEXT, the
-// stored fields) are written from it; no window reads them back.
+// plot of the main, graph or evaluation window is drawn with, that its boxes
+// show, that its check bounds (from the pairs it was made for), that a
+// refusal puts back and that the side file stores. The shared records of
+// these (the guides DIFF_X_MAX_GUIDE and the rest, LAST_SCALE_TEXT, the main
+// window's restore copies, the stored fields) are written from it; no window
+// reads them back.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,24 +16,47 @@
 namespace records {
 
 // The boxes a plot's scale can have: the minimum and interval of a linear X
-// axis, the interval of a symmetric Y axis.
-enum class ScaleBox { XMin, XInterval, YInterval };
+// axis, the interval of a symmetric Y axis; the main window's monitor plot,
+// linear on both axes, also has the Y minimum and the maximum each axis
+// reaches (shown, never typed).
+enum class ScaleBox { XMin, XInterval, YInterval, YMin, XMax, YMax };
 inline constexpr ScaleBox kScaleBoxes[] = {ScaleBox::XMin, ScaleBox::XInterval, ScaleBox::YInterval};
+inline constexpr ScaleBox kMonitorBoxes[] = {ScaleBox::XMin, ScaleBox::XInterval, ScaleBox::YMin,
+                                             ScaleBox::YInterval, ScaleBox::XMax, ScaleBox::YMax};
 
 struct PlotScale {
     struct Box {
         std::string name;    // the control that shows it ("EDIT20"); empty: the plot has no such box
         std::string text;    // the value as the box shows it, trimmed: its last accepted state
         bool typed = false;  // the user's (entered, or left in the box and accepted), else the program's
+        // The main window: the text its check last took in this box since a
+        // calculation made the scale (a value left there without Enter
+        // included), trimmed; it is not judged again while the data set is
+        // the same. Empty: none.
+        std::string passed;
     };
-    std::array<Box, 3> boxes{};  // by ScaleBox
+    std::array<Box, 6> boxes{};  // by ScaleBox
     int xDivisions = 0, yDivisions = 0;
+    // The main window: the division list's entry accepted with the texts
+    // (-1: none).
+    int divisionsEntry = -1;
     int decimals = 0;
     // The pairs it is drawn with, as its window's guides show them: the
     // smallest and largest value on the X axis (pair means, Xi), the largest
     // size on the Y axis (difference, residual). The bounds of its boxes and
     // the "too small" rule come from these.
     double xLow = 0, xHigh = 0, yLargest = 0;
+    // The main window: the largest size its X axis was last scaled to hold
+    // by a calculation (yLargest the Y axis's), the scale automatic or
+    // stored; 0 while its boxes show no scale of a calculation. The boxes
+    // keep showing that scale after the data changed (a paste), and its
+    // check keeps it within bounds.
+    double xLargest = 0;
+    // The main window: the data list's revision when a calculation made or
+    // took the scale (0, as a list never filled: no data). While the list
+    // stands at it the scale is of the pairs it shows; once the list changes
+    // it is the scale of the pairs before, until the next calculation.
+    std::uint64_t madeFor = 0;
 
     Box& operator[](ScaleBox b) { return boxes[static_cast<std::size_t>(b)]; }
     const Box& operator[](ScaleBox b) const { return boxes[static_cast<std::size_t>(b)]; }
@@ -42,6 +67,10 @@ struct PlotScale {
     // accepted is the program's; the same text keeps whose it was.
     void show(ScaleBox b, const std::string& text);
 };
+
+// The main window's monitor plot as nothing has scaled it yet: its boxes
+// named, the division list's second entry (" 5").
+PlotScale monitorScale();
 
 // A window's two plots, the difference plot and the residual plot.
 struct WindowScales {

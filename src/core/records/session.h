@@ -126,17 +126,20 @@ struct StatResults {
     bool DEMING_LINE_UNAVAILABLE = false;
 };
 
-// The monitor plot's scale is one value, per axis its minimum, interval and
-// maximum with the division choice and the decimals in use: SCALE_X/SCALE_Y
-// and their texts are what the plot draws, and the main window's boxes show
-// those texts; the bounds of its check come from the data listed and the
-// sizes the scale was made to hold (X_AXIS_SIZE, Y_AXIS_SIZE); the restore
-// copies (LAST_*) are its last accepted state, which a refusal puts back;
-// the side file stores what the boxes accepted. Only a calculation (the
-// automatic scale or the one stored), the redraw from the side file, an
-// Enter in a minimum or interval box, a decimals button and the division
-// list change it; a value left in a box without Enter is judged by the
-// check before anything draws from it.
+// The main window's records of its monitor plot. Its scale is one value,
+// `scale` (../shared/DESIGN.md, "one scale per plot"): the last accepted
+// texts of its six boxes and the division entry with them, what its check
+// took and judges no more, the sizes the axes were scaled to hold and the
+// list revision of the pairs it was made for. Its boxes show it, the bounds
+// of its check come from it and the pairs listed, a refusal puts it back.
+// Only a calculation (the automatic scale or the one stored), the redraw
+// from the side file, an Enter in a minimum or interval box, a decimals
+// button, the division list and the check passing a box change it
+// (windows/main/params/scale_check.cpp, acceptScale and the rest); a value
+// left in a box without Enter is judged by the check before anything draws
+// from it. The records the drawing and the pages read (SCALE_X, SCALE_Y,
+// their texts and ticks) are the scale as drawn, and the restore copies
+// (LAST_*) are written with it; no one reads those back.
 struct MainGraphSettings {
     int GRAPH_UPDATE_COUNT = 0;
     int DECIMAL_PLACES_CHANGED = 0;
@@ -145,28 +148,17 @@ struct MainGraphSettings {
     std::array<double, 4> SCALE_X{};  // 1 min, 2 step, 3 max
     std::array<double, 4> SCALE_Y{};
     double STEP_CHECK_X_MAX = 0, STEP_CHECK_Y_MAX = 0;
-    // The largest |value| each axis was last scaled to hold by the
-    // calculation, its scales automatic or stored: the boxes keep showing
-    // that scale after the data changed (a paste), and the scale check keeps
-    // it within bounds. 0 while the boxes show no scale of a calculation.
-    double X_AXIS_SIZE = 0, Y_AXIS_SIZE = 0;
     std::string X_AXIS_TITLE = "X-axis", Y_AXIS_TITLE = "Y-axis";
     std::string X_MIN_TEXT, X_STEP_TEXT, X_MAX_TEXT;
     std::string Y_MIN_TEXT, Y_STEP_TEXT, Y_MAX_TEXT;
     std::array<std::string, 10> X_TICK_TEXT;  // 1..9
     std::array<std::string, 10> Y_TICK_TEXT;  // 1..9
-    // The data list's revision when a calculation last made or took the
-    // scale boxes (0, as a list never filled: the empty boxes of no data).
-    // While the list stands at it the boxes are the scales of the data it
-    // shows; once the list changes (a paste, a correction, a deletion, a
-    // typed pair, new data) they are the scales of the data before it until
-    // the next calculation.
-    std::uint64_t SCALES_LIST_REVISION = 0;
-    // Restore copies put back by the scale check after "BAD DATA": the
-    // scale's last accepted state (windows::main::params::acceptScale).
+    // The restore copies, as the scale's last accepted state was taken
+    // (written with `scale`, never read back).
     std::string LAST_X_MIN_TEXT, LAST_X_STEP_TEXT, LAST_X_MAX_TEXT;
     std::string LAST_Y_MIN_TEXT, LAST_Y_STEP_TEXT, LAST_Y_MAX_TEXT;
     int LAST_DIVISIONS_INDEX = 1;
+    PlotScale scale = monitorScale();
 };
 
 // The settings array whose 28 written fields form the .VSC side file.

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <optional>
+#include <string>
+
 #include "core/files/settings_store.h"
 #include "temp_folder.h"
 
@@ -153,4 +157,36 @@ TEST(SettingsStore, OptionRowsShareOneReadAndKeepTheirEmptyValues)
     EXPECT_FALSE(std::filesystem::exists(folderFile));
     ASSERT_TRUE(store.writeFolder(folderFile, "/data/"));
     EXPECT_EQ(store.folder(folderFile), "/data/");
+}
+
+// A file kept before a command writes it comes back byte for byte, or goes
+// where there was none, and what the store reads next is what it holds.
+TEST(SettingsStore, AKeptFileIsPutBackByteForByteOrRemoved)
+{
+    TempFolder dir;
+    const auto vsc = dir / "A.VSC";
+    // Bytes no writer of the program writes: another editor's blanks and a
+    // record before the last.
+    const std::string theirs = "\"old\",\"\"\r\n \"X\" ,\"\",\"5\"\r\n\x1A";
+    struct Case {
+        const char* name;
+        std::optional<std::string> before;  // nothing: no file
+    };
+    for (const Case& c : {Case{"another editor's file", theirs}, Case{"no file", std::nullopt}}) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(vsc);
+        if (c.before) writeBytes(vsc, *c.before);
+        SettingsStore store(minuteAhead);
+        const SettingsStore::Kept kept = store.keep(vsc);
+        const std::string readBefore = store.settings(vsc).fields[VscField::AXIS_X_TITLE];
+        ASSERT_TRUE(store.writeSettings(vsc, settingsWithTitle("written")));
+        EXPECT_EQ(store.settings(vsc).fields[VscField::AXIS_X_TITLE], "written");
+        EXPECT_TRUE(store.putBack(kept));
+        EXPECT_EQ(files::readAllBytes(vsc), c.before);
+        EXPECT_EQ(store.settings(vsc).fields[VscField::AXIS_X_TITLE], readBefore);
+        EXPECT_EQ(store.settings(vsc).found, c.before.has_value());
+        // Put back again: nothing left to do.
+        EXPECT_TRUE(store.putBack(kept));
+        EXPECT_EQ(files::readAllBytes(vsc), c.before);
+    }
 }

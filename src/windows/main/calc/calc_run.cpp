@@ -292,14 +292,14 @@ void keepScaledSizes(Session& s) { keepScaledSizes(s, mainXAxisData(s)); }
 void keepScaledSizes(Session& s, const stats::AxisData& x)
 {
     const int d = s.data.DECIMAL_PLACES, n = s.mainGraph.AXIS_DIVISIONS;
-    s.mainGraph.X_AXIS_SIZE = stats::heldExtent(x, d, n);
-    s.mainGraph.Y_AXIS_SIZE = stats::heldExtent({s.calc.SUMMARY_MIN_Y, s.calc.SUMMARY_MAX_Y}, d, n);
+    s.mainGraph.scale.xLargest = stats::heldExtent(x, d, n);
+    s.mainGraph.scale.yLargest = stats::heldExtent({s.calc.SUMMARY_MIN_Y, s.calc.SUMMARY_MAX_Y}, d, n);
 }
 
 void keepDataSizes(Session& s)
 {
-    s.mainGraph.X_AXIS_SIZE = stats::sizeOf(mainXAxisData(s));
-    s.mainGraph.Y_AXIS_SIZE = stats::sizeOf({s.calc.SUMMARY_MIN_Y, s.calc.SUMMARY_MAX_Y});
+    s.mainGraph.scale.xLargest = stats::sizeOf(mainXAxisData(s));
+    s.mainGraph.scale.yLargest = stats::sizeOf({s.calc.SUMMARY_MIN_Y, s.calc.SUMMARY_MAX_Y});
 }
 
 std::optional<int> storedDecimalsField(std::string_view text)

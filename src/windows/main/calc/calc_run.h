@@ -112,7 +112,7 @@ void applyAutoScales(Session& s, int divisions = 5);
 // difference and residual plots draw on it.
 stats::AxisData mainXAxisData(const Session& s);
 // Keeps the size of the data the axes are scaled for now with the ends of
-// their automatic scale (MainGraphSettings' X_AXIS_SIZE, Y_AXIS_SIZE).
+// their automatic scale (the sizes of the monitor plot's scale).
 void keepScaledSizes(Session& s);
 // The same with the X axis data mainXAxisData() gave already.
 void keepScaledSizes(Session& s, const stats::AxisData& x);

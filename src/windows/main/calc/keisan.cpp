@@ -350,12 +350,11 @@ void scaleAxes(MainForm& m)
     if (combo.index() != 1) combo.setIndex(1);
     applyAutoScales(s, divisionsOf(combo));
 
-    const MainGraphSettings& g = s.mainGraph;
-    const std::pair<const char*, const std::string*> boxes[] = {
-        {"EDIT7", &g.X_STEP_TEXT},  {"EDIT8", &g.X_MIN_TEXT},  {"EDIT10", &g.X_MAX_TEXT},
-        {"EDIT12", &g.Y_STEP_TEXT}, {"EDIT13", &g.Y_MIN_TEXT}, {"EDIT15", &g.Y_MAX_TEXT},
-    };
-    for (const auto& [box, text] : boxes) m.setText(box, numeric::trim(*text));
+    // The scale drawn is the last one accepted, and its boxes show it: a
+    // refusal later puts back these, a recalculation for a changed setting
+    // included.
+    windows::main::params::acceptScale(m, windows::main::params::AcceptedFrom::Drawn);
+    windows::main::params::showAcceptedScale(m);
 
     DRAW_MONITOR_PLOT(m, MonitorSource::Calculation);
 }
@@ -402,7 +401,7 @@ void calculate(MainForm& m, ReadRows& readAlready, ListUse use = ListUse::Packed
 
     for (const char* box : kParameterBoxes) m.setText(box, "");
     // The boxes no longer show a scale made for earlier data.
-    s.mainGraph.X_AXIS_SIZE = s.mainGraph.Y_AXIS_SIZE = 0;
+    s.mainGraph.scale.xLargest = s.mainGraph.scale.yLargest = 0;
     windows::main::params::forgetAccepted(m);
     m.control("COMBO1").setIndex(-1);
     for (const char* name : kEnabledByRun) m.control(name).setEnabled(true);
@@ -443,7 +442,7 @@ void KEISAN(MainForm& m)
 
 void KEISAN(MainForm& m, ReadRows& readAlready) { calculate(m, readAlready); }
 
-Recalculation RECALCULATE(MainForm& m)
+Recalculation RECALCULATE(MainForm& m, const std::function<void()>& putBack)
 {
     platform::Control& list = m.control("LIST1");
     ReadRows rows;
@@ -459,6 +458,7 @@ Recalculation RECALCULATE(MainForm& m)
     calculate(m, rows, ListUse::Kept, [&] {
         putBackWindowState(m, window);
         putBackCalcRecords(m.s, std::move(records));
+        if (putBack) putBack();
         windows::main::entry::zCancelEnding(m, windows::main::entry::CancelledWork::Recalculation);
         cancelled = true;
     });

@@ -1,6 +1,7 @@
 #pragma once
 // The calculation of the main window: the calculate command and the run
 // (KEISAN, declared with the shared procedures).
+#include <functional>
 #include <string>
 
 #include "present/navigator.h"
@@ -34,7 +35,8 @@ void KEISAN(MainForm&, ReadRows& readAlready);
 // of the list stays, rows with one value included. Pairs the run would
 // refuse are told and nothing changes: a refused recalculation deletes
 // nothing. Cancelled with the Z key, it puts back the results on screen, the
-// boxes and the scales as they were.
-present::Recalculation RECALCULATE(MainForm&);
+// boxes and the scales as they were, then runs `putBack` (what the caller
+// changed for it), and only then tells the user.
+present::Recalculation RECALCULATE(MainForm&, const std::function<void()>& putBack = {});
 
 }  // namespace windows::main::calc

@@ -49,7 +49,6 @@ namespace {
 struct PlotCaller {
     MonitorSource source;
     present::plot::Rect clearArea;
-    bool restoreCopies;  // the calculation takes them here; the redraw before
     int pauseMs;
     struct Step {
         present::plot::MonitorStage stage;
@@ -63,12 +62,10 @@ const PlotCaller& plotCaller(MonitorSource source)
     using S = present::plot::MonitorStage;
     static const PlotCaller calc{MonitorSource::Calculation,
                                  {818, 498, 972, 652},
-                                 true,
                                  200,
                                  {{S::Framed, 16}, {S::Clipped, 17}, {S::Titles, 18}}};
     static const PlotCaller redraw{MonitorSource::Redraw,
                                    {730, 482, 1005, 686},
-                                   false,
                                    0,
                                    {{S::Begin, 5},
                                     {S::Cleared, 6},
@@ -106,7 +103,6 @@ std::string comboText(platform::Control& combo)
 struct AxisControls {
     const char* minBox;
     const char* stepBox;
-    const char* maxBox;
     files::VscField::Id minField;  // side-file fields
     files::VscField::Id stepField;
 };
@@ -128,18 +124,8 @@ stats::AxisScale givenScale(MainForm& m, const files::SettingsFields& f, const A
     return stats::givenAxisScale(lo, step, m.s.data.DECIMAL_PLACES, m.s.mainGraph.AXIS_DIVISIONS);
 }
 
-// The scale into the record and its texts, trimmed, into the boxes.
-void showScale(MainForm& m, const AxisControls& a, const stats::AxisScale& sc, ScaleFormat fmt,
-               std::array<double, 4>& scale, const AxisTexts& t)
-{
-    storeAxisScale(sc, m.s.data.DECIMAL_PLACES, fmt, scale, t);
-    m.setText(a.stepBox, numeric::trim(t.stepText));
-    m.setText(a.minBox, numeric::trim(t.minText));
-    m.setText(a.maxBox, numeric::trim(t.maxText));
-}
-
-const AxisControls kXAxis{"EDIT8", "EDIT7", "EDIT10", files::VscField::MAIN_X_MIN, files::VscField::MAIN_X_INTERVAL};
-const AxisControls kYAxis{"EDIT13", "EDIT12", "EDIT15", files::VscField::MAIN_Y_MIN,
+const AxisControls kXAxis{"EDIT8", "EDIT7", files::VscField::MAIN_X_MIN, files::VscField::MAIN_X_INTERVAL};
+const AxisControls kYAxis{"EDIT13", "EDIT12", files::VscField::MAIN_Y_MIN,
                           files::VscField::MAIN_Y_INTERVAL};
 
 // The parameter stage and the drawing of one redraw, from the row count on.
@@ -218,20 +204,21 @@ void redrawOnce(MainForm& m)
 
     const stats::AxisScale x = givenScale(m, f, kXAxis);
     const stats::AxisScale y = givenScale(m, f, kYAxis);
-    showScale(m, kXAxis, x, &numeric::formatX, g.SCALE_X, xAxisTexts(g));
-    showScale(m, kYAxis, y, &numeric::formatY, g.SCALE_Y, yAxisTexts(g));
+    storeAxisScale(x, d, &numeric::formatX, g.SCALE_X, xAxisTexts(g));
+    storeAxisScale(y, d, &numeric::formatY, g.SCALE_Y, yAxisTexts(g));
+    // The scale drawn is the last one accepted, and its boxes show it: a
+    // refused entry later goes back to it, scales the user typed and the
+    // program took included.
+    windows::main::params::acceptScale(m, windows::main::params::AcceptedFrom::Drawn);
+    windows::main::params::showAcceptedScale(m);
     if (std::exchange(m.scaleCheck.holdShownScale, false)) {
         const auto ends = [](const std::array<double, 4>& sc) {
             const double e = std::max(std::fabs(sc[1]), std::fabs(sc[3]));
             return std::isfinite(e) ? e : 0.0;
         };
-        g.X_AXIS_SIZE = std::max(g.X_AXIS_SIZE, ends(g.SCALE_X));
-        g.Y_AXIS_SIZE = std::max(g.Y_AXIS_SIZE, ends(g.SCALE_Y));
+        g.scale.xLargest = std::max(g.scale.xLargest, ends(g.SCALE_X));
+        g.scale.yLargest = std::max(g.scale.yLargest, ends(g.SCALE_Y));
     }
-
-    // The scale drawn is the last one accepted: a refused entry later goes
-    // back to it, scales the user typed and the program took included.
-    windows::main::params::acceptScale(m, windows::main::params::AcceptedFrom::Drawn);
 
     DRAW_MONITOR_PLOT(m, MonitorSource::Redraw);
     m.timer("TIMER1").setEnabled(true);
@@ -285,9 +272,6 @@ present::plot::MonitorInput monitorInput(MainForm& m, MonitorSource source)
 void DRAW_MONITOR_PLOT(MainForm& m, MonitorSource source)
 {
     const PlotCaller& caller = plotCaller(source);
-    // Every calculation's scales are the last accepted ones, a recalculation
-    // for a changed setting included: a refusal later puts back these.
-    if (caller.restoreCopies) windows::main::params::acceptScale(m, windows::main::params::AcceptedFrom::Drawn);
 
     const present::plot::MonitorModel model = present::plot::buildMonitor(monitorInput(m, source));
     {

@@ -93,18 +93,22 @@ void CHECK2_ON(MainForm& m)
     platform::BusyPointer busy(m);
     const int rows = m.control("LIST1").count();
     const bool skip = m.control("CHECK2").checked();
+    // The choice is stored before the calculation; stopped, it goes back to
+    // the option file's very bytes.
+    const files::SettingsStore::Kept option = m.s.store.keep(m.s.sysFile(files::SKIP_SPEARMAN_OPTION.file));
+    const double skipBefore = m.s.app.SKIP_SPEARMAN;
     writeOption(m, files::SKIP_SPEARMAN_OPTION, skip ? "1" : "0");
     m.s.app.SKIP_SPEARMAN = skip ? 1 : 0;
     FOC(m);
     if (rows == 0 || !calculable) return;
-    if (m.nav().recalculate(m) == present::Recalculation::Cancelled) {
+    const present::Recalculation run = m.nav().recalculate(m, [&] {
         // Stopped with the Z key: the results on screen are those of the
-        // choice before, and so is the choice.
+        // choice before, and so is the choice, before the user is told.
         m.control("CHECK2").setChecked(!skip);
-        writeOption(m, files::SKIP_SPEARMAN_OPTION, skip ? "0" : "1");
-        m.s.app.SKIP_SPEARMAN = skip ? 0 : 1;
-        return;
-    }
+        files::throwIfFailed(m.s.store.putBack(option));
+        m.s.app.SKIP_SPEARMAN = skipBefore;
+    });
+    if (run == present::Recalculation::Cancelled) return;
     ++m.s.mainGraph.GRAPH_UPDATE_COUNT;
     ++m.s.app.CHANGE_COUNT;
     DRAW_UPDATE_HINT(m);

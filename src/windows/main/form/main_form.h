@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,9 +31,6 @@ struct ScaleCheckState {
     std::uint64_t listRevision = 0;
     // The sizes of the values the list shows on each axis; 0 without pairs.
     double listedXSize = 0, listedYSize = 0;
-    // A text accepted once stays accepted while the data set is the same,
-    // whatever a paste since has done to the bounds.
-    std::map<std::string, std::string> acceptedTexts;
     // The next redraw shows a scale read from the side file: its ends join
     // the sizes the bounds hold.
     bool holdShownScale = false;

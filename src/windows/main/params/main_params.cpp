@@ -116,11 +116,22 @@ void titleChanged(MainForm& m, const TitleBox& b)
 struct MinimumBox {
     const char* box;
     const char* maxBox;
-    std::string MainGraphSettings::*lastMin;
+    records::ScaleBox scaleBox;
     const char* next;
 };
-constexpr MinimumBox kXMinimum{"EDIT8", "EDIT10", &MainGraphSettings::LAST_X_MIN_TEXT, "EDIT13"};
-constexpr MinimumBox kYMinimum{"EDIT13", "EDIT15", &MainGraphSettings::LAST_Y_MIN_TEXT, "EDIT7"};
+constexpr MinimumBox kXMinimum{"EDIT8", "EDIT10", records::ScaleBox::XMin, "EDIT13"};
+constexpr MinimumBox kYMinimum{"EDIT13", "EDIT15", records::ScaleBox::YMin, "EDIT7"};
+
+// The text a box of the monitor plot's scale was last accepted with.
+const std::string& lastAccepted(MainForm& m, records::ScaleBox b) { return m.s.mainGraph.scale[b].text; }
+
+// An Enter in a minimum or interval box has made the boxes the scale's
+// accepted state; a value it took is the user's.
+void acceptEntered(MainForm& m, records::ScaleBox b, bool taken)
+{
+    acceptScale(m, AcceptedFrom::Boxes);
+    if (taken) m.s.mainGraph.scale[b].typed = true;
+}
 
 // The value shown for a committed number: rounded as the program rounds and
 // put in the mask of d decimals; without a mask the text stays as committed.
@@ -140,14 +151,14 @@ void minimumCommitted(MainForm& m, const MinimumBox& b)
     for (present::scale::Side side : {present::scale::Side::Upper, present::scale::Side::Lower}) {
         if (!acceptedBefore(m, b.box, t) && present::scale::rangeRefused(t, axisReference(m, b.maxBox), side)) {
             refuse(m, b.box);
-            t = numeric::trim(m.s.mainGraph.*b.lastMin);
+            t = lastAccepted(m, b.scaleBox);
         }
     }
     const int d = m.s.data.DECIMAL_PLACES;
     const double v = numeric::readValue(t, numeric::Overflow::SignedInfinity);
     m.setText(b.box, shownValue(std::isfinite(v) ? numeric::roundR(v, d) : v, d, t));
     if (refusalCount(m) == before) takeAccepted(m, b.box, m.text(b.box));
-    acceptScale(m, AcceptedFrom::Boxes);
+    acceptEntered(m, b.scaleBox, refusalCount(m) == before);
     // Should the write below fail, the keys that follow go after the value.
     m.control(b.box).caretToEnd();
     storeScaleRecord(m);
@@ -164,7 +175,7 @@ struct Rewrite {
 struct IntervalBox {
     const char* box;
     const char* maxBox;
-    std::string MainGraphSettings::*lastStep;
+    records::ScaleBox scaleBox;
     double MainGraphSettings::*largest;
     std::initializer_list<Rewrite> others;
     const char* next;
@@ -174,7 +185,7 @@ const IntervalBox& xInterval()
 {
     static const IntervalBox b{"EDIT7",
                                "EDIT10",
-                               &MainGraphSettings::LAST_X_STEP_TEXT,
+                               records::ScaleBox::XInterval,
                                &MainGraphSettings::STEP_CHECK_X_MAX,
                                {{"EDIT12", true}},
                                "EDIT12"};
@@ -184,7 +195,7 @@ const IntervalBox& yInterval()
 {
     static const IntervalBox b{"EDIT12",
                                "EDIT15",
-                               &MainGraphSettings::LAST_Y_STEP_TEXT,
+                               records::ScaleBox::YInterval,
                                &MainGraphSettings::STEP_CHECK_Y_MAX,
                                {{"EDIT7", true}, {"EDIT8", false}, {"EDIT13", false}},
                                "BUTTON4"};
@@ -222,7 +233,7 @@ void limitUnentered(MainForm& m)
     const int n = divisionCount(m);
     for (const IntervalBox* b : {&xInterval(), &yInterval()}) {
         const double v = numeric::readValue(m.text(b->box), numeric::Overflow::SignedInfinity);
-        const double last = numeric::readValue(m.s.mainGraph.*b->lastStep, numeric::Overflow::SignedInfinity);
+        const double last = numeric::readValue(lastAccepted(m, b->scaleBox), numeric::Overflow::SignedInfinity);
         if (!std::isfinite(v) || v == 0 || v == last) continue;
         if (const LimitedInterval l = limitedInterval(m, *b, v, n); l.raised) m.setText(b->box, l.text);
     }
@@ -243,7 +254,7 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
         (present::scale::rangeRefused(t, axisReference(m, b.maxBox), present::scale::Side::Both) ||
          numeric::readValue(t, numeric::Overflow::SignedInfinity) == 0)) {
         refuse(m, b.box);
-        t = numeric::trim(m.s.mainGraph.*b.lastStep);
+        t = lastAccepted(m, b.scaleBox);
     }
     const int n = divisionCount(m);
     if (n > 0) m.s.mainGraph.AXIS_DIVISIONS = n;
@@ -259,7 +270,7 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
         if (auto txt = present::scale::reformatted(m.text(r.box), d, r.interval, present::scale::ZeroInterval::Kept,
                                                    present::scale::Digits::Kept))
             m.setText(r.box, *txt);
-    acceptScale(m, AcceptedFrom::Boxes);
+    acceptEntered(m, b.scaleBox, refusalCount(m) == before);
     storeScaleRecord(m);
     entryCommitted(m, b.next, before);
 }
@@ -409,20 +420,30 @@ void EDIT34_CHANGE(MainForm& m)
         m.control("EDIT34").caretToEnd();
         m.s.stats.LAMBDA_TEXT = lambda;
         MAIN_SCALE_CHECK(m);
+        // The λ goes to the side file before its calculation, which reads it
+        // back from there: should the user stop the calculation, the file
+        // goes back to its very bytes (or to none), and the settings held to
+        // what they were, so that nothing the run was to change is kept.
+        const files::SettingsStore::Kept side = m.s.store.keep(m.s.vscPath());
+        const files::SettingsRecord settings = m.s.settings;
+        const int resetFlag = m.s.mainGraph.SETTINGS_RESET_FLAG;
         SYOKIKA(m);
         const int changes = m.s.app.CHANGE_COUNT++;
         platform::BusyPointer busy(m);
         const int updates = m.s.mainGraph.GRAPH_UPDATE_COUNT++;
         KIOKU_1(m);
-        if (m.nav().recalculate(m) == present::Recalculation::Cancelled) {
+        m.nav().recalculate(m, [&] {
             // The user stopped the λ's calculation: the results on screen are
-            // those of the λ in force, and so are the box and the side file.
+            // those of the λ in force, and so are the box, the settings and
+            // the side file, before he is told.
             m.s.stats.LAMBDA_TEXT = inForce;
             m.setText("EDIT34", inForce);
             m.s.app.CHANGE_COUNT = changes;
             m.s.mainGraph.GRAPH_UPDATE_COUNT = updates;
-            KIOKU_1(m);
-        }
+            m.s.mainGraph.SETTINGS_RESET_FLAG = resetFlag;
+            m.s.settings = settings;
+            files::throwIfFailed(m.s.store.putBack(side));
+        });
         FOC(m);
     }
     DRAW_UPDATE_HINT(m);

@@ -117,7 +117,7 @@ present::scale::Reference axisReference(MainForm& m, const std::string& maxBox)
     const records::MainGraphSettings& g = m.s.mainGraph;
     const bool x = maxBox == kMaxBoxes[0];
     const double listed = x ? c.listedXSize : c.listedYSize;
-    const double size = std::max(listed, x ? g.X_AXIS_SIZE : g.Y_AXIS_SIZE);
+    const double size = std::max(listed, x ? g.scale.xLargest : g.scale.yLargest);
     // Without data on screen the axis has only its maximum to go by.
     if (!(size > 0)) return present::scale::referenceOf(m.text(maxBox));
     // Data smaller than one unit of the decimals in use are shown on a scale
@@ -141,17 +141,19 @@ bool checkTakes(MainForm& m, const std::string& maxBox, double heldSize, double 
 
 bool acceptedBefore(MainForm& m, const std::string& box, const std::string& text)
 {
-    const auto& a = guardOf(m).acceptedTexts;
-    const auto it = a.find(box);
-    return it != a.end() && !numeric::isBlank(text) && numeric::trim(it->second) == numeric::trim(text);
+    const records::PlotScale::Box* b = m.s.mainGraph.scale.box(box);
+    return b && !b->passed.empty() && !numeric::isBlank(text) && b->passed == numeric::trim(text);
 }
 
 void takeAccepted(MainForm& m, const std::string& box, const std::string& text)
 {
-    guardOf(m).acceptedTexts[box] = text;
+    if (records::PlotScale::Box* b = m.s.mainGraph.scale.box(box)) b->passed = numeric::trim(text);
 }
 
-void forgetAccepted(MainForm& m) { guardOf(m).acceptedTexts.clear(); }
+void forgetAccepted(MainForm& m)
+{
+    for (records::PlotScale::Box& b : m.s.mainGraph.scale.boxes) b.passed.clear();
+}
 
 void showBadData(MainForm& m, const std::string& text)
 {
@@ -164,48 +166,59 @@ int refusalCount(MainForm& m) { return guardOf(m).messages; }
 void refuse(MainForm& m, const std::string& box)
 {
     showBadData(m, kOutOfRangeText);
-    const MainGraphSettings& g = m.s.mainGraph;
-    // A restore copy that names no item (-1 names none) leaves the choice as it is.
+    const records::PlotScale& sc = m.s.mainGraph.scale;
+    // An entry that names no item (-1 names none) leaves the choice as it is.
     platform::Control& combo = m.control("COMBO1");
-    if (g.LAST_DIVISIONS_INDEX >= -1 && g.LAST_DIVISIONS_INDEX < combo.count())
-        combo.setIndex(g.LAST_DIVISIONS_INDEX);
-    m.setText("EDIT7", numeric::trim(g.LAST_X_STEP_TEXT));
-    m.setText("EDIT12", numeric::trim(g.LAST_Y_STEP_TEXT));
-    m.setText("EDIT10", numeric::trim(g.LAST_X_MAX_TEXT));
-    m.setText("EDIT15", numeric::trim(g.LAST_Y_MAX_TEXT));
-    m.setText("EDIT8", numeric::trim(g.LAST_X_MIN_TEXT));
-    m.setText("EDIT13", numeric::trim(g.LAST_Y_MIN_TEXT));
+    if (sc.divisionsEntry >= -1 && sc.divisionsEntry < combo.count()) combo.setIndex(sc.divisionsEntry);
+    showAcceptedScale(m);
     moveFocus(m, box, true);
+}
+
+void showAcceptedScale(MainForm& m)
+{
+    const records::PlotScale& sc = m.s.mainGraph.scale;
+    using records::ScaleBox;
+    for (ScaleBox b : {ScaleBox::XInterval, ScaleBox::YInterval, ScaleBox::XMax, ScaleBox::YMax, ScaleBox::XMin,
+                       ScaleBox::YMin})
+        m.setText(sc[b].name, sc[b].text);
 }
 
 void acceptScale(MainForm& m, AcceptedFrom from)
 {
     MainGraphSettings& g = m.s.mainGraph;
-    const std::pair<std::string MainGraphSettings::*, std::pair<const char*, std::string MainGraphSettings::*>> rows[] = {
-        {&MainGraphSettings::LAST_X_STEP_TEXT, {"EDIT7", &MainGraphSettings::X_STEP_TEXT}},
-        {&MainGraphSettings::LAST_Y_STEP_TEXT, {"EDIT12", &MainGraphSettings::Y_STEP_TEXT}},
-        {&MainGraphSettings::LAST_X_MAX_TEXT, {"EDIT10", &MainGraphSettings::X_MAX_TEXT}},
-        {&MainGraphSettings::LAST_Y_MAX_TEXT, {"EDIT15", &MainGraphSettings::Y_MAX_TEXT}},
-        {&MainGraphSettings::LAST_X_MIN_TEXT, {"EDIT8", &MainGraphSettings::X_MIN_TEXT}},
-        {&MainGraphSettings::LAST_Y_MIN_TEXT, {"EDIT13", &MainGraphSettings::Y_MIN_TEXT}},
+    using records::ScaleBox;
+    struct Row {
+        ScaleBox box;
+        std::string MainGraphSettings::*restoreCopy;
+        std::string MainGraphSettings::*drawn;
     };
-    for (const auto& [last, source] : rows) g.*last = from == AcceptedFrom::Drawn ? g.*source.second : m.text(source.first);
-    g.LAST_DIVISIONS_INDEX = m.control("COMBO1").index();
+    const Row rows[] = {
+        {ScaleBox::XInterval, &MainGraphSettings::LAST_X_STEP_TEXT, &MainGraphSettings::X_STEP_TEXT},
+        {ScaleBox::YInterval, &MainGraphSettings::LAST_Y_STEP_TEXT, &MainGraphSettings::Y_STEP_TEXT},
+        {ScaleBox::XMax, &MainGraphSettings::LAST_X_MAX_TEXT, &MainGraphSettings::X_MAX_TEXT},
+        {ScaleBox::YMax, &MainGraphSettings::LAST_Y_MAX_TEXT, &MainGraphSettings::Y_MAX_TEXT},
+        {ScaleBox::XMin, &MainGraphSettings::LAST_X_MIN_TEXT, &MainGraphSettings::X_MIN_TEXT},
+        {ScaleBox::YMin, &MainGraphSettings::LAST_Y_MIN_TEXT, &MainGraphSettings::Y_MIN_TEXT},
+    };
+    for (const Row& r : rows) {
+        const std::string text = from == AcceptedFrom::Drawn ? g.*r.drawn : m.text(g.scale[r.box].name);
+        g.scale.show(r.box, text);
+        g.*r.restoreCopy = text;  // the record as it was taken, blanks and all
+    }
+    g.scale.divisionsEntry = m.control("COMBO1").index();
+    g.LAST_DIVISIONS_INDEX = g.scale.divisionsEntry;
 }
 
 void dropUnentered(MainForm& m)
 {
-    const MainGraphSettings& g = m.s.mainGraph;
-    const std::pair<const char*, const std::string*> boxes[] = {{"EDIT8", &g.LAST_X_MIN_TEXT},
-                                                                {"EDIT7", &g.LAST_X_STEP_TEXT},
-                                                                {"EDIT13", &g.LAST_Y_MIN_TEXT},
-                                                                {"EDIT12", &g.LAST_Y_STEP_TEXT}};
-    for (const auto& [box, last] : boxes) {
-        if (numeric::isBlank(*last)) continue;
-        const double shown = numeric::readValue(m.text(box), numeric::Overflow::SignedInfinity);
+    const records::PlotScale& sc = m.s.mainGraph.scale;
+    using records::ScaleBox;
+    for (ScaleBox b : {ScaleBox::XMin, ScaleBox::XInterval, ScaleBox::YMin, ScaleBox::YInterval}) {
+        const std::string& last = sc[b].text;
+        if (numeric::isBlank(last)) continue;
+        const double shown = numeric::readValue(m.text(sc[b].name), numeric::Overflow::SignedInfinity);
         // The check's rewrite may have changed the text, not the value.
-        if (shown != numeric::readValue(*last, numeric::Overflow::SignedInfinity))
-            m.setText(box, numeric::trim(*last));
+        if (shown != numeric::readValue(last, numeric::Overflow::SignedInfinity)) m.setText(sc[b].name, last);
     }
 }
 

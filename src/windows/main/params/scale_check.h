@@ -28,6 +28,8 @@ void refuse(MainForm& m, const std::string& box);
 // stays accepted).
 enum class AcceptedFrom { Drawn, Boxes };
 void acceptScale(MainForm& m, AcceptedFrom from);
+// The six boxes show the scale's last accepted texts.
+void showAcceptedScale(MainForm& m);
 // A minimum or interval box whose text was typed without Enter and never
 // drawn gets its last accepted text back, without a word: what a decimals
 // button shows anew is the scale on screen, spanning what it spanned.

@@ -223,10 +223,10 @@ files::SettingsFields vscFields(VscWriter writer, const files::SettingsRecord& r
 bool scalesForListedData(const Session& s)
 {
     platform::FormWindow* main = s.windows.MAINFORM_OBJECT.data();
-    return main && s.mainGraph.SCALES_LIST_REVISION == main->control("LIST1").revision();
+    return main && s.mainGraph.scale.madeFor == main->control("LIST1").revision();
 }
 
-void scalesMadeForListedData(MainForm& m) { m.s.mainGraph.SCALES_LIST_REVISION = m.control("LIST1").revision(); }
+void scalesMadeForListedData(MainForm& m) { m.s.mainGraph.scale.madeFor = m.control("LIST1").revision(); }
 
 files::SettingsRead settingsInUse(Session& s)
 {

@@ -5,8 +5,10 @@
 #include <QThread>
 
 #include <fstream>
+#include <tuple>
 
 #include "windows/main/calc/monitor.h"
+#include "windows/main/entry/list_row.h"
 #include "windows/main/form/main_layout.h"
 #include "windows/main/params/settings_writers.h"
 #include "core/files/side_files.h"
@@ -336,27 +338,46 @@ TEST_F(MonitaTest, ThePlotReachesTheSurfaceAndTheTimerRuns)
     EXPECT_EQ(calc.clearArea->x1, 818);
 }
 
-// The scales every calculation chose are the last accepted ones, those of a
-// recalculation for a changed setting (a pass count of 2 or more) included.
+// The scales every calculation chose are its scale's last accepted state,
+// those of a recalculation for a changed setting included: the one value holds the texts drawn and the division entry with
+// them, the boxes show it, and the restore copies are written with it.
 TEST_F(MonitaTest, CalculationPlotTakesRestoreCopiesOnEveryPass)
 {
     MainForm& m = ready();
-    auto& g = s.mainGraph;
-    g.AXIS_DIVISIONS = 5;
-    g.SCALE_X = {0, 0, 20, 100};
-    g.SCALE_Y = {0, 0, 20, 100};
-    g.X_MIN_TEXT = "calc";
-    m.control("COMBO1").setIndex(1);
-    s.app.CALC_PASS_COUNT = 1;
-    windows::main::calc::DRAW_MONITOR_PLOT(m, MonitorSource::Calculation);
-    EXPECT_EQ(g.LAST_X_MIN_TEXT, "calc");
-    EXPECT_EQ(g.LAST_DIVISIONS_INDEX, 1);
-    g.X_MIN_TEXT = "later";
-    m.control("COMBO1").setIndex(3);
-    s.app.CALC_PASS_COUNT = 2;
-    windows::main::calc::DRAW_MONITOR_PLOT(m, MonitorSource::Calculation);
-    EXPECT_EQ(g.LAST_X_MIN_TEXT, "later");
-    EXPECT_EQ(g.LAST_DIVISIONS_INDEX, 3);
+    std::vector<std::string> rows;
+    for (int i = 1; i <= 4; ++i)
+        rows.push_back(windows::main::entry::DataListRow::make(i, std::to_string(100 + 10 * i), std::to_string(95 + 12 * i)));
+    m.control("LIST1").setItems(rows);
+    m.show();
+    const auto expectAccepted = [&] {
+        const auto& g = s.mainGraph;
+        using records::ScaleBox;
+        for (const auto& [box, drawn, copy] :
+             {std::tuple{ScaleBox::XMin, &g.X_MIN_TEXT, &g.LAST_X_MIN_TEXT},
+              std::tuple{ScaleBox::XInterval, &g.X_STEP_TEXT, &g.LAST_X_STEP_TEXT},
+              std::tuple{ScaleBox::XMax, &g.X_MAX_TEXT, &g.LAST_X_MAX_TEXT},
+              std::tuple{ScaleBox::YMin, &g.Y_MIN_TEXT, &g.LAST_Y_MIN_TEXT},
+              std::tuple{ScaleBox::YInterval, &g.Y_STEP_TEXT, &g.LAST_Y_STEP_TEXT},
+              std::tuple{ScaleBox::YMax, &g.Y_MAX_TEXT, &g.LAST_Y_MAX_TEXT}}) {
+            SCOPED_TRACE(g.scale[box].name);
+            EXPECT_FALSE(numeric::trim(*drawn).empty());
+            EXPECT_EQ(g.scale[box].text, numeric::trim(*drawn));
+            EXPECT_EQ(m.text(g.scale[box].name), g.scale[box].text);
+            EXPECT_EQ(*copy, *drawn);
+        }
+        EXPECT_EQ(g.scale.divisionsEntry, m.control("COMBO1").index());
+        EXPECT_EQ(g.LAST_DIVISIONS_INDEX, g.scale.divisionsEntry);
+    };
+    platform::dialogScript().answers = {platform::Answer::Yes};
+    korvel::testing::userClick(widget("BUTTON1"));
+    settle();
+    ASSERT_EQ(m.control("LIST1").count(), 4);
+    expectAccepted();
+    const std::string calculated = s.mainGraph.scale[records::ScaleBox::XMax].text;
+    // λ's recalculation, which draws the scale it stored just before.
+    ASSERT_TRUE(enterAsUser(widget("EDIT34"), "2"));
+    expectAccepted();
+    EXPECT_EQ(s.mainGraph.scale[records::ScaleBox::XMax].text, calculated);
 }
 
 TEST_F(MonitaTest, CancelDisablesTheParameterControlsRepaintsAndReports)

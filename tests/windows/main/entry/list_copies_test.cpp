@@ -12,8 +12,11 @@
 
 #include <cctype>
 
+#include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -1002,8 +1005,8 @@ TEST_F(ListCopiesTest, ARecalculationStoppedWithZChangesNothing)
             EXPECT_TRUE(now.surface.copy(r) == before.surface.copy(r)) << "drawing at " << r.x() << "," << r.y();
         EXPECT_EQ(now.graph.SCALE_X, before.graph.SCALE_X);
         EXPECT_EQ(now.graph.SCALE_Y, before.graph.SCALE_Y);
-        EXPECT_EQ(now.graph.X_AXIS_SIZE, before.graph.X_AXIS_SIZE);
-        EXPECT_EQ(now.graph.Y_AXIS_SIZE, before.graph.Y_AXIS_SIZE);
+        EXPECT_EQ(now.graph.scale.xLargest, before.graph.scale.xLargest);
+        EXPECT_EQ(now.graph.scale.yLargest, before.graph.scale.yLargest);
         EXPECT_EQ(now.graph.LAST_X_MIN_TEXT, before.graph.LAST_X_MIN_TEXT);
         EXPECT_EQ(now.intercept, before.intercept);
         EXPECT_EQ(now.slope, before.slope);
@@ -1054,6 +1057,74 @@ TEST_F(ListCopiesTest, ARecalculationStoppedWithZChangesNothing)
     EXPECT_NEAR(s.calc.DEMING_SLOPE, 3.8672, 5e-5);
 }
 
+// A recalculation stopped with the Z key leaves the files as it found them,
+// byte for byte, from the moment the user is told: the side file (written by λ's Enter before its run, with
+// the λ the run reads back) and the option file of the Spearman switch, or
+// no side file where there was none. The settings held in memory, which the
+// next save writes, are those of before as well.
+TEST_F(ListCopiesTest, ARecalculationStoppedWithZLeavesTheFilesByteForByte)
+{
+    std::string many;
+    for (int i = 0; i < 3000; ++i)
+        many += std::to_string(20 + i % 230) + "." + std::to_string(i % 10) + "," + std::to_string(21 + i % 227) +
+                "." + std::to_string((i * 7) % 10) + "\r\n";
+    const auto bytesOf = [](const std::string& file) -> std::optional<std::string> {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) return std::nullopt;
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    struct Case {
+        const char* name;
+        bool calculate;      // 計算 はい after OPEN
+        bool sideRemoved;    // the side file removed behind the program's back
+        const char* lambda;  // typed into the λ box, or null: the Spearman switch clicked
+    };
+    const Case cases[] = {
+        {"λ after 計算", true, false, "2"},
+        {"λ right after OPEN", false, false, "2"},
+        {"λ with no side file", true, true, "2"},
+        {"the Spearman switch after 計算", true, false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string side = path("DATA_F/MANY.VSC");
+        std::filesystem::remove(side);
+        openFile("MANY.CSV", many);
+        if (c.calculate) press("BUTTON1", {Answer::Yes});
+        ASSERT_EQ(w->control("LIST1").count(), 3000);
+        if (c.sideRemoved) std::filesystem::remove(side);
+        const std::string option = path("SYS_F/SP_SINA");
+        const std::optional<std::string> sideBefore = bytesOf(side), optionBefore = bytesOf(option);
+        ASSERT_EQ(sideBefore.has_value(), !c.sideRemoved);
+        const files::SettingsRecord settingsBefore = s.settings;
+        const int resetBefore = s.mainGraph.SETTINGS_RESET_FLAG;
+
+        shown().clear();
+        // What the files hold while the user is told, and after.
+        std::optional<std::string> sideWhileTold, optionWhileTold;
+        platform::dialogScript().whileShown = [&](const platform::ShownBox&) {
+            sideWhileTold = bytesOf(side);
+            optionWhileTold = bytesOf(option);
+        };
+        int polls = 0;
+        harness.cancelWhen([&] { return ++polls > 1; });
+        if (c.lambda) ASSERT_TRUE(enterAsUser(widget("EDIT34"), c.lambda));
+        else click("CHECK2");
+        harness.cancelWhen({});
+        platform::dialogScript().whileShown = nullptr;
+        ASSERT_EQ(titles(), std::vector<std::string>{"cansel"});
+        EXPECT_EQ(sideWhileTold, sideBefore);
+        EXPECT_EQ(optionWhileTold, optionBefore);
+
+        EXPECT_EQ(bytesOf(side), sideBefore);
+        EXPECT_EQ(bytesOf(option), optionBefore);
+        EXPECT_EQ(s.settings.SETTINGS, settingsBefore.SETTINGS);
+        EXPECT_EQ(s.settings.MAIN_DIVISIONS, settingsBefore.MAIN_DIVISIONS);
+        EXPECT_EQ(s.mainGraph.SETTINGS_RESET_FLAG, resetBefore);
+        EXPECT_EQ(w->text("EDIT34"), "1.00");
+    }
+}
+
 // Stored scales taken at OPEN are scaled for the data opened: a column
 // pasted since, much smaller, leaves the boxes showing them, and the values
 // they show are accepted again on either axis.
@@ -1083,13 +1154,13 @@ TEST_F(ListCopiesTest, StoredScalesKeepTheSizeOfTheDataTheyWereMadeFor)
 TEST_F(ListCopiesTest, ACalculationStartsFromNoSizeOfTheDataBeforeIt)
 {
     openFile("BELOW.CSV", "-301,-300\r\n-250,-262\r\n-120,-118\r\n-60,-65\r\n");
-    ASSERT_GT(s.mainGraph.X_AXIS_SIZE, 0);
-    ASSERT_GT(s.mainGraph.Y_AXIS_SIZE, 0);
+    ASSERT_GT(s.mainGraph.scale.xLargest, 0);
+    ASSERT_GT(s.mainGraph.scale.yLargest, 0);
     shown().clear();
     openFile("FLAT.CSV", "5,1\r\n5,2\r\n5,3\r\n");
     EXPECT_EQ(korvel::testing::lastShownBox().title, "BAD DATA");
-    EXPECT_EQ(s.mainGraph.X_AXIS_SIZE, 0);
-    EXPECT_EQ(s.mainGraph.Y_AXIS_SIZE, 0);
+    EXPECT_EQ(s.mainGraph.scale.xLargest, 0);
+    EXPECT_EQ(s.mainGraph.scale.yLargest, 0);
 }
 
 }  // namespace

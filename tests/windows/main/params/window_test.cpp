@@ -61,14 +61,15 @@ protected:
     void restoreCopies(const char* xMin, const char* xStep, const char* xMax, const char* yMin, const char* yStep,
                        const char* yMax, int divisions = 1)
     {
-        MainGraphSettings& g = s.mainGraph;
-        g.LAST_X_MIN_TEXT = xMin;
-        g.LAST_X_STEP_TEXT = xStep;
-        g.LAST_X_MAX_TEXT = xMax;
-        g.LAST_Y_MIN_TEXT = yMin;
-        g.LAST_Y_STEP_TEXT = yStep;
-        g.LAST_Y_MAX_TEXT = yMax;
-        g.LAST_DIVISIONS_INDEX = divisions;
+        using records::ScaleBox;
+        records::PlotScale& sc = s.mainGraph.scale;
+        sc[ScaleBox::XMin].text = xMin;
+        sc[ScaleBox::XInterval].text = xStep;
+        sc[ScaleBox::XMax].text = xMax;
+        sc[ScaleBox::YMin].text = yMin;
+        sc[ScaleBox::YInterval].text = yStep;
+        sc[ScaleBox::YMax].text = yMax;
+        sc.divisionsEntry = divisions;
     }
 
     void boxes(const char* xMin, const char* xStep, const char* xMax, const char* yMin, const char* yStep,
@@ -107,6 +108,9 @@ protected:
     }
     std::string vscBytes() const { return bytesOf(s.vscPath()); }
     files::SettingsFields vsc() const { return files::readSettingsFile(s.vscPath()).fields; }
+
+    void acceptAFarMinimumThenNarrowTheBounds();
+    void expectTheFarMinimumStillAccepted();
 
     // A click into an edit box, as the window system delivers it.
     void clickInto(const std::string& box) { korvel::testing::userClick(widget(box)); }
@@ -951,10 +955,10 @@ TEST_F(ParamsWindow, TheScalesOfNoDecimalsForThousandthsAreNotRefused)
     }
 }
 
-// A value the check accepted stays accepted: a Y column pasted since takes
-// from the pairs a far X the bounds held, and a click into another box does
-// not refuse the minimum that X allowed.
-TEST_F(ParamsWindow, AValueAcceptedStaysAcceptedAfterAPasteNarrowsTheBounds)
+// Ten pairs below zero, an eleventh far below them typed, the X minimum
+// -400 that X allowed entered, then a Y column of ten pasted: the eleventh
+// row is left without its Y, no pair, and the bounds narrow to the ten.
+void ParamsWindow::acceptAFarMinimumThenNarrowTheBounds()
 {
     openShown("BASE.CSV",
               "-3.2,-3.5\r\n-1.1,-1.4\r\n-6.0,-6.3\r\n-0.4,-0.9\r\n-2.5,-2.2\r\n"
@@ -973,12 +977,16 @@ TEST_F(ParamsWindow, AValueAcceptedStaysAcceptedAfterAPasteNarrowsTheBounds)
     ASSERT_TRUE(typeAtFocus("-400\n"));
     activate();
     ASSERT_EQ(messages(), 0u) << lastMessage();
-    // Ten Y values: the eleventh row is left without its Y, no pair.
     platform::setClipboardText("-3\r\n-1\r\n-6\r\n-1\r\n-2\r\n-5\r\n-8\r\n-2\r\n-5\r\n-1\r\n");
     click("BUTTON14");
     settle();
     activate();
     platform::dialogScript().shown.clear();
+}
+
+// A click into each of the other boxes refuses nothing: -400 stays.
+void ParamsWindow::expectTheFarMinimumStillAccepted()
+{
     for (const char* box : {"EDIT13", "EDIT12", "EDIT7"}) {
         SCOPED_TRACE(box);
         clickInto(box);
@@ -986,11 +994,39 @@ TEST_F(ParamsWindow, AValueAcceptedStaysAcceptedAfterAPasteNarrowsTheBounds)
         EXPECT_EQ(messages(), 0u) << lastMessage();
     }
     EXPECT_EQ(m().text("EDIT8"), "-400.0");
+}
+
+// A value the check accepted stays accepted: a Y column pasted since takes
+// from the pairs a far X the bounds held, and a click into another box does
+// not refuse the minimum that X allowed.
+TEST_F(ParamsWindow, AValueAcceptedStaysAcceptedAfterAPasteNarrowsTheBounds)
+{
+    acceptAFarMinimumThenNarrowTheBounds();
+    if (HasFatalFailure()) return;
+    expectTheFarMinimumStillAccepted();
     // A new value is judged by the data the list shows now (5 x 10).
     clickInto("EDIT8");
     selectAllAtFocus();
     ASSERT_TRUE(typeAtFocus("-300\n"));
     EXPECT_EQ(messages(), 1u) << lastMessage();
+}
+
+// What the check accepted is part of the scale a stopped recalculation puts
+// back: after λ's calculation stopped with the Z key, the minimum accepted
+// before a paste narrowed the bounds is still not judged again.
+TEST_F(ParamsWindow, AValueAcceptedStaysAcceptedAfterAStoppedRecalculation)
+{
+    acceptAFarMinimumThenNarrowTheBounds();
+    if (HasFatalFailure()) return;
+    int polls = 0;
+    harness.cancelWhen([&] { return ++polls > 1; });
+    ASSERT_TRUE(enterAsUser(widget("EDIT34"), "2"));
+    harness.cancelWhen({});
+    activate();
+    ASSERT_EQ(platform::dialogScript().shown.size(), 1u);
+    EXPECT_EQ(platform::dialogScript().shown[0].title, "cansel");
+    EXPECT_EQ(m().text("EDIT8"), "-400.0");
+    expectTheFarMinimumStillAccepted();
 }
 
 // The bounds come from the data set on screen, never from one before it:

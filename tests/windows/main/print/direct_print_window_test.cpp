@@ -76,13 +76,11 @@ protected:
     // data listed; the others fit the data.
     void refusedScaleBox()
     {
-        auto& g = s.mainGraph;
-        g.LAST_X_MIN_TEXT = "0";
-        g.LAST_X_STEP_TEXT = "1";
-        g.LAST_X_MAX_TEXT = "5";
-        g.LAST_Y_MIN_TEXT = "0";
-        g.LAST_Y_STEP_TEXT = "1";
-        g.LAST_Y_MAX_TEXT = "5";
+        using records::ScaleBox;
+        for (const auto& [box, text] : {std::pair{ScaleBox::XMin, "0"}, std::pair{ScaleBox::XInterval, "1"},
+                                        std::pair{ScaleBox::XMax, "5"}, std::pair{ScaleBox::YMin, "0"},
+                                        std::pair{ScaleBox::YInterval, "1"}, std::pair{ScaleBox::YMax, "5"}})
+            s.mainGraph.scale[box].text = text;
         w->control("COMBO1").setIndex(1);
         w->setText("EDIT8", "5000");
         w->setText("EDIT7", "1");
