@@ -207,6 +207,14 @@ double Written::relativeDifference(double a, double b)
     return difference(wa, wb).magnitude().ratio(wb.magnitude());
 }
 
+double asWritten(double v, double size)
+{
+    const double t = v * kMillion;
+    if (!(std::fabs(t) < kExactWhole)) return v;
+    const double whole = nearestWhole(t) / kMillion + 0.0;
+    return std::fabs(v - whole) <= kResidue * std::fmax(std::fabs(size), std::fabs(v)) ? whole : v;
+}
+
 Written operator+(const Written& a, const Written& b)
 {
     if (a.exact_ && b.exact_) {
