@@ -17,6 +17,11 @@ using numeric::Written;
 TEST(Written, DecimalsOfUpToSixPlacesAreExact)
 {
     for (const double v : {0.0, 0.1, -0.0125, 999999.9999, 0.123456, 1e10}) EXPECT_TRUE(Written(v).exact()) << v;
+    // Either sign, and millionths beyond 2^51 (4000000000.5 is 4.0000000005e15 of them).
+    for (const double v : {-1234.5, -0.000001, 4000000000.5, -4000000000.5, -9e9}) EXPECT_TRUE(Written(v).exact()) << v;
+    EXPECT_EQ(Written::difference(4000000000.5, 4000000000.0).value(), 0.5);
+    // Half a millionth goes to the even neighbour, 0 or 2e-6: neither is it.
+    for (const double v : {0.0000005, -0.0000005, 0.0000015}) EXPECT_FALSE(Written(v).exact()) << v;
     // A seventh place, a ratio or a number beyond the whole numbers a double
     // holds are figures of their own.
     for (const double v : {0.1234567, 1.0 / 3, 1e17, std::numeric_limits<double>::infinity()})
