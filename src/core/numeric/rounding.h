@@ -17,6 +17,7 @@
 // toInt16/toInt32 add the range check of such fields and throw OverflowError
 // (the program's run-time error 6) when the value does not fit; int16Of is
 // the same check for a reader that takes such a value as none.
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
@@ -68,6 +69,18 @@ int decimalsShowing(double v, int d, int digits = 1);
 // Nearest whole number, exact halves to the even neighbour. Values beyond the
 // range of long long give its nearest end, no number gives its minimum.
 long long roundHalfEven(double v);
+
+// The whole number nearest t, halves to even as the default rounding takes
+// them (std::rint's result), for the sums and decisions that meet every
+// value: by a sum and a difference, which every processor does at once for
+// several values in its vector unit. Below 2^51 in size, t + 1.5 * 2^52 lies
+// where the doubles are the whole numbers one apart, so the sum rounds t and
+// the difference is exact; 0 comes back as +0.
+inline constexpr double kQuickWholeBelow = 2251799813685248.0;  // 2^51
+inline constexpr double kQuickRounder = 6755399441055744.0;     // 1.5 * 2^52
+inline double quickNearestWhole(double t) { return (t + kQuickRounder) - kQuickRounder; }
+// The same for any t.
+inline double nearestWhole(double t) { return std::fabs(t) < kQuickWholeBelow ? quickNearestWhole(t) : std::rint(t); }
 
 // roundHalfEven with the range of a 16-bit / 32-bit signed integer field;
 // throws OverflowError outside it (and for NaN).

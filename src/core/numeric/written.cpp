@@ -1,8 +1,8 @@
 #include "core/numeric/written.h"
 
-#include <emmintrin.h>
-
 #include <cmath>
+
+#include "core/numeric/rounding.h"
 
 namespace numeric {
 
@@ -23,11 +23,6 @@ constexpr double kResidue = 1e-12;
 // A double a few units of its last place from q is q: a rounding done in two
 // steps (a long double and then a double) may leave the nearest double by one.
 bool nearlyAt(double v, double q) { return std::fabs(v - q) <= 4 * kEpsilon * std::fabs(q); }
-
-// The whole number nearest t, halves to even as std::nearbyint gives it in
-// the rounding in force, for |t| < 2^53: one conversion instead of a call
-// into libm for every value a decision meets.
-double nearestWhole(double t) { return static_cast<double>(_mm_cvtsd_si64(_mm_set_sd(t))); }
 
 // v in millionths when it is a decimal of at most six places. A decimal of
 // fewer places is one of six as well, so one product decides, but where
@@ -213,6 +208,14 @@ double Written::relativeDifference(double a, double b)
     double q = 0.0;
     if (wa.exact_ && wb.exact_ && quotientInOneDivision(absOf(wa.num_ - wb.num_), absOf(wb.num_), q)) return q;
     return difference(wa, wb).magnitude().ratio(wb.magnitude());
+}
+
+double asWritten(double v, double size)
+{
+    const double t = v * kMillion;
+    if (!(std::fabs(t) < kExactWhole)) return v;
+    const double whole = nearestWhole(t) / kMillion + 0.0;
+    return std::fabs(v - whole) <= kResidue * std::fmax(std::fabs(size), std::fabs(v)) ? whole : v;
 }
 
 Written operator+(const Written& a, const Written& b)

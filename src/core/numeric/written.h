@@ -70,6 +70,13 @@ private:
     __int128 den_ = 1;
 };
 
+// The value written with at most six places that v, computed from terms of
+// up to `size` in magnitude, stands for when v lies within the residue of
+// binary arithmetic of it (the residue compareWritten allows, taken of the
+// terms rather than of v: a figure that cancels to a written 0 leaves a
+// residue as large as its terms' own), else v itself. A written 0 is +0.
+double asWritten(double v, double size);
+
 // The decisions, by name. A figure that is not a number meets nothing.
 inline bool atLeast(const Written& a, const Written& b) { return compareWritten(a, b) >= 0; }
 inline bool above(const Written& a, const Written& b) { return compareWritten(a, b) > 0; }

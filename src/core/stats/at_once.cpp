@@ -1,7 +1,5 @@
 #include "core/stats/at_once.h"
 
-#include <emmintrin.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -144,13 +142,12 @@ private:
     }
 
     // The caller's wait for the helpers' last parts, awake: they are short.
+    // A yield, not a spin on the core: on a machine busier than its cores
+    // the helper it waits for may need that very core.
     template <class Done>
     static void waitUntil(Done done)
     {
-        for (int spins = 0; !done(); ++spins) {
-            if (spins < 16384) _mm_pause();
-            else std::this_thread::yield();
-        }
+        while (!done()) std::this_thread::yield();
     }
 
     void work()
@@ -161,9 +158,9 @@ private:
             // Awake a little while for the next piece of work, then asleep.
             const Clock::time_point until = Clock::now() + std::chrono::microseconds(150);
             bool fresh = false;
-            for (int spins = 0; !(fresh = generation_.load() != seen); ++spins) {
-                if ((spins & 63) == 0 && Clock::now() > until) break;
-                _mm_pause();
+            while (!(fresh = generation_.load() != seen)) {
+                if (Clock::now() > until) break;
+                std::this_thread::yield();
             }
             if (!fresh) {
                 std::unique_lock<std::mutex> l(m_);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/numeric/rounding.h"
+#include "core/numeric/written.h"
 #include "core/stats/structural_fit.h"
 
 namespace stats {
@@ -94,17 +95,30 @@ AxisData sharedXData(std::span<const std::array<double, 2>> pairs, std::optional
         out.smallest = std::min(out.smallest, v);
         out.largest = std::max(out.largest, v);
     };
+    // The size of the terms the line's intercept was made of: the means of
+    // the pairs, at most their largest values.
+    double largestX = 0.0, largestY = 0.0;
+    if (structural)
+        for (const auto& p : pairs) {
+            largestX = std::max(largestX, std::fabs(p[0]));
+            largestY = std::max(largestY, std::fabs(p[1]));
+        }
     for (const auto& p : pairs) {
         take(p[0]);
         take((p[0] + p[1]) / 2);
         if (structural) {
             const double a = (*structural)[0], b = (*structural)[1];
-            // A pair on the line at X = 0 (two pairs: every pair is on it) is
-            // attributed the 0 it stands for; a rounding residue of the line
-            // below zero would take the axis down to a unit below 0.
-            const double xi = attributedX(p, a, b, lambda);
-            const double terms = (std::fabs(b * p[1]) + std::fabs(lambda * p[0]) + std::fabs(b * a)) / (lambda + b * b);
-            take(std::fabs(xi) <= 1e-12 * terms ? 0.0 : xi);
+            // A pair on the line at a written X (two pairs: every pair is on
+            // it) is attributed that X; the rounding residue of the line,
+            // as large as the terms it cancels, would take an axis meant to
+            // start at 0 down to a unit below it, or one ending at the
+            // largest X an interval beyond. The pair's own terms and those
+            // of the intercept (a' = mean Y - b' mean X) bound it.
+            const double terms =
+                (std::fabs(b) * (std::fabs(p[1]) + std::fabs(a) + largestY + std::fabs(b) * largestX) +
+                 std::fabs(lambda * p[0])) /
+                (lambda + b * b);
+            take(numeric::asWritten(attributedX(p, a, b, lambda), terms));
         }
     }
     return out;

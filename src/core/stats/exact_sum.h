@@ -14,12 +14,12 @@
 // the exact mean (one rounding). Once a value is no such decimal (a squared
 // deviation, a ratio), the sum goes on compensated (Neumaier), whose result
 // is the sum of the doubles added, to within a rounding or two of it.
-#include <emmintrin.h>
-
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <span>
+
+#include "core/numeric/rounding.h"
 
 namespace stats {
 
@@ -50,12 +50,10 @@ public:
     {
         // Rounding to the nearest double keeps the order of two decimals, so
         // the doubles' order is the decimals' order. Which of two measured
-        // values is the larger is anyone's guess: chosen by a mask, not a
-        // branch.
-        const __m128d first = _mm_cmpge_sd(_mm_set_sd(a), _mm_set_sd(b));  // all ones where a >= b
-        const __m128d hi = _mm_or_pd(_mm_and_pd(first, _mm_set_sd(a)), _mm_andnot_pd(first, _mm_set_sd(b)));
-        const __m128d lo = _mm_or_pd(_mm_and_pd(first, _mm_set_sd(b)), _mm_andnot_pd(first, _mm_set_sd(a)));
-        addDifference(_mm_cvtsd_f64(hi), _mm_cvtsd_f64(lo));
+        // values is the larger is anyone's guess: chosen by a select, which
+        // the compiler makes without a branch.
+        const bool first = a >= b;
+        addDifference(first ? a : b, first ? b : a);
     }
 
     // The places a sum keeps exactly: every value the entry, the paste and
@@ -69,25 +67,38 @@ public:
         const double p = kPowers[places];
         const double t = v * p;
         if (!(std::fabs(t) < kExactWhole)) return false;
-        const std::int64_t whole = nearestWhole(t);
+        const double whole = numeric::nearestWhole(t);
         // The division rounds once, so this is the double nearest whole·10^-d.
-        if (static_cast<double>(whole) / p != v) return false;
-        k = whole;
+        if (whole / p != v) return false;
+        k = static_cast<std::int64_t>(whole);
         return true;
     }
 
-    // wholeAtPlaces() of two values at once, one division for both: false
-    // when either is not at those places.
+    // wholeAtPlaces() of two values at once: false when either is not at
+    // those places.
     static bool bothWholeAtPlaces(double a, double b, int places, std::int64_t& ka, std::int64_t& kb)
     {
-        const __m128d p = _mm_set1_pd(kPowers[places]);
-        const __m128d v = _mm_set_pd(b, a);
-        const __m128d t = _mm_mul_pd(v, p);
-        const __m128d magnitude = _mm_andnot_pd(_mm_set1_pd(-0.0), t);
-        if (_mm_movemask_pd(_mm_cmplt_pd(magnitude, _mm_set1_pd(kExactWhole))) != 3) return false;
-        const std::int64_t wa = _mm_cvtsd_si64(t), wb = _mm_cvtsd_si64(_mm_unpackhi_pd(t, t));
-        const __m128d whole = _mm_set_pd(static_cast<double>(wb), static_cast<double>(wa));
-        if (_mm_movemask_pd(_mm_cmpeq_pd(_mm_div_pd(whole, p), v)) != 3) return false;
+        // Two lanes of the compiler's generic vectors, which it maps onto
+        // whatever vector unit the processor has (or onto plain doubles):
+        // one product, one rounding and one division for both values.
+        typedef double Two __attribute__((vector_size(2 * sizeof(double))));
+        const Two p = {kPowers[places], kPowers[places]};
+        const Two v = {a, b};
+        const Two t = v * p;
+        const Two rounder = {numeric::kQuickRounder, numeric::kQuickRounder};
+        const Two whole = (t + rounder) - rounder;  // quickNearestWhole() of each
+        const Two back = whole / p;
+        const bool quick =
+            (std::fabs(t[0]) < numeric::kQuickWholeBelow) & (std::fabs(t[1]) < numeric::kQuickWholeBelow);
+        if (quick & (back[0] == a) & (back[1] == b)) {
+            ka = static_cast<std::int64_t>(whole[0]);
+            kb = static_cast<std::int64_t>(whole[1]);
+            return true;
+        }
+        if (quick) return false;
+        // A value too large for the quick rounding (rare): one at a time.
+        std::int64_t wa = 0, wb = 0;
+        if (!wholeAtPlaces(a, places, wa) || !wholeAtPlaces(b, places, wb)) return false;
         ka = wa;
         kb = wb;
         return true;
@@ -151,9 +162,6 @@ private:
     // Beyond this a product v·10^d is no longer a whole number held exactly.
     static constexpr double kExactWhole = 9007199254740992.0;  // 2^53
 
-    // The whole number nearest t, halves to even (as std::nearbyint in the
-    // default rounding), for |t| < 2^53: one conversion, no call into libm.
-    static std::int64_t nearestWhole(double t) { return _mm_cvtsd_si64(_mm_set_sd(t)); }
     // Whether v is the double nearest k·10^-places_ for the places in use.
     bool atPlaces(double v, std::int64_t& k) const { return wholeAtPlaces(v, places_, k); }
     // atPlaces() of two values at once, one division for both: false when

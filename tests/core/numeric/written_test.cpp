@@ -17,6 +17,11 @@ using numeric::Written;
 TEST(Written, DecimalsOfUpToSixPlacesAreExact)
 {
     for (const double v : {0.0, 0.1, -0.0125, 999999.9999, 0.123456, 1e10}) EXPECT_TRUE(Written(v).exact()) << v;
+    // Either sign, and millionths beyond 2^51 (4000000000.5 is 4.0000000005e15 of them).
+    for (const double v : {-1234.5, -0.000001, 4000000000.5, -4000000000.5, -9e9}) EXPECT_TRUE(Written(v).exact()) << v;
+    EXPECT_EQ(Written::difference(4000000000.5, 4000000000.0).value(), 0.5);
+    // Half a millionth goes to the even neighbour, 0 or 2e-6: neither is it.
+    for (const double v : {0.0000005, -0.0000005, 0.0000015}) EXPECT_FALSE(Written(v).exact()) << v;
     // A seventh place, a ratio or a number beyond the whole numbers a double
     // holds are figures of their own.
     for (const double v : {0.1234567, 1.0 / 3, 1e17, std::numeric_limits<double>::infinity()})
@@ -88,6 +93,35 @@ TEST(Written, FiguresThatAreNoDecimalsMeetWithinTheResidue)
     EXPECT_TRUE(numeric::atLeast(inf, 1e300));
     EXPECT_TRUE(numeric::below(-inf, -1e300));
     EXPECT_FALSE(numeric::below(inf, inf));
+}
+
+// A figure computed from terms of some size, within their binary residue of
+// a decimal of at most six places, is that decimal; anything farther, or
+// beyond the millionths a double holds, is itself.
+TEST(Written, AFigureWithinTheResidueOfItsTermsIsTheWrittenValue)
+{
+    struct Row {
+        double v, size, as;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Row rows[] = {
+        {-1.3e-14, 260, 0.0},  // a cancellation to 0 leaves the terms' residue
+        {1.3e-14, 260, 0.0},
+        {-1.3e-14, 0, -1.3e-14},           // no terms: the figure is its own size
+        {-1e-9, 260, -1e-9},               // beyond the residue
+        {359.00000000000006, 260, 359.0},  // at any number of places
+        {10.000000000000002, 0, 10.0},
+        {0.12340000000000001, 1, 0.1234},
+        {-0.0123450000000001, 1, -0.012345},
+        {0.1234567, 1, 0.1234567},     // a seventh place is no written value
+        {1e17 + 16, 1e17, 1e17 + 16},  // no millionths held exactly
+    };
+    for (const Row& r : rows) {
+        const double w = numeric::asWritten(r.v, r.size);
+        EXPECT_EQ(w, r.as) << r.v << " of " << r.size;
+        EXPECT_EQ(std::signbit(w), std::signbit(r.as)) << r.v << " of " << r.size;
+    }
+    EXPECT_TRUE(std::isnan(numeric::asWritten(nan, 1)));
 }
 
 TEST(Written, ProductsBeyondTheExactRangeFallBackToTheDoubles)

@@ -2,6 +2,8 @@
 
 #include "core/stats/axis_scale.h"
 
+#include "core/stats/calculation.h"
+
 #include <array>
 #include <cmath>
 #include <vector>
@@ -153,6 +155,49 @@ TEST(AxisScale, DataBelowZeroAreHeld)
     }
 }
 
+// Two pairs lie on their structural line, as the calculation fits it: each
+// is attributed its own X, at every number of decimals, and the line's
+// rounding residue neither takes the shared X axis below 0 (a pair at X = 0)
+// nor an interval beyond the largest X. The pair means stay at 0 and above.
+TEST(AxisScale, APairOnTheStructuralLineIsAttributedItsWrittenX)
+{
+    struct Row {
+        int d;
+        std::array<double, 2> far, near;
+    };
+    const Row rows[] = {
+        // clang-format off
+        {0, {34884, -1320}, {0, 0}},
+        {0, {36811, -32546}, {0, 0}},
+        {1, {359, -270.2}, {0, 0}},
+        {1, {4904.3, -806.7}, {0, 0}},
+        {1, {10.0, -6.7}, {0, 0}},           // the line's X of the far pair a residue beyond 10
+        {2, {391.17, -271.4}, {0, 61}},
+        {2, {208.13, -88.42}, {0, 0}},
+        {2, {20.00, -17.42}, {0, 0}},
+        {3, {33.948, -4.406}, {0, 0}},
+        {3, {15.000, -0.716}, {0, 0}},
+        {4, {1.4479, -1.3756}, {0, 0}},
+        {4, {5.0000, -4.9837}, {0, 0}},
+        // clang-format on
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.far[0]) + "," + std::to_string(r.far[1]) + " d" + std::to_string(r.d));
+        const std::vector<double> x = {r.far[0], r.near[0]}, y = {r.far[1], r.near[1]};
+        const stats::Calculation c = stats::calculate(x, y, "1", false);
+        const std::array<std::array<double, 2>, 2> pairs = {r.far, r.near};
+        const stats::AxisData data =
+            stats::sharedXData(pairs, std::array{c.structural.intercept, c.structural.slope}, 1.0);
+        EXPECT_EQ(data.smallest, 0.0);
+        EXPECT_FALSE(std::signbit(data.smallest));
+        EXPECT_EQ(data.largest, r.far[0]);
+        const stats::AxisScale shared = autoAxisScale(data, r.d), own = autoAxisScale({0, r.far[0]}, r.d);
+        EXPECT_EQ(shared.min, 0.0);
+        EXPECT_EQ(shared.step, own.step);
+        EXPECT_EQ(shared.max, own.max);
+    }
+}
+
 // The sizes that bound the scale boxes: a size whatever its sign, the pair
 // means joining X only once a value lies below zero.
 TEST(AxisScale, PairAxisSizesAreSizesWhateverTheSign)
@@ -209,4 +254,3 @@ TEST(AxisScale, AScaleInOtherDecimalsSpansWhatItSpanned)
 }
 
 }  // namespace
-

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -76,6 +77,65 @@ TEST(ExactSum, DifferencesOfDecimalsSumAsDecimals)
     double termByTerm = 0;
     for (const auto& q : pairs) termByTerm += std::fabs(q[0] - q[1]);
     EXPECT_NE(termByTerm / 2000, 0.15);
+}
+
+// Whether a value is a decimal at some places, and its whole number there:
+// halves go to the even whole number (and so are no whole number at all),
+// either sign alike, and values of every size up to 2^53 units, those too
+// large for the quick rounding of two at once included. Two at once give
+// what each alone gives.
+TEST(ExactSum, AValueAtPlacesIsItsWholeNumberAtEverySizeAndSign)
+{
+    constexpr double k51 = 2251799813685248.0, k52 = 4503599627370496.0, k53 = 9007199254740992.0;
+    struct Row {
+        double v;
+        int places;
+        bool at;
+        std::int64_t k;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const Row rows[] = {
+        {0.5, 0, false, 0},
+        {1.5, 0, false, 0},
+        {2.5, 1, true, 25},
+        {-2.5, 0, false, 0},
+        {-2.5, 1, true, -25},
+        {-0.0, 0, true, 0},
+        {0.0001, 4, true, 1},
+        {-999999.9999, 4, true, -9999999999},
+        {0.00005, 4, false, 0},
+        {k51 - 1, 0, true, 2251799813685247},
+        {k51 + 0.5, 0, false, 0},
+        {k51 + 1, 0, true, 2251799813685249},
+        {-(k51 + 1), 0, true, -2251799813685249},
+        {k52 + 1, 0, true, 4503599627370497},
+        {k53 - 1, 0, true, 9007199254740991},
+        {-(k53 - 1), 0, true, -9007199254740991},
+        {k53, 0, false, 0},
+        {(k51 + 1) / 10, 1, true, 2251799813685249},
+        {-(k51 + 3) / 10000, 4, true, -2251799813685251},
+        {nan, 0, false, 0},
+        {-inf, 2, false, 0},
+    };
+    for (const Row& r : rows) {
+        std::int64_t k = 0;
+        const bool at = stats::ExactSum::wholeAtPlaces(r.v, r.places, k);
+        EXPECT_EQ(at, r.at) << r.v << " at " << r.places;
+        if (r.at) {
+            EXPECT_EQ(k, r.k) << r.v << " at " << r.places;
+        }
+    }
+    for (const Row& a : rows)
+        for (const Row& b : rows) {
+            if (a.places != b.places) continue;
+            std::int64_t ka = -7, kb = -7;
+            const bool both = stats::ExactSum::bothWholeAtPlaces(a.v, b.v, a.places, ka, kb);
+            ASSERT_EQ(both, a.at && b.at) << a.v << " and " << b.v << " at " << a.places;
+            if (both) {
+                EXPECT_EQ(ka, a.k) << a.v << " and " << b.v;
+                EXPECT_EQ(kb, b.k) << a.v << " and " << b.v;
+            }
+        }
 }
 
 // Values that are no decimals of four places (a third, a squared

@@ -1202,15 +1202,26 @@ TEST_F(ParamsWindow, ARefusalAfterTheListWasEmptiedPutsBackTheTextsLastAccepted)
 }
 
 // Two pairs lie on their structural line: the pair at X = 0 is attributed
-// X = 0, and a rounding residue of the line does not take the automatic X
-// axis below zero.
+// X = 0 whatever the decimals, and a rounding residue of the line does not
+// take the automatic X axis below zero. The pair 0,0 leaves the line's
+// intercept alone to cancel, to a residue of its own terms' size.
 TEST_F(ParamsWindow, APairOnTheLineAtZeroKeepsTheAutomaticXAxisAtZero)
 {
-    openShown("TWO.CSV", "391.17,-271.4\r\n0,61\r\n");
-    ASSERT_EQ(s.data.PAIR_COUNT, 2);
-    EXPECT_EQ(m().text("EDIT8"), "0.00");
-    EXPECT_EQ(m().text("EDIT7"), "93.00");
-    EXPECT_EQ(m().text("EDIT10"), "465.00");
+    struct Case {
+        const char* file;
+        const char* pairs;
+        const char* xMinIntervalMax;
+    };
+    const Case cases[] = {
+        {"TWO.CSV", "391.17,-271.4\r\n0,61\r\n", "0.00 93.00 465.00"},
+        {"ORIGIN.CSV", "359,-270.2\r\n0,0\r\n", "0.0 86.0 430.0"},
+    };
+    for (const Case& c : cases) {
+        openShown(c.file, c.pairs);
+        ASSERT_EQ(s.data.PAIR_COUNT, 2) << c.file;
+        EXPECT_EQ(m().text("EDIT8") + " " + m().text("EDIT7") + " " + m().text("EDIT10"), c.xMinIntervalMax)
+            << c.file;
+    }
 }
 
 // A decimals button shows anew the scale on screen: an interval typed and
