@@ -99,12 +99,14 @@ AxisData sharedXData(std::span<const std::array<double, 2>> pairs, std::optional
         take((p[0] + p[1]) / 2);
         if (structural) {
             const double a = (*structural)[0], b = (*structural)[1];
-            // A pair on the line at X = 0 (two pairs: every pair is on it) is
-            // attributed the 0 it stands for; a rounding residue of the line
-            // below zero would take the axis down to a unit below 0.
+            // A pair on the line (two pairs: every pair is on it) is
+            // attributed the X it is written at, 0 among them; a rounding
+            // residue of the line beyond it would take the axis down to a
+            // unit below 0, or to a wider interval below zero.
             const double xi = attributedX(p, a, b, lambda);
             const double terms = (std::fabs(b * p[1]) + std::fabs(lambda * p[0]) + std::fabs(b * a)) / (lambda + b * b);
-            take(std::fabs(xi) <= 1e-12 * terms ? 0.0 : xi);
+            const double residue = 1e-12 * terms;
+            take(std::fabs(xi) <= residue ? 0.0 : std::fabs(xi - p[0]) <= residue ? p[0] : xi);
         }
     }
     return out;
