@@ -223,6 +223,43 @@ TEST(AxisScale, PairAxisSizesAreSizesWhateverTheSign)
     EXPECT_DOUBLE_EQ(stats::sizeOf({-12.5, 8}), 12.5);
 }
 
+// Two pairs across zero lie on their structural line, as the calculation
+// fits it: each is attributed the X it is written at, so the shared X axis
+// is that of the written values; the line's residue a hair below -0.026
+// took the first case to -0.028 in intervals of 0.014.
+TEST(AxisScale, APairOnTheLineAcrossZeroIsAttributedItsWrittenX)
+{
+    struct Row {
+        int d;
+        std::array<double, 2> first, second;
+        double min, step, max;
+    };
+    const Row rows[] = {
+        // clang-format off
+        {3, {0.026, -0.010}, {-0.026, 0.022}, -0.026, 0.013, 0.039},
+        {1, {-8.1, 2.3}, {4.4, -1.9}, -9, 3, 6},
+        {0, {-120, 45}, {880, -30}, -240, 240, 960},
+        {2, {-3.75, 1.20}, {2.50, -0.85}, -4, 2, 6},
+        {4, {-0.0261, 0.0105}, {0.0137, -0.0042}, -0.0288, 0.0096, 0.0192},
+        // clang-format on
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::to_string(r.first[0]) + "," + std::to_string(r.second[0]) + " d" + std::to_string(r.d));
+        const std::vector<double> x = {r.first[0], r.second[0]}, y = {r.first[1], r.second[1]};
+        const stats::Calculation c = stats::calculate(x, y, "1.00", false);
+        const std::array<std::array<double, 2>, 2> pairs = {r.first, r.second};
+        const stats::AxisData data =
+            stats::sharedXData(pairs, std::array{c.structural.intercept, c.structural.slope}, 1.0);
+        const stats::AxisData written = stats::sharedXData(pairs, std::nullopt, 1.0);
+        EXPECT_EQ(data.smallest, written.smallest);
+        EXPECT_EQ(data.largest, written.largest);
+        const stats::AxisScale s = autoAxisScale(data, r.d);
+        EXPECT_DOUBLE_EQ(s.min, r.min);
+        EXPECT_DOUBLE_EQ(s.step, r.step);
+        EXPECT_DOUBLE_EQ(s.max, r.max);
+    }
+}
+
 // A scale shown anew in fewer decimals still spans what it spanned; one the
 // decimals can show stays as it is.
 TEST(AxisScale, AScaleInOtherDecimalsSpansWhatItSpanned)

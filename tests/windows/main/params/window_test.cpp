@@ -1302,3 +1302,13 @@ TEST_F(ParamsWindow, ADecimalsButtonOnAnEmptiedListShowsTheScaleInTheDecimalsCho
     EXPECT_EQ(lastMessage(), kRange);
     EXPECT_EQ(m().text("EDIT8") + " " + m().text("EDIT7"), "0.0000 21.0000");
 }
+
+// Two pairs below and above zero, both on their structural line: the X the
+// pair at -0.026 is attributed lies a binary residue below -0.026, which the
+// automatic X axis reaches from -0.026 without a wider interval.
+TEST_F(ParamsWindow, AResidueOfTheLineBelowAWrittenXTakesNoWiderXInterval)
+{
+    openShown("ACROSS.CSV", "0.026,-0.010\r\n-0.026,0.022\r\n");
+    ASSERT_EQ(s.data.PAIR_COUNT, 2);
+    EXPECT_EQ(scaleTexts(), "-0.026 0.013 0.039 -0.016 0.008 0.024 ");
+}
