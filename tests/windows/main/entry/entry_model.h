@@ -180,6 +180,13 @@ struct Model {
     // to data since the window opened; `ownScales`: they are the scales of
     // the rows listed (fitted to them or set for them), not of data before.
     std::string lambda = "1.00", xTitle = "X-axis", yTitle = "Y-axis", xCopy = "X-axis", yCopy = "Y-axis";
+    // While a title box holds a text the files cannot hold, the title in
+    // force: the last one committed, which every heading, file and page shows.
+    std::array<std::optional<std::string>, 2> titleHeld;
+    std::string titleInForce(int axis) const
+    {
+        return titleHeld[static_cast<size_t>(axis)].value_or(axis == 0 ? xTitle : yTitle);
+    }
     int decimals = 1;
     Scales scales, accepted;  // the boxes, and what a refusal puts back
     // The text each scale box last passed a check with since the last
@@ -400,18 +407,46 @@ struct Model {
     // The redraw after a setting shows the titles over the list too.
     void headingsFollowTitles()
     {
-        xCopy = xTitle;
-        yCopy = yTitle;
+        xCopy = titleInForce(0);
+        yCopy = titleInForce(1);
+    }
+    // A title set by the program (a new data set, a file's own) ends any refusal.
+    void titlesSet()
+    {
+        titleHeld = {};
     }
 
     // Enter in a title box: blanks around it go; an empty one is the default.
-    void titleEntered(int axis, const std::string& typed)
+    // A title with a character the files cannot hold is refused and stays
+    // in its box (true); the title in force stays what it was.
+    bool titleEntered(int axis, const std::string& typed)
     {
-        std::string t = trim(typed);
+        const std::string held = heldTitle(typed);
+        if (unheldIn(held)) {
+            titleHeld[static_cast<size_t>(axis)] = titleInForce(axis);
+            (axis == 0 ? xTitle : yTitle) = held;
+            return true;
+        }
+        titleHeld[static_cast<size_t>(axis)].reset();
+        std::string t = trim(held);
         if (t.empty()) t = axis == 0 ? "X-axis" : "Y-axis";
         (axis == 0 ? xTitle : yTitle) = t;
         (axis == 0 ? xCopy : yCopy) = t;
         changed = true;
+        return false;
+    }
+    // The characters the acts type that code page 932 holds as others (the
+    // micro sign as the Greek mu), and those it cannot hold at all.
+    static std::string heldTitle(std::string t)
+    {
+        for (size_t at; (at = t.find("\u00B5")) != std::string::npos;) t.replace(at, 2, "\u03BC");
+        return t;
+    }
+    static std::optional<std::string> unheldIn(const std::string& t)
+    {
+        for (const char* c : {"\u00E9", "\u00FC"})
+            if (t.find(c) != std::string::npos) return std::string(c);
+        return std::nullopt;
     }
 
     // ---- acts on the entry boxes ----
@@ -655,7 +690,8 @@ struct Model {
     void settingsStored()
     {
         if (file.kind == DataFile::Named)
-            stored[file.path] = {lambda, xTitle, yTitle, decimals, ownScales, scales, typedScales && ownScales};
+            stored[file.path] = {lambda, titleInForce(0), titleInForce(1), decimals, ownScales, scales,
+                                 typedScales && ownScales};
     }
 
     // A save writes the rows as the list shows them, and the settings to
@@ -665,7 +701,7 @@ struct Model {
         files[path] = rows;
         files[path].insert(files[path].end(), kept.begin(), kept.end());
         file = {DataFile::Named, path};
-        stored[path] = {lambda, xTitle, yTitle, decimals, ownScales, scales, typedScales && ownScales};
+        stored[path] = {lambda, titleInForce(0), titleInForce(1), decimals, ownScales, scales, typedScales && ownScales};
         storedAsOpened = stored[path];
         changed = false;
     }
@@ -699,8 +735,8 @@ struct Model {
         storedAsOpened = st == stored.end() ? std::nullopt : std::optional<Stored>(st->second);
         lambda = st == stored.end() ? "1.00" : st->second.lambda;
         // A title stored empty leaves the box's.
-        if (st != stored.end() && !trim(st->second.xTitle).empty()) xTitle = st->second.xTitle;
-        if (st != stored.end() && !trim(st->second.yTitle).empty()) yTitle = st->second.yTitle;
+        if (st != stored.end() && !trim(st->second.xTitle).empty()) xTitle = st->second.xTitle, titleHeld[0].reset();
+        if (st != stored.end() && !trim(st->second.yTitle).empty()) yTitle = st->second.yTitle, titleHeld[1].reset();
     }
 
     // A paste cancelled with the Z key leaves a new, empty data set.
@@ -718,6 +754,7 @@ struct Model {
         lambda = "1.00";
         xTitle = "X-axis";
         yTitle = "Y-axis";
+        titlesSet();
         if (headings) headingsFollowTitles();
         scales = accepted = {};
         scaled = false;
@@ -731,6 +768,7 @@ struct Model {
         lambda = "1.00";
         xTitle = "X-axis";
         yTitle = "Y-axis";
+        titlesSet();
         rows = pairs;
         kept.clear();
         xbox.clear();
@@ -748,6 +786,7 @@ struct Model {
         lambda = "1.00";
         xTitle = "X-axis";
         yTitle = "Y-axis";
+        titlesSet();
         const size_t n = std::max(values.size(), rows.size());
         rows.resize(n);
         for (size_t i = 0; i < n; ++i) part(rows[i], b) = i < values.size() ? values[i] : std::string();

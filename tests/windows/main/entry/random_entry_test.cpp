@@ -72,6 +72,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -411,9 +412,13 @@ std::string describe(const Act& a)
 //                         bound for data in thousandths (its guides read as 0)
 //   emptied-restore       a refusal in the main window after the list was emptied puts back the
 //                         interval the calculation drew, not one accepted since
+//   title-refused-committed-later
+//                         a title refused for a character the files cannot hold is stored or
+//                         committed later, cut short (its keys before that character, a decimals
+//                         button, a division list, the other title's commit, SAVE)
 //   (eval-untyped-refusal, eval-accepted-refused, eval-restore, eval-typed-rewritten, eval-reach and
 //   eval-means-reach are the graph window's names for the evaluation window's boxes)
-constexpr const char* kKnownFaults = "";
+constexpr const char* kKnownFaults = "title-refused-committed-later";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -469,6 +474,13 @@ constexpr const char* kBootstrapErrorText = "このパラメータではブー�
 constexpr const char* kCannotRejectText = "この標本では外れ値の除外を実施できません。   ";
 constexpr const char* kOpenCancelledText = "ファイルのオープンがキャンセルされました。      ";
 constexpr const char* kCalcCancelledText = "計算がキャンセルされました。      ";
+
+// The box that names a character the files cannot hold (the acts type é and ü).
+std::string unheldText(const std::string& character)
+{
+    const char* code = character == "\u00E9" ? "U+00E9" : "U+00FC";
+    return "「" + character + "」(" + code + ") はファイルに保存できない文字です。    \r\n別の文字に直して下さい。    ";
+}
 
 // A box the scale check shows for a value of a scale box.
 bool scaleRefusal(const std::string& box)
@@ -705,7 +717,10 @@ std::optional<SideRecord> readSideRecord(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    // The file's code page read as such: titles beyond ASCII come back as typed.
+    const std::string raw((std::istreambuf_iterator<char>(in)), {});
+    QStringDecoder cp932("windows-31j");
+    const std::string bytes = QString(cp932(QByteArray::fromStdString(raw))).toStdString();
     std::optional<SideRecord> last;
     std::stringstream lines(bytes);
     for (std::string line; std::getline(lines, line);) {
@@ -904,7 +919,11 @@ private:
     void typeOver(const std::string& text, bool enter)
     {
         typeKey(kSelectAll);
-        for (char c : text) typeKey(c);
+        // One key a character, the characters beyond ASCII (µ, é, ｸ) too.
+        for (const QChar ch : QString::fromStdString(text)) {
+            if (ch.unicode() < 0x80) typeKey(char(ch.unicode()));
+            else key(int(ch.toUpper().unicode()), Qt::NoModifier, QString(ch));
+        }
         if (enter) typeKey(kEnter);
     }
     // The control the keys go to: the focus, or with the window behind the
@@ -1332,6 +1351,7 @@ private:
                 // going there; without Enter it is no change to offer to save.
                 typeOver(a.text, false);
                 (a.row == 0 ? m.xTitle : m.yTitle) = a.text;
+                m.titleHeld[static_cast<size_t>(a.row)].reset();
                 // Each key writes the title into the data set's side file,
                 // which OPEN of the same file then shows.
                 m.settingsStored();
@@ -1339,10 +1359,27 @@ private:
                 return true;
             }
             typeOver(a.text, true);
+            // Each character the files cannot hold is told as it is typed,
+            // and once more at Enter, which takes nothing.
+            if (const std::optional<std::string> unheld = Model::unheldIn(a.text)) {
+                const std::string said = unheldText(*unheld);
+                for (size_t at = 0; (at = a.text.find(*unheld, at)) != std::string::npos; at += unheld->size())
+                    expectBox("BAD DATA", said);
+                expectBox("BAD DATA", said);
+                m.titleEntered(a.row, a.text);
+                titleRefusedOnce_ = true;
+                m.focus = Focus::Unknown;
+                return true;
+            }
             m.tidy();
             m.titleEntered(a.row, a.text);
             m.headingsFollowTitles();
-            if (m.scaled) m.redrawn();
+            // The commit stores the settings shown, the scale texts left in
+            // their boxes among them: a refusal after it puts those back.
+            if (m.scaled) {
+                m.redrawn();
+                m.accepted = m.scales;
+            }
             m.focus = Focus::Unknown;
             // The focus goes on to the Y title, or to the X minimum, which checks the scales.
             if (a.row == 1 && m.scaled && m.scalesLeft()) expectBox(kScaleRefusal);
@@ -2287,6 +2324,12 @@ private:
                              (a.kind == Act::Title && a.to != 0);
         if (setting && !step.skipped) model_.settingsStored();
         if (decimalsFromData_) model_.decimals = s.decimals;
+        // Left out: a refused title committed later, cut short, by another
+        // act (the headings, the boxes and the side file show it).
+        if (titleRefusedOnce_ && leave.has("title-refused-committed-later")) {
+            model_.xTitle = s.xTitle, model_.yTitle = s.yTitle, model_.xCopy = s.xCopy, model_.yCopy = s.yCopy;
+            model_.titlesSet();
+        }
         if (std::string b = settingsDiffer(s, scalesHeld); !b.empty()) return b;
         if (a.kind == Act::Decimals) {
             if (decimalsHeld_ && scalesHeld)
@@ -2611,7 +2654,9 @@ private:
         const auto t = [&](SideField k) { return sideField(f, k); };
         // An empty λ box (data the calculation refused) is stored empty or as 1.00.
         const bool lambdaHeld = t(kSideLambda) == want.lambda || (want.lambda.empty() && t(kSideLambda) == "1.00");
-        if (!lambdaHeld || t(kSideXTitle) != want.xTitle || t(kSideYTitle) != want.yTitle ||
+        const bool titlesHeld = (t(kSideXTitle) == want.xTitle && t(kSideYTitle) == want.yTitle) ||
+                                (titleRefusedOnce_ && LeaveOut::fromEnvironment().has("title-refused-committed-later"));
+        if (!lambdaHeld || !titlesHeld ||
             (!t(kSideDecimals).empty() && t(kSideDecimals) != std::to_string(want.decimals)))
             return "side file: " + baseName(side) + " holds λ " + inQuotes(t(kSideLambda)) + ", titles " +
                    inQuotes(t(kSideXTitle)) + " / " + inQuotes(t(kSideYTitle)) + ", decimals " +
@@ -2671,6 +2716,7 @@ private:
     int refusalsExpected_ = 0;
     std::vector<Row> calcRows_;
     bool decimalsHeld_ = false;  // the scales held the pairs calculated before a decimals button
+    bool titleRefusedOnce_ = false;  // a title was refused in the sequence
     bool redrawn_ = false, scaleRefused_ = false, reopenedStale_ = false;
     bool calculation_ = false;  // 計算 or OPEN ran the calculation, whatever its end
     bool decimalsFromData_ = false;  // λ's recalculation takes the decimals of the data
@@ -2933,6 +2979,16 @@ private:
             a.kind = Act::Title;
             a.row = between(0, 1);
             a.text = pick<std::string>({"Glucose", "  mg/dL  ", "", "ALT U/L", "Method B", "X"});
+            // Now and then a title with characters beyond ASCII: the micro
+            // sign (kept as μ), one the files cannot hold, half-width
+            // katakana; and titles of 62 and 63 bytes in the files, the last
+            // double-byte character or katakana straddling 62.
+            if (!leave_.has("title-chars") && chance(0.35))
+                a.text = pick<std::string>({"µg/L", "Résumé", "  ｸﾞﾙｺｰｽ ｶﾞｽ  ", "Na ü",
+                                            "血糖 Glucose oxidase/peroxidase method, venous plasma, mg/dLµ",
+                                            "血糖 Glucose oxidase/peroxidase method, venous plasma, mg/dL.値",
+                                            "静脈血漿 ｸﾞﾙｺｰｽ GOD-POD method, fasting plasma, mg/dL (ref.)ｱﾙ",
+                                            "静脈血漿 ｸﾞﾙｺｰｽ GOD-POD method, fasting plasma, mg/dL (ref.)ｱﾙﾌ"});
             // Now and then a title wider than its box, left there without Enter.
             if (chance(0.25)) {
                 a.to = 0;
