@@ -810,7 +810,37 @@ struct Figures {
     size_t n = 0;
     double meanX = 0, meanY = 0, slope = 0, intercept = 0;
     std::optional<double> structuralSlope, structuralIntercept;
+    // Pearson's r, and Spearman's rs on mid-ranks (ties share their mean rank).
+    double r = 0, rs = 0;
 };
+
+// The mid-ranks of values, from 1.
+inline std::vector<double> midRanks(const std::vector<double>& v)
+{
+    std::vector<size_t> order(v.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return v[a] < v[b]; });
+    std::vector<double> rank(v.size());
+    for (size_t i = 0; i < order.size();) {
+        size_t j = i;
+        while (j + 1 < order.size() && v[order[j + 1]] == v[order[i]]) ++j;
+        for (size_t k = i; k <= j; ++k) rank[order[k]] = (double(i) + double(j)) / 2 + 1;
+        i = j + 1;
+    }
+    return rank;
+}
+
+inline double pearson(const std::vector<double>& x, const std::vector<double>& y)
+{
+    const double n = double(x.size());
+    double mx = 0, my = 0;
+    for (size_t i = 0; i < x.size(); ++i) mx += x[i], my += y[i];
+    mx /= n, my /= n;
+    double sxx = 0, syy = 0, sxy = 0;
+    for (size_t i = 0; i < x.size(); ++i)
+        sxx += (x[i] - mx) * (x[i] - mx), syy += (y[i] - my) * (y[i] - my), sxy += (x[i] - mx) * (y[i] - my);
+    return sxx > 0 && syy > 0 ? sxy / std::sqrt(sxx * syy) : 0.0;
+}
 
 inline Figures figuresOf(const std::vector<Row>& pairs, double lambda)
 {
@@ -835,6 +865,10 @@ inline Figures figuresOf(const std::vector<Row>& pairs, double lambda)
         f.structuralSlope = d < 0 ? 2 * lambda * sxy / (root - d) : (d + root) / (2 * sxy);
         f.structuralIntercept = f.meanY - *f.structuralSlope * f.meanX;
     }
+    std::vector<double> xs, ys;
+    for (const Row& r : pairs) xs.push_back(valueOf(r.x)), ys.push_back(valueOf(r.y));
+    f.r = pearson(xs, ys);
+    f.rs = pearson(midRanks(xs), midRanks(ys));
     return f;
 }
 

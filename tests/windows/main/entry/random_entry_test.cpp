@@ -71,6 +71,7 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextBlock>
@@ -94,6 +95,7 @@
 #include <vector>
 
 #include "support/app_fixture.h"
+#include "support/look.h"
 #include "support/user_input.h"
 #include "windows/main/entry/entry_model.h"
 #include "windows/main/form/decimals_buttons.h"
@@ -156,6 +158,9 @@ struct Act {
         // GRAPH, 測定法の比較実験評価 はい, its boxes, 正確さを評価する ticked, its
         // own 外れ値の棄却 and its save, its RETURN, then RETURN
         EvaluateReject,
+        // 計算結果の印刷 (row 0; `answer` to its question of all pairs) or
+        // データの印刷 (row 1), the page printed to a PDF and read back
+        Print,
     } kind;
     std::string text;             // the keys, or the clipboard of a paste
     int row = -1;                 // the row clicked
@@ -328,6 +333,8 @@ std::string describe(const Act& a)
         return std::string("click the ") + (a.row == 0 ? "X" : "Y") + " title box" + at() + ", keys Ctrl+A " +
                inQuotes(a.text) + (a.to == 0 ? "" : " Enter");
     case Act::Decimals: return "click the decimals button " + std::to_string(a.row);
+    case Act::Print:
+        return a.row == 0 ? std::string("click 計算結果の印刷, ") + answerText(a.answer) : std::string("click データの印刷");
     case Act::Graph:
     case Act::Evaluate:
     case Act::Reject:
@@ -418,7 +425,7 @@ std::string describe(const Act& a)
 //                         button, a division list, the other title's commit, SAVE)
 //   (eval-untyped-refusal, eval-accepted-refused, eval-restore, eval-typed-rewritten, eval-reach and
 //   eval-means-reach are the graph window's names for the evaluation window's boxes)
-constexpr const char* kKnownFaults = "title-refused-committed-later";
+constexpr const char* kKnownFaults = "title-refused-committed-later,title-refused-printed,print-after-paste,print-without-calculation";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -474,6 +481,11 @@ constexpr const char* kBootstrapErrorText = "このパラメータではブー�
 constexpr const char* kCannotRejectText = "この標本では外れ値の除外を実施できません。   ";
 constexpr const char* kOpenCancelledText = "ファイルのオープンがキャンセルされました。      ";
 constexpr const char* kCalcCancelledText = "計算がキャンセルされました。      ";
+// The printers: the results sheet's question, and the box of a data set
+// not calculated.
+constexpr const char* kSheetTitle = "計算結果の印刷";
+const std::string kNotCalculatedText = std::string("相関分析・未計算！！　           ") + "\r\n\r\n" +
+                                       "( データがありません )                " + "\r\n\r\n";
 
 // The box that names a character the files cannot hold (the acts type é and ü).
 std::string unheldText(const std::string& character)
@@ -1011,6 +1023,10 @@ private:
             graphSideOpened_ = openedOwnScales_ && !sideField(side, kSideGraphXMin).empty();
             return;
         }
+        if (b.buttons == platform::Buttons::YesNoCancel && b.title == kSheetTitle) {
+            answer(current_.answer);
+            return;
+        }
         if (b.buttons == platform::Buttons::YesNoCancel) {
             offerAsked_ = true;
             answer(current_.offer);
@@ -1211,6 +1227,7 @@ private:
             offerExpected_ = false;
             clickControl("BUTTON11");
             m.newData(a.answer == Answer::Yes);
+            if (a.answer == Answer::Yes) sheetMayRefuse_ = true;
             if (!m.rows.empty() && a.answer != Answer::Yes) m.focus = Focus::Unknown;
             return true;
         case Act::PairMode:
@@ -1236,6 +1253,7 @@ private:
             // stay as they were.
             if (!m.pairsCalculable()) {
                 expectBox("BAD DATA", m.completeRows().size() < 2 ? kTooFewPairsText : kNoSpreadText);
+                sheetMayRefuse_ = uncalculatedSince_ = true;
                 m.calculate();
                 m.focus = Focus::Unknown;
                 return true;
@@ -1253,6 +1271,7 @@ private:
                 m.tidy();
                 m.focus = Focus::Unknown;
                 expectBox("cansel", kCalcCancelledText);
+                sheetMayRefuse_ = uncalculatedSince_ = true;
                 return true;
             }
             calculated_ = m.calculate();
@@ -1338,6 +1357,7 @@ private:
                 }
             }
             // An empty list has no data at all, which it says as 計算 does.
+            sheetMayRefuse_ = uncalculatedSince_ = true;
             if (m.rows.empty()) expectBox("NO DATA", kNoDataText);
             else expectBox("BAD DATA", m.completeRows().size() < 2 ? kTooFewPairsText : kNoSpreadText);
             return true;
@@ -1397,6 +1417,23 @@ private:
             m.changed = true;
             m.focus = Focus::Unknown;
             redrawn_ = true;
+            return true;
+        }
+        case Act::Print: {
+            // What the page holds is held by the check; the boxes too.
+            expectedBoxes_ = -1;
+            const std::string pdf = dir_.path().toStdString() + "/PRINTED.pdf";
+            QFile::remove(QString::fromStdString(pdf));
+            harness_.printToPdf(pdf);
+            // Both printers run the scale check first.
+            if (m.scaled && m.scalesLeft()) expectBox(kScaleRefusal);
+            clickControl(a.row == 0 ? "BUTTON52" : "BUTTON5");
+            harness_.printToPdf({});
+            m.focus = Focus::Unknown;
+            printed_ = QFile::exists(QString::fromStdString(pdf))
+                           ? korvel::testing::pdfText(pdf, {QStringLiteral("-layout")}).toStdString()
+                           : std::string();
+            if (verbose_) std::printf("%s\n", printed_.c_str());
             return true;
         }
         case Act::Graph:
@@ -2081,6 +2118,7 @@ private:
         if (!offerTaken(a) || a.answer != Answer::Yes) return;
         if (cancelled) {
             m.pasteCancelled();
+            sheetMayRefuse_ = pastedSince_ = true;
             return;
         }
         const LeaveOut& leave = LeaveOut::fromEnvironment();
@@ -2091,7 +2129,9 @@ private:
             if (leave.has("refused-paste-lambda")) m.lambda = w_->text("EDIT34");
             return;
         }
-        if (a.kind == Act::PasteTwo) m.pastedPairs(p.pairs);
+        sheetMayRefuse_ = pastedSince_ = true;
+        begunWith_.reset();
+        if (a.kind == Act::PasteTwo) m.pastedPairs(p.pairs), begunWith_ = p.pairs;
         else m.pastedColumn(a.kind == Act::PasteX ? Box::X : Box::Y, p.column, !leave.has("neither-row"));
     }
 
@@ -2314,7 +2354,13 @@ private:
                        ", the next value there goes to row " + want;
         }
         if (std::string b = boxesDiffer(); !b.empty()) return b;
+        if (a.kind == Act::Print)
+            if (std::string p = printDiffers(a); !p.empty()) return p;
         if (calculation_) adoptCalculated(s);
+        if (calculation_ && !calculated_) {
+            sheetMayRefuse_ = uncalculatedSince_ = true;
+            begunWith_ = model_.completeRows();
+        }
         // λ's recalculation shows the headings as the side file has them.
         if (a.kind == Act::Lambda) {
             model_.xCopy = s.xCopy;
@@ -2373,6 +2419,8 @@ private:
                            ", the row reads " + rows[i].x + " | " + rows[i].y;
             }
             if (std::string f = figuresDiffer(rows); !f.empty()) return f;
+            sheet_ = Sheet{rows, model_.lambda};
+            sheetMayRefuse_ = pastedSince_ = uncalculatedSince_ = false;
             // 計算 always scales the axes itself, and so does OPEN of a file
             // that stores no scales of its own: the decimals of the data,
             // five divisions, and the scales the rules give for the pairs.
@@ -2597,6 +2645,141 @@ private:
         return d.empty() ? d : "figures: the calculation gives " + d;
     }
 
+    // A printer's page against the model: refused only while no calculation
+    // is in force for the data set (a new one begun since), otherwise the
+    // last calculation whole: its N, means, both lines, r and rs on the
+    // results sheet, its pairs under its N on the listing, and the titles
+    // in force over both.
+    std::string printDiffers(const Act& a) const
+    {
+        const LeaveOut& leave = LeaveOut::fromEnvironment();
+        const char* name = a.row == 0 ? "the results sheet" : "the pair listing";
+        const bool refused = std::any_of(shown_.begin(), shown_.end(), [](const Shown& b) {
+            return b.title == "NOT CALCULATE" && b.text == kNotCalculatedText;
+        });
+        const bool asked = std::any_of(shown_.begin(), shown_.end(), [](const Shown& b) { return b.title == kSheetTitle; });
+        if (refused) {
+            if (!printed_.empty()) return std::string("print: ") + name + " printed after its refusal";
+            if (!sheetMayRefuse_ && !refusalsExpected_)
+                return std::string("print: ") + name + " refused, the calculation of " + pairsText(sheet_->rows) +
+                       " in force";
+            return {};
+        }
+        if (a.row == 0 && !asked) return "print: 計算結果の印刷 did not ask whether to print all pairs";
+        if (printed_.empty()) return std::string("print: ") + name + " printed nothing, and said nothing";
+        // Left out: the sheet after a paste prints the old calculation beside r and rs of 0.
+        if (pastedSince_ && leave.has("print-after-paste")) return {};
+        // Left out: the sheet after a calculation refused or stopped prints
+        // the pairs listed with figures no calculation made (r 0, lines 0).
+        if (uncalculatedSince_ && leave.has("print-without-calculation")) return {};
+        if (!sheet_ && a.row == 0) return std::string("print: ") + name + " printed with no calculation made\n" + printed_;
+        const QString page = QString::fromStdString(printed_);
+        const auto found = [&](const char* pattern) {
+            return QRegularExpression(QString::fromUtf8(pattern), QRegularExpression::MultilineOption).match(page);
+        };
+        const auto told = [&](const std::string& what) {
+            return "print: " + std::string(name) + " " + what + "\n" + printed_;
+        };
+        // Titles: the last committed, trimmed, whatever a box holds.
+        if (!(titleRefusedOnce_ && leave.has("title-refused-printed"))) {
+            const QRegularExpressionMatch t = found("相 関 性 ：(.*)$");
+            const std::string want = entry_model::trim(model_.titleInForce(0)) + " vs " +
+                                     entry_model::trim(model_.titleInForce(1));
+            // The page's words as one line, however many blanks stand
+            // between them (an empty title leaves " vs " short of its blanks).
+            const std::string got = QString::fromStdString(t.captured(1).toStdString()).simplified().toStdString();
+            const std::string wanted = QString::fromStdString(want).simplified().toStdString();
+            // The line is printed whole on one line: long titles run off the
+            // paper's edge, some sixty columns on or more.
+            int columns = 0;
+            for (const QChar ch : t.captured(0))
+                columns += ch.unicode() < 0x80 || (ch.unicode() >= 0xFF61 && ch.unicode() <= 0xFF9F) ? 1 : 2;
+            const bool offThePaper = columns >= 60 && wanted.starts_with(got);
+            if (!t.hasMatch() || (got != wanted && !offThePaper))
+                return told("is headed " + inQuotes(t.captured(0).toStdString()) + ", the titles in force " +
+                            inQuotes(want));
+        }
+        if (a.row == 1) {
+            // Each pair by its number, X and Y, as many as N: the pairs of
+            // the last calculation, or those a paste of both columns listed.
+            std::map<size_t, Row> listed;
+            QRegularExpression pair(QStringLiteral("(?:^|\\s)(\\d+) +(-?[0-9.]+) +(-?[0-9.]+)(?=\\s|$)"));
+            for (auto it = pair.globalMatch(page); it.hasNext();) {
+                const QRegularExpressionMatch p = it.next();
+                listed[p.captured(1).toULongLong()] = {p.captured(2).toStdString(), p.captured(3).toStdString()};
+            }
+            const QRegularExpressionMatch n = found("Ｎ\\s+： (\\d+)");
+            const auto differ = [&](const std::vector<Row>& rows) -> std::string {
+                if (!n.hasMatch() || n.captured(1).toULongLong() != rows.size())
+                    return "prints N " + n.captured(1).toStdString() + " over " + std::to_string(rows.size()) + " pairs";
+                for (size_t i = 0; i < rows.size(); ++i) {
+                    const auto it = listed.find(i + 1);
+                    if (it == listed.end() || entry_model::valueOf(it->second.x) != entry_model::valueOf(rows[i].x) ||
+                        entry_model::valueOf(it->second.y) != entry_model::valueOf(rows[i].y))
+                        return "lists pair " + std::to_string(i + 1) + " as " +
+                               (it == listed.end() ? std::string("nothing") : it->second.x + " | " + it->second.y) +
+                               ", not " + rows[i].x + " | " + rows[i].y;
+                }
+                if (listed.count(rows.size() + 1)) return "lists more pairs than its N";
+                return {};
+            };
+            const std::string calculated = sheet_ ? differ(sheet_->rows) : std::string("(no calculation)");
+            if (calculated.empty()) return {};
+            const std::string asListed =
+                sheetMayRefuse_ && begunWith_ ? differ(*begunWith_) : std::string("(no data set begun since)");
+            if (asListed.empty()) return {};
+            return told(calculated + (sheet_ ? ", the last calculation's " + pairsText(sheet_->rows) : std::string()) +
+                        "; as the pairs the data set began with " + asListed);
+        }
+        const std::vector<Row>& rows = sheet_->rows;
+        const std::string l = entry_model::trim(sheet_->lambda);
+        const entry_model::Figures want = entry_model::figuresOf(rows, l.empty() ? 1.0 : entry_model::valueOf(l));
+        // A figure as printed, within half a unit of its last decimal (or
+        // the sums' own error, far from 0). A figure wider than its picture
+        // is printed whole after a "%".
+        const auto differs = [&](const QString& printedText, double v) {
+            QString t = printedText;
+            t.remove(QLatin1Char('+'));
+            t.remove(QLatin1Char('%'));
+            bool ok = false;
+            const double p = t.toDouble(&ok);
+            const qsizetype dot = t.indexOf(QLatin1Char('.'));
+            const double half = 0.5 * std::pow(10.0, -(dot < 0 ? 0 : int(t.size() - dot - 1)));
+            return !ok || std::fabs(p - v) > std::max(half * (1 + 1e-9), 1e-7 * std::fabs(v));
+        };
+        const char* number = "(%?[-+]?[0-9]+\\.?[0-9]*)";
+        // A sample's row: N, then its maximum, minimum, mean and SD in four
+        // decimals, which may run into each other when they are wide.
+        const auto sample = [&](const char* axis) {
+            const QRegularExpressionMatch row = found((std::string(axis) + " {2,}(\\d+) +(.*)$").c_str());
+            std::vector<QString> v;
+            static const QRegularExpression figure(QStringLiteral("[-+]?[0-9]*\\.[0-9]{4}"));
+            for (auto it = figure.globalMatch(row.captured(2)); it.hasNext();) v.push_back(it.next().captured(0));
+            return std::pair{row.hasMatch() ? row.captured(1) : QString(), v};
+        };
+        const auto [xN, xs] = sample("X-axis");
+        const auto [yN, ys] = sample("Y-axis");
+        if (xN.toULongLong() != want.n || yN.toULongLong() != want.n || xs.size() < 3 || ys.size() < 3)
+            return told("prints N " + xN.toStdString() + " / " + yN.toStdString() + ", the calculation " +
+                        std::to_string(want.n));
+        if (differs(xs[2], want.meanX) || differs(ys[2], want.meanY))
+            return told("prints the means " + xs[2].toStdString() + " / " + ys[2].toStdString() +
+                        ", the calculation's " + std::to_string(want.meanX) + " / " + std::to_string(want.meanY));
+        const QRegularExpressionMatch r = found((std::string("pearson correlation coefficient\\)： +") + number).c_str());
+        const QRegularExpressionMatch rs = found((std::string("\\(rs\\) +： +") + number).c_str());
+        if (!r.hasMatch() || differs(r.captured(1), want.r) || (rs.hasMatch() && differs(rs.captured(1), want.rs)))
+            return told("prints r " + r.captured(1).toStdString() + ", rs " + rs.captured(1).toStdString() +
+                        ", the calculation's " + std::to_string(want.r) + ", " + std::to_string(want.rs));
+        const QRegularExpressionMatch ls = found((std::string("\\by = +") + number + " +" + number + " x").c_str());
+        if (!ls.hasMatch() || differs(ls.captured(1), want.intercept) || differs(ls.captured(2), want.slope))
+            return told("prints the least-squares line " + ls.captured(0).toStdString());
+        const QRegularExpressionMatch st = found((std::string("y' = +") + number + " +" + number + " x'").c_str());
+        if (want.structuralSlope && (!st.hasMatch() || differs(st.captured(1), *want.structuralIntercept) ||
+                                     differs(st.captured(2), *want.structuralSlope)))
+            return told("prints the structural line " + st.captured(0).toStdString());
+        return {};
+    }
+
     // The scales the program chose for pairs it calculated hold them all:
     // Y from its minimum to its maximum, and X too when no value is below
     // zero (below it the X axis also holds what the plots beside draw on it).
@@ -2717,6 +2900,18 @@ private:
     std::vector<Row> calcRows_;
     bool decimalsHeld_ = false;  // the scales held the pairs calculated before a decimals button
     bool titleRefusedOnce_ = false;  // a title was refused in the sequence
+    std::string printed_;            // the words of the page a printer printed, laid out
+    // The last calculation, which the printers print, and whether a new
+    // data set has begun since (a paste among the ways).
+    struct Sheet {
+        std::vector<Row> rows;
+        std::string lambda;
+    };
+    std::optional<Sheet> sheet_;
+    bool sheetMayRefuse_ = true, pastedSince_ = false, uncalculatedSince_ = false;
+    // The pairs a data set not calculated began with (OPEN's, a paste of
+    // both columns'), which the pair listing may print under their N.
+    std::optional<std::vector<Row>> begunWith_;
     bool redrawn_ = false, scaleRefused_ = false, reopenedStale_ = false;
     bool calculation_ = false;  // 計算 or OPEN ran the calculation, whatever its end
     bool decimalsFromData_ = false;  // λ's recalculation takes the decimals of the data
@@ -2757,11 +2952,16 @@ private:
     // button; a pair far from the others, then GRAPH ----
     // Drawn from a stream of their own, so that a sequence that has none of
     // them is the one its seed always gave.
-    enum class Then { Nothing, Decimals, Graph };
+    enum class Then { Nothing, Decimals, Graph, Print };
     bool followChance(double p) { return std::uniform_real_distribution<double>(0, 1)(follow_) < p; }
     void followedBy(const Act& a)
     {
         if (a.kind == Act::ScaleLeave && !leave_.has("decimals") && followChance(0.35)) then_ = Then::Decimals;
+        // A printer after a paste, a deletion or a refused title.
+        const bool pasted = a.kind == Act::PasteTwo || a.kind == Act::PasteX || a.kind == Act::PasteY;
+        const bool deleted = a.kind == Act::DoubleClickRow && a.answer == Answer::Yes;
+        const bool refused = a.kind == Act::Title && a.to != 0 && Model::unheldIn(a.text);
+        if ((pasted || deleted || refused) && !leave_.has("print") && followChance(0.5)) then_ = Then::Print;
     }
     std::optional<Act> following(const Model& m)
     {
@@ -2771,6 +2971,7 @@ private:
             a.row = std::uniform_int_distribution<int>(0, windows::main::form::kMaxDecimals)(follow_);
             return a;
         }
+        if (then == Then::Print) return printAct();
         if (then == Then::Graph && !leave_.has("graph") && m.file.kind == entry_model::DataFile::Named && m.scaled)
             return graphAct(m, !leave_.has("evaluation") && followChance(0.5) ? Act::Evaluate : Act::Graph);
         // A pair far from the others, typed into the X box and the Y box.
@@ -2792,6 +2993,11 @@ private:
     }
     std::mt19937_64 follow_;
     Then then_ = Then::Nothing;
+    Act printAct()
+    {
+        const bool sheet = followChance(0.6);
+        return make(Act::Print, {}, sheet ? 0 : 1, followChance(0.7) ? Answer::Yes : Answer::No);
+    }
     // ---- end of the acts that follow others ----
 
     int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
@@ -3103,6 +3309,7 @@ private:
                              return a;
                          }});
         c.push_back({5, [&] { return settingsAct(m); }});
+        if (!leave_.has("print")) c.push_back({1, [&] { return printAct(); }});
         if (!leave_.has("graph") && m.file.kind == entry_model::DataFile::Named && m.scaled) {
             c.push_back({1, [&] { return graphAct(m); }});
             if (!leave_.has("evaluation")) c.push_back({4, [&] { return graphAct(m, Act::Evaluate); }});
@@ -3346,6 +3553,8 @@ Act pastedY(const char* column)
     return a;
 }
 Act lambdaTyped(const char* text) { return make(Act::Lambda, text); }
+Act printed(int printer, Answer all = Answer::Yes) { return make(Act::Print, {}, printer, all); }
+Act decimalsAt(int d) { return make(Act::Decimals, {}, d); }
 
 std::vector<FaultCase> faultCases()
 {
@@ -3398,6 +3607,20 @@ std::vector<FaultCase> faultCases()
         // Two pairs typed and calculated (X 0.00 / 21.00 / 105.00), both rows
         // deleted, an X interval of 111.00 accepted: the refusal of an X
         // minimum of 962.00 puts back 111.00, not the 21.00 drawn last.
+        // A title refused for é, then the decimals button: the heading and
+        // the side file keep the title in force, not the "R" typed before é.
+        {"title-refused-committed-later",
+         {openFile("PLAIN.CSV"), make(Act::Title, "Résumé", 0), decimalsAt(2), savedAs("PLAIN.CSV")}},
+        // The results sheet after a refused Y title prints the title in force.
+        {"title-refused-printed", {openFile("PLAIN.CSV"), make(Act::Title, "Résumé", 1), printed(0)}},
+        // A one-column paste after 計算: the sheet prints the calculation
+        // whole or is refused, not its N and means beside r = 0.
+        {"print-after-paste",
+         {openFile("PLAIN.CSV"), pastedY("9.9\r\n19.8\r\n30.1\r\n39.7\r\n50.2\r\n60.3\r\n69.9\r\n80.4\r\n"),
+          printed(0)}},
+        // OPEN of pairs without spread in X (its calculation refused): the
+        // sheet prints r = 0 and lines of 0 beside their N and means.
+        {"print-without-calculation", {openFile("FLAT.CSV"), printed(0)}},
         {"emptied-restore",
          {make(Act::ClickX), make(Act::Keys, "5\n156.85\n88.8\n38.21\n"), make(Act::Calculate),
           make(Act::DoubleClickRow, {}, 0), make(Act::DoubleClickRow, {}, 0), scaleTyped(entry_model::XStep, "111.00"),
@@ -3480,6 +3703,25 @@ TEST(RandomEntrySequences, TheRejectionsFileHoldsThePairsTheGraphWindowKept)
         {openFile("OUTLIER.CSV"), rejectAs("OUTLIER_JK.CSV")},
         {openFile("OUTLIER.CSV"), make(Act::DoubleClickRow, {}, 0), rejectAs("R.CSV")},
         {openFile("OUTLIER.CSV"), make(Act::ClickRow, {}, 1), make(Act::ClickX), correctX, rejectAs("R.CSV")},
+    };
+    for (size_t i = 0; i < ways.size(); ++i) {
+        const Outcome o = playFresh(ways[i], i % 2 == 1, true);
+        EXPECT_TRUE(o.failure.empty()) << "way " << i + 1 << ": " << o.failure;
+    }
+}
+
+// The printers print the last calculation whole and the titles in force:
+// after a deletion without 計算, after λ's recalculation, with titles beyond
+// ASCII (µ kept as μ, half-width katakana) and of 62 and 63 bytes, whole.
+TEST(RandomEntrySequences, ThePrintersPrintTheLastCalculationAndTheTitlesInForce)
+{
+    const std::vector<std::vector<Act>> ways = {
+        {openFile("PLAIN.CSV"), make(Act::DoubleClickRow, {}, 0), printed(0), printed(1)},
+        {openFile("OUTLIER.CSV"), lambdaTyped("2"), printed(0, Answer::No), printed(1)},
+        {openFile("SMALL.CSV"), make(Act::Title, "µg/L", 0), make(Act::Title, "  ｸﾞﾙｺｰｽ ｶﾞｽ  ", 1), printed(0)},
+        {openFile("ACROSS.CSV"), make(Act::Title, "血糖 Glucose oxidase/peroxidase method, venous plasma, mg/dL.値", 0),
+         make(Act::Title, "静脈血漿 ｸﾞﾙｺｰｽ GOD-POD method, fasting plasma, mg/dL (ref.)ｱﾙ", 1), printed(1),
+         printed(0)},
     };
     for (size_t i = 0; i < ways.size(); ++i) {
         const Outcome o = playFresh(ways[i], i % 2 == 1, true);
