@@ -382,6 +382,33 @@ struct Model {
         return refused;
     }
 
+    // 更新, or a pick in the division list, after the scale check: an
+    // interval typed since the last accepted is judged as Enter judges it
+    // (raised where its divisions reach less than a fifteenth of the data,
+    // which is told), then every box is shown in the decimals in use and
+    // stored, what a refusal puts back from now on. How many were raised.
+    int updated(int divisions)
+    {
+        int raised = 0;
+        const double unit = std::pow(10.0, decimals);
+        for (int b : {XStep, YStep}) {
+            std::string& t = scales[static_cast<size_t>(b)];
+            const double v = valueOf(trim(t)), last = valueOf(trim(accepted[static_cast<size_t>(b)]));
+            if (trim(t).empty() || !std::isfinite(v) || v == 0 || v == last) continue;
+            const double r = std::fabs(std::round(v * unit) / unit);
+            if (divisions > 0 && r * divisions < largest(axisOf(b)) / 15) {
+                ++raised;
+                double up = std::fabs(std::floor(largest(axisOf(b)) / divisions));
+                if (up == 0) up = 1 / unit;
+                t = fixed(up, decimals);
+            }
+        }
+        redrawn();
+        accepted = scales;
+        changed = true;
+        return raised;
+    }
+
     // The redraw after a setting is stored shows the minimum and interval
     // boxes in the decimals in use.
     void redrawn()
@@ -810,7 +837,8 @@ struct Figures {
     size_t n = 0;
     double meanX = 0, meanY = 0, slope = 0, intercept = 0;
     std::optional<double> structuralSlope, structuralIntercept;
-    // Pearson's r, and Spearman's rs on mid-ranks (ties share their mean rank).
+    // Pearson's r, and Spearman's rs = 1 - 6 Σd² / (n³ - n) on mid-ranks
+    // (ties share their mean rank).
     double r = 0, rs = 0;
 };
 
@@ -868,7 +896,11 @@ inline Figures figuresOf(const std::vector<Row>& pairs, double lambda)
     std::vector<double> xs, ys;
     for (const Row& r : pairs) xs.push_back(valueOf(r.x)), ys.push_back(valueOf(r.y));
     f.r = pearson(xs, ys);
-    f.rs = pearson(midRanks(xs), midRanks(ys));
+    const std::vector<double> rx = midRanks(xs), ry = midRanks(ys);
+    double d2 = 0;
+    for (size_t i = 0; i < rx.size(); ++i) d2 += (rx[i] - ry[i]) * (rx[i] - ry[i]);
+    const double n = double(rx.size());
+    f.rs = n >= 2 ? 1 - 6 * d2 / (n * n * n - n) : 0.0;
     return f;
 }
 

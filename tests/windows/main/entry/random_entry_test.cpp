@@ -161,6 +161,8 @@ struct Act {
         // 計算結果の印刷 (row 0; `answer` to its question of all pairs) or
         // データの印刷 (row 1), the page printed to a PDF and read back
         Print,
+        Update,     // 更新
+        Divisions,  // the division list clicked, then Down (row 1) or Up (row -1)
     } kind;
     std::string text;             // the keys, or the clipboard of a paste
     int row = -1;                 // the row clicked
@@ -333,6 +335,8 @@ std::string describe(const Act& a)
         return std::string("click the ") + (a.row == 0 ? "X" : "Y") + " title box" + at() + ", keys Ctrl+A " +
                inQuotes(a.text) + (a.to == 0 ? "" : " Enter");
     case Act::Decimals: return "click the decimals button " + std::to_string(a.row);
+    case Act::Update: return "click 更新";
+    case Act::Divisions: return std::string("click the division list, ") + (a.row > 0 ? "Down" : "Up");
     case Act::Print:
         return a.row == 0 ? std::string("click 計算結果の印刷, ") + answerText(a.answer) : std::string("click データの印刷");
     case Act::Graph:
@@ -1419,6 +1423,36 @@ private:
             redrawn_ = true;
             return true;
         }
+        case Act::Update:
+        case Act::Divisions: {
+            if (!m.scaled) return false;
+            expectedBoxes_ = 0;
+            platform::Control& list = w_->control("COMBO1");
+            const int before = list.index();
+            if (a.kind == Act::Update) {
+                clickControl("BUTTON6");
+            } else {
+                // The click gives the list the focus (which checks the
+                // scales) and opens it; Escape closes it; the arrow picks.
+                QWidget* l = widget("COMBO1");
+                clickAt(l, QPoint(l->width() / 2, l->height() / 2));
+                if (QWidget* popup = QApplication::activePopupWidget())
+                    korvel::testing::userKey(popup, Qt::Key_Escape);
+                key(a.row > 0 ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier, {});
+            }
+            settle();
+            if (m.scalesLeft()) expectBox(kScaleRefusal);
+            if (a.kind == Act::Divisions && list.index() == before) {
+                m.focus = Focus::Unknown;
+                return true;
+            }
+            for (int i = 0, raised = m.updated(divisions()); i < raised; ++i) expectBox(kScaleRefusal);
+            // The redraw tidies the window, as every setting's does.
+            m.tidy();
+            m.headingsFollowTitles();
+            m.focus = Focus::Unknown;
+            return true;
+        }
         case Act::Print: {
             // What the page holds is held by the check; the boxes too.
             expectedBoxes_ = -1;
@@ -2299,7 +2333,8 @@ private:
         // before the list's (after a paste, say), which the program takes
         // from the data last calculated.
         const bool settingsAct = a.kind == Act::ScaleEnter || a.kind == Act::ScaleLeave || a.kind == Act::Lambda ||
-                                 a.kind == Act::Title || a.kind == Act::Decimals;
+                                 a.kind == Act::Title || a.kind == Act::Decimals || a.kind == Act::Update ||
+                                 a.kind == Act::Divisions;
         const bool staleBounds = leave.has("moving-bound") && staleBefore_ && settingsAct && !calculated_;
         const bool scalesHeld = !leave.has("scale") && !staleBounds;
         if (staleBounds) {
@@ -2367,7 +2402,8 @@ private:
             model_.yCopy = s.yCopy;
         }
         const bool setting = a.kind == Act::Lambda || a.kind == Act::Decimals || a.kind == Act::ScaleEnter ||
-                             (a.kind == Act::Title && a.to != 0);
+                             (a.kind == Act::Title && a.to != 0) || a.kind == Act::Update ||
+                             a.kind == Act::Divisions;
         if (setting && !step.skipped) model_.settingsStored();
         if (decimalsFromData_) model_.decimals = s.decimals;
         // Left out: a refused title committed later, cut short, by another
@@ -2542,7 +2578,8 @@ private:
         // The redraw that follows a setting shows the maxima anew.
         const bool typed = current_.kind == Act::ScaleEnter || current_.kind == Act::ScaleLeave ||
                            current_.kind == Act::Title || current_.kind == Act::Lambda ||
-                           current_.kind == Act::Decimals;
+                           current_.kind == Act::Decimals || current_.kind == Act::Update ||
+                           current_.kind == Act::Divisions;
         if (typed) {
             m.scales[entry_model::XMax] = s.scales[entry_model::XMax];
             m.scales[entry_model::YMax] = s.scales[entry_model::YMax];
@@ -3200,6 +3237,11 @@ private:
                 a.to = 0;
                 a.text = pick<std::string>({"Glucose oxidase method mg/dL", "Reference analyser, serum ALT U/L"});
             }
+            return a;
+        }
+        if (k < 86 && m.scaled && !leave_.has("update") && chance(0.4)) {
+            a.kind = chance(0.5) ? Act::Update : Act::Divisions;
+            a.row = chance(0.5) ? 1 : -1;
             return a;
         }
         if (k < 92 && m.scaled && !leave_.has("decimals")) {
