@@ -177,12 +177,16 @@ struct Act {
     // values typed into its scale boxes, each with Enter or left for another
     // of them, and clicks on its list.
     struct InGraph {
-        int box = 0;          // the window's boxes (ScaleWindow); -1: a click on its list
+        // The window's boxes (ScaleWindow); -1: a click on its list; -2: a
+        // pick in its division list `to` (Down when `how` is odd, else Up);
+        // -3: its 更新 `to`.
+        int box = 0;
         int how = 0;          // 0: the value shown; 1: a lower minimum / a larger interval; 2: far beyond
         bool enter = true;    // Enter, or another box clicked
         int to = 0;           // the box clicked to leave it
     };
     std::vector<InGraph> inGraph{}, inEval{};
+    bool beforeRejection = false;  // after the rejection, 棄却前 before RETURN
 };
 
 Act make(Act::Kind k, std::string text = {}, int row = -1, Answer answer = Answer::Yes)
@@ -208,10 +212,8 @@ struct ScaleWindow {
     // Its difference plot: the X minimum, X interval and X divisions, the Y
     // interval and Y divisions either side of 0.
     const char *xMin, *xStep, *xDivisions, *yStep, *yDivisions;
-    // The box showing the residual plot's largest value, where the window
-    // has one: a largest residual of 0 (two pairs, pairs on one line) leaves
-    // the residual Y interval, its last box, without bounds.
-    const char* residualMax = nullptr;
+    // Its division lists and 更新 buttons.
+    std::vector<const char*> divisionLists{}, updates{};
 };
 // The graph window's boxes: its difference plot's X minimum and interval
 // and Y interval, its residual plot's Y interval.
@@ -222,7 +224,9 @@ const ScaleWindow kGraphWindow{"graph window",
                                 "residual Y interval"},
                                {1, -1, -1, -1},
                                "LIST2",
-                               "EDIT20", "EDIT18", "COMBO2", "EDIT19", "COMBO3", "EDIT21"};
+                               "EDIT20", "EDIT18", "COMBO2", "EDIT19", "COMBO3",
+                               {"COMBO2", "COMBO3", "COMBO4"},
+                               {"BUTTON9", "BUTTON10"}};
 // The evaluation window's: its difference plot's three, its residual plot's
 // X minimum and interval and Y interval.
 const ScaleWindow kEvalWindow{"evaluation window",
@@ -233,7 +237,9 @@ const ScaleWindow kEvalWindow{"evaluation window",
                                "evaluation residual Y interval"},
                               {1, -1, -1, 4, -1, -1},
                               "LIST3",
-                              "EDIT28", "EDIT29", "COMBO5", "EDIT30", "COMBO6"};
+                              "EDIT28", "EDIT29", "COMBO5", "EDIT30", "COMBO6",
+                              {"COMBO5", "COMBO6", "COMBO7", "COMBO8"},
+                              {}};
 
 std::string inQuotes(const std::string& t)
 {
@@ -347,8 +353,17 @@ std::string describe(const Act& a)
         const auto steps = [](const ScaleWindow& w, const std::vector<Act::InGraph>& in) {
             std::string o;
             for (const Act::InGraph& g : in) {
-                if (g.box < 0) {
+                if (g.box == -1) {
                     o += ", click its list";
+                    continue;
+                }
+                if (g.box == -2 && !w.divisionLists.empty()) {
+                    o += std::string(", pick ") + (g.how % 2 ? "Down" : "Up") + " in " +
+                         w.divisionLists[size_t(g.to) % w.divisionLists.size()];
+                    continue;
+                }
+                if (g.box < 0) {
+                    if (!w.updates.empty()) o += std::string(", click 更新 ") + w.updates[size_t(g.to) % w.updates.size()];
                     continue;
                 }
                 const bool minimum = w.lowerBy[size_t(g.box)] >= 0;
@@ -363,6 +378,7 @@ std::string describe(const Act& a)
         const std::string saved = a.file.empty() ? "(cancelled)" : a.file;
         if (a.kind == Act::Reject || a.kind == Act::EvaluateReduced)
             o += ", tick 精密さを評価する, 外れ値の棄却 はい, save はい as " + saved;
+        if (a.beforeRejection) o += ", 棄却前";
         if (a.kind == Act::Evaluate || a.kind == Act::EvaluateReduced || a.kind == Act::EvaluateReject)
             o += ", 測定法の比較実験評価 はい" + steps(kEvalWindow, a.inEval);
         if (a.kind == Act::EvaluateReject)
@@ -1499,6 +1515,7 @@ private:
             if (graphFailure_.empty() && (a.kind == Act::Evaluate || a.kind == Act::EvaluateReject))
                 inEvalWindow(*g, a);
             if (graphFailure_.empty() && a.kind == Act::Reject) rejectAndSave(*g, a);
+            if (graphFailure_.empty() && a.kind == Act::Reject && a.beforeRejection) allPairsAgain(*g);
             if (graphFailure_.empty() && a.kind == Act::EvaluateReduced) evaluateReduced(*g, a);
             // The evaluation window left open by a disagreement in it: the
             // sequence ends there.
@@ -1642,6 +1659,8 @@ private:
         // Left out: scales stored after a rejection, made for the pairs it kept.
         const bool reduced = rejected_ && leave.has("reduced-scales");
         const bool xOwn = model_.typedScales || typedBefore_ || graphXTyped_ || xTyped || reduced ||
+                          // (the evaluation window's X axis is the graph window's)
+                          divisionsChosen_.count(std::string(w.fault) + " X") || divisionsChosen_.count("graph X") ||
                           leave.has((std::string(w.fault) + "-means-reach").c_str());
         const double xMin = value(w.xMin);
         const double xMax = xMin + value(w.xStep) * divisions(w.xDivisions);
@@ -1657,6 +1676,7 @@ private:
                 return when + ": " + b + " (boxes " + boxTexts(g, w) + ")";
             }
             if (!leave.has((std::string(w.fault) + "-reach").c_str()) && !reduced &&
+                !divisionsChosen_.count(std::string(w.fault) + " Y") &&
                 std::fabs(diff) > limit + slack * std::max(1.0, limit)) {
                 std::snprintf(b, sizeof b, "the difference %g of the pair %g | %g lies outside ±%g", diff, x, y, limit);
                 return when + ": " + b + " (boxes " + boxTexts(g, w) + ")";
@@ -1773,6 +1793,38 @@ private:
         for (const Act::InGraph& in : steps) {
             if (!graphFailure_.empty()) return;
             const size_t from = boxes_.size();
+            if (in.box <= -2) {
+                const std::vector<const char*>& controls = in.box == -2 ? w.divisionLists : w.updates;
+                if (controls.empty()) continue;
+                const char* name = controls[size_t(in.to) % controls.size()];
+                QWidget* c = g.control(name).widget();
+                const int before = g.control(name).index();
+                clickAt(c, QPoint(c->width() / 2, c->height() / 2));
+                if (in.box == -2) {
+                    // The click opens the list; Escape closes it; the arrow picks.
+                    if (QWidget* popup = QApplication::activePopupWidget())
+                        korvel::testing::userKey(popup, Qt::Key_Escape);
+                    key(in.how % 2 ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier, {});
+                }
+                settle();
+                const std::string when = std::string(in.box == -2 ? "a pick in " : "a click on 更新 ") + name +
+                                         " of the " + w.title;
+                graphBoxes(from, 0, when, w);
+                if (!graphFailure_.empty()) return;
+                // The window gone: a run it cannot make (told, and left out).
+                if (&w == &kEvalWindow && !s_->windows.FORM3_OBJECT) return;
+                // A redraw with other divisions, or 更新: a change of the data set's settings.
+                if (in.box == -3 || g.control(name).index() != before) model_.changed = true;
+                // Divisions the user picked for the difference plot are his
+                // scale: the axis need hold the pairs no longer (nor at the
+                // openings after, which the side file gives them).
+                if (in.box == -2 && g.control(name).index() != before) {
+                    if (name == std::string(w.xDivisions)) divisionsChosen_.insert(std::string(w.fault) + " X");
+                    if (name == std::string(w.yDivisions)) divisionsChosen_.insert(std::string(w.fault) + " Y");
+                }
+                graphFailure_ = scalesHold(g, w, when, xTyped, shownPairs);
+                continue;
+            }
             if (in.box < 0) {
                 QListView* l = static_cast<QListView*>(g.control(w.list).widget());
                 if (l->model() && l->model()->rowCount() > 0)
@@ -1993,6 +2045,22 @@ private:
                     break;
                 }
         }
+    }
+
+    // 棄却前 after the rejection: all pairs drawn again inside the scales,
+    // nothing refused, and a change of the settings.
+    void allPairsAgain(platform::FormWindow& g)
+    {
+        if (!s_->outliers.GRAPH_OUTLIERS_REMOVED || !g.control("BUTTON43").enabled()) return;
+        failKind_ = "graph";
+        const size_t from = boxes_.size();
+        QWidget* b = g.control("BUTTON43").widget();
+        clickAt(b, QPoint(b->width() / 2, b->height() / 2));
+        settle();
+        graphBoxes(from, 0, "棄却前");
+        if (!graphFailure_.empty()) return;
+        model_.changed = true;
+        graphFailure_ = scalesHold(g, kGraphWindow, "the graph window after 棄却前", false, calculatedPairs());
     }
 
     // ---- the evaluation window after a rejection ----
@@ -2925,6 +2993,7 @@ private:
     // the side file keeps it for the openings after: from then on the X
     // axis need not hold the pairs.
     bool graphXTyped_ = false;
+    std::set<std::string> divisionsChosen_;  // the difference plots' axes whose divisions the user picked
     bool rejected_ = false;  // a rejection was made, whose window stores its scales at RETURN
     bool stuck_ = false;                  // a fault left out holds the sequence where it is
     int expectedBoxes_ = -1;
@@ -3226,7 +3295,7 @@ private:
             // sign (kept as μ), one the files cannot hold, half-width
             // katakana; and titles of 62 and 63 bytes in the files, the last
             // double-byte character or katakana straddling 62.
-            if (!leave_.has("title-chars") && chance(0.35))
+            if (!leave_.has("title-chars") && chance(0.5))
                 a.text = pick<std::string>({"µg/L", "Résumé", "  ｸﾞﾙｺｰｽ ｶﾞｽ  ", "Na ü",
                                             "血糖 Glucose oxidase/peroxidase method, venous plasma, mg/dLµ",
                                             "血糖 Glucose oxidase/peroxidase method, venous plasma, mg/dL.値",
@@ -3239,7 +3308,7 @@ private:
             }
             return a;
         }
-        if (k < 86 && m.scaled && !leave_.has("update") && chance(0.4)) {
+        if (k < 88 && m.scaled && !leave_.has("update") && chance(0.6)) {
             a.kind = chance(0.5) ? Act::Update : Act::Divisions;
             a.row = chance(0.5) ? 1 : -1;
             return a;
@@ -3263,6 +3332,7 @@ private:
         if (kind == Act::Reject) {
             const std::string own = baseName(m.file.path);
             g.file = chance(0.1) ? "" : chance(0.5) ? own.substr(0, own.rfind('.')) + "_JK.CSV" : "R.CSV";
+            g.beforeRejection = !leave_.has("graph-lists") && chance(0.4);
         }
         if (leave_.has("graph-boxes")) return afterRejection(m, g);
         g.inGraph = boxSteps(kGraphWindow, kind == Act::Graph ? 3 : 1);
@@ -3304,6 +3374,11 @@ private:
             in.enter = chance(0.6);
             do in.to = between(0, boxes - 1);
             while (in.to == in.box);
+            // Now and then a division list or 更新 instead.
+            if (!leave_.has("graph-lists") && chance(0.2)) {
+                in.box = chance(0.65) || w.updates.empty() ? -2 : -3;
+                in.to = between(0, 3);
+            }
             steps.push_back(in);
         }
         return steps;
@@ -3351,7 +3426,7 @@ private:
                              return a;
                          }});
         c.push_back({5, [&] { return settingsAct(m); }});
-        if (!leave_.has("print")) c.push_back({1, [&] { return printAct(); }});
+        if (!leave_.has("print")) c.push_back({2, [&] { return printAct(); }});
         if (!leave_.has("graph") && m.file.kind == entry_model::DataFile::Named && m.scaled) {
             c.push_back({1, [&] { return graphAct(m); }});
             if (!leave_.has("evaluation")) c.push_back({4, [&] { return graphAct(m, Act::Evaluate); }});
