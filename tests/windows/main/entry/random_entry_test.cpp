@@ -5,17 +5,24 @@
 // entry_model.h. The acts: the data entry (typing, the list, the pastes, the
 // modes, 計算, OPEN, SAVE, new data), the scale boxes (minimum and interval,
 // typed well inside their bounds, near them or far beyond them, with Enter or
-// left for another scale box), λ, the axis titles, the decimals choice and
-// GRAPH: the graph window's scale boxes typed inside and far beyond their
-// bounds, with Enter or left for another, a click on its list, and its
+// left for another scale box), λ, the axis titles (among them µ, é, which
+// the files cannot hold, half-width katakana, and 62 and 63 bytes), the
+// decimals choice, 更新 and the division list, both printers (計算結果の印刷
+// and データの印刷, the page printed to a PDF and read back: the titles in
+// force, N, the means, both lines, r and rs of the last calculation, or the
+// pairs under their N; mostly after a paste, a deletion or a refused title)
+// and GRAPH: the graph window's scale boxes typed inside and far beyond their
+// bounds, with Enter or left for another, a click on its list, picks in its
+// division lists, its 更新, and its
 // RETURN (and the graph window that OPEN goes on to for a file whose side
 // file records it); from the graph window the evaluation window
 // (測定法の比較実験評価, はい: its six scale boxes typed the same way, a click
-// on its list, its RETURN, its first run on new samples the only one but
-// for that of its own rejection), and
+// on its list, picks in its division lists, its RETURN, its first run on new
+// samples the only one but for that of its own rejection, after which its
+// boxes and lists are used again on the pairs it kept), and
 // the rejection with its save (精密さを評価する ticked, 外れ値の棄却, はい to
 // its question and to the offer to save, a name for the file, or the dialog
-// cancelled), also after a deletion or a correction without 計算, and the
+// cancelled; then now and then 棄却前), also after a deletion or a correction without 計算, and the
 // evaluation window opened from the reduced view it leaves; the evaluation
 // window's own rejection (正確さを評価する ticked, its 外れ値の棄却 and its
 // save, its RETURN, then the graph window's RETURN); on data
@@ -54,7 +61,8 @@
 //                             paste-zeros, open, bad-file, save, calculate, new-data,
 //                             mode, scale-typing, lambda, title, decimals, graph,
 //                             graph-boxes, evaluation, rejection, open-cancel,
-//                             calc-cancel, evaluation-reduced, evaluation-rejection)
+//                             calc-cancel, evaluation-reduced, evaluation-rejection,
+//                             title-chars, update, print, graph-lists)
 //                             or checks left out (scale, number, offer, auto-scales,
 //                             calc-titles), or a long text
 //                             typed and left without Enter (long-text), or the window
@@ -185,7 +193,7 @@ struct Act {
         bool enter = true;    // Enter, or another box clicked
         int to = 0;           // the box clicked to leave it
     };
-    std::vector<InGraph> inGraph{}, inEval{};
+    std::vector<InGraph> inGraph{}, inEval{}, inEvalAfter{};  // the last: after the evaluation window's rejection
     bool beforeRejection = false;  // after the rejection, 棄却前 before RETURN
 };
 
@@ -382,7 +390,7 @@ std::string describe(const Act& a)
         if (a.kind == Act::Evaluate || a.kind == Act::EvaluateReduced || a.kind == Act::EvaluateReject)
             o += ", 測定法の比較実験評価 はい" + steps(kEvalWindow, a.inEval);
         if (a.kind == Act::EvaluateReject)
-            o += ", tick 正確さを評価する, its 外れ値の棄却 はい, save はい as " + saved;
+            o += ", tick 正確さを評価する, its 外れ値の棄却 はい, save はい as " + saved + steps(kEvalWindow, a.inEvalAfter);
         if (a.kind != Act::Graph && a.kind != Act::Reject) o += ", its RETURN";
         return o + ", then RETURN";
     }
@@ -443,6 +451,14 @@ std::string describe(const Act& a)
 //                         a title refused for a character the files cannot hold is stored or
 //                         committed later, cut short (its keys before that character, a decimals
 //                         button, a division list, the other title's commit, SAVE)
+//   title-refused-printed the printers head their pages with the refused text, not the title in force
+//   print-after-paste     after a paste the results sheet prints the old calculation's N, means and
+//                         lines beside r = 0 and rs = 0 (and the listing the pairs of neither)
+//   print-without-calculation
+//                         after a calculation refused (pairs without spread) or stopped, the results
+//                         sheet prints the pairs listed with r = 0 and lines of 0 no calculation made
+//   eval-rejection-scales after the evaluation window's own rejection its boxes and bounds belong to
+//                         different pairs (a division list or RETURN refuses what nobody typed)
 //   (eval-untyped-refusal, eval-accepted-refused, eval-restore, eval-typed-rewritten, eval-reach and
 //   eval-means-reach are the graph window's names for the evaluation window's boxes)
 constexpr const char* kKnownFaults = "title-refused-committed-later,title-refused-printed,print-after-paste,print-without-calculation";
@@ -1082,6 +1098,7 @@ private:
         offerAsked_ = saveDialog_ = openDialog_ = graphSideOpened_ = openedOwnScales_ = false;
         unexpected_.clear();
         graphFailure_.clear();
+        evalRejected_ = false;
         failKind_ = "graph";
         graphLog_.clear();
         expectedBoxes_ = -1;
@@ -1577,7 +1594,8 @@ private:
         const bool leftOut = seen > refusals ? leave.has(fault.c_str()) ||
                                                    (leave.has("main-scale-refusal") &&
                                                     (model_.typedScales || typedBefore_)) ||
-                                                   (leave.has("reduced-scales") && rejected_)
+                                                   (leave.has("reduced-scales") && rejected_) ||
+                                                   (leave.has("eval-rejection-scales") && evalRejected_)
                                              : leave.has((std::string(w.fault) + "-unbounded").c_str());
         if (!other.empty()) graphFailure_ = when + ": the box " + inQuotes(other) + " came";
         else if (seen != refusals && !leftOut)
@@ -1657,7 +1675,8 @@ private:
         // The difference plot's X axis is the scatter diagram's: scales the
         // user typed there or in the X boxes here are his, whatever they hold.
         // Left out: scales stored after a rejection, made for the pairs it kept.
-        const bool reduced = rejected_ && leave.has("reduced-scales");
+        const bool reduced = (rejected_ && leave.has("reduced-scales")) ||
+                             (evalRejected_ && leave.has("eval-rejection-scales"));
         const bool xOwn = model_.typedScales || typedBefore_ || graphXTyped_ || xTyped || reduced ||
                           // (the evaluation window's X axis is the graph window's)
                           divisionsChosen_.count(std::string(w.fault) + " X") || divisionsChosen_.count("graph X") ||
@@ -1886,14 +1905,16 @@ private:
             if (in.how == 1 && (name == std::string(w.xMin) || name == std::string(w.xStep))) xTyped = true;
             if (in.how == 2) {
                 // A refusal puts back what the boxes showed.
-                if (boxTexts(g, w) != before && !left("-restore") && !(leftAccepted && left("-restore-stored")))
+                if (boxTexts(g, w) != before && !left("-restore") && !(leftAccepted && left("-restore-stored")) &&
+                    !(evalRejected_ && leave.has("eval-rejection-scales")))
                     graphFailure_ = when + ": the boxes read " + boxTexts(g, w) + ", before it " + before;
-                else graphFailure_ = scalesHold(g, w, when, xTyped, calculatedPairs());
+                else graphFailure_ = scalesHold(g, w, when, xTyped, shownPairs);
                 continue;
             }
             const double shown = entry_model::valueOf(entry_model::trim(g.control(name).text()));
             if (std::fabs(shown - entry_model::valueOf(text)) > std::pow(10.0, -d) / 2 + 1e-12 &&
-                !left("-typed-rewritten") && !(rejected_ && leave.has("reduced-scales")))
+                !left("-typed-rewritten") && !(rejected_ && leave.has("reduced-scales")) &&
+                !(evalRejected_ && leave.has("eval-rejection-scales")))
                 graphFailure_ = when + ": the box reads " + inQuotes(g.control(name).text());
         }
     }
@@ -1948,6 +1969,12 @@ private:
             graphTyped_ = typedInGraph;
             failKind_ = "graph";
             return;
+        }
+        // After its own rejection, the window's boxes and lists on the pairs it kept.
+        if (evalRejected_) {
+            if (!graphFailure_.empty()) return;
+            typeIntoBoxes(*e, kEvalWindow, a.inEvalAfter, xTyped, reducedPairs());
+            if (!graphFailure_.empty() || stuck_) return;
         }
         const size_t back = boxes_.size();
         QWidget* ret = e->control("BUTTON21").widget();
@@ -2153,6 +2180,7 @@ private:
                                       : " does not exist, and a question to replace it came");
             return true;
         }
+        evalRejected_ = true;
         graphFailure_ =
             scalesHold(e, kEvalWindow, "the evaluation window after its rejection", xTyped, reducedPairs());
         if (!graphFailure_.empty() || path.empty()) return true;
@@ -2808,7 +2836,9 @@ private:
             // Each pair by its number, X and Y, as many as N: the pairs of
             // the last calculation, or those a paste of both columns listed.
             std::map<size_t, Row> listed;
-            QRegularExpression pair(QStringLiteral("(?:^|\\s)(\\d+) +(-?[0-9.]+) +(-?[0-9.]+)(?=\\s|$)"));
+            const QString value = QStringLiteral("([-+]?[0-9.]+(?:[eE][-+]?[0-9]+)?)");
+            QRegularExpression pair(QStringLiteral("(?:^|\\s)(\\d+) +") + value + QStringLiteral(" +") + value +
+                                    QStringLiteral("(?=\\s|$)"));
             for (auto it = pair.globalMatch(page); it.hasNext();) {
                 const QRegularExpressionMatch p = it.next();
                 listed[p.captured(1).toULongLong()] = {p.captured(2).toStdString(), p.captured(3).toStdString()};
@@ -2995,6 +3025,7 @@ private:
     bool graphXTyped_ = false;
     std::set<std::string> divisionsChosen_;  // the difference plots' axes whose divisions the user picked
     bool rejected_ = false;  // a rejection was made, whose window stores its scales at RETURN
+    bool evalRejected_ = false;  // the evaluation window made its own rejection in this act
     bool stuck_ = false;                  // a fault left out holds the sequence where it is
     int expectedBoxes_ = -1;
     // The titles of boxes the act must show, the scale refusals among them;
@@ -3354,6 +3385,7 @@ private:
             if (!leave_.has("graph-boxes")) g.inEval = boxSteps(kEvalWindow, 2, afterRejection_);
         } else if (g.kind == Act::Evaluate && !leave_.has("evaluation-rejection") && chanceHere(0.5)) {
             g.kind = Act::EvaluateReject;
+            if (!leave_.has("graph-boxes")) g.inEvalAfter = boxSteps(kEvalWindow, 2, afterRejection_);
             const std::string own = baseName(m.file.path);
             g.file = chanceHere(0.1) ? "" : chanceHere(0.5) ? own.substr(0, own.rfind('.')) + "_JB.CSV" : "RB.CSV";
         }
