@@ -461,7 +461,7 @@ std::string describe(const Act& a)
 //                         different pairs (a division list or RETURN refuses what nobody typed)
 //   (eval-untyped-refusal, eval-accepted-refused, eval-restore, eval-typed-rewritten, eval-reach and
 //   eval-means-reach are the graph window's names for the evaluation window's boxes)
-constexpr const char* kKnownFaults = "title-refused-committed-later,title-refused-printed,print-after-paste,print-without-calculation";
+constexpr const char* kKnownFaults = "title-refused-committed-later,title-refused-printed,print-after-paste,print-without-calculation,eval-rejection-scales";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -1678,7 +1678,7 @@ private:
         const bool reduced = (rejected_ && leave.has("reduced-scales")) ||
                              (evalRejected_ && leave.has("eval-rejection-scales"));
         const bool xOwn = model_.typedScales || typedBefore_ || graphXTyped_ || xTyped || reduced ||
-                          // (the evaluation window's X axis is the graph window's)
+                          // (the evaluation window's divisions are the graph window's)
                           divisionsChosen_.count(std::string(w.fault) + " X") || divisionsChosen_.count("graph X") ||
                           leave.has((std::string(w.fault) + "-means-reach").c_str());
         const double xMin = value(w.xMin);
@@ -1695,7 +1695,7 @@ private:
                 return when + ": " + b + " (boxes " + boxTexts(g, w) + ")";
             }
             if (!leave.has((std::string(w.fault) + "-reach").c_str()) && !reduced &&
-                !divisionsChosen_.count(std::string(w.fault) + " Y") &&
+                !divisionsChosen_.count(std::string(w.fault) + " Y") && !divisionsChosen_.count("graph Y") &&
                 std::fabs(diff) > limit + slack * std::max(1.0, limit)) {
                 std::snprintf(b, sizeof b, "the difference %g of the pair %g | %g lies outside ±%g", diff, x, y, limit);
                 return when + ": " + b + " (boxes " + boxTexts(g, w) + ")";
@@ -2793,7 +2793,7 @@ private:
         const bool asked = std::any_of(shown_.begin(), shown_.end(), [](const Shown& b) { return b.title == kSheetTitle; });
         if (refused) {
             if (!printed_.empty()) return std::string("print: ") + name + " printed after its refusal";
-            if (!sheetMayRefuse_ && !refusalsExpected_)
+            if (!sheetMayRefuse_)
                 return std::string("print: ") + name + " refused, the calculation of " + pairsText(sheet_->rows) +
                        " in force";
             return {};
@@ -2905,10 +2905,10 @@ private:
         if (!r.hasMatch() || differs(r.captured(1), want.r) || (rs.hasMatch() && differs(rs.captured(1), want.rs)))
             return told("prints r " + r.captured(1).toStdString() + ", rs " + rs.captured(1).toStdString() +
                         ", the calculation's " + std::to_string(want.r) + ", " + std::to_string(want.rs));
-        const QRegularExpressionMatch ls = found((std::string("\\by = +") + number + " +" + number + " x").c_str());
+        const QRegularExpressionMatch ls = found((std::string("\\by = +") + number + " *" + number + " x").c_str());
         if (!ls.hasMatch() || differs(ls.captured(1), want.intercept) || differs(ls.captured(2), want.slope))
             return told("prints the least-squares line " + ls.captured(0).toStdString());
-        const QRegularExpressionMatch st = found((std::string("y' = +") + number + " +" + number + " x'").c_str());
+        const QRegularExpressionMatch st = found((std::string("y' = +") + number + " *" + number + " x'").c_str());
         if (want.structuralSlope && (!st.hasMatch() || differs(st.captured(1), *want.structuralIntercept) ||
                                      differs(st.captured(2), *want.structuralSlope)))
             return told("prints the structural line " + st.captured(0).toStdString());
@@ -3704,6 +3704,13 @@ Act pastedY(const char* column)
 Act lambdaTyped(const char* text) { return make(Act::Lambda, text); }
 Act printed(int printer, Answer all = Answer::Yes) { return make(Act::Print, {}, printer, all); }
 Act decimalsAt(int d) { return make(Act::Decimals, {}, d); }
+// The evaluation window's own rejection (its save cancelled), then `after` in its boxes.
+Act evaluationRejecting(std::vector<Act::InGraph> after)
+{
+    Act a = make(Act::EvaluateReject);
+    a.inEvalAfter = std::move(after);
+    return a;
+}
 
 std::vector<FaultCase> faultCases()
 {
@@ -3770,6 +3777,10 @@ std::vector<FaultCase> faultCases()
         // OPEN of pairs without spread in X (its calculation refused): the
         // sheet prints r = 0 and lines of 0 beside their N and means.
         {"print-without-calculation", {openFile("FLAT.CSV"), printed(0)}},
+        // The evaluation window's own rejection, then a value far beyond in
+        // its difference X interval: the refusal puts back the Y interval of
+        // all pairs (2.0), not the 0.1 the window showed for the pairs kept.
+        {"eval-rejection-scales", {openFile("OUTLIER.CSV"), evaluationRejecting({{1, 2, true, 0}})}},
         {"emptied-restore",
          {make(Act::ClickX), make(Act::Keys, "5\n156.85\n88.8\n38.21\n"), make(Act::Calculate),
           make(Act::DoubleClickRow, {}, 0), make(Act::DoubleClickRow, {}, 0), scaleTyped(entry_model::XStep, "111.00"),
