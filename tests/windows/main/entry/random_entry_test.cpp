@@ -457,11 +457,13 @@ std::string describe(const Act& a)
 //   print-without-calculation
 //                         after a calculation refused (pairs without spread) or stopped, the results
 //                         sheet prints the pairs listed with r = 0 and lines of 0 no calculation made
+//   main-scale-copies     the decimals buttons redraw the main window's scale last stored (by a
+//                         title's Enter, say), not the one accepted since as the focus left its box
 //   eval-rejection-scales after the evaluation window's own rejection its boxes and bounds belong to
 //                         different pairs (a division list or RETURN refuses what nobody typed)
 //   (eval-untyped-refusal, eval-accepted-refused, eval-restore, eval-typed-rewritten, eval-reach and
 //   eval-means-reach are the graph window's names for the evaluation window's boxes)
-constexpr const char* kKnownFaults = "title-refused-committed-later,title-refused-printed,print-after-paste,print-without-calculation,eval-rejection-scales";
+constexpr const char* kKnownFaults = "title-refused-committed-later,title-refused-printed,print-after-paste,print-without-calculation,eval-rejection-scales,main-scale-copies";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -1356,7 +1358,7 @@ private:
                 clickIn(kScaleBoxes[a.to], a);
                 // Accepted, the value left in its box is the user's scale.
                 if (m.scalesLeft()) expectBox(kScaleRefusal);
-                else m.ownScales = m.typedScales = true;
+                else m.ownScales = m.typedScales = leftSinceStored_ = true;
             }
             scaleRefused_ = refusalsExpected_ != before;
             m.focus = Focus::Unknown;
@@ -1480,6 +1482,8 @@ private:
                 return true;
             }
             for (int i = 0, raised = m.updated(divisions()); i < raised; ++i) expectBox(kScaleRefusal);
+            // Divisions the user picked make the scales his: they need hold the pairs no longer.
+            if (a.kind == Act::Divisions) m.ownScales = m.typedScales = true;
             // The redraw tidies the window, as every setting's does.
             m.tidy();
             m.headingsFollowTitles();
@@ -2501,6 +2505,8 @@ private:
                              (a.kind == Act::Title && a.to != 0) || a.kind == Act::Update ||
                              a.kind == Act::Divisions;
         if (setting && !step.skipped) model_.settingsStored();
+        if ((setting || calculation_) && !step.skipped && a.kind != Act::ScaleLeave && a.kind != Act::Decimals)
+            leftSinceStored_ = false;
         if (decimalsFromData_) model_.decimals = s.decimals;
         // Left out: a refused title committed later, cut short, by another
         // act (the headings, the boxes and the side file show it).
@@ -2510,9 +2516,12 @@ private:
         }
         if (std::string b = settingsDiffer(s, scalesHeld); !b.empty()) return b;
         if (a.kind == Act::Decimals) {
-            if (decimalsHeld_ && scalesHeld)
+            // Left out: the decimals redraw a scale stored before one accepted since as the focus left its box.
+            const bool copies = leftSinceStored_ && leave.has("main-scale-copies");
+            if (decimalsHeld_ && scalesHeld && !copies)
                 if (std::string f = fitsTheData(s.scales, m.calculated); !f.empty())
                     return f + " (shown in other decimals)";
+            leftSinceStored_ = false;
             model_.decimalsShownAnew(scalesNow());
         }
         const bool bound = m.file.kind == entry_model::DataFile::Named;
@@ -3037,6 +3046,7 @@ private:
     std::vector<Row> calcRows_;
     bool decimalsHeld_ = false;  // the scales held the pairs calculated before a decimals button
     bool titleRefusedOnce_ = false;  // a title was refused in the sequence
+    bool leftSinceStored_ = false;   // a scale accepted as the focus left its box since the scales were stored
     std::string printed_;            // the words of the page a printer printed, laid out
     // The last calculation, which the printers print, and whether a new
     // data set has begun since (a paste among the ways).
@@ -3704,6 +3714,12 @@ Act pastedY(const char* column)
 Act lambdaTyped(const char* text) { return make(Act::Lambda, text); }
 Act printed(int printer, Answer all = Answer::Yes) { return make(Act::Print, {}, printer, all); }
 Act decimalsAt(int d) { return make(Act::Decimals, {}, d); }
+Act scaleLeft(int box, const char* text, int to)
+{
+    Act a = make(Act::ScaleLeave, text, box);
+    a.to = to;
+    return a;
+}
 // The evaluation window's own rejection (its save cancelled), then `after` in its boxes.
 Act evaluationRejecting(std::vector<Act::InGraph> after)
 {
@@ -3777,6 +3793,11 @@ std::vector<FaultCase> faultCases()
         // OPEN of pairs without spread in X (its calculation refused): the
         // sheet prints r = 0 and lines of 0 beside their N and means.
         {"print-without-calculation", {openFile("FLAT.CSV"), printed(0)}},
+        // An X minimum of 38.8 left, stored by a title's Enter; 9.3 left
+        // after it: the decimals button shows 38.8000, which leaves X = 10 out.
+        {"main-scale-copies",
+         {openFile("OUTLIER.CSV"), scaleLeft(entry_model::XMin, "38.8", entry_model::YStep), make(Act::Title, "", 0),
+          scaleLeft(entry_model::XMin, "9.3", entry_model::YStep), decimalsAt(4)}},
         // The evaluation window's own rejection, then a value far beyond in
         // its difference X interval: the refusal puts back the Y interval of
         // all pairs (2.0), not the 0.1 the window showed for the pairs kept.
