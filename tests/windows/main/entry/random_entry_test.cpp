@@ -2885,13 +2885,14 @@ private:
             QString t = printedText;
             t.remove(QLatin1Char('+'));
             t.remove(QLatin1Char('%'));
+            t = t.trimmed();
             bool ok = false;
             const double p = t.toDouble(&ok);
             const qsizetype dot = t.indexOf(QLatin1Char('.'));
             const double half = 0.5 * std::pow(10.0, -(dot < 0 ? 0 : int(t.size() - dot - 1)));
             return !ok || std::fabs(p - v) > std::max(half * (1 + 1e-9), 1e-7 * std::fabs(v));
         };
-        const char* number = "(%?[-+]?[0-9]+\\.?[0-9]*)";
+        const char* number = "(%? ?[-+]?[0-9]+\\.?[0-9]*)";
         // A sample's row: N, then its maximum, minimum, mean and SD in four
         // decimals, which may run into each other when they are wide.
         const auto sample = [&](const char* axis) {
