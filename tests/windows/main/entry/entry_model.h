@@ -180,6 +180,13 @@ struct Model {
     // to data since the window opened; `ownScales`: they are the scales of
     // the rows listed (fitted to them or set for them), not of data before.
     std::string lambda = "1.00", xTitle = "X-axis", yTitle = "Y-axis", xCopy = "X-axis", yCopy = "Y-axis";
+    // While a title box holds a text the files cannot hold, the title in
+    // force: the last one committed, which every heading, file and page shows.
+    std::array<std::optional<std::string>, 2> titleHeld;
+    std::string titleInForce(int axis) const
+    {
+        return titleHeld[static_cast<size_t>(axis)].value_or(axis == 0 ? xTitle : yTitle);
+    }
     int decimals = 1;
     Scales scales, accepted;  // the boxes, and what a refusal puts back
     // The text each scale box last passed a check with since the last
@@ -375,6 +382,33 @@ struct Model {
         return refused;
     }
 
+    // 更新, or a pick in the division list, after the scale check: an
+    // interval typed since the last accepted is judged as Enter judges it
+    // (raised where its divisions reach less than a fifteenth of the data,
+    // which is told), then every box is shown in the decimals in use and
+    // stored, what a refusal puts back from now on. How many were raised.
+    int updated(int divisions)
+    {
+        int raised = 0;
+        const double unit = std::pow(10.0, decimals);
+        for (int b : {XStep, YStep}) {
+            std::string& t = scales[static_cast<size_t>(b)];
+            const double v = valueOf(trim(t)), last = valueOf(trim(accepted[static_cast<size_t>(b)]));
+            if (trim(t).empty() || !std::isfinite(v) || v == 0 || v == last) continue;
+            const double r = std::fabs(std::round(v * unit) / unit);
+            if (divisions > 0 && r * divisions < largest(axisOf(b)) / 15) {
+                ++raised;
+                double up = std::fabs(std::floor(largest(axisOf(b)) / divisions));
+                if (up == 0) up = 1 / unit;
+                t = fixed(up, decimals);
+            }
+        }
+        redrawn();
+        accepted = scales;
+        changed = true;
+        return raised;
+    }
+
     // The redraw after a setting is stored shows the minimum and interval
     // boxes in the decimals in use.
     void redrawn()
@@ -400,18 +434,46 @@ struct Model {
     // The redraw after a setting shows the titles over the list too.
     void headingsFollowTitles()
     {
-        xCopy = xTitle;
-        yCopy = yTitle;
+        xCopy = titleInForce(0);
+        yCopy = titleInForce(1);
+    }
+    // A title set by the program (a new data set, a file's own) ends any refusal.
+    void titlesSet()
+    {
+        titleHeld = {};
     }
 
     // Enter in a title box: blanks around it go; an empty one is the default.
-    void titleEntered(int axis, const std::string& typed)
+    // A title with a character the files cannot hold is refused and stays
+    // in its box (true); the title in force stays what it was.
+    bool titleEntered(int axis, const std::string& typed)
     {
-        std::string t = trim(typed);
+        const std::string held = heldTitle(typed);
+        if (unheldIn(held)) {
+            titleHeld[static_cast<size_t>(axis)] = titleInForce(axis);
+            (axis == 0 ? xTitle : yTitle) = held;
+            return true;
+        }
+        titleHeld[static_cast<size_t>(axis)].reset();
+        std::string t = trim(held);
         if (t.empty()) t = axis == 0 ? "X-axis" : "Y-axis";
         (axis == 0 ? xTitle : yTitle) = t;
         (axis == 0 ? xCopy : yCopy) = t;
         changed = true;
+        return false;
+    }
+    // The characters the acts type that code page 932 holds as others (the
+    // micro sign as the Greek mu), and those it cannot hold at all.
+    static std::string heldTitle(std::string t)
+    {
+        for (size_t at; (at = t.find("\u00B5")) != std::string::npos;) t.replace(at, 2, "\u03BC");
+        return t;
+    }
+    static std::optional<std::string> unheldIn(const std::string& t)
+    {
+        for (const char* c : {"\u00E9", "\u00FC"})
+            if (t.find(c) != std::string::npos) return std::string(c);
+        return std::nullopt;
     }
 
     // ---- acts on the entry boxes ----
@@ -655,7 +717,8 @@ struct Model {
     void settingsStored()
     {
         if (file.kind == DataFile::Named)
-            stored[file.path] = {lambda, xTitle, yTitle, decimals, ownScales, scales, typedScales && ownScales};
+            stored[file.path] = {lambda, titleInForce(0), titleInForce(1), decimals, ownScales, scales,
+                                 typedScales && ownScales};
     }
 
     // A save writes the rows as the list shows them, and the settings to
@@ -665,7 +728,7 @@ struct Model {
         files[path] = rows;
         files[path].insert(files[path].end(), kept.begin(), kept.end());
         file = {DataFile::Named, path};
-        stored[path] = {lambda, xTitle, yTitle, decimals, ownScales, scales, typedScales && ownScales};
+        stored[path] = {lambda, titleInForce(0), titleInForce(1), decimals, ownScales, scales, typedScales && ownScales};
         storedAsOpened = stored[path];
         changed = false;
     }
@@ -699,8 +762,8 @@ struct Model {
         storedAsOpened = st == stored.end() ? std::nullopt : std::optional<Stored>(st->second);
         lambda = st == stored.end() ? "1.00" : st->second.lambda;
         // A title stored empty leaves the box's.
-        if (st != stored.end() && !trim(st->second.xTitle).empty()) xTitle = st->second.xTitle;
-        if (st != stored.end() && !trim(st->second.yTitle).empty()) yTitle = st->second.yTitle;
+        if (st != stored.end() && !trim(st->second.xTitle).empty()) xTitle = st->second.xTitle, titleHeld[0].reset();
+        if (st != stored.end() && !trim(st->second.yTitle).empty()) yTitle = st->second.yTitle, titleHeld[1].reset();
     }
 
     // A paste cancelled with the Z key leaves a new, empty data set.
@@ -718,6 +781,7 @@ struct Model {
         lambda = "1.00";
         xTitle = "X-axis";
         yTitle = "Y-axis";
+        titlesSet();
         if (headings) headingsFollowTitles();
         scales = accepted = {};
         scaled = false;
@@ -731,6 +795,7 @@ struct Model {
         lambda = "1.00";
         xTitle = "X-axis";
         yTitle = "Y-axis";
+        titlesSet();
         rows = pairs;
         kept.clear();
         xbox.clear();
@@ -748,6 +813,7 @@ struct Model {
         lambda = "1.00";
         xTitle = "X-axis";
         yTitle = "Y-axis";
+        titlesSet();
         const size_t n = std::max(values.size(), rows.size());
         rows.resize(n);
         for (size_t i = 0; i < n; ++i) part(rows[i], b) = i < values.size() ? values[i] : std::string();
@@ -771,7 +837,38 @@ struct Figures {
     size_t n = 0;
     double meanX = 0, meanY = 0, slope = 0, intercept = 0;
     std::optional<double> structuralSlope, structuralIntercept;
+    // Pearson's r, and Spearman's rs = 1 - 6 Σd² / (n³ - n) on mid-ranks
+    // (ties share their mean rank).
+    double r = 0, rs = 0;
 };
+
+// The mid-ranks of values, from 1.
+inline std::vector<double> midRanks(const std::vector<double>& v)
+{
+    std::vector<size_t> order(v.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return v[a] < v[b]; });
+    std::vector<double> rank(v.size());
+    for (size_t i = 0; i < order.size();) {
+        size_t j = i;
+        while (j + 1 < order.size() && v[order[j + 1]] == v[order[i]]) ++j;
+        for (size_t k = i; k <= j; ++k) rank[order[k]] = (double(i) + double(j)) / 2 + 1;
+        i = j + 1;
+    }
+    return rank;
+}
+
+inline double pearson(const std::vector<double>& x, const std::vector<double>& y)
+{
+    const double n = double(x.size());
+    double mx = 0, my = 0;
+    for (size_t i = 0; i < x.size(); ++i) mx += x[i], my += y[i];
+    mx /= n, my /= n;
+    double sxx = 0, syy = 0, sxy = 0;
+    for (size_t i = 0; i < x.size(); ++i)
+        sxx += (x[i] - mx) * (x[i] - mx), syy += (y[i] - my) * (y[i] - my), sxy += (x[i] - mx) * (y[i] - my);
+    return sxx > 0 && syy > 0 ? sxy / std::sqrt(sxx * syy) : 0.0;
+}
 
 inline Figures figuresOf(const std::vector<Row>& pairs, double lambda)
 {
@@ -796,6 +893,14 @@ inline Figures figuresOf(const std::vector<Row>& pairs, double lambda)
         f.structuralSlope = d < 0 ? 2 * lambda * sxy / (root - d) : (d + root) / (2 * sxy);
         f.structuralIntercept = f.meanY - *f.structuralSlope * f.meanX;
     }
+    std::vector<double> xs, ys;
+    for (const Row& r : pairs) xs.push_back(valueOf(r.x)), ys.push_back(valueOf(r.y));
+    f.r = pearson(xs, ys);
+    const std::vector<double> rx = midRanks(xs), ry = midRanks(ys);
+    double d2 = 0;
+    for (size_t i = 0; i < rx.size(); ++i) d2 += (rx[i] - ry[i]) * (rx[i] - ry[i]);
+    const double n = double(rx.size());
+    f.rs = n >= 2 ? 1 - 6 * d2 / (n * n * n - n) : 0.0;
     return f;
 }
 

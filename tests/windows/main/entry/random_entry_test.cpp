@@ -5,17 +5,24 @@
 // entry_model.h. The acts: the data entry (typing, the list, the pastes, the
 // modes, 計算, OPEN, SAVE, new data), the scale boxes (minimum and interval,
 // typed well inside their bounds, near them or far beyond them, with Enter or
-// left for another scale box), λ, the axis titles, the decimals choice and
-// GRAPH: the graph window's scale boxes typed inside and far beyond their
-// bounds, with Enter or left for another, a click on its list, and its
+// left for another scale box), λ, the axis titles (among them µ, é, which
+// the files cannot hold, half-width katakana, and 62 and 63 bytes), the
+// decimals choice, 更新 and the division list, both printers (計算結果の印刷
+// and データの印刷, the page printed to a PDF and read back: the titles in
+// force, N, the means, both lines, r and rs of the last calculation, or the
+// pairs under their N; mostly after a paste, a deletion or a refused title)
+// and GRAPH: the graph window's scale boxes typed inside and far beyond their
+// bounds, with Enter or left for another, a click on its list, picks in its
+// division lists, its 更新, and its
 // RETURN (and the graph window that OPEN goes on to for a file whose side
 // file records it); from the graph window the evaluation window
 // (測定法の比較実験評価, はい: its six scale boxes typed the same way, a click
-// on its list, its RETURN, its first run on new samples the only one but
-// for that of its own rejection), and
+// on its list, picks in its division lists, its RETURN, its first run on new
+// samples the only one but for that of its own rejection, after which its
+// boxes and lists are used again on the pairs it kept), and
 // the rejection with its save (精密さを評価する ticked, 外れ値の棄却, はい to
 // its question and to the offer to save, a name for the file, or the dialog
-// cancelled), also after a deletion or a correction without 計算, and the
+// cancelled; then now and then 棄却前), also after a deletion or a correction without 計算, and the
 // evaluation window opened from the reduced view it leaves; the evaluation
 // window's own rejection (正確さを評価する ticked, its 外れ値の棄却 and its
 // save, its RETURN, then the graph window's RETURN); on data
@@ -54,7 +61,8 @@
 //                             paste-zeros, open, bad-file, save, calculate, new-data,
 //                             mode, scale-typing, lambda, title, decimals, graph,
 //                             graph-boxes, evaluation, rejection, open-cancel,
-//                             calc-cancel, evaluation-reduced, evaluation-rejection)
+//                             calc-cancel, evaluation-reduced, evaluation-rejection,
+//                             title-chars, update, print, graph-lists)
 //                             or checks left out (scale, number, offer, auto-scales,
 //                             calc-titles), or a long text
 //                             typed and left without Enter (long-text), or the window
@@ -71,7 +79,9 @@
 #include <QListView>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -93,6 +103,7 @@
 #include <vector>
 
 #include "support/app_fixture.h"
+#include "support/look.h"
 #include "support/user_input.h"
 #include "windows/main/entry/entry_model.h"
 #include "windows/main/form/decimals_buttons.h"
@@ -155,6 +166,11 @@ struct Act {
         // GRAPH, 測定法の比較実験評価 はい, its boxes, 正確さを評価する ticked, its
         // own 外れ値の棄却 and its save, its RETURN, then RETURN
         EvaluateReject,
+        // 計算結果の印刷 (row 0; `answer` to its question of all pairs) or
+        // データの印刷 (row 1), the page printed to a PDF and read back
+        Print,
+        Update,     // 更新
+        Divisions,  // the division list clicked, then Down (row 1) or Up (row -1)
     } kind;
     std::string text;             // the keys, or the clipboard of a paste
     int row = -1;                 // the row clicked
@@ -169,12 +185,16 @@ struct Act {
     // values typed into its scale boxes, each with Enter or left for another
     // of them, and clicks on its list.
     struct InGraph {
-        int box = 0;          // the window's boxes (ScaleWindow); -1: a click on its list
+        // The window's boxes (ScaleWindow); -1: a click on its list; -2: a
+        // pick in its division list `to` (Down when `how` is odd, else Up);
+        // -3: its 更新 `to`.
+        int box = 0;
         int how = 0;          // 0: the value shown; 1: a lower minimum / a larger interval; 2: far beyond
         bool enter = true;    // Enter, or another box clicked
         int to = 0;           // the box clicked to leave it
     };
-    std::vector<InGraph> inGraph{}, inEval{};
+    std::vector<InGraph> inGraph{}, inEval{}, inEvalAfter{};  // the last: after the evaluation window's rejection
+    bool beforeRejection = false;  // after the rejection, 棄却前 before RETURN
 };
 
 Act make(Act::Kind k, std::string text = {}, int row = -1, Answer answer = Answer::Yes)
@@ -200,10 +220,8 @@ struct ScaleWindow {
     // Its difference plot: the X minimum, X interval and X divisions, the Y
     // interval and Y divisions either side of 0.
     const char *xMin, *xStep, *xDivisions, *yStep, *yDivisions;
-    // The box showing the residual plot's largest value, where the window
-    // has one: a largest residual of 0 (two pairs, pairs on one line) leaves
-    // the residual Y interval, its last box, without bounds.
-    const char* residualMax = nullptr;
+    // Its division lists and 更新 buttons.
+    std::vector<const char*> divisionLists{}, updates{};
 };
 // The graph window's boxes: its difference plot's X minimum and interval
 // and Y interval, its residual plot's Y interval.
@@ -214,7 +232,9 @@ const ScaleWindow kGraphWindow{"graph window",
                                 "residual Y interval"},
                                {1, -1, -1, -1},
                                "LIST2",
-                               "EDIT20", "EDIT18", "COMBO2", "EDIT19", "COMBO3", "EDIT21"};
+                               "EDIT20", "EDIT18", "COMBO2", "EDIT19", "COMBO3",
+                               {"COMBO2", "COMBO3", "COMBO4"},
+                               {"BUTTON9", "BUTTON10"}};
 // The evaluation window's: its difference plot's three, its residual plot's
 // X minimum and interval and Y interval.
 const ScaleWindow kEvalWindow{"evaluation window",
@@ -225,7 +245,9 @@ const ScaleWindow kEvalWindow{"evaluation window",
                                "evaluation residual Y interval"},
                               {1, -1, -1, 4, -1, -1},
                               "LIST3",
-                              "EDIT28", "EDIT29", "COMBO5", "EDIT30", "COMBO6"};
+                              "EDIT28", "EDIT29", "COMBO5", "EDIT30", "COMBO6",
+                              {"COMBO5", "COMBO6", "COMBO7", "COMBO8"},
+                              {}};
 
 std::string inQuotes(const std::string& t)
 {
@@ -327,6 +349,10 @@ std::string describe(const Act& a)
         return std::string("click the ") + (a.row == 0 ? "X" : "Y") + " title box" + at() + ", keys Ctrl+A " +
                inQuotes(a.text) + (a.to == 0 ? "" : " Enter");
     case Act::Decimals: return "click the decimals button " + std::to_string(a.row);
+    case Act::Update: return "click 更新";
+    case Act::Divisions: return std::string("click the division list, ") + (a.row > 0 ? "Down" : "Up");
+    case Act::Print:
+        return a.row == 0 ? std::string("click 計算結果の印刷, ") + answerText(a.answer) : std::string("click データの印刷");
     case Act::Graph:
     case Act::Evaluate:
     case Act::Reject:
@@ -335,8 +361,17 @@ std::string describe(const Act& a)
         const auto steps = [](const ScaleWindow& w, const std::vector<Act::InGraph>& in) {
             std::string o;
             for (const Act::InGraph& g : in) {
-                if (g.box < 0) {
+                if (g.box == -1) {
                     o += ", click its list";
+                    continue;
+                }
+                if (g.box == -2 && !w.divisionLists.empty()) {
+                    o += std::string(", pick ") + (g.how % 2 ? "Down" : "Up") + " in " +
+                         w.divisionLists[size_t(g.to) % w.divisionLists.size()];
+                    continue;
+                }
+                if (g.box < 0) {
+                    if (!w.updates.empty()) o += std::string(", click 更新 ") + w.updates[size_t(g.to) % w.updates.size()];
                     continue;
                 }
                 const bool minimum = w.lowerBy[size_t(g.box)] >= 0;
@@ -351,10 +386,11 @@ std::string describe(const Act& a)
         const std::string saved = a.file.empty() ? "(cancelled)" : a.file;
         if (a.kind == Act::Reject || a.kind == Act::EvaluateReduced)
             o += ", tick 精密さを評価する, 外れ値の棄却 はい, save はい as " + saved;
+        if (a.beforeRejection) o += ", 棄却前";
         if (a.kind == Act::Evaluate || a.kind == Act::EvaluateReduced || a.kind == Act::EvaluateReject)
             o += ", 測定法の比較実験評価 はい" + steps(kEvalWindow, a.inEval);
         if (a.kind == Act::EvaluateReject)
-            o += ", tick 正確さを評価する, its 外れ値の棄却 はい, save はい as " + saved;
+            o += ", tick 正確さを評価する, its 外れ値の棄却 はい, save はい as " + saved + steps(kEvalWindow, a.inEvalAfter);
         if (a.kind != Act::Graph && a.kind != Act::Reject) o += ", its RETURN";
         return o + ", then RETURN";
     }
@@ -411,9 +447,23 @@ std::string describe(const Act& a)
 //                         bound for data in thousandths (its guides read as 0)
 //   emptied-restore       a refusal in the main window after the list was emptied puts back the
 //                         interval the calculation drew, not one accepted since
+//   title-refused-committed-later
+//                         a title refused for a character the files cannot hold is stored or
+//                         committed later, cut short (its keys before that character, a decimals
+//                         button, a division list, the other title's commit, SAVE)
+//   title-refused-printed the printers head their pages with the refused text, not the title in force
+//   print-after-paste     after a paste the results sheet prints the old calculation's N, means and
+//                         lines beside r = 0 and rs = 0 (and the listing the pairs of neither)
+//   print-without-calculation
+//                         after a calculation refused (pairs without spread) or stopped, the results
+//                         sheet prints the pairs listed with r = 0 and lines of 0 no calculation made
+//   main-scale-copies     the decimals buttons redraw the main window's scale last stored (by a
+//                         title's Enter, say), not the one accepted since as the focus left its box
+//   eval-rejection-scales after the evaluation window's own rejection its boxes and bounds belong to
+//                         different pairs (a division list or RETURN refuses what nobody typed)
 //   (eval-untyped-refusal, eval-accepted-refused, eval-restore, eval-typed-rewritten, eval-reach and
 //   eval-means-reach are the graph window's names for the evaluation window's boxes)
-constexpr const char* kKnownFaults = "";
+constexpr const char* kKnownFaults = "title-refused-committed-later,title-refused-printed,print-after-paste,print-without-calculation,eval-rejection-scales,main-scale-copies";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -469,6 +519,18 @@ constexpr const char* kBootstrapErrorText = "このパラメータではブー�
 constexpr const char* kCannotRejectText = "この標本では外れ値の除外を実施できません。   ";
 constexpr const char* kOpenCancelledText = "ファイルのオープンがキャンセルされました。      ";
 constexpr const char* kCalcCancelledText = "計算がキャンセルされました。      ";
+// The printers: the results sheet's question, and the box of a data set
+// not calculated.
+constexpr const char* kSheetTitle = "計算結果の印刷";
+const std::string kNotCalculatedText = std::string("相関分析・未計算！！　           ") + "\r\n\r\n" +
+                                       "( データがありません )                " + "\r\n\r\n";
+
+// The box that names a character the files cannot hold (the acts type é and ü).
+std::string unheldText(const std::string& character)
+{
+    const char* code = character == "\u00E9" ? "U+00E9" : "U+00FC";
+    return "「" + character + "」(" + code + ") はファイルに保存できない文字です。    \r\n別の文字に直して下さい。    ";
+}
 
 // A box the scale check shows for a value of a scale box.
 bool scaleRefusal(const std::string& box)
@@ -705,7 +767,10 @@ std::optional<SideRecord> readSideRecord(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    // The file's code page read as such: titles beyond ASCII come back as typed.
+    const std::string raw((std::istreambuf_iterator<char>(in)), {});
+    QStringDecoder cp932("windows-31j");
+    const std::string bytes = QString(cp932(QByteArray::fromStdString(raw))).toStdString();
     std::optional<SideRecord> last;
     std::stringstream lines(bytes);
     for (std::string line; std::getline(lines, line);) {
@@ -904,7 +969,11 @@ private:
     void typeOver(const std::string& text, bool enter)
     {
         typeKey(kSelectAll);
-        for (char c : text) typeKey(c);
+        // One key a character, the characters beyond ASCII (µ, é, ｸ) too.
+        for (const QChar ch : QString::fromStdString(text)) {
+            if (ch.unicode() < 0x80) typeKey(char(ch.unicode()));
+            else key(int(ch.toUpper().unicode()), Qt::NoModifier, QString(ch));
+        }
         if (enter) typeKey(kEnter);
     }
     // The control the keys go to: the focus, or with the window behind the
@@ -992,6 +1061,10 @@ private:
             graphSideOpened_ = openedOwnScales_ && !sideField(side, kSideGraphXMin).empty();
             return;
         }
+        if (b.buttons == platform::Buttons::YesNoCancel && b.title == kSheetTitle) {
+            answer(current_.answer);
+            return;
+        }
         if (b.buttons == platform::Buttons::YesNoCancel) {
             offerAsked_ = true;
             answer(current_.offer);
@@ -1027,6 +1100,7 @@ private:
         offerAsked_ = saveDialog_ = openDialog_ = graphSideOpened_ = openedOwnScales_ = false;
         unexpected_.clear();
         graphFailure_.clear();
+        evalRejected_ = false;
         failKind_ = "graph";
         graphLog_.clear();
         expectedBoxes_ = -1;
@@ -1192,6 +1266,7 @@ private:
             offerExpected_ = false;
             clickControl("BUTTON11");
             m.newData(a.answer == Answer::Yes);
+            if (a.answer == Answer::Yes) sheetMayRefuse_ = true;
             if (!m.rows.empty() && a.answer != Answer::Yes) m.focus = Focus::Unknown;
             return true;
         case Act::PairMode:
@@ -1217,6 +1292,7 @@ private:
             // stay as they were.
             if (!m.pairsCalculable()) {
                 expectBox("BAD DATA", m.completeRows().size() < 2 ? kTooFewPairsText : kNoSpreadText);
+                sheetMayRefuse_ = uncalculatedSince_ = true;
                 m.calculate();
                 m.focus = Focus::Unknown;
                 return true;
@@ -1234,6 +1310,7 @@ private:
                 m.tidy();
                 m.focus = Focus::Unknown;
                 expectBox("cansel", kCalcCancelledText);
+                sheetMayRefuse_ = uncalculatedSince_ = true;
                 return true;
             }
             calculated_ = m.calculate();
@@ -1281,7 +1358,7 @@ private:
                 clickIn(kScaleBoxes[a.to], a);
                 // Accepted, the value left in its box is the user's scale.
                 if (m.scalesLeft()) expectBox(kScaleRefusal);
-                else m.ownScales = m.typedScales = true;
+                else m.ownScales = m.typedScales = leftSinceStored_ = true;
             }
             scaleRefused_ = refusalsExpected_ != before;
             m.focus = Focus::Unknown;
@@ -1319,6 +1396,7 @@ private:
                 }
             }
             // An empty list has no data at all, which it says as 計算 does.
+            sheetMayRefuse_ = uncalculatedSince_ = true;
             if (m.rows.empty()) expectBox("NO DATA", kNoDataText);
             else expectBox("BAD DATA", m.completeRows().size() < 2 ? kTooFewPairsText : kNoSpreadText);
             return true;
@@ -1332,6 +1410,7 @@ private:
                 // going there; without Enter it is no change to offer to save.
                 typeOver(a.text, false);
                 (a.row == 0 ? m.xTitle : m.yTitle) = a.text;
+                m.titleHeld[static_cast<size_t>(a.row)].reset();
                 // Each key writes the title into the data set's side file,
                 // which OPEN of the same file then shows.
                 m.settingsStored();
@@ -1339,10 +1418,27 @@ private:
                 return true;
             }
             typeOver(a.text, true);
+            // Each character the files cannot hold is told as it is typed,
+            // and once more at Enter, which takes nothing.
+            if (const std::optional<std::string> unheld = Model::unheldIn(a.text)) {
+                const std::string said = unheldText(*unheld);
+                for (size_t at = 0; (at = a.text.find(*unheld, at)) != std::string::npos; at += unheld->size())
+                    expectBox("BAD DATA", said);
+                expectBox("BAD DATA", said);
+                m.titleEntered(a.row, a.text);
+                titleRefusedOnce_ = true;
+                m.focus = Focus::Unknown;
+                return true;
+            }
             m.tidy();
             m.titleEntered(a.row, a.text);
             m.headingsFollowTitles();
-            if (m.scaled) m.redrawn();
+            // The commit stores the settings shown, the scale texts left in
+            // their boxes among them: a refusal after it puts those back.
+            if (m.scaled) {
+                m.redrawn();
+                m.accepted = m.scales;
+            }
             m.focus = Focus::Unknown;
             // The focus goes on to the Y title, or to the X minimum, which checks the scales.
             if (a.row == 1 && m.scaled && m.scalesLeft()) expectBox(kScaleRefusal);
@@ -1360,6 +1456,55 @@ private:
             m.changed = true;
             m.focus = Focus::Unknown;
             redrawn_ = true;
+            return true;
+        }
+        case Act::Update:
+        case Act::Divisions: {
+            if (!m.scaled) return false;
+            expectedBoxes_ = 0;
+            platform::Control& list = w_->control("COMBO1");
+            const int before = list.index();
+            if (a.kind == Act::Update) {
+                clickControl("BUTTON6");
+            } else {
+                // The click gives the list the focus (which checks the
+                // scales) and opens it; Escape closes it; the arrow picks.
+                QWidget* l = widget("COMBO1");
+                clickAt(l, QPoint(l->width() / 2, l->height() / 2));
+                if (QWidget* popup = QApplication::activePopupWidget())
+                    korvel::testing::userKey(popup, Qt::Key_Escape);
+                key(a.row > 0 ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier, {});
+            }
+            settle();
+            if (m.scalesLeft()) expectBox(kScaleRefusal);
+            if (a.kind == Act::Divisions && list.index() == before) {
+                m.focus = Focus::Unknown;
+                return true;
+            }
+            for (int i = 0, raised = m.updated(divisions()); i < raised; ++i) expectBox(kScaleRefusal);
+            // Divisions the user picked make the scales his: they need hold the pairs no longer.
+            if (a.kind == Act::Divisions) m.ownScales = m.typedScales = true;
+            // The redraw tidies the window, as every setting's does.
+            m.tidy();
+            m.headingsFollowTitles();
+            m.focus = Focus::Unknown;
+            return true;
+        }
+        case Act::Print: {
+            // What the page holds is held by the check; the boxes too.
+            expectedBoxes_ = -1;
+            const std::string pdf = dir_.path().toStdString() + "/PRINTED.pdf";
+            QFile::remove(QString::fromStdString(pdf));
+            harness_.printToPdf(pdf);
+            // Both printers run the scale check first.
+            if (m.scaled && m.scalesLeft()) expectBox(kScaleRefusal);
+            clickControl(a.row == 0 ? "BUTTON52" : "BUTTON5");
+            harness_.printToPdf({});
+            m.focus = Focus::Unknown;
+            printed_ = QFile::exists(QString::fromStdString(pdf))
+                           ? korvel::testing::pdfText(pdf, {QStringLiteral("-layout")}).toStdString()
+                           : std::string();
+            if (verbose_) std::printf("%s\n", printed_.c_str());
             return true;
         }
         case Act::Graph:
@@ -1391,6 +1536,7 @@ private:
             if (graphFailure_.empty() && (a.kind == Act::Evaluate || a.kind == Act::EvaluateReject))
                 inEvalWindow(*g, a);
             if (graphFailure_.empty() && a.kind == Act::Reject) rejectAndSave(*g, a);
+            if (graphFailure_.empty() && a.kind == Act::Reject && a.beforeRejection) allPairsAgain(*g);
             if (graphFailure_.empty() && a.kind == Act::EvaluateReduced) evaluateReduced(*g, a);
             // The evaluation window left open by a disagreement in it: the
             // sequence ends there.
@@ -1452,7 +1598,8 @@ private:
         const bool leftOut = seen > refusals ? leave.has(fault.c_str()) ||
                                                    (leave.has("main-scale-refusal") &&
                                                     (model_.typedScales || typedBefore_)) ||
-                                                   (leave.has("reduced-scales") && rejected_)
+                                                   (leave.has("reduced-scales") && rejected_) ||
+                                                   (leave.has("eval-rejection-scales") && evalRejected_)
                                              : leave.has((std::string(w.fault) + "-unbounded").c_str());
         if (!other.empty()) graphFailure_ = when + ": the box " + inQuotes(other) + " came";
         else if (seen != refusals && !leftOut)
@@ -1532,8 +1679,11 @@ private:
         // The difference plot's X axis is the scatter diagram's: scales the
         // user typed there or in the X boxes here are his, whatever they hold.
         // Left out: scales stored after a rejection, made for the pairs it kept.
-        const bool reduced = rejected_ && leave.has("reduced-scales");
+        const bool reduced = (rejected_ && leave.has("reduced-scales")) ||
+                             (evalRejected_ && leave.has("eval-rejection-scales"));
         const bool xOwn = model_.typedScales || typedBefore_ || graphXTyped_ || xTyped || reduced ||
+                          // (the evaluation window's divisions are the graph window's)
+                          divisionsChosen_.count(std::string(w.fault) + " X") || divisionsChosen_.count("graph X") ||
                           leave.has((std::string(w.fault) + "-means-reach").c_str());
         const double xMin = value(w.xMin);
         const double xMax = xMin + value(w.xStep) * divisions(w.xDivisions);
@@ -1549,6 +1699,7 @@ private:
                 return when + ": " + b + " (boxes " + boxTexts(g, w) + ")";
             }
             if (!leave.has((std::string(w.fault) + "-reach").c_str()) && !reduced &&
+                !divisionsChosen_.count(std::string(w.fault) + " Y") && !divisionsChosen_.count("graph Y") &&
                 std::fabs(diff) > limit + slack * std::max(1.0, limit)) {
                 std::snprintf(b, sizeof b, "the difference %g of the pair %g | %g lies outside ±%g", diff, x, y, limit);
                 return when + ": " + b + " (boxes " + boxTexts(g, w) + ")";
@@ -1660,6 +1811,38 @@ private:
         for (const Act::InGraph& in : steps) {
             if (!graphFailure_.empty()) return;
             const size_t from = boxes_.size();
+            if (in.box <= -2) {
+                const std::vector<const char*>& controls = in.box == -2 ? w.divisionLists : w.updates;
+                if (controls.empty()) continue;
+                const char* name = controls[size_t(in.to) % controls.size()];
+                QWidget* c = g.control(name).widget();
+                const int before = g.control(name).index();
+                clickAt(c, QPoint(c->width() / 2, c->height() / 2));
+                if (in.box == -2) {
+                    // The click opens the list; Escape closes it; the arrow picks.
+                    if (QWidget* popup = QApplication::activePopupWidget())
+                        korvel::testing::userKey(popup, Qt::Key_Escape);
+                    key(in.how % 2 ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier, {});
+                }
+                settle();
+                const std::string when = std::string(in.box == -2 ? "a pick in " : "a click on 更新 ") + name +
+                                         " of the " + w.title;
+                graphBoxes(from, 0, when, w);
+                if (!graphFailure_.empty()) return;
+                // The window gone: a run it cannot make (told, and left out).
+                if (&w == &kEvalWindow && !s_->windows.FORM3_OBJECT) return;
+                // A redraw with other divisions, or 更新: a change of the data set's settings.
+                if (in.box == -3 || g.control(name).index() != before) model_.changed = true;
+                // Divisions the user picked for the difference plot are his
+                // scale: the axis need hold the pairs no longer (nor at the
+                // openings after, which the side file gives them).
+                if (in.box == -2 && g.control(name).index() != before) {
+                    if (name == std::string(w.xDivisions)) divisionsChosen_.insert(std::string(w.fault) + " X");
+                    if (name == std::string(w.yDivisions)) divisionsChosen_.insert(std::string(w.fault) + " Y");
+                }
+                graphFailure_ = scalesHold(g, w, when, xTyped, shownPairs);
+                continue;
+            }
             if (in.box < 0) {
                 QListView* l = static_cast<QListView*>(g.control(w.list).widget());
                 if (l->model() && l->model()->rowCount() > 0)
@@ -1721,14 +1904,16 @@ private:
             if (in.how == 1 && (name == std::string(w.xMin) || name == std::string(w.xStep))) xTyped = true;
             if (in.how == 2) {
                 // A refusal puts back what the boxes showed.
-                if (boxTexts(g, w) != before && !left("-restore") && !(leftAccepted && left("-restore-stored")))
+                if (boxTexts(g, w) != before && !left("-restore") && !(leftAccepted && left("-restore-stored")) &&
+                    !(evalRejected_ && leave.has("eval-rejection-scales")))
                     graphFailure_ = when + ": the boxes read " + boxTexts(g, w) + ", before it " + before;
-                else graphFailure_ = scalesHold(g, w, when, xTyped, calculatedPairs());
+                else graphFailure_ = scalesHold(g, w, when, xTyped, shownPairs);
                 continue;
             }
             const double shown = entry_model::valueOf(entry_model::trim(g.control(name).text()));
             if (std::fabs(shown - entry_model::valueOf(text)) > std::pow(10.0, -d) / 2 + 1e-12 &&
-                !left("-typed-rewritten") && !(rejected_ && leave.has("reduced-scales")))
+                !left("-typed-rewritten") && !(rejected_ && leave.has("reduced-scales")) &&
+                !(evalRejected_ && leave.has("eval-rejection-scales")))
                 graphFailure_ = when + ": the box reads " + inQuotes(g.control(name).text());
         }
     }
@@ -1783,6 +1968,12 @@ private:
             graphTyped_ = typedInGraph;
             failKind_ = "graph";
             return;
+        }
+        // After its own rejection, the window's boxes and lists on the pairs it kept.
+        if (evalRejected_) {
+            if (!graphFailure_.empty()) return;
+            typeIntoBoxes(*e, kEvalWindow, a.inEvalAfter, xTyped, reducedPairs());
+            if (!graphFailure_.empty() || stuck_) return;
         }
         const size_t back = boxes_.size();
         QWidget* ret = e->control("BUTTON21").widget();
@@ -1882,6 +2073,22 @@ private:
         }
     }
 
+    // 棄却前 after the rejection: all pairs drawn again inside the scales,
+    // nothing refused, and a change of the settings.
+    void allPairsAgain(platform::FormWindow& g)
+    {
+        if (!s_->outliers.GRAPH_OUTLIERS_REMOVED || !g.control("BUTTON43").enabled()) return;
+        failKind_ = "graph";
+        const size_t from = boxes_.size();
+        QWidget* b = g.control("BUTTON43").widget();
+        clickAt(b, QPoint(b->width() / 2, b->height() / 2));
+        settle();
+        graphBoxes(from, 0, "棄却前");
+        if (!graphFailure_.empty()) return;
+        model_.changed = true;
+        graphFailure_ = scalesHold(g, kGraphWindow, "the graph window after 棄却前", false, calculatedPairs());
+    }
+
     // ---- the evaluation window after a rejection ----
 
     // The rejection in the graph window and its save, then the evaluation
@@ -1972,6 +2179,7 @@ private:
                                       : " does not exist, and a question to replace it came");
             return true;
         }
+        evalRejected_ = true;
         graphFailure_ =
             scalesHold(e, kEvalWindow, "the evaluation window after its rejection", xTyped, reducedPairs());
         if (!graphFailure_.empty() || path.empty()) return true;
@@ -2039,6 +2247,7 @@ private:
         if (!offerTaken(a) || a.answer != Answer::Yes) return;
         if (cancelled) {
             m.pasteCancelled();
+            sheetMayRefuse_ = pastedSince_ = true;
             return;
         }
         const LeaveOut& leave = LeaveOut::fromEnvironment();
@@ -2049,7 +2258,9 @@ private:
             if (leave.has("refused-paste-lambda")) m.lambda = w_->text("EDIT34");
             return;
         }
-        if (a.kind == Act::PasteTwo) m.pastedPairs(p.pairs);
+        sheetMayRefuse_ = pastedSince_ = true;
+        begunWith_.reset();
+        if (a.kind == Act::PasteTwo) m.pastedPairs(p.pairs), begunWith_ = p.pairs;
         else m.pastedColumn(a.kind == Act::PasteX ? Box::X : Box::Y, p.column, !leave.has("neither-row"));
     }
 
@@ -2217,7 +2428,8 @@ private:
         // before the list's (after a paste, say), which the program takes
         // from the data last calculated.
         const bool settingsAct = a.kind == Act::ScaleEnter || a.kind == Act::ScaleLeave || a.kind == Act::Lambda ||
-                                 a.kind == Act::Title || a.kind == Act::Decimals;
+                                 a.kind == Act::Title || a.kind == Act::Decimals || a.kind == Act::Update ||
+                                 a.kind == Act::Divisions;
         const bool staleBounds = leave.has("moving-bound") && staleBefore_ && settingsAct && !calculated_;
         const bool scalesHeld = !leave.has("scale") && !staleBounds;
         if (staleBounds) {
@@ -2272,21 +2484,39 @@ private:
                        ", the next value there goes to row " + want;
         }
         if (std::string b = boxesDiffer(); !b.empty()) return b;
+        if (a.kind == Act::Print)
+            if (std::string p = printDiffers(a); !p.empty()) return p;
         if (calculation_) adoptCalculated(s);
+        if (calculation_ && !calculated_) {
+            sheetMayRefuse_ = uncalculatedSince_ = true;
+            begunWith_ = model_.completeRows();
+        }
         // λ's recalculation shows the headings as the side file has them.
         if (a.kind == Act::Lambda) {
             model_.xCopy = s.xCopy;
             model_.yCopy = s.yCopy;
         }
         const bool setting = a.kind == Act::Lambda || a.kind == Act::Decimals || a.kind == Act::ScaleEnter ||
-                             (a.kind == Act::Title && a.to != 0);
+                             (a.kind == Act::Title && a.to != 0) || a.kind == Act::Update ||
+                             a.kind == Act::Divisions;
         if (setting && !step.skipped) model_.settingsStored();
+        if ((setting || calculation_) && !step.skipped && a.kind != Act::ScaleLeave && a.kind != Act::Decimals)
+            leftSinceStored_ = false;
         if (decimalsFromData_) model_.decimals = s.decimals;
+        // Left out: a refused title committed later, cut short, by another
+        // act (the headings, the boxes and the side file show it).
+        if (titleRefusedOnce_ && leave.has("title-refused-committed-later")) {
+            model_.xTitle = s.xTitle, model_.yTitle = s.yTitle, model_.xCopy = s.xCopy, model_.yCopy = s.yCopy;
+            model_.titlesSet();
+        }
         if (std::string b = settingsDiffer(s, scalesHeld); !b.empty()) return b;
         if (a.kind == Act::Decimals) {
-            if (decimalsHeld_ && scalesHeld)
+            // Left out: the decimals redraw a scale stored before one accepted since as the focus left its box.
+            const bool copies = leftSinceStored_ && leave.has("main-scale-copies");
+            if (decimalsHeld_ && scalesHeld && !copies)
                 if (std::string f = fitsTheData(s.scales, m.calculated); !f.empty())
                     return f + " (shown in other decimals)";
+            leftSinceStored_ = false;
             model_.decimalsShownAnew(scalesNow());
         }
         const bool bound = m.file.kind == entry_model::DataFile::Named;
@@ -2325,6 +2555,8 @@ private:
                            ", the row reads " + rows[i].x + " | " + rows[i].y;
             }
             if (std::string f = figuresDiffer(rows); !f.empty()) return f;
+            sheet_ = Sheet{rows, model_.lambda};
+            sheetMayRefuse_ = pastedSince_ = uncalculatedSince_ = false;
             // 計算 always scales the axes itself, and so does OPEN of a file
             // that stores no scales of its own: the decimals of the data,
             // five divisions, and the scales the rules give for the pairs.
@@ -2446,7 +2678,8 @@ private:
         // The redraw that follows a setting shows the maxima anew.
         const bool typed = current_.kind == Act::ScaleEnter || current_.kind == Act::ScaleLeave ||
                            current_.kind == Act::Title || current_.kind == Act::Lambda ||
-                           current_.kind == Act::Decimals;
+                           current_.kind == Act::Decimals || current_.kind == Act::Update ||
+                           current_.kind == Act::Divisions;
         if (typed) {
             m.scales[entry_model::XMax] = s.scales[entry_model::XMax];
             m.scales[entry_model::YMax] = s.scales[entry_model::YMax];
@@ -2549,6 +2782,144 @@ private:
         return d.empty() ? d : "figures: the calculation gives " + d;
     }
 
+    // A printer's page against the model: refused only while no calculation
+    // is in force for the data set (a new one begun since), otherwise the
+    // last calculation whole: its N, means, both lines, r and rs on the
+    // results sheet, its pairs under its N on the listing, and the titles
+    // in force over both.
+    std::string printDiffers(const Act& a) const
+    {
+        const LeaveOut& leave = LeaveOut::fromEnvironment();
+        const char* name = a.row == 0 ? "the results sheet" : "the pair listing";
+        const bool refused = std::any_of(shown_.begin(), shown_.end(), [](const Shown& b) {
+            return b.title == "NOT CALCULATE" && b.text == kNotCalculatedText;
+        });
+        const bool asked = std::any_of(shown_.begin(), shown_.end(), [](const Shown& b) { return b.title == kSheetTitle; });
+        if (refused) {
+            if (!printed_.empty()) return std::string("print: ") + name + " printed after its refusal";
+            if (!sheetMayRefuse_)
+                return std::string("print: ") + name + " refused, the calculation of " + pairsText(sheet_->rows) +
+                       " in force";
+            return {};
+        }
+        if (a.row == 0 && !asked) return "print: 計算結果の印刷 did not ask whether to print all pairs";
+        if (printed_.empty()) return std::string("print: ") + name + " printed nothing, and said nothing";
+        // Left out: the sheet after a paste prints the old calculation beside r and rs of 0.
+        if (pastedSince_ && leave.has("print-after-paste")) return {};
+        // Left out: the sheet after a calculation refused or stopped prints
+        // the pairs listed with figures no calculation made (r 0, lines 0).
+        if (uncalculatedSince_ && leave.has("print-without-calculation")) return {};
+        if (!sheet_ && a.row == 0) return std::string("print: ") + name + " printed with no calculation made\n" + printed_;
+        const QString page = QString::fromStdString(printed_);
+        const auto found = [&](const char* pattern) {
+            return QRegularExpression(QString::fromUtf8(pattern), QRegularExpression::MultilineOption).match(page);
+        };
+        const auto told = [&](const std::string& what) {
+            return "print: " + std::string(name) + " " + what + "\n" + printed_;
+        };
+        // Titles: the last committed, trimmed, whatever a box holds.
+        if (!(titleRefusedOnce_ && leave.has("title-refused-printed"))) {
+            const QRegularExpressionMatch t = found("相 関 性 ：(.*)$");
+            const std::string want = entry_model::trim(model_.titleInForce(0)) + " vs " +
+                                     entry_model::trim(model_.titleInForce(1));
+            // The page's words as one line, however many blanks stand
+            // between them (an empty title leaves " vs " short of its blanks).
+            const std::string got = QString::fromStdString(t.captured(1).toStdString()).simplified().toStdString();
+            const std::string wanted = QString::fromStdString(want).simplified().toStdString();
+            // The line is printed whole on one line: long titles run off the
+            // paper's edge, some sixty columns on or more.
+            int columns = 0;
+            for (const QChar ch : t.captured(0))
+                columns += ch.unicode() < 0x80 || (ch.unicode() >= 0xFF61 && ch.unicode() <= 0xFF9F) ? 1 : 2;
+            const bool offThePaper = columns >= 60 && wanted.starts_with(got);
+            if (!t.hasMatch() || (got != wanted && !offThePaper))
+                return told("is headed " + inQuotes(t.captured(0).toStdString()) + ", the titles in force " +
+                            inQuotes(want));
+        }
+        if (a.row == 1) {
+            // Each pair by its number, X and Y, as many as N: the pairs of
+            // the last calculation, or those a paste of both columns listed.
+            std::map<size_t, Row> listed;
+            const QString value = QStringLiteral("([-+]?[0-9.]+(?:[eE][-+]?[0-9]+)?)");
+            QRegularExpression pair(QStringLiteral("(?:^|\\s)(\\d+) +") + value + QStringLiteral(" +") + value +
+                                    QStringLiteral("(?=\\s|$)"));
+            for (auto it = pair.globalMatch(page); it.hasNext();) {
+                const QRegularExpressionMatch p = it.next();
+                listed[p.captured(1).toULongLong()] = {p.captured(2).toStdString(), p.captured(3).toStdString()};
+            }
+            const QRegularExpressionMatch n = found("Ｎ\\s+： (\\d+)");
+            const auto differ = [&](const std::vector<Row>& rows) -> std::string {
+                if (!n.hasMatch() || n.captured(1).toULongLong() != rows.size())
+                    return "prints N " + n.captured(1).toStdString() + " over " + std::to_string(rows.size()) + " pairs";
+                for (size_t i = 0; i < rows.size(); ++i) {
+                    const auto it = listed.find(i + 1);
+                    if (it == listed.end() || entry_model::valueOf(it->second.x) != entry_model::valueOf(rows[i].x) ||
+                        entry_model::valueOf(it->second.y) != entry_model::valueOf(rows[i].y))
+                        return "lists pair " + std::to_string(i + 1) + " as " +
+                               (it == listed.end() ? std::string("nothing") : it->second.x + " | " + it->second.y) +
+                               ", not " + rows[i].x + " | " + rows[i].y;
+                }
+                if (listed.count(rows.size() + 1)) return "lists more pairs than its N";
+                return {};
+            };
+            const std::string calculated = sheet_ ? differ(sheet_->rows) : std::string("(no calculation)");
+            if (calculated.empty()) return {};
+            const std::string asListed =
+                sheetMayRefuse_ && begunWith_ ? differ(*begunWith_) : std::string("(no data set begun since)");
+            if (asListed.empty()) return {};
+            return told(calculated + (sheet_ ? ", the last calculation's " + pairsText(sheet_->rows) : std::string()) +
+                        "; as the pairs the data set began with " + asListed);
+        }
+        const std::vector<Row>& rows = sheet_->rows;
+        const std::string l = entry_model::trim(sheet_->lambda);
+        const entry_model::Figures want = entry_model::figuresOf(rows, l.empty() ? 1.0 : entry_model::valueOf(l));
+        // A figure as printed, within half a unit of its last decimal (or
+        // the sums' own error, far from 0). A figure wider than its picture
+        // is printed whole after a "%".
+        const auto differs = [&](const QString& printedText, double v) {
+            QString t = printedText;
+            t.remove(QLatin1Char('+'));
+            t.remove(QLatin1Char('%'));
+            t = t.trimmed();
+            bool ok = false;
+            const double p = t.toDouble(&ok);
+            const qsizetype dot = t.indexOf(QLatin1Char('.'));
+            const double half = 0.5 * std::pow(10.0, -(dot < 0 ? 0 : int(t.size() - dot - 1)));
+            return !ok || std::fabs(p - v) > std::max(half * (1 + 1e-9), 1e-7 * std::fabs(v));
+        };
+        const char* number = "(%? ?[-+]?[0-9]+\\.?[0-9]*)";
+        // A sample's row: N, then its maximum, minimum, mean and SD in four
+        // decimals, which may run into each other when they are wide.
+        const auto sample = [&](const char* axis) {
+            const QRegularExpressionMatch row = found((std::string(axis) + " {2,}(\\d+) +(.*)$").c_str());
+            std::vector<QString> v;
+            static const QRegularExpression figure(QStringLiteral("[-+]?[0-9]*\\.[0-9]{4}"));
+            for (auto it = figure.globalMatch(row.captured(2)); it.hasNext();) v.push_back(it.next().captured(0));
+            return std::pair{row.hasMatch() ? row.captured(1) : QString(), v};
+        };
+        const auto [xN, xs] = sample("X-axis");
+        const auto [yN, ys] = sample("Y-axis");
+        if (xN.toULongLong() != want.n || yN.toULongLong() != want.n || xs.size() < 3 || ys.size() < 3)
+            return told("prints N " + xN.toStdString() + " / " + yN.toStdString() + ", the calculation " +
+                        std::to_string(want.n));
+        if (differs(xs[2], want.meanX) || differs(ys[2], want.meanY))
+            return told("prints the means " + xs[2].toStdString() + " / " + ys[2].toStdString() +
+                        ", the calculation's " + std::to_string(want.meanX) + " / " + std::to_string(want.meanY));
+        const QRegularExpressionMatch r = found((std::string("pearson correlation coefficient\\)： +") + number).c_str());
+        const QRegularExpressionMatch rs = found((std::string("\\(rs\\) +： +") + number).c_str());
+        if (!r.hasMatch() || differs(r.captured(1), want.r) || (rs.hasMatch() && differs(rs.captured(1), want.rs)))
+            return told("prints r " + r.captured(1).toStdString() + ", rs " + rs.captured(1).toStdString() +
+                        ", the calculation's " + std::to_string(want.r) + ", " + std::to_string(want.rs));
+        const QRegularExpressionMatch ls = found((std::string("\\by = +") + number + " *" + number + " x").c_str());
+        if (!ls.hasMatch() || differs(ls.captured(1), want.intercept) || differs(ls.captured(2), want.slope))
+            return told("prints the least-squares line " + ls.captured(0).toStdString());
+        const QRegularExpressionMatch st = found((std::string("y' = +") + number + " *" + number + " x'").c_str());
+        if (want.structuralSlope && (!st.hasMatch() || differs(st.captured(1), *want.structuralIntercept) ||
+                                     differs(st.captured(2), *want.structuralSlope)))
+            return told("prints the structural line " + st.captured(0).toStdString());
+        return {};
+    }
+
     // The scales the program chose for pairs it calculated hold them all:
     // Y from its minimum to its maximum, and X too when no value is below
     // zero (below it the X axis also holds what the plots beside draw on it).
@@ -2606,7 +2977,9 @@ private:
         const auto t = [&](SideField k) { return sideField(f, k); };
         // An empty λ box (data the calculation refused) is stored empty or as 1.00.
         const bool lambdaHeld = t(kSideLambda) == want.lambda || (want.lambda.empty() && t(kSideLambda) == "1.00");
-        if (!lambdaHeld || t(kSideXTitle) != want.xTitle || t(kSideYTitle) != want.yTitle ||
+        const bool titlesHeld = (t(kSideXTitle) == want.xTitle && t(kSideYTitle) == want.yTitle) ||
+                                (titleRefusedOnce_ && LeaveOut::fromEnvironment().has("title-refused-committed-later"));
+        if (!lambdaHeld || !titlesHeld ||
             (!t(kSideDecimals).empty() && t(kSideDecimals) != std::to_string(want.decimals)))
             return "side file: " + baseName(side) + " holds λ " + inQuotes(t(kSideLambda)) + ", titles " +
                    inQuotes(t(kSideXTitle)) + " / " + inQuotes(t(kSideYTitle)) + ", decimals " +
@@ -2655,7 +3028,9 @@ private:
     // the side file keeps it for the openings after: from then on the X
     // axis need not hold the pairs.
     bool graphXTyped_ = false;
+    std::set<std::string> divisionsChosen_;  // the difference plots' axes whose divisions the user picked
     bool rejected_ = false;  // a rejection was made, whose window stores its scales at RETURN
+    bool evalRejected_ = false;  // the evaluation window made its own rejection in this act
     bool stuck_ = false;                  // a fault left out holds the sequence where it is
     int expectedBoxes_ = -1;
     // The titles of boxes the act must show, the scale refusals among them;
@@ -2666,6 +3041,20 @@ private:
     int refusalsExpected_ = 0;
     std::vector<Row> calcRows_;
     bool decimalsHeld_ = false;  // the scales held the pairs calculated before a decimals button
+    bool titleRefusedOnce_ = false;  // a title was refused in the sequence
+    bool leftSinceStored_ = false;   // a scale accepted as the focus left its box since the scales were stored
+    std::string printed_;            // the words of the page a printer printed, laid out
+    // The last calculation, which the printers print, and whether a new
+    // data set has begun since (a paste among the ways).
+    struct Sheet {
+        std::vector<Row> rows;
+        std::string lambda;
+    };
+    std::optional<Sheet> sheet_;
+    bool sheetMayRefuse_ = true, pastedSince_ = false, uncalculatedSince_ = false;
+    // The pairs a data set not calculated began with (OPEN's, a paste of
+    // both columns'), which the pair listing may print under their N.
+    std::optional<std::vector<Row>> begunWith_;
     bool redrawn_ = false, scaleRefused_ = false, reopenedStale_ = false;
     bool calculation_ = false;  // 計算 or OPEN ran the calculation, whatever its end
     bool decimalsFromData_ = false;  // λ's recalculation takes the decimals of the data
@@ -2706,11 +3095,16 @@ private:
     // button; a pair far from the others, then GRAPH ----
     // Drawn from a stream of their own, so that a sequence that has none of
     // them is the one its seed always gave.
-    enum class Then { Nothing, Decimals, Graph };
+    enum class Then { Nothing, Decimals, Graph, Print };
     bool followChance(double p) { return std::uniform_real_distribution<double>(0, 1)(follow_) < p; }
     void followedBy(const Act& a)
     {
         if (a.kind == Act::ScaleLeave && !leave_.has("decimals") && followChance(0.35)) then_ = Then::Decimals;
+        // A printer after a paste, a deletion or a refused title.
+        const bool pasted = a.kind == Act::PasteTwo || a.kind == Act::PasteX || a.kind == Act::PasteY;
+        const bool deleted = a.kind == Act::DoubleClickRow && a.answer == Answer::Yes;
+        const bool refused = a.kind == Act::Title && a.to != 0 && Model::unheldIn(a.text);
+        if ((pasted || deleted || refused) && !leave_.has("print") && followChance(0.5)) then_ = Then::Print;
     }
     std::optional<Act> following(const Model& m)
     {
@@ -2720,6 +3114,7 @@ private:
             a.row = std::uniform_int_distribution<int>(0, windows::main::form::kMaxDecimals)(follow_);
             return a;
         }
+        if (then == Then::Print) return printAct();
         if (then == Then::Graph && !leave_.has("graph") && m.file.kind == entry_model::DataFile::Named && m.scaled)
             return graphAct(m, !leave_.has("evaluation") && followChance(0.5) ? Act::Evaluate : Act::Graph);
         // A pair far from the others, typed into the X box and the Y box.
@@ -2741,6 +3136,11 @@ private:
     }
     std::mt19937_64 follow_;
     Then then_ = Then::Nothing;
+    Act printAct()
+    {
+        const bool sheet = followChance(0.6);
+        return make(Act::Print, {}, sheet ? 0 : 1, followChance(0.7) ? Answer::Yes : Answer::No);
+    }
     // ---- end of the acts that follow others ----
 
     int between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
@@ -2928,11 +3328,26 @@ private:
             a.kind = Act::Title;
             a.row = between(0, 1);
             a.text = pick<std::string>({"Glucose", "  mg/dL  ", "", "ALT U/L", "Method B", "X"});
+            // Now and then a title with characters beyond ASCII: the micro
+            // sign (kept as μ), one the files cannot hold, half-width
+            // katakana; and titles of 62 and 63 bytes in the files, the last
+            // double-byte character or katakana straddling 62.
+            if (!leave_.has("title-chars") && chance(0.5))
+                a.text = pick<std::string>({"µg/L", "Résumé", "  ｸﾞﾙｺｰｽ ｶﾞｽ  ", "Na ü",
+                                            "血糖 Glucose oxidase/peroxidase method, venous plasma, mg/dLµ",
+                                            "血糖 Glucose oxidase/peroxidase method, venous plasma, mg/dL.値",
+                                            "静脈血漿 ｸﾞﾙｺｰｽ GOD-POD method, fasting plasma, mg/dL (ref.)ｱﾙ",
+                                            "静脈血漿 ｸﾞﾙｺｰｽ GOD-POD method, fasting plasma, mg/dL (ref.)ｱﾙﾌ"});
             // Now and then a title wider than its box, left there without Enter.
             if (chance(0.25)) {
                 a.to = 0;
                 a.text = pick<std::string>({"Glucose oxidase method mg/dL", "Reference analyser, serum ALT U/L"});
             }
+            return a;
+        }
+        if (k < 88 && m.scaled && !leave_.has("update") && chance(0.6)) {
+            a.kind = chance(0.5) ? Act::Update : Act::Divisions;
+            a.row = chance(0.5) ? 1 : -1;
             return a;
         }
         if (k < 92 && m.scaled && !leave_.has("decimals")) {
@@ -2954,6 +3369,7 @@ private:
         if (kind == Act::Reject) {
             const std::string own = baseName(m.file.path);
             g.file = chance(0.1) ? "" : chance(0.5) ? own.substr(0, own.rfind('.')) + "_JK.CSV" : "R.CSV";
+            g.beforeRejection = !leave_.has("graph-lists") && chance(0.4);
         }
         if (leave_.has("graph-boxes")) return afterRejection(m, g);
         g.inGraph = boxSteps(kGraphWindow, kind == Act::Graph ? 3 : 1);
@@ -2975,6 +3391,7 @@ private:
             if (!leave_.has("graph-boxes")) g.inEval = boxSteps(kEvalWindow, 2, afterRejection_);
         } else if (g.kind == Act::Evaluate && !leave_.has("evaluation-rejection") && chanceHere(0.5)) {
             g.kind = Act::EvaluateReject;
+            if (!leave_.has("graph-boxes")) g.inEvalAfter = boxSteps(kEvalWindow, 2, afterRejection_);
             const std::string own = baseName(m.file.path);
             g.file = chanceHere(0.1) ? "" : chanceHere(0.5) ? own.substr(0, own.rfind('.')) + "_JB.CSV" : "RB.CSV";
         }
@@ -2995,6 +3412,11 @@ private:
             in.enter = chance(0.6);
             do in.to = between(0, boxes - 1);
             while (in.to == in.box);
+            // Now and then a division list or 更新 instead.
+            if (!leave_.has("graph-lists") && chance(0.2)) {
+                in.box = chance(0.65) || w.updates.empty() ? -2 : -3;
+                in.to = between(0, 3);
+            }
             steps.push_back(in);
         }
         return steps;
@@ -3042,6 +3464,7 @@ private:
                              return a;
                          }});
         c.push_back({5, [&] { return settingsAct(m); }});
+        if (!leave_.has("print")) c.push_back({2, [&] { return printAct(); }});
         if (!leave_.has("graph") && m.file.kind == entry_model::DataFile::Named && m.scaled) {
             c.push_back({1, [&] { return graphAct(m); }});
             if (!leave_.has("evaluation")) c.push_back({4, [&] { return graphAct(m, Act::Evaluate); }});
@@ -3285,6 +3708,21 @@ Act pastedY(const char* column)
     return a;
 }
 Act lambdaTyped(const char* text) { return make(Act::Lambda, text); }
+Act printed(int printer, Answer all = Answer::Yes) { return make(Act::Print, {}, printer, all); }
+Act decimalsAt(int d) { return make(Act::Decimals, {}, d); }
+Act scaleLeft(int box, const char* text, int to)
+{
+    Act a = make(Act::ScaleLeave, text, box);
+    a.to = to;
+    return a;
+}
+// The evaluation window's own rejection (its save cancelled), then `after` in its boxes.
+Act evaluationRejecting(std::vector<Act::InGraph> after)
+{
+    Act a = make(Act::EvaluateReject);
+    a.inEvalAfter = std::move(after);
+    return a;
+}
 
 std::vector<FaultCase> faultCases()
 {
@@ -3337,6 +3775,29 @@ std::vector<FaultCase> faultCases()
         // Two pairs typed and calculated (X 0.00 / 21.00 / 105.00), both rows
         // deleted, an X interval of 111.00 accepted: the refusal of an X
         // minimum of 962.00 puts back 111.00, not the 21.00 drawn last.
+        // A title refused for é, then the decimals button: the heading and
+        // the side file keep the title in force, not the "R" typed before é.
+        {"title-refused-committed-later",
+         {openFile("PLAIN.CSV"), make(Act::Title, "Résumé", 0), decimalsAt(2), savedAs("PLAIN.CSV")}},
+        // The results sheet after a refused Y title prints the title in force.
+        {"title-refused-printed", {openFile("PLAIN.CSV"), make(Act::Title, "Résumé", 1), printed(0)}},
+        // A one-column paste after 計算: the sheet prints the calculation
+        // whole or is refused, not its N and means beside r = 0.
+        {"print-after-paste",
+         {openFile("PLAIN.CSV"), pastedY("9.9\r\n19.8\r\n30.1\r\n39.7\r\n50.2\r\n60.3\r\n69.9\r\n80.4\r\n"),
+          printed(0)}},
+        // OPEN of pairs without spread in X (its calculation refused): the
+        // sheet prints r = 0 and lines of 0 beside their N and means.
+        {"print-without-calculation", {openFile("FLAT.CSV"), printed(0)}},
+        // An X minimum of 38.8 left, stored by a title's Enter; 9.3 left
+        // after it: the decimals button shows 38.8000, which leaves X = 10 out.
+        {"main-scale-copies",
+         {openFile("OUTLIER.CSV"), scaleLeft(entry_model::XMin, "38.8", entry_model::YStep), make(Act::Title, "", 0),
+          scaleLeft(entry_model::XMin, "9.3", entry_model::YStep), decimalsAt(4)}},
+        // The evaluation window's own rejection, then a value far beyond in
+        // its difference X interval: the refusal puts back the Y interval of
+        // all pairs (2.0), not the 0.1 the window showed for the pairs kept.
+        {"eval-rejection-scales", {openFile("OUTLIER.CSV"), evaluationRejecting({{1, 2, true, 0}})}},
         {"emptied-restore",
          {make(Act::ClickX), make(Act::Keys, "5\n156.85\n88.8\n38.21\n"), make(Act::Calculate),
           make(Act::DoubleClickRow, {}, 0), make(Act::DoubleClickRow, {}, 0), scaleTyped(entry_model::XStep, "111.00"),
@@ -3419,6 +3880,25 @@ TEST(RandomEntrySequences, TheRejectionsFileHoldsThePairsTheGraphWindowKept)
         {openFile("OUTLIER.CSV"), rejectAs("OUTLIER_JK.CSV")},
         {openFile("OUTLIER.CSV"), make(Act::DoubleClickRow, {}, 0), rejectAs("R.CSV")},
         {openFile("OUTLIER.CSV"), make(Act::ClickRow, {}, 1), make(Act::ClickX), correctX, rejectAs("R.CSV")},
+    };
+    for (size_t i = 0; i < ways.size(); ++i) {
+        const Outcome o = playFresh(ways[i], i % 2 == 1, true);
+        EXPECT_TRUE(o.failure.empty()) << "way " << i + 1 << ": " << o.failure;
+    }
+}
+
+// The printers print the last calculation whole and the titles in force:
+// after a deletion without 計算, after λ's recalculation, with titles beyond
+// ASCII (µ kept as μ, half-width katakana) and of 62 and 63 bytes, whole.
+TEST(RandomEntrySequences, ThePrintersPrintTheLastCalculationAndTheTitlesInForce)
+{
+    const std::vector<std::vector<Act>> ways = {
+        {openFile("PLAIN.CSV"), make(Act::DoubleClickRow, {}, 0), printed(0), printed(1)},
+        {openFile("OUTLIER.CSV"), lambdaTyped("2"), printed(0, Answer::No), printed(1)},
+        {openFile("SMALL.CSV"), make(Act::Title, "µg/L", 0), make(Act::Title, "  ｸﾞﾙｺｰｽ ｶﾞｽ  ", 1), printed(0)},
+        {openFile("ACROSS.CSV"), make(Act::Title, "血糖 Glucose oxidase/peroxidase method, venous plasma, mg/dL.値", 0),
+         make(Act::Title, "静脈血漿 ｸﾞﾙｺｰｽ GOD-POD method, fasting plasma, mg/dL (ref.)ｱﾙ", 1), printed(1),
+         printed(0)},
     };
     for (size_t i = 0; i < ways.size(); ++i) {
         const Outcome o = playFresh(ways[i], i % 2 == 1, true);
