@@ -463,7 +463,7 @@ std::string describe(const Act& a)
 //                         different pairs (a division list or RETURN refuses what nobody typed)
 //   (eval-untyped-refusal, eval-accepted-refused, eval-restore, eval-typed-rewritten, eval-reach and
 //   eval-means-reach are the graph window's names for the evaluation window's boxes)
-constexpr const char* kKnownFaults = "title-refused-committed-later,title-refused-printed,print-after-paste,print-without-calculation,eval-rejection-scales,main-scale-copies";
+constexpr const char* kKnownFaults = "eval-rejection-scales,main-scale-copies";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -524,6 +524,8 @@ constexpr const char* kCalcCancelledText = "計算がキャンセルされまし
 constexpr const char* kSheetTitle = "計算結果の印刷";
 const std::string kNotCalculatedText = std::string("相関分析・未計算！！　           ") + "\r\n\r\n" +
                                        "( データがありません )                " + "\r\n\r\n";
+const std::string kCalculateFirstText = std::string("相関分析・未計算！！　           ") + "\r\n\r\n" +
+                                        "( 「計算ボタン」で計算してから印刷して下さい )                " + "\r\n\r\n";
 
 // The box that names a character the files cannot hold (the acts type é and ü).
 std::string unheldText(const std::string& character)
@@ -2791,8 +2793,10 @@ private:
     {
         const LeaveOut& leave = LeaveOut::fromEnvironment();
         const char* name = a.row == 0 ? "the results sheet" : "the pair listing";
+        // Refused with no pairs at all, or with pairs no calculation has
+        // taken yet (a paste, a calculation refused or stopped).
         const bool refused = std::any_of(shown_.begin(), shown_.end(), [](const Shown& b) {
-            return b.title == "NOT CALCULATE" && b.text == kNotCalculatedText;
+            return b.title == "NOT CALCULATE" && (b.text == kNotCalculatedText || b.text == kCalculateFirstText);
         });
         const bool asked = std::any_of(shown_.begin(), shown_.end(), [](const Shown& b) { return b.title == kSheetTitle; });
         if (refused) {
@@ -2802,13 +2806,11 @@ private:
                        " in force";
             return {};
         }
+        // Pairs pasted are no calculation's: a sheet of the one before would
+        // speak of pairs the list no longer shows.
+        if (pastedSince_) return std::string("print: ") + name + " printed after a paste without 計算\n" + printed_;
         if (a.row == 0 && !asked) return "print: 計算結果の印刷 did not ask whether to print all pairs";
         if (printed_.empty()) return std::string("print: ") + name + " printed nothing, and said nothing";
-        // Left out: the sheet after a paste prints the old calculation beside r and rs of 0.
-        if (pastedSince_ && leave.has("print-after-paste")) return {};
-        // Left out: the sheet after a calculation refused or stopped prints
-        // the pairs listed with figures no calculation made (r 0, lines 0).
-        if (uncalculatedSince_ && leave.has("print-without-calculation")) return {};
         if (!sheet_ && a.row == 0) return std::string("print: ") + name + " printed with no calculation made\n" + printed_;
         const QString page = QString::fromStdString(printed_);
         const auto found = [&](const char* pattern) {
