@@ -303,26 +303,37 @@ std::vector<std::string> storedEvalScales(const std::string& side)
 // division list, 正確さを評価する, 再計算, RETURN. Each that draws again draws
 // all thirteen on their scale, the typed interval in it; RETURN leaves that
 // scale in the side file.
-class AfterTheEvaluationsRejectionAtTwoDecimals : public AfterTheEvaluationsRejection,
+class KeptPairsAtTwoDecimals : public AfterTheEvaluationsRejection {
+protected:
+    const std::vector<std::string> allPairs = {"-37501.00", "112586.19", "17986.00", "-37501.00", "37501.00", "0.66"};
+    const std::vector<std::string> kept = {"-0.15", "0.04", "0.01", "-0.16", "0.04", "0.66"};
+
+    platform::FormWindow& keptPairsWindow()
+    {
+        openDeltaPh();
+        EXPECT_TRUE(enterAsUser(widget("EDIT1"), "150000.223"));
+        EXPECT_TRUE(enterAsUser(widget("EDIT2"), "114.7"));
+        calculate();
+        korvel::testing::userClick(widget("RADIO3"));
+        settle();
+        GraphForm& g = graphWindow();
+        platform::FormWindow& e = rejectInEvaluation(g, [this](platform::FormWindow& e) {
+            enterInto(e, "EDIT29", "112586.193");
+            EXPECT_EQ(refusals(), 0) << ::testing::PrintToString(shown());
+        });
+        EXPECT_EQ(shownBeforeRejection, allPairs);
+        EXPECT_EQ(evalBoxes(e), kept);
+        return e;
+    }
+};
+
+class AfterTheEvaluationsRejectionAtTwoDecimals : public KeptPairsAtTwoDecimals,
                                                   public ::testing::WithParamInterface<EvalAct> {};
 
 TEST_P(AfterTheEvaluationsRejectionAtTwoDecimals, TheKeptPairsScaleIsOneTheirBoundsTakeAndNothingIsRefused)
 {
-    openDeltaPh();
-    ASSERT_TRUE(enterAsUser(widget("EDIT1"), "150000.223"));
-    ASSERT_TRUE(enterAsUser(widget("EDIT2"), "114.7"));
-    calculate();
-    korvel::testing::userClick(widget("RADIO3"));
-    settle();
-    GraphForm& g = graphWindow();
-    platform::FormWindow& e = rejectInEvaluation(g, [this](platform::FormWindow& e) {
-        enterInto(e, "EDIT29", "112586.193");
-        EXPECT_EQ(refusals(), 0) << ::testing::PrintToString(shown());
-    });
-    const std::vector<std::string> allPairs = {"-37501.00", "112586.19", "17986.00", "-37501.00", "37501.00", "0.66"};
-    ASSERT_EQ(shownBeforeRejection, allPairs);
-    const std::vector<std::string> kept = {"-0.15", "0.04", "0.01", "-0.16", "0.04", "0.66"};
-    ASSERT_EQ(evalBoxes(e), kept);
+    platform::FormWindow& e = keptPairsWindow();
+    if (HasFailure()) return;
 
     const std::string act = GetParam().name;
     GetParam().act(*this, e);
@@ -341,23 +352,63 @@ TEST_P(AfterTheEvaluationsRejectionAtTwoDecimals, TheKeptPairsScaleIsOneTheirBou
 INSTANTIATE_TEST_SUITE_P(EveryFirstAct, AfterTheEvaluationsRejectionAtTwoDecimals, ::testing::ValuesIn(evalActs()),
                          [](const ::testing::TestParamInfo<EvalAct>& i) { return std::string(i.param.name); });
 
+// A value far beyond every bound typed into the difference X interval of
+// the kept pairs' view is refused once. With Enter the refusal still draws
+// all pairs again, and every box shows the scale they are drawn with; left
+// for another box it draws nothing, and the boxes keep the kept pairs'
+// scale. Either way the box keeps its last accepted value and RETURN after
+// it refuses nothing and leaves all pairs' scale in the side file.
+class AfterTheEvaluationsRejectionARefusal : public KeptPairsAtTwoDecimals,
+                                             public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AfterTheEvaluationsRejectionARefusal, ShowsTheScaleThePlotsAreDrawnWith)
+{
+    const bool enter = GetParam();
+    platform::FormWindow& e = keptPairsWindow();
+    if (HasFailure()) return;
+    QWidget* box = e.control("EDIT29").widget();
+    korvel::testing::userClick(box, QPoint(5, 5));
+    ASSERT_TRUE(box->hasFocus());
+    korvel::testing::userKey(box, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    ASSERT_TRUE(typeAtFocus(enter ? "99999999\n" : "99999999"));
+    if (!enter) korvel::testing::userClick(e.control("EDIT30").widget(), QPoint(5, 5));
+    settle();
+    EXPECT_EQ(refusals(), 1) << ::testing::PrintToString(shown());
+    ASSERT_TRUE(s.windows.FORM3_OBJECT);
+    EXPECT_EQ(s.outliers.EVAL_OUTLIERS_REMOVED, !enter) << "all pairs drawn again with Enter only";
+    EXPECT_EQ(evalBoxes(e), enter ? allPairs : kept);
+    harness.restartDialogs();
+    press(e, "BUTTON21");
+    EXPECT_EQ(refusals(), 0) << ::testing::PrintToString(shown());
+    ASSERT_FALSE(s.windows.FORM3_OBJECT);
+    EXPECT_EQ(storedEvalScales(s.vscPath()), allPairs);
+}
+
+INSTANTIATE_TEST_SUITE_P(EnterOrLeft, AfterTheEvaluationsRejectionARefusal, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Enter" : "Left"; });
+
 // Eleven pairs around zero; in the evaluation window a residual Y interval
 // typed for all of them, then its own rejection. A value typed with Enter
 // there is drawn with all pairs again, so it is judged for them: one their
 // bounds refuse (12.1735, within the kept pairs' bound of 12.55, beyond all
 // pairs' of 11.52) is refused and the box keeps the interval last accepted,
 // which all pairs are drawn with; one they take is drawn and shown as typed.
+// A refusal draws all pairs too: every box then shows their scales, those
+// of before the rejection, not the kept pairs' (a difference X interval far
+// beyond every bound, say).
 TEST_F(AfterTheEvaluationsRejection, AValueEnteredIsJudgedForThePairsItIsDrawnWith)
 {
     struct Case {
+        const char* box;
         const char* typed;
         int refused;
-        const char* shown;
+        const char* shown;  // in EDIT33
     };
-    const Case cases[] = {{"12.1735", 1, "2.304"}, {"11", 0, "11.000"}};
+    const Case cases[] = {
+        {"EDIT33", "12.1735", 1, "2.304"}, {"EDIT33", "11", 0, "11.000"}, {"EDIT29", "99999999", 1, "2.304"}};
     int n = 0;
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
+        SCOPED_TRACE(std::string(c.box) + " " + c.typed);
         openFile("AROUND" + std::to_string(n++) + ".CSV",
                  "-0.0,0.3\r\n0.2,-0.0\r\n-0.00,-0.1\r\n+0,0.5\r\n1.5,0.000\r\n-2.1,-1.8\r\n3.4,3.9\r\n-4.2,-4.6\r\n"
                  "5.0,5.3\r\n0.,.0\r\n-0,2.2\r\n");
@@ -370,10 +421,13 @@ TEST_F(AfterTheEvaluationsRejection, AValueEnteredIsJudgedForThePairsItIsDrawnWi
         });
         const std::vector<std::string> boxesKept = evalBoxes(e);
         ASSERT_EQ(boxesKept, (std::vector<std::string>{"-6.000", "3.000", "0.264", "-6.000", "3.000", "2.304"}));
-        enterInto(e, "EDIT33", c.typed);
+        enterInto(e, c.box, c.typed);
         EXPECT_EQ(refusals(), c.refused) << ::testing::PrintToString(shown());
         EXPECT_FALSE(s.outliers.EVAL_OUTLIERS_REMOVED) << "all pairs drawn again";
         EXPECT_EQ(numeric::trim(e.control("EDIT33").text()), c.shown);
+        if (c.refused) {
+            EXPECT_EQ(evalBoxes(e), shownBeforeRejection);
+        }
         harness.restartDialogs();
         press(e, "BUTTON21");
         EXPECT_EQ(refusals(), 0) << ::testing::PrintToString(shown());

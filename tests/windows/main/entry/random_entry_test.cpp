@@ -463,7 +463,7 @@ std::string describe(const Act& a)
 //                         different pairs (a division list or RETURN refuses what nobody typed)
 //   (eval-untyped-refusal, eval-accepted-refused, eval-restore, eval-typed-rewritten, eval-reach and
 //   eval-means-reach are the graph window's names for the evaluation window's boxes)
-constexpr const char* kKnownFaults = "eval-rejection-scales,main-scale-copies";
+constexpr const char* kKnownFaults = "main-scale-copies";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -1803,8 +1803,20 @@ private:
     // is refused and every box goes back to what it showed. `xTyped`: a
     // scale of the difference plot's X axis typed there.
     void typeIntoBoxes(platform::FormWindow& g, const ScaleWindow& w, const std::vector<Act::InGraph>& steps,
-                       bool& xTyped, const Pairs& shownPairs)
+                       bool& xTyped, const Pairs& pairsAtStart)
     {
+        // After the evaluation window's own rejection it shows the pairs it
+        // kept until it draws again: an Enter, a refused one too, or a
+        // division picked draws all pairs, on the scales they had but for
+        // the values set in the view. An Enter is judged for all pairs.
+        Pairs shownPairs = pairsAtStart;
+        bool keptView = &w == &kEvalWindow && evalRejected_;
+        std::vector<std::optional<std::string>> setInView(w.boxes.size());
+        const auto leaveKeptView = [&] {
+            if (!keptView) return;
+            keptView = false;
+            shownPairs = calculatedPairs();
+        };
         std::vector<double> opening;
         for (const char* b : w.boxes) opening.push_back(entry_model::valueOf(entry_model::trim(g.control(b).text())));
         const LeaveOut& leave = LeaveOut::fromEnvironment();
@@ -1834,7 +1846,10 @@ private:
                 // The window gone: a run it cannot make (told, and left out).
                 if (&w == &kEvalWindow && !s_->windows.FORM3_OBJECT) return;
                 // A redraw with other divisions, or 更新: a change of the data set's settings.
-                if (in.box == -3 || g.control(name).index() != before) model_.changed = true;
+                if (in.box == -3 || g.control(name).index() != before) {
+                    model_.changed = true;
+                    leaveKeptView();
+                }
                 // Divisions the user picked for the difference plot are his
                 // scale: the axis need hold the pairs no longer (nor at the
                 // openings after, which the side file gives them).
@@ -1874,7 +1889,8 @@ private:
             // the guides the windows show put beyond its bounds (a scale taken
             // from the main window's, far wider than the pairs the plot
             // holds) is not inside: the value shown is.
-            const std::optional<double> bound = pairBound(name, shownPairs, d);
+            const std::optional<double> bound =
+                pairBound(name, keptView && in.enter ? calculatedPairs() : shownPairs, d);
             if (in.how == 1 && bound && std::fabs(entry_model::valueOf(text)) >= *bound * (1 - 1e-9))
                 text = entry_model::fixed(now, d);
             typeOver(text, in.enter);
@@ -1905,10 +1921,18 @@ private:
             if (in.how != 2) graphTyped_ = true;
             if (in.how == 1 && (name == std::string(w.xMin) || name == std::string(w.xStep))) xTyped = true;
             if (in.how == 2) {
-                // A refusal puts back what the boxes showed.
-                if (boxTexts(g, w) != before && !left("-restore") && !(leftAccepted && left("-restore-stored")) &&
+                // A refusal puts back what the boxes showed; with Enter in
+                // the kept pairs' view, what all pairs are drawn with then.
+                std::string expected = before;
+                if (keptView && in.enter) {
+                    expected.clear();
+                    for (size_t k = 0; k < w.boxes.size(); ++k)
+                        expected += (k ? " / " : "") + setInView[k].value_or(evalAllPairsBoxes_[k]);
+                    leaveKeptView();
+                }
+                if (boxTexts(g, w) != expected && !left("-restore") && !(leftAccepted && left("-restore-stored")) &&
                     !(evalRejected_ && leave.has("eval-rejection-scales")))
-                    graphFailure_ = when + ": the boxes read " + boxTexts(g, w) + ", before it " + before;
+                    graphFailure_ = when + ": the boxes read " + boxTexts(g, w) + ", before it " + expected;
                 else graphFailure_ = scalesHold(g, w, when, xTyped, shownPairs);
                 continue;
             }
@@ -1917,6 +1941,8 @@ private:
                 !left("-typed-rewritten") && !(rejected_ && leave.has("reduced-scales")) &&
                 !(evalRejected_ && leave.has("eval-rejection-scales")))
                 graphFailure_ = when + ": the box reads " + inQuotes(g.control(name).text());
+            if (keptView && in.enter) leaveKeptView();
+            else if (keptView && entry_model::valueOf(text) != now) setInView[i] = g.control(name).text();
         }
     }
 
@@ -2145,6 +2171,8 @@ private:
         const std::string path = a.file.empty() ? std::string() : dataPath(named(a.file));
         const bool replaced = !path.empty() && path != dataPath(a.file) && QFile::exists(QString::fromStdString(path));
         const size_t from = boxes_.size();
+        evalAllPairsBoxes_.clear();
+        for (const char* b : kEvalWindow.boxes) evalAllPairsBoxes_.push_back(e.control(b).text());
         QWidget* reject = e.control("BUTTON27").widget();
         clickAt(reject, QPoint(reject->width() / 2, reject->height() / 2));
         settle();
@@ -3033,6 +3061,7 @@ private:
     std::set<std::string> divisionsChosen_;  // the difference plots' axes whose divisions the user picked
     bool rejected_ = false;  // a rejection was made, whose window stores its scales at RETURN
     bool evalRejected_ = false;  // the evaluation window made its own rejection in this act
+    std::vector<std::string> evalAllPairsBoxes_;  // its boxes as they showed all pairs, before it
     bool stuck_ = false;                  // a fault left out holds the sequence where it is
     int expectedBoxes_ = -1;
     // The titles of boxes the act must show, the scale refusals among them;
@@ -3797,8 +3826,9 @@ std::vector<FaultCase> faultCases()
          {openFile("OUTLIER.CSV"), scaleLeft(entry_model::XMin, "38.8", entry_model::YStep), make(Act::Title, "", 0),
           scaleLeft(entry_model::XMin, "9.3", entry_model::YStep), decimalsAt(4)}},
         // The evaluation window's own rejection, then a value far beyond in
-        // its difference X interval: the refusal puts back the Y interval of
-        // all pairs (2.0), not the 0.1 the window showed for the pairs kept.
+        // its difference X interval with Enter: the refusal draws all pairs
+        // again, and the boxes show their scales (a Y interval of 2.0, not
+        // the 0.1 of the pairs kept).
         {"eval-rejection-scales", {openFile("OUTLIER.CSV"), evaluationRejecting({{1, 2, true, 0}})}},
         {"emptied-restore",
          {make(Act::ClickX), make(Act::Keys, "5\n156.85\n88.8\n38.21\n"), make(Act::Calculate),
