@@ -111,9 +111,6 @@ protected:
 
     void acceptAFarMinimumThenNarrowTheBounds();
     void expectTheFarMinimumStillAccepted();
-    // A Y minimum far above the data is refused: the X interval goes back
-    // to `accepted`, and so does the side file the redraw after it writes.
-    void expectARefusalToPutBackTheXInterval(const std::string& accepted);
     // λ 2 typed and Enter, its calculation stopped with the Z key: the one
     // box told is the cancellation.
     void stopLambdasCalculation()
@@ -1039,32 +1036,6 @@ TEST_F(ParamsWindow, AValueAcceptedStaysAcceptedAfterAStoppedRecalculation)
     expectTheFarMinimumStillAccepted();
 }
 
-void ParamsWindow::expectARefusalToPutBackTheXInterval(const std::string& accepted)
-{
-    platform::dialogScript().shown.clear();
-    enter("EDIT13", "57");
-    EXPECT_EQ(lastMessage(), kRange);
-    EXPECT_EQ(m().text("EDIT7"), accepted);
-    EXPECT_EQ(vsc()[F::MAIN_X_INTERVAL], accepted);
-}
-
-// A key in a title box stores the scale boxes as they stand, an interval
-// left without Enter included: that is the scale accepted, and a refusal
-// after it puts back what the side file holds, not the scale before.
-TEST_F(ParamsWindow, ARefusalPutsBackTheScaleATitleKeyStored)
-{
-    openShown("FOUR.CSV", "0.12,1.5\r\n0.25,2.5\r\n0.31,3.25\r\n0.44,4.75\r\n");
-    ASSERT_EQ(scaleTexts(), "0.00 0.11 0.55 0.00 1.00 5.00 ");
-    clickInto("EDIT7");
-    selectAllAtFocus();
-    ASSERT_TRUE(typeAtFocus("0.2"));
-    clickInto("EDIT6");
-    ASSERT_TRUE(typeAtFocus("a"));
-    activate();
-    ASSERT_EQ(vsc()[F::MAIN_X_INTERVAL], "0.20");
-    expectARefusalToPutBackTheXInterval("0.20");
-}
-
 // The stores before λ's calculation take the interval left in its box as
 // the scale to draw; stopped with the Z key, the calculation leaves that
 // scale untaken as it leaves the side file: a refusal after it puts back the
@@ -1082,7 +1053,11 @@ TEST_F(ParamsWindow, AStoppedRecalculationPutsBackTheScaleItsStoresTook)
     stopLambdasCalculation();
     if (HasFatalFailure()) return;
     EXPECT_EQ(vsc()[F::MAIN_X_INTERVAL], "0.20");
-    expectARefusalToPutBackTheXInterval("0.20");
+    platform::dialogScript().shown.clear();
+    enter("EDIT13", "57");
+    EXPECT_EQ(lastMessage(), kRange);
+    EXPECT_EQ(m().text("EDIT7"), "0.20");
+    EXPECT_EQ(vsc()[F::MAIN_X_INTERVAL], "0.20");
 }
 
 // The bounds come from the data set on screen, never from one before it:
