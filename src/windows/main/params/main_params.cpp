@@ -202,6 +202,15 @@ const IntervalBox& yInterval()
     return b;
 }
 
+// The division count of COMBO1's item; 0 when none is chosen.
+int divisionCount(MainForm& m)
+{
+    if (divisionsBlank(m)) return 0;
+    platform::Control& c = m.control("COMBO1");
+    const double n = numeric::readValue(c.item(c.index()), numeric::Overflow::SignedInfinity);
+    return std::isfinite(n) && n > 0 ? static_cast<int>(n) : 0;
+}
+
 // An interval as Enter takes it: in the decimals in use, raised (and told)
 // where its divisions reach less than a fifteenth of the axis's data.
 struct LimitedInterval {
@@ -248,6 +257,7 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
         t = lastAccepted(m, b.scaleBox);
     }
     const int n = divisionCount(m);
+    if (n > 0) m.s.mainGraph.AXIS_DIVISIONS = n;
     const int d = m.s.data.DECIMAL_PLACES;
     const double v = numeric::readValue(t, numeric::Overflow::SignedInfinity);
     const std::string shown = std::isfinite(v) ? limitedInterval(m, b, v, n).text : t;
@@ -261,8 +271,6 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
                                                    present::scale::Digits::Kept))
             m.setText(r.box, *txt);
     acceptEntered(m, b.scaleBox, refusalCount(m) == before);
-    // The plot's division count is the one the scale was accepted with.
-    if (const int taken = m.s.mainGraph.scale.xDivisions; taken > 0) m.s.mainGraph.AXIS_DIVISIONS = taken;
     storeScaleRecord(m);
     entryCommitted(m, b.next, before);
 }
@@ -321,7 +329,7 @@ void showScalesIn(MainForm& m, int d)
         const double lo = numeric::readValue(m.text(a.minBox), numeric::Overflow::SignedInfinity);
         const double step = numeric::readValue(m.text(a.stepBox), numeric::Overflow::SignedInfinity);
         if (!std::isfinite(lo) || !std::isfinite(step)) continue;
-        const stats::AxisScale sc = stats::scaleInDecimals(lo, step, d, m.s.mainGraph.scale.xDivisions);
+        const stats::AxisScale sc = stats::scaleInDecimals(lo, step, d, m.s.mainGraph.AXIS_DIVISIONS);
         // A scale the decimals show as it is keeps its texts for the redraw to show.
         if (sc.min == numeric::roundR(lo, d) && sc.step == numeric::roundR(step, d)) continue;
         const std::optional<std::string> minText = a.format(sc.min, d), stepText = a.format(sc.step, d);

@@ -80,14 +80,6 @@ bool divisionsBlank(MainForm& m)
     return i < 0 || i >= c.count() || numeric::isBlank(c.item(i));
 }
 
-int divisionCount(MainForm& m)
-{
-    if (divisionsBlank(m)) return 0;
-    platform::Control& c = m.control("COMBO1");
-    const double n = numeric::readValue(c.item(c.index()), numeric::Overflow::SignedInfinity);
-    return std::isfinite(n) && n > 0 ? static_cast<int>(n) : 0;
-}
-
 namespace {
 
 // The sizes of the data the list shows on each axis (only the pairs the
@@ -218,7 +210,6 @@ void acceptScale(MainForm& m, AcceptedFrom from)
     }
     g.scale.divisionsEntry = m.control("COMBO1").index();
     g.LAST_DIVISIONS_INDEX = g.scale.divisionsEntry;
-    g.scale.xDivisions = g.scale.yDivisions = divisionCount(m);
     // A store commits the decimals chosen, which the redraw after it takes
     // into use; the plot and an Enter have them in use already.
     g.scale.decimals = from == AcceptedFrom::Store ? m.s.data.DECIMAL_PLACES_SETTING : m.s.data.DECIMAL_PLACES;

@@ -42,8 +42,6 @@ void dropUnentered(MainForm& m);
 
 // True while COMBO1 has no selected item or a blank one.
 bool divisionsBlank(MainForm& m);
-// The division count of COMBO1's item; 0 when none is chosen.
-int divisionCount(MainForm& m);
 
 // The bounds of an axis's minimum and interval boxes: five times the larger
 // of the largest |value| of the axis's data the list shows and the ends of
