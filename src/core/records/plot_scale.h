@@ -40,7 +40,7 @@ struct PlotScale {
     // The main window: the division list's entry accepted with the texts
     // (-1: none).
     int divisionsEntry = -1;
-    int decimals = 0;  // the decimals its texts are shown in
+    int decimals = 0;
     // The pairs it is drawn with, as its window's guides show them: the
     // smallest and largest value on the X axis (pair means, Xi), the largest
     // size on the Y axis (difference, residual). The bounds of its boxes and

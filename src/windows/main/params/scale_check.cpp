@@ -210,9 +210,6 @@ void acceptScale(MainForm& m, AcceptedFrom from)
     }
     g.scale.divisionsEntry = m.control("COMBO1").index();
     g.LAST_DIVISIONS_INDEX = g.scale.divisionsEntry;
-    // A store commits the decimals chosen, which the redraw after it takes
-    // into use; the plot and an Enter have them in use already.
-    g.scale.decimals = from == AcceptedFrom::Store ? m.s.data.DECIMAL_PLACES_SETTING : m.s.data.DECIMAL_PLACES;
 }
 
 void putBackAcceptedScale(MainForm& m, const MainGraphSettings& before)

@@ -135,10 +135,10 @@ enum class StepRule {
 };
 
 // Entries 1-7 and 16 as every main-window writer stores them before it
-// writes. What the boxes, COMBO1 and the decimals chosen hold when a store
-// runs is what the redraw after it draws: the store makes it the monitor
-// scale's accepted state, and the entries are written from that one value,
-// never from the boxes beside it.
+// writes. What the boxes and COMBO1 hold when a store runs is what the
+// redraw after it draws: the store makes it the monitor scale's accepted
+// state, and the entries are written from that one value, never from the
+// boxes beside it.
 void storeMainEntries(MainForm& m, StepRule rule)
 {
     for (const TitleHeading& t : kTitleHeadings)
@@ -168,7 +168,7 @@ void storeMainEntries(MainForm& m, StepRule rule)
                 m.setText(sc[a.step].name, "");
     m.s.settings.MAIN_DIVISIONS = divisionsEntryText(m, sc.divisionsEntry);
     entry(m, VscEntry::MAIN_DIVISIONS) = m.s.settings.MAIN_DIVISIONS;
-    entry(m, VscEntry::DECIMAL_PLACES_SETTING) = numeric::str(sc.decimals);
+    entry(m, VscEntry::DECIMAL_PLACES_SETTING) = numeric::str(m.s.data.DECIMAL_PLACES_SETTING);
 }
 
 void keepTypedTitles(MainForm& m)
