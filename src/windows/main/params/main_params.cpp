@@ -427,7 +427,6 @@ void EDIT34_CHANGE(MainForm& m)
         const files::SettingsStore::Kept side = m.s.store.keep(m.s.vscPath());
         const files::SettingsRecord settings = m.s.settings;
         const int resetFlag = m.s.mainGraph.SETTINGS_RESET_FLAG;
-        const records::MainGraphSettings graph = m.s.mainGraph;
         SYOKIKA(m);
         const int changes = m.s.app.CHANGE_COUNT++;
         platform::BusyPointer busy(m);
@@ -442,8 +441,6 @@ void EDIT34_CHANGE(MainForm& m)
             m.s.app.CHANGE_COUNT = changes;
             m.s.mainGraph.GRAPH_UPDATE_COUNT = updates;
             m.s.mainGraph.SETTINGS_RESET_FLAG = resetFlag;
-            // The scale the stores took from the boxes was never drawn.
-            putBackAcceptedScale(m, graph);
             m.s.settings = settings;
             files::throwIfFailed(m.s.store.putBack(side));
         });

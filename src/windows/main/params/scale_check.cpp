@@ -202,26 +202,11 @@ void acceptScale(MainForm& m, AcceptedFrom from)
     };
     for (const Row& r : rows) {
         const std::string text = from == AcceptedFrom::Drawn ? g.*r.drawn : m.text(g.scale[r.box].name);
-        const bool same = g.scale[r.box].text == numeric::trim(text);
         g.scale.show(r.box, text);
-        // The record as it was taken, blanks and all; a store that finds
-        // the box as accepted leaves it as the plot was drawn with it.
-        if (from != AcceptedFrom::Store || !same) g.*r.restoreCopy = text;
+        g.*r.restoreCopy = text;  // the record as it was taken, blanks and all
     }
     g.scale.divisionsEntry = m.control("COMBO1").index();
     g.LAST_DIVISIONS_INDEX = g.scale.divisionsEntry;
-}
-
-void putBackAcceptedScale(MainForm& m, const MainGraphSettings& before)
-{
-    MainGraphSettings& g = m.s.mainGraph;
-    for (std::string MainGraphSettings::*copy :
-         {&MainGraphSettings::LAST_X_MIN_TEXT, &MainGraphSettings::LAST_X_STEP_TEXT,
-          &MainGraphSettings::LAST_X_MAX_TEXT, &MainGraphSettings::LAST_Y_MIN_TEXT,
-          &MainGraphSettings::LAST_Y_STEP_TEXT, &MainGraphSettings::LAST_Y_MAX_TEXT})
-        g.*copy = before.*copy;
-    g.LAST_DIVISIONS_INDEX = before.LAST_DIVISIONS_INDEX;
-    g.scale = before.scale;
 }
 
 void dropUnentered(MainForm& m)

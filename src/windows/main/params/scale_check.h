@@ -6,7 +6,6 @@
 // needs), by the shared scale rules.
 #include <string>
 
-#include "core/records/session.h"
 #include "core/stats/packing.h"
 #include "present/scale_rules.h"
 
@@ -26,13 +25,9 @@ void refuse(MainForm& m, const std::string& box);
 // COMBO1's choice) taken from the texts the plot was just drawn with, or
 // from the boxes as an Enter in a minimum or interval box left them,
 // whatever the list holds (an empty list is not redrawn, yet the value
-// stays accepted), or from the boxes as a settings store commits them for
-// the redraw that follows it.
-enum class AcceptedFrom { Drawn, Boxes, Store };
+// stays accepted).
+enum class AcceptedFrom { Drawn, Boxes };
 void acceptScale(MainForm& m, AcceptedFrom from);
-// The monitor scale's accepted state, with its restore copies, back as
-// `before` held it.
-void putBackAcceptedScale(MainForm& m, const records::MainGraphSettings& before);
 // The six boxes show the scale's last accepted texts.
 void showAcceptedScale(MainForm& m);
 // A minimum or interval box whose text was typed without Enter and never

@@ -10,7 +10,6 @@
 #include "core/numeric/numeric.h"
 #include "present/file_text.h"
 #include "present/scale_rules.h"
-#include "windows/main/params/scale_check.h"
 
 namespace windows::main::params {
 
@@ -134,39 +133,26 @@ enum class StepRule {
     DefaultStepWithRange,
 };
 
-// Entries 1-7 and 16 as every main-window writer stores them before it
-// writes. What the boxes and COMBO1 hold when a store runs is what the
-// redraw after it draws: the store makes it the monitor scale's accepted
-// state, and the entries are written from that one value, never from the
-// boxes beside it.
+// Entries 1-7 and 16 from the main window's boxes, COMBO1 and the decimal
+// places, as every main-window writer stores them before it writes.
 void storeMainEntries(MainForm& m, StepRule rule)
 {
     for (const TitleHeading& t : kTitleHeadings)
         entry(m, files::settingsEntryOf(t.field)) = titleForRecord(titleInForce(m, t.box));
     struct Axis {
-        records::ScaleBox min, step;
-        const char* maxBox;
+        const char *minBox, *stepBox, *maxBox;
         VscEntry::Id minEntry, stepEntry;
     };
-    using records::ScaleBox;
-    const Axis axes[] = {
-        {ScaleBox::XMin, ScaleBox::XInterval, "EDIT10", VscEntry::MAIN_X_MIN, VscEntry::MAIN_X_INTERVAL},
-        {ScaleBox::YMin, ScaleBox::YInterval, "EDIT15", VscEntry::MAIN_Y_MIN, VscEntry::MAIN_Y_INTERVAL}};
-    const records::PlotScale& sc = m.s.mainGraph.scale;
-    if (rule != StepRule::AsTyped)
-        for (const Axis& a : axes) applyDefaultStep(m, sc[a.step].name);
-    acceptScale(m, AcceptedFrom::Store);
-    for (const Axis& a : axes) {
-        entry(m, a.minEntry) = sc[a.min].text;
-        entry(m, a.stepEntry) = sc[a.step].text;
+    for (const Axis& a : {Axis{"EDIT8", "EDIT7", "EDIT10", VscEntry::MAIN_X_MIN, VscEntry::MAIN_X_INTERVAL},
+                          Axis{"EDIT13", "EDIT12", "EDIT15", VscEntry::MAIN_Y_MIN, VscEntry::MAIN_Y_INTERVAL}}) {
+        entry(m, a.minEntry) = trimmedBox(m, a.minBox);
+        if (rule != StepRule::AsTyped) applyDefaultStep(m, a.stepBox);
+        entry(m, a.stepEntry) = trimmedBox(m, a.stepBox);
+        if (rule == StepRule::DefaultStepWithRange && numeric::isBlank(m.text(a.minBox)) &&
+            numeric::isBlank(m.text(a.maxBox)))
+            m.setText(a.stepBox, "");
     }
-    // An axis with neither minimum nor maximum has no interval to show: its
-    // box is emptied again, the default step stored.
-    if (rule == StepRule::DefaultStepWithRange)
-        for (const Axis& a : axes)
-            if (numeric::isBlank(m.text(sc[a.min].name)) && numeric::isBlank(m.text(a.maxBox)))
-                m.setText(sc[a.step].name, "");
-    m.s.settings.MAIN_DIVISIONS = divisionsEntryText(m, sc.divisionsEntry);
+    m.s.settings.MAIN_DIVISIONS = divisionsIndexText(m);
     entry(m, VscEntry::MAIN_DIVISIONS) = m.s.settings.MAIN_DIVISIONS;
     entry(m, VscEntry::DECIMAL_PLACES_SETTING) = numeric::str(m.s.data.DECIMAL_PLACES_SETTING);
 }
@@ -288,11 +274,11 @@ files::WriteResult writeVscFile(MainForm& m, VscWriter writer, const files::fs::
 
 void writeVsc(MainForm& m, VscWriter writer) { files::throwIfFailed(writeVscFile(m, writer, m.s.vscPath())); }
 
-std::string divisionsIndexText(MainForm& m) { return divisionsEntryText(m, m.control("COMBO1").index()); }
-
-std::string divisionsEntryText(MainForm& m, int i)
+std::string divisionsIndexText(MainForm& m)
 {
-    return std::to_string(i >= 0 && i < m.control("COMBO1").count() ? i : -1);
+    platform::Control& c = m.control("COMBO1");
+    const int i = c.index();
+    return std::to_string(i >= 0 && i < c.count() ? i : -1);
 }
 
 void applyDefaultStep(MainForm& m, const std::string& box)

@@ -119,8 +119,6 @@ void storeMainSettingsForGraph(MainForm& m, bool defaultStep);
 
 // COMBO1's list index as stored: "0".."6", "-1" with nothing selected.
 std::string divisionsIndexText(MainForm& m);
-// The same for the list entry `i`: "-1" when COMBO1 has no such entry.
-std::string divisionsEntryText(MainForm& m, int i);
 
 void SYOKIKA(MainForm&);    // store main-window settings when decimals or lambda change
 void KIOKU_1(MainForm&);    // store main-window settings into <stem>.VSC

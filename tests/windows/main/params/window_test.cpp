@@ -111,18 +111,6 @@ protected:
 
     void acceptAFarMinimumThenNarrowTheBounds();
     void expectTheFarMinimumStillAccepted();
-    // λ 2 typed and Enter, its calculation stopped with the Z key: the one
-    // box told is the cancellation.
-    void stopLambdasCalculation()
-    {
-        int polls = 0;
-        harness.cancelWhen([&] { return ++polls > 1; });
-        ASSERT_TRUE(enterAsUser(widget("EDIT34"), "2"));
-        harness.cancelWhen({});
-        activate();
-        ASSERT_EQ(platform::dialogScript().shown.size(), 1u);
-        ASSERT_EQ(platform::dialogScript().shown[0].title, "cansel");
-    }
 
     // A click into an edit box, as the window system delivers it.
     void clickInto(const std::string& box) { korvel::testing::userClick(widget(box)); }
@@ -1030,34 +1018,15 @@ TEST_F(ParamsWindow, AValueAcceptedStaysAcceptedAfterAStoppedRecalculation)
 {
     acceptAFarMinimumThenNarrowTheBounds();
     if (HasFatalFailure()) return;
-    stopLambdasCalculation();
-    if (HasFatalFailure()) return;
+    int polls = 0;
+    harness.cancelWhen([&] { return ++polls > 1; });
+    ASSERT_TRUE(enterAsUser(widget("EDIT34"), "2"));
+    harness.cancelWhen({});
+    activate();
+    ASSERT_EQ(platform::dialogScript().shown.size(), 1u);
+    EXPECT_EQ(platform::dialogScript().shown[0].title, "cansel");
     EXPECT_EQ(m().text("EDIT8"), "-400.0");
     expectTheFarMinimumStillAccepted();
-}
-
-// The stores before λ's calculation take the interval left in its box as
-// the scale to draw; stopped with the Z key, the calculation leaves that
-// scale untaken as it leaves the side file: a refusal after it puts back the
-// interval accepted before, and so does the file the redraw writes.
-TEST_F(ParamsWindow, AStoppedRecalculationPutsBackTheScaleItsStoresTook)
-{
-    openShown("FOUR.CSV", "0.12,1.5\r\n0.25,2.5\r\n0.31,3.25\r\n0.44,4.75\r\n");
-    ASSERT_EQ(scaleTexts(), "0.00 0.11 0.55 0.00 1.00 5.00 ");
-    enter("EDIT7", "0.2");
-    ASSERT_EQ(scaleTexts(), "0.00 0.20 1.00 0.00 1.00 5.00 ");
-    clickInto("EDIT7");
-    selectAllAtFocus();
-    ASSERT_TRUE(typeAtFocus("0.3"));
-    platform::dialogScript().shown.clear();
-    stopLambdasCalculation();
-    if (HasFatalFailure()) return;
-    EXPECT_EQ(vsc()[F::MAIN_X_INTERVAL], "0.20");
-    platform::dialogScript().shown.clear();
-    enter("EDIT13", "57");
-    EXPECT_EQ(lastMessage(), kRange);
-    EXPECT_EQ(m().text("EDIT7"), "0.20");
-    EXPECT_EQ(vsc()[F::MAIN_X_INTERVAL], "0.20");
 }
 
 // The bounds come from the data set on screen, never from one before it:
