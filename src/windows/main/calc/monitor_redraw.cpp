@@ -211,13 +211,18 @@ void redrawOnce(MainForm& m)
     // program took included.
     windows::main::params::acceptScale(m, windows::main::params::AcceptedFrom::Drawn);
     windows::main::params::showAcceptedScale(m);
+    // The ends the scale reaches are those of the scale just accepted.
     if (std::exchange(m.scaleCheck.holdShownScale, false)) {
-        const auto ends = [](const std::array<double, 4>& sc) {
-            const double e = std::max(std::fabs(sc[1]), std::fabs(sc[3]));
+        using records::ScaleBox;
+        const auto ends = [&g](ScaleBox min, ScaleBox max) {
+            const auto size = [&g](ScaleBox b) {
+                return std::fabs(numeric::readValue(g.scale[b].text, numeric::Overflow::SignedInfinity));
+            };
+            const double e = std::max(size(min), size(max));
             return std::isfinite(e) ? e : 0.0;
         };
-        g.scale.xLargest = std::max(g.scale.xLargest, ends(g.SCALE_X));
-        g.scale.yLargest = std::max(g.scale.yLargest, ends(g.SCALE_Y));
+        g.scale.xLargest = std::max(g.scale.xLargest, ends(ScaleBox::XMin, ScaleBox::XMax));
+        g.scale.yLargest = std::max(g.scale.yLargest, ends(ScaleBox::YMin, ScaleBox::YMax));
     }
 
     DRAW_MONITOR_PLOT(m, MonitorSource::Redraw);
