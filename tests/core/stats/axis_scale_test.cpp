@@ -155,6 +155,16 @@ TEST(AxisScale, DataBelowZeroAreHeld)
     }
 }
 
+// The shared X data of two pairs with the structural line the calculation
+// fits to them (λ 1): two pairs lie on it, so each is attributed a written X.
+stats::AxisData onTheirLine(const std::array<double, 2>& first, const std::array<double, 2>& second)
+{
+    const std::vector<double> x = {first[0], second[0]}, y = {first[1], second[1]};
+    const stats::Calculation c = stats::calculate(x, y, "1.00", false);
+    const std::array<std::array<double, 2>, 2> pairs = {first, second};
+    return stats::sharedXData(pairs, std::array{c.structural.intercept, c.structural.slope}, 1.0);
+}
+
 // Two pairs lie on their structural line, as the calculation fits it: each
 // is attributed its own X, at every number of decimals, and the line's
 // rounding residue neither takes the shared X axis below 0 (a pair at X = 0)
@@ -183,11 +193,7 @@ TEST(AxisScale, APairOnTheStructuralLineIsAttributedItsWrittenX)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.far[0]) + "," + std::to_string(r.far[1]) + " d" + std::to_string(r.d));
-        const std::vector<double> x = {r.far[0], r.near[0]}, y = {r.far[1], r.near[1]};
-        const stats::Calculation c = stats::calculate(x, y, "1", false);
-        const std::array<std::array<double, 2>, 2> pairs = {r.far, r.near};
-        const stats::AxisData data =
-            stats::sharedXData(pairs, std::array{c.structural.intercept, c.structural.slope}, 1.0);
+        const stats::AxisData data = onTheirLine(r.far, r.near);
         EXPECT_EQ(data.smallest, 0.0);
         EXPECT_FALSE(std::signbit(data.smallest));
         EXPECT_EQ(data.largest, r.far[0]);
@@ -245,11 +251,8 @@ TEST(AxisScale, APairOnTheLineAcrossZeroIsAttributedItsWrittenX)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::to_string(r.first[0]) + "," + std::to_string(r.second[0]) + " d" + std::to_string(r.d));
-        const std::vector<double> x = {r.first[0], r.second[0]}, y = {r.first[1], r.second[1]};
-        const stats::Calculation c = stats::calculate(x, y, "1.00", false);
+        const stats::AxisData data = onTheirLine(r.first, r.second);
         const std::array<std::array<double, 2>, 2> pairs = {r.first, r.second};
-        const stats::AxisData data =
-            stats::sharedXData(pairs, std::array{c.structural.intercept, c.structural.slope}, 1.0);
         const stats::AxisData written = stats::sharedXData(pairs, std::nullopt, 1.0);
         EXPECT_EQ(data.smallest, written.smallest);
         EXPECT_EQ(data.largest, written.largest);
