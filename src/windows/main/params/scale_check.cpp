@@ -209,11 +209,34 @@ void acceptScale(MainForm& m, AcceptedFrom from)
     g.LAST_DIVISIONS_INDEX = g.scale.divisionsEntry;
 }
 
+namespace {
+
+// Whether the scale drawn on an axis (0 X, 1 Y) holds every pair drawn.
+bool drawnAxisHoldsPairs(const MainForm& m, int axis)
+{
+    const records::DataSet& d = m.s.data;
+    const std::array<double, 4>& sc = axis == 0 ? m.s.mainGraph.SCALE_X : m.s.mainGraph.SCALE_Y;
+    const size_t count = std::min<size_t>(size_t(std::max(0, d.PAIR_COUNT)), d.PAIR_TABLE.size() - 1);
+    for (size_t i = 1; i <= count; ++i) {
+        const double v = d.PAIR_TABLE[i][size_t(axis)];
+        if (v < sc[1] || v > sc[3]) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void dropUnentered(MainForm& m)
 {
     const records::PlotScale& sc = m.s.mainGraph.scale;
     using records::ScaleBox;
+    // Putting back keeps the pairs an axis showed; on an axis whose scale
+    // drawn already leaves pairs out, the text the check accepted stands, as
+    // the stores that follow keep it.
+    const bool keep[] = {drawnAxisHoldsPairs(m, 0), drawnAxisHoldsPairs(m, 1)};
     for (ScaleBox b : {ScaleBox::XMin, ScaleBox::XInterval, ScaleBox::YMin, ScaleBox::YInterval}) {
+        const bool xAxis = b == ScaleBox::XMin || b == ScaleBox::XInterval;
+        if (!keep[xAxis ? 0 : 1]) continue;
         const std::string& last = sc[b].text;
         if (numeric::isBlank(last)) continue;
         const double shown = numeric::readValue(m.text(sc[b].name), numeric::Overflow::SignedInfinity);

@@ -31,8 +31,10 @@ void acceptScale(MainForm& m, AcceptedFrom from);
 // The six boxes show the scale's last accepted texts.
 void showAcceptedScale(MainForm& m);
 // A minimum or interval box whose text was typed without Enter and never
-// drawn gets its last accepted text back, without a word: what a decimals
-// button shows anew is the scale on screen, spanning what it spanned.
+// drawn gets its last accepted text back, without a word, on an axis whose
+// scale drawn holds every pair drawn: what a decimals button shows anew is
+// the scale on screen, spanning what it spanned. On an axis that leaves pairs
+// out the text stands, for the check to judge and the stores to keep.
 void dropUnentered(MainForm& m);
 
 // True while COMBO1 has no selected item or a blank one.

@@ -463,7 +463,7 @@ std::string describe(const Act& a)
 //                         different pairs (a division list or RETURN refuses what nobody typed)
 //   (eval-untyped-refusal, eval-accepted-refused, eval-restore, eval-typed-rewritten, eval-reach and
 //   eval-means-reach are the graph window's names for the evaluation window's boxes)
-constexpr const char* kKnownFaults = "main-scale-copies";
+constexpr const char* kKnownFaults = "";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -1360,7 +1360,7 @@ private:
                 clickIn(kScaleBoxes[a.to], a);
                 // Accepted, the value left in its box is the user's scale.
                 if (m.scalesLeft()) expectBox(kScaleRefusal);
-                else m.ownScales = m.typedScales = leftSinceStored_ = true;
+                else m.ownScales = m.typedScales = true;
             }
             scaleRefused_ = refusalsExpected_ != before;
             m.focus = Focus::Unknown;
@@ -2537,8 +2537,6 @@ private:
                              (a.kind == Act::Title && a.to != 0) || a.kind == Act::Update ||
                              a.kind == Act::Divisions;
         if (setting && !step.skipped) model_.settingsStored();
-        if ((setting || calculation_) && !step.skipped && a.kind != Act::ScaleLeave && a.kind != Act::Decimals)
-            leftSinceStored_ = false;
         if (decimalsFromData_) model_.decimals = s.decimals;
         // Left out: a refused title committed later, cut short, by another
         // act (the headings, the boxes and the side file show it).
@@ -2548,12 +2546,9 @@ private:
         }
         if (std::string b = settingsDiffer(s, scalesHeld); !b.empty()) return b;
         if (a.kind == Act::Decimals) {
-            // Left out: the decimals redraw a scale stored before one accepted since as the focus left its box.
-            const bool copies = leftSinceStored_ && leave.has("main-scale-copies");
-            if (decimalsHeld_ && scalesHeld && !copies)
+            if (decimalsHeld_ && scalesHeld)
                 if (std::string f = fitsTheData(s.scales, m.calculated); !f.empty())
                     return f + " (shown in other decimals)";
-            leftSinceStored_ = false;
             model_.decimalsShownAnew(scalesNow());
         }
         const bool bound = m.file.kind == entry_model::DataFile::Named;
@@ -3085,7 +3080,6 @@ private:
     std::vector<Row> calcRows_;
     bool decimalsHeld_ = false;  // the scales held the pairs calculated before a decimals button
     bool titleRefusedOnce_ = false;  // a title was refused in the sequence
-    bool leftSinceStored_ = false;   // a scale accepted as the focus left its box since the scales were stored
     std::string printed_;            // the words of the page a printer printed, laid out
     // The last calculation, which the printers print, and whether a new
     // data set has begun since (a paste among the ways).

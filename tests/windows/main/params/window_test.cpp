@@ -1246,6 +1246,40 @@ TEST_F(ParamsWindow, ADecimalsButtonShowsTheScaleOnScreenNotATextLeftWithoutEnte
     EXPECT_EQ(numeric::readValue(vsc()[F::MAIN_Y_INTERVAL], numeric::Overflow::Zero), 73);
 }
 
+// A minimum left (the check takes it as the focus goes on) and stored by a
+// title's Enter leaves X = 10 off the plot; a minimum left after it that
+// holds every pair is the one the decimals button stores and draws, not the
+// one stored before.
+TEST_F(ParamsWindow, ADecimalsButtonDrawsAMinimumLeftSinceTheLastStore)
+{
+    openShown("OUTLIER.CSV", "10,10.2\r\n20,19.9\r\n30,30.3\r\n40,39.8\r\n50,50.1\r\n60,75\r\n70,70.2\r\n80,79.9\r\n");
+    platform::dialogScript().shown.clear();
+    const auto leaveXMinimum = [&](const char* value) {
+        clickInto("EDIT8");
+        selectAllAtFocus();
+        ASSERT_TRUE(typeAtFocus(value));
+        clickInto("EDIT12");
+        ASSERT_EQ(messages(), 0u) << value << ": " << lastMessage();
+    };
+    leaveXMinimum("38.8");
+    clickInto("EDIT6");
+    ASSERT_TRUE(typeAtFocus("\n"));
+    ASSERT_EQ(messages(), 0u) << lastMessage();
+    ASSERT_EQ(numeric::trim(vsc()[F::MAIN_X_MIN]), "38.8");
+    const std::string interval = m().text("EDIT7");
+    leaveXMinimum("9.3");
+
+    korvel::testing::userClick(widget(windows::main::form::decimalsButton(4)));
+    settle();
+    EXPECT_EQ(messages(), 0u) << lastMessage();
+    EXPECT_EQ(m().text("EDIT8"), "9.3000");
+    EXPECT_EQ(numeric::readValue(m().text("EDIT7"), numeric::Overflow::Zero),
+              numeric::readValue(interval, numeric::Overflow::Zero));
+    EXPECT_EQ(s.mainGraph.SCALE_X[1], 9.3);
+    EXPECT_GE(s.mainGraph.SCALE_X[3], 80.0) << m().text("EDIT10");
+    EXPECT_EQ(numeric::readValue(vsc()[F::MAIN_X_MIN], numeric::Overflow::Zero), 9.3);
+}
+
 // The update button and the division list apply an interval typed and left
 // without Enter, judged as Enter judges it: too small for the data, it is
 // raised with a word, not drawn with every pair off the plot.
