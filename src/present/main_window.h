@@ -41,12 +41,21 @@ public:
 
     // Text of a control, as the handlers read it ("\r\n" for line breaks).
     std::string text(const std::string& name) { return control(name).text(); }
-    void setText(const std::string& name, const std::string& t) { control(name).setText(t); }
+    void setText(const std::string& name, const std::string& t)
+    {
+        control(name).setText(t);
+        noteTitleInForce(name, t);
+    }
 
 protected:
     explicit MainWindow(Session& session) : s(session) {}
 
 private:
+    // A title the program puts into an axis-title box or its heading (a
+    // commit, the titles stored, a new data set's defaults) is the one in
+    // force until the next: a text typed since and refused gives way to it.
+    void noteTitleInForce(const std::string& name, const std::string& t);
+
     std::unique_ptr<platform::SurfaceCanvas> canvas_;
 };
 

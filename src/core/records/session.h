@@ -159,6 +159,9 @@ struct MainGraphSettings {
     std::string LAST_Y_MIN_TEXT, LAST_Y_STEP_TEXT, LAST_Y_MAX_TEXT;
     int LAST_DIVISIONS_INDEX = 1;
     PlotScale scale = monitorScale();
+    // The X and Y titles in force: what a title box holding a text the files
+    // cannot hold gives way to, on every heading, file and page.
+    std::array<std::string, 2> titlesInForce{"X-axis", "Y-axis"};
 };
 
 // The settings array whose 28 written fields form the .VSC side file.

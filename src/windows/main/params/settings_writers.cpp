@@ -167,7 +167,8 @@ void keepTypedTitles(MainForm& m)
 
 std::string titleInForce(MainForm& m, std::string_view box)
 {
-    return present::textInForce(m.text(std::string(box)), m.text(headingOf(box).heading));
+    return present::textInForce(m.text(std::string(box)),
+                                m.s.mainGraph.titlesInForce[&headingOf(box) == &kTitleHeadings[0] ? 0 : 1]);
 }
 
 bool titleStoredInForce(MainForm& m, std::string_view box)

@@ -3944,6 +3944,18 @@ TEST(RandomEntrySequences, ThePrintersPrintTheLastCalculationAndTheTitlesInForce
     }
 }
 
+// A paste puts X-axis and Y-axis back into the title boxes while the
+// headings keep the title committed before: a title refused after it gives
+// way to the pasted set's title, not to the heading of the set before.
+TEST(RandomEntrySequences, ARefusedTitleAfterAPasteGivesWayToThePastedSetsTitle)
+{
+    const Outcome o = playFresh({pasted("156 -268475\r\n92,129\r\n1 140\r\n99 13\r\n17 23\r\n"),
+                                 make(Act::Calculate), make(Act::Title, "Glucose", 1), pasted("-329.5\t-1604.5\r\n"),
+                                 make(Act::Title, "Na ü", 1), scaleTyped(entry_model::YStep, "99999999")},
+                                false, true);
+    EXPECT_TRUE(o.failure.empty()) << o.failure;
+}
+
 TEST(RandomEntryFaults, EachKnownFaultHasASequenceThatShowsIt)
 {
     const LeaveOut& leave = LeaveOut::fromEnvironment();
