@@ -105,15 +105,15 @@ const Policy& policyOf(VscWriter w)
 
 std::string& entry(MainForm& m, VscEntry::Id e) { return m.s.settings.SETTINGS[e]; }
 
-// Each title box with the heading that shows its committed title and the
+// Each title box with its axis (the title in force it gives way to) and the
 // field of the side file that keeps it.
 struct TitleHeading {
     std::string_view box;
-    const char* heading;
+    size_t axis;
     VscField::Id field;
 };
-constexpr TitleHeading kTitleHeadings[] = {{"EDIT6", "EDIT9", VscField::AXIS_X_TITLE},
-                                           {"EDIT11", "EDIT14", VscField::AXIS_Y_TITLE}};
+constexpr TitleHeading kTitleHeadings[] = {{"EDIT6", 0, VscField::AXIS_X_TITLE},
+                                           {"EDIT11", 1, VscField::AXIS_Y_TITLE}};
 
 const TitleHeading& headingOf(std::string_view box)
 {
@@ -167,8 +167,7 @@ void keepTypedTitles(MainForm& m)
 
 std::string titleInForce(MainForm& m, std::string_view box)
 {
-    return present::textInForce(m.text(std::string(box)),
-                                m.s.mainGraph.titlesInForce[&headingOf(box) == &kTitleHeadings[0] ? 0 : 1]);
+    return present::textInForce(m.text(std::string(box)), m.s.mainGraph.titlesInForce[headingOf(box).axis]);
 }
 
 bool titleStoredInForce(MainForm& m, std::string_view box)
