@@ -789,13 +789,17 @@ struct PrecisionCase {
 
 void PrintTo(const PrecisionCase& c, std::ostream* os) { *os << c.name; }
 
-// A value of k thousandths as the data write it.
-std::string thousandths(int k)
+// A value of k units of the `places`-th decimal as the data write it
+// (k = 1234 at 3 is 1.234).
+std::string unitsOf(int k, int places)
 {
+    int unit = 1;
+    for (int i = 0; i < places; ++i) unit *= 10;
     char t[24];
-    std::snprintf(t, sizeof t, "%d.%03d", k / 1000, k % 1000);
+    std::snprintf(t, sizeof t, "%d.%0*d", k / unit, places, k % unit);
     return t;
 }
+std::string thousandths(int k) { return unitsOf(k, 3); }
 
 // X = 0.010, 0.012, ..., 0.108; Y = X + 0.002 and X - 0.002 by turns for
 // the first 30 pairs, Y = X for the other 20: S = 0.00006, V = 0.0000012,
@@ -936,13 +940,7 @@ struct FourTimesCase {
 
 void PrintTo(const FourTimesCase& c, std::ostream* os) { *os << c.name; }
 
-// A value of k ten-thousandths as the data write it.
-std::string tenThousandths(int k)
-{
-    char t[24];
-    std::snprintf(t, sizeof t, "%d.%04d", k / 10000, k % 10000);
-    return t;
-}
+std::string tenThousandths(int k) { return unitsOf(k, 4); }
 
 // Nineteen pairs X = Y from 0.1000 in steps of 0.0010, then 0.1190,0.1198.
 Pairs twentyInTenThousandths()
