@@ -203,6 +203,10 @@ struct DifferenceFigures {
 void drawMeanAbsDiffLine(platform::Canvas &c, const SymmetricRow &row, double meanAbsDiff);
 // The S, V and sigma lines with their "E" and "^" marks.
 void drawPrecisionFigures(platform::Canvas &c, const SymmetricRow &row, const DifferenceFigures &f);
+// The sigma line and its "^" drawn again where a pass drew them, `band`
+// cleared to `background` first.
+void redrawSigmaLine(platform::Canvas &c, const SymmetricRow &row, const stats::ShownFigure &sigma,
+                     const QRectF &band, platform::Colour background);
 // The red marker and "外れ値" of the outlier legend.
 void drawOutlierLegend(platform::Canvas &c, const SymmetricRow &row);
 

@@ -5,12 +5,14 @@
 #include "present/write_failure.h"
 #include "core/files/settings_store.h"
 #include "windows/graph/graph_redraw.h"
+#include "windows/graph/graph_render.h"
 #include "windows/graph/graph_steps.h"
 #include "platform/busy_pointer.h"
 #include "windows/graph/graph_window.h"
 #include "core/numeric/numeric.h"
 #include "present/plot/bevel.h"
 #include "present/plot/graph_frame.h"
+#include "present/plot/graph_plots.h"
 
 namespace windows::graph {
 
@@ -78,6 +80,10 @@ void showRadioChoice(GraphForm& g, const RadioOption& o)
         if (other.field == o.field) g.control(other.radio).setChecked(g.m.s.graphWindow.*o.field == other.choice);
 }
 
+// The band of the difference plot's sigma line, clear of the V line above
+// and the verdict strip below.
+const QRectF kSigmaBand(44, 119, 301, 16);
+
 }  // namespace
 
 void EDIT56_CHANGE(GraphForm& g)
@@ -93,6 +99,9 @@ void EDIT56_CHANGE(GraphForm& g)
     platform::SurfaceCanvas& c = g.canvas();
     if (numeric::isBlank(w)) c.clearArea(90, 136, 345, 150, present::plot::windowColour());
     else present::plot::drawPrecisionVerdict(c, precisionReliable(s, w));
+    // Sigma's text follows the limit it is shown beside.
+    present::plot::redrawSigmaLine(c, present::plot::kGraphDifference, shownSigma(s), kSigmaBand,
+                                   present::plot::windowColour());
     c.flush();
     g.markDirty();
 }

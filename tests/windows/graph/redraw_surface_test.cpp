@@ -90,6 +90,21 @@ const GraphAct kGraphActs[] = {
          RedrawSurface::tick(g, "CHECK18");
          t.press(g, "BUTTON9");
      }},
+    // sigma = 3.7519994 (sum of squares 225.24 over 16): shown 3.751999
+    // beside the limit 3.752, 3.752 again beside 4.
+    {"LimitEnteredBesideSigma",
+     [](RedrawSurface&, GraphForm& g) {
+         RedrawSurface::tick(g, "CHECK1");
+         ASSERT_TRUE(RedrawSurface::enterAsUser(g.control("EDIT56").widget(), "3.752"));
+         RedrawSurface::settle();
+     }},
+    {"LimitEnteredTwiceBesideSigma",
+     [](RedrawSurface&, GraphForm& g) {
+         RedrawSurface::tick(g, "CHECK1");
+         ASSERT_TRUE(RedrawSurface::enterAsUser(g.control("EDIT56").widget(), "3.752"));
+         ASSERT_TRUE(RedrawSurface::enterAsUser(g.control("EDIT56").widget(), "4"));
+         RedrawSurface::settle();
+     }},
     {"DifferenceIntervalEntered",
      [](RedrawSurface&, GraphForm& g) {
          ASSERT_TRUE(RedrawSurface::enterAsUser(g.control("EDIT19").widget(), "5"));
