@@ -105,6 +105,26 @@ const GraphAct kGraphActs[] = {
          ASSERT_TRUE(RedrawSurface::enterAsUser(g.control("EDIT56").widget(), "4"));
          RedrawSurface::settle();
      }},
+    // The evaluation window's rejection leaves its own difference plot
+    // without 60,75 (sigma 0.13); back on the graph window the limit is
+    // judged, and sigma shown, for the pairs the graph window draws.
+    {"LimitEnteredAfterTheEvaluationsRejection",
+     [](RedrawSurface& t, GraphForm& g) {
+         RedrawSurface::tick(g, "CHECK1");
+         RedrawSurface::answerByTitle({{"外れ値棄却", Answer::Yes},
+                                       {"caution !", Answer::OK},
+                                       {"外れ値棄却データファイルの保存", Answer::No}});
+         platform::FormWindow& e = t.evaluation(g);
+         RedrawSurface::tick(e, "CHECK3");
+         ASSERT_TRUE(e.control("BUTTON27").enabled());
+         korvel::testing::userClick(e.control("BUTTON27").widget());
+         RedrawSurface::settle();
+         ASSERT_TRUE(t.s.outliers.EVAL_OUTLIERS_REMOVED);
+         t.press(e, "BUTTON21");
+         platform::dialogScript().whileShown = nullptr;
+         ASSERT_TRUE(RedrawSurface::enterAsUser(g.control("EDIT56").widget(), "3.752"));
+         RedrawSurface::settle();
+     }},
     {"DifferenceIntervalEntered",
      [](RedrawSurface&, GraphForm& g) {
          ASSERT_TRUE(RedrawSurface::enterAsUser(g.control("EDIT19").widget(), "5"));
