@@ -171,6 +171,8 @@ SymmetricRow differenceRow()
     t.sMarkAt = {134, 90};
     t.vMarkAt = {120, 107};
     t.hatAt = {156, 118};
+    // Below the V line, above the verdict strip, left of the limit's label.
+    t.sigmaBand = {44, 119, 301, 16};
     t.legendMarkerAt = {30, 350};
     t.legendTextAt = {40, 345};
     return r;
@@ -319,9 +321,10 @@ void drawPrecisionFigures(platform::Canvas &c, const SymmetricRow &row, const Di
 }
 
 void redrawSigmaLine(platform::Canvas &c, const SymmetricRow &row, const stats::ShownFigure &sigma,
-                     const QRectF &band, platform::Colour background)
+                     platform::Colour background)
 {
     const SymmetricTexts &t = row.texts;
+    const QRectF &band = t.sigmaBand;
     c.clearArea(band.left(), band.top(), band.right(), band.bottom(), background);
     c.setFont(t.face, t.textSize);
     drawSigmaLine(c, t, sigma);

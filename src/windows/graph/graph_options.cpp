@@ -80,10 +80,6 @@ void showRadioChoice(GraphForm& g, const RadioOption& o)
         if (other.field == o.field) g.control(other.radio).setChecked(g.m.s.graphWindow.*o.field == other.choice);
 }
 
-// The band of the difference plot's sigma line, clear of the V line above
-// and the verdict strip below.
-const QRectF kSigmaBand(44, 119, 301, 16);
-
 }  // namespace
 
 void EDIT56_CHANGE(GraphForm& g)
@@ -100,8 +96,7 @@ void EDIT56_CHANGE(GraphForm& g)
     if (numeric::isBlank(w)) c.clearArea(90, 136, 345, 150, present::plot::windowColour());
     else present::plot::drawPrecisionVerdict(c, precisionReliable(s, w));
     // Sigma's text follows the limit it is shown beside.
-    present::plot::redrawSigmaLine(c, present::plot::kGraphDifference, shownSigma(s), kSigmaBand,
-                                   present::plot::windowColour());
+    present::plot::redrawSigmaLine(c, present::plot::kGraphDifference, shownSigma(s), present::plot::windowColour());
     c.flush();
     g.markDirty();
 }
