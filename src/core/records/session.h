@@ -98,7 +98,7 @@ struct CalcResult {
 //   RESIDUAL_SD and Syx flags of the pairs it shows, PAIR_MEAN/PAIR_DIFF
 //   and PRECISION_SD (with PRECISION_VARIANCE) of its difference plot;
 // - the evaluation run (windows/evaluation/boot_run.cpp): PAIR_MEAN/PAIR_DIFF
-//   and PRECISION_SD (with PRECISION_VARIANCE) of its difference plot;
+//   and PRECISION_SD of its difference plot;
 // - the accuracy window (windows/accuracy/accuracy_windows.cpp): the Syx
 //   flags of the pairs it fits;
 // - a report page's write-back step (present/pages/page_write_back.cpp),
@@ -118,8 +118,12 @@ struct StatResults {
     std::vector<double> PAIR_MEAN = std::vector<double>(1);  // 1-based
     std::vector<double> PAIR_DIFF = std::vector<double>(1);  // 1-based
     double PRECISION_SD = 0;
-    // V = sigma^2 exactly, with PRECISION_SD: the precision verdict judges
-    // sigma by it, not by sigma as rounded for its text.
+    // V = sigma^2 exactly of the graph window's difference plot: the
+    // window's verdict judges sigma by it, not by sigma as rounded for its
+    // text, and shows sigma beside the limit by it. Only the graph window
+    // writes it: the evaluation window's plot may hold fewer pairs (its own
+    // rejection), and the graph window, shown again without a redraw, still
+    // shows its own.
     numeric::Written PRECISION_VARIANCE;
     // No structural relationship (data without covariance): its line is not
     // drawn and DEMING_INTERCEPT/SLOPE hold no line.

@@ -1,6 +1,7 @@
 #include "core/stats/precision.h"
 
 #include <cmath>
+#include <compare>
 
 #include "core/numeric/rounding.h"
 
@@ -13,12 +14,23 @@ constexpr int kPlaces = 4;
 // The significant digits a figure shows at the least.
 constexpr int kDigits = 2;
 
+// The most decimals σ is shown with beside its limit: the plain number text
+// writes a figure below 1 with at most 15 of them.
+constexpr int kMostPlaces = 15;
+
 ShownFigure shown(double v)
 {
     ShownFigure f;
     f.places = numeric::decimalsShowing(v, kPlaces, kDigits);
     f.value = numeric::roundR(v, f.places);
     return f;
+}
+
+// How σ = √V stands to a limit above 0, exactly for decimals: as V / limit
+// stands to the limit.
+std::partial_ordering sigmaAgainst(const numeric::Written& variance, const numeric::Written& limit)
+{
+    return compareWritten(variance.over(limit), limit);
 }
 
 }  // namespace
@@ -48,8 +60,22 @@ bool precisionBelow(const numeric::Written& variance, double limit)
 {
     if (!(limit > 0)) return false;
     if (std::isinf(limit)) return std::isfinite(variance.value());
+    return sigmaAgainst(variance, numeric::Written(limit)) < 0;
+}
+
+ShownFigure sigmaBeside(const numeric::Written& variance, double limit)
+{
+    const double sigma = std::sqrt(variance.value());
+    ShownFigure f = shown(sigma);
+    if (!(limit > 0) || std::isinf(limit)) return f;
     const numeric::Written l(limit);
-    return numeric::below(variance.over(l), l);
+    const std::partial_ordering exact = sigmaAgainst(variance, l);
+    if (exact == 0 || exact == std::partial_ordering::unordered) return f;
+    while (compareWritten(numeric::Written(f.value), l) != exact && f.places < kMostPlaces) {
+        ++f.places;
+        f.value = numeric::roundR(sigma, f.places);
+    }
+    return f;
 }
 
 }  // namespace stats

@@ -68,4 +68,15 @@ PrecisionFigures precisionFigures(const HalfSquareSum& sum, std::size_t n);
 // above 0 has no σ below it.
 bool precisionBelow(const numeric::Written& variance, double limit);
 
+// σ = √V as shown beside the limit it is judged against. σ's own text
+// (precisionFigures) may read the limit's number while σ is not the limit
+// (σ = 0.0016317 shown 0.0016 beside a limit of 0.0016, or 0.0015996
+// rounded up to it), or stand on the other side of a limit written with more
+// decimals (0.0016 beside 0.00163): the verdict beside them could not be
+// told from the two texts. σ is then shown with the fewest more decimals at
+// which its text stands to the limit as σ itself does (0.00163, 0.0015996,
+// 0.001632). σ exactly at the limit, and a limit that is no number above 0
+// (which nothing is judged against), leave σ's own text.
+ShownFigure sigmaBeside(const numeric::Written& variance, double limit);
+
 }  // namespace stats

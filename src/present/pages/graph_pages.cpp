@@ -603,12 +603,14 @@ void GraphPage::differenceTitle(const present::plot::SymmetricRow& row)
 void GraphPage::precisionBlock(const present::plot::SymmetricRow& row)
 {
     const DifferenceWork& w = dw;
-    present::plot::drawMeanAbsDiffLine(c, row, w.meanAbsDiff);
-    present::plot::drawPrecisionFigures(c, row, {w.meanAbsDiff, w.figures.s, w.figures.v, w.figures.sigma});
-
     const records::ReportOptions& o = s.report;
     const double limit = numeric::readValue(o.PRINT_PRECISION_LIMIT, numeric::Overflow::Zero);
-    if (!duplicates || limit == 0 || !std::isfinite(limit)) return;
+    const bool judged = duplicates && limit != 0 && std::isfinite(limit);
+    present::plot::drawMeanAbsDiffLine(c, row, w.meanAbsDiff);
+    present::plot::drawPrecisionFigures(
+        c, row,
+        {w.meanAbsDiff, w.figures.s, w.figures.v, stats::sigmaBeside(w.figures.variance, judged ? limit : 0)});
+    if (!judged) return;
     const double top = row.box.top;
     c.setFont(present::plot::mincho(), L.blockSize);
     c.setTextColour(black());

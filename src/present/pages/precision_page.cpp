@@ -144,6 +144,8 @@ PageWriteBack drawPrecisionPage(platform::Canvas& c, const PageDevice& dev, cons
     keepDiffGuides(out, s.data.DECIMAL_PLACES, pairs.pass, n);
     const stats::DuplicateSummary sum = stats::duplicateSummary(sel.pairs);
     const stats::PrecisionFigures fig = stats::precisionFigures(pairs.pass.halfSquares, n);
+    const double limit = numeric::readValue(o.PRINT_PRECISION_LIMIT, numeric::Overflow::Zero);
+    const bool judged = s.graphWindow.PRECISION_MODE > 0 && limit != 0;
 
     const DiffPanelResult panel = drawDifferencePanel(c, dev, s, l.panel, pairs, out);
     const stats::OutlierScreen& screen = panel.screen;
@@ -175,7 +177,7 @@ PageWriteBack drawPrecisionPage(platform::Canvas& c, const PageDevice& dev, cons
         present::plot::figureText(screen.meanAbsDiff),
         present::plot::figureText(fig.s),
         present::plot::figureText(fig.v),
-        present::plot::figureText(fig.sigma),
+        present::plot::figureText(stats::sigmaBeside(fig.variance, judged ? limit : 0)),
         o.PRINT_PRECISION_LIMIT,
     };
     for (const ReportRow& r : kRows) {
@@ -196,8 +198,7 @@ PageWriteBack drawPrecisionPage(platform::Canvas& c, const PageDevice& dev, cons
     c.setFontSize(12);
 
     // The verdict judges sigma as the pairs give it, not as printed.
-    const double limit = numeric::readValue(o.PRINT_PRECISION_LIMIT, numeric::Overflow::Zero);
-    if (s.graphWindow.PRECISION_MODE > 0 && limit != 0) {
+    if (judged) {
         const bool good = stats::precisionBelow(fig.variance, limit);
         c.setTextColour(good ? 1 : 2, true);
         c.text(l.verdictAt.x(), l.verdictAt.y(), good ? l.verdictGood : l.verdictBad);

@@ -171,6 +171,8 @@ SymmetricRow differenceRow()
     t.sMarkAt = {134, 90};
     t.vMarkAt = {120, 107};
     t.hatAt = {156, 118};
+    // Below the V line, above the verdict strip, left of the limit's label.
+    t.sigmaBand = {44, 119, 301, 16};
     t.legendMarkerAt = {30, 350};
     t.legendTextAt = {40, 345};
     return r;
@@ -286,25 +288,46 @@ void drawMeanAbsDiffLine(platform::Canvas &c, const SymmetricRow &row, const sta
     c.text(t.figuresAt.x(), t.figuresAt.y(), t.figureCaptions[0] + q(figureText(meanAbsDiff)));
 }
 
+namespace {
+
+void mark(platform::Canvas &c, const SymmetricTexts &t, QPointF at, double size, const QString &m)
+{
+    c.setFontSize(size);
+    c.text(at.x(), at.y(), m);
+    c.setFontSize(t.textSize);
+}
+
+void drawSigmaLine(platform::Canvas &c, const SymmetricTexts &t, const stats::ShownFigure &sigma)
+{
+    c.setTextColour(t.sigmaColour);
+    c.text(t.figuresAt.x(), t.figuresAt.y() + 3 * t.figureStep, t.figureCaptions[3] + q(figureText(sigma)));
+    mark(c, t, t.hatAt, t.hatSize, QStringLiteral("^"));
+    c.setTextColour(black());
+}
+
+}  // namespace
+
 void drawPrecisionFigures(platform::Canvas &c, const SymmetricRow &row, const DifferenceFigures &f)
 {
     const SymmetricTexts &t = row.texts;
     const double x = t.figuresAt.x(), y = t.figuresAt.y(), step = t.figureStep;
-    auto mark = [&](QPointF at, double size, const QString &m) {
-        c.setFontSize(size);
-        c.text(at.x(), at.y(), m);
-        c.setFontSize(t.textSize);
-    };
     c.setFont(t.face, t.textSize);
     c.setTextColour(black());
     c.text(x, y + step, t.figureCaptions[1] + q(figureText(f.s)));
-    mark(t.sMarkAt, t.markSize, QStringLiteral("E"));
+    mark(c, t, t.sMarkAt, t.markSize, QStringLiteral("E"));
     c.text(x, y + 2 * step, t.figureCaptions[2] + q(figureText(f.v)));
-    mark(t.vMarkAt, t.markSize, QStringLiteral("E"));
-    c.setTextColour(t.sigmaColour);
-    c.text(x, y + 3 * step, t.figureCaptions[3] + q(figureText(f.sigma)));
-    mark(t.hatAt, t.hatSize, QStringLiteral("^"));
-    c.setTextColour(black());
+    mark(c, t, t.vMarkAt, t.markSize, QStringLiteral("E"));
+    drawSigmaLine(c, t, f.sigma);
+}
+
+void redrawSigmaLine(platform::Canvas &c, const SymmetricRow &row, const stats::ShownFigure &sigma,
+                     platform::Colour background)
+{
+    const SymmetricTexts &t = row.texts;
+    const QRectF &band = t.sigmaBand;
+    c.clearArea(band.left(), band.top(), band.right(), band.bottom(), background);
+    c.setFont(t.face, t.textSize);
+    drawSigmaLine(c, t, sigma);
 }
 
 void drawOutlierLegend(platform::Canvas &c, const SymmetricRow &row)

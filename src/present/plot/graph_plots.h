@@ -9,6 +9,7 @@
 // `SymmetricRow`) and from values already computed; nothing here assumes
 // pixels. The graph window's rows are the first; a page adds its own rows.
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <array>
 #include <optional>
@@ -128,6 +129,9 @@ struct SymmetricTexts {
     double figureStep = 17;
     QPointF sMarkAt, vMarkAt, hatAt;
     double markSize = 10, hatSize = 22;
+    // The band that holds the sigma line and its hat alone (the window's,
+    // whose sigma line is drawn again when the limit beside it changes).
+    QRectF sigmaBand;
     // Captions of the mean, S, V and sigma lines, and the colour of the sigma
     // line (the window shows it in blue).
     std::array<QString, 4> figureCaptions{
@@ -202,6 +206,10 @@ struct DifferenceFigures {
 void drawMeanAbsDiffLine(platform::Canvas &c, const SymmetricRow &row, const stats::ShownFigure &meanAbsDiff);
 // The S, V and sigma lines with their "E" and "^" marks.
 void drawPrecisionFigures(platform::Canvas &c, const SymmetricRow &row, const DifferenceFigures &f);
+// The sigma line and its "^" drawn again where a pass drew them, on the
+// row's sigma band cleared to `background`.
+void redrawSigmaLine(platform::Canvas &c, const SymmetricRow &row, const stats::ShownFigure &sigma,
+                     platform::Colour background);
 // The red marker and "外れ値" of the outlier legend.
 void drawOutlierLegend(platform::Canvas &c, const SymmetricRow &row);
 

@@ -535,7 +535,6 @@ void differencePlot(Run& r)
     r.f.control("LIST3").setItems(r.listRows);
     const stats::PrecisionFigures precision = stats::precisionFigures(pass.halfSquares, n);
     s.stats.PRECISION_SD = precision.sigma.value;
-    s.stats.PRECISION_VARIANCE = precision.variance;
 
     differenceLabels(r, sc);
 }

@@ -5,12 +5,14 @@
 #include "present/write_failure.h"
 #include "core/files/settings_store.h"
 #include "windows/graph/graph_redraw.h"
+#include "windows/graph/graph_render.h"
 #include "windows/graph/graph_steps.h"
 #include "platform/busy_pointer.h"
 #include "windows/graph/graph_window.h"
 #include "core/numeric/numeric.h"
 #include "present/plot/bevel.h"
 #include "present/plot/graph_frame.h"
+#include "present/plot/graph_plots.h"
 
 namespace windows::graph {
 
@@ -93,6 +95,8 @@ void EDIT56_CHANGE(GraphForm& g)
     platform::SurfaceCanvas& c = g.canvas();
     if (numeric::isBlank(w)) c.clearArea(90, 136, 345, 150, present::plot::windowColour());
     else present::plot::drawPrecisionVerdict(c, precisionReliable(s, w));
+    // Sigma's text follows the limit it is shown beside.
+    present::plot::redrawSigmaLine(c, present::plot::kGraphDifference, shownSigma(s), present::plot::windowColour());
     c.flush();
     g.markDirty();
 }

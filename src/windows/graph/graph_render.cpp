@@ -603,7 +603,7 @@ void Pass::differenceDrawing()
     const stats::PrecisionFigures f = stats::precisionFigures(pass_.halfSquares, pairs_.size());
     s_.stats.PRECISION_SD = f.sigma.value;
     s_.stats.PRECISION_VARIANCE = f.variance;
-    present::plot::drawPrecisionFigures(c_, plotRow, {screen.meanAbsDiff, f.s, f.v, f.sigma});
+    present::plot::drawPrecisionFigures(c_, plotRow, {screen.meanAbsDiff, f.s, f.v, shownSigma(s_)});
     if (row_.captions && frame_.guidanceLine) frame_.guidanceLine(c_);
 }
 
@@ -848,6 +848,18 @@ std::optional<present::scale::Reference> graphBoxBounds(const records::PlotScale
 {
     if (place == records::ScaleBox::YInterval && plot.yLargest == 0) return std::nullopt;
     return present::scale::boundsOf(plot, place);
+}
+
+std::optional<double> verdictLimit(const Session& s)
+{
+    const std::string& limit = s.graphWindow.PRECISION_LIMIT;
+    if (s.graphWindow.PRECISION_MODE <= 0 || numeric::isBlank(limit)) return std::nullopt;
+    return numeric::readValue(limit, numeric::Overflow::SignedInfinity);
+}
+
+stats::ShownFigure shownSigma(const Session& s)
+{
+    return stats::sigmaBeside(s.stats.PRECISION_VARIANCE, verdictLimit(s).value_or(0));
 }
 
 bool renderGraphWindow(platform::FormWindow& w, Session& s, RedrawMode mode, platform::Canvas& c,

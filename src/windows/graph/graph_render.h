@@ -13,6 +13,7 @@
 // Each difference between the modes is one row of the mode table in the
 // source; the blocks are shared.
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "core/files/side_files.h"
@@ -21,6 +22,7 @@
 #include "platform/form_window.h"
 #include "core/records/session.h"
 #include "core/stats/graph_figures.h"
+#include "core/stats/precision.h"
 
 namespace windows::graph {
 
@@ -52,6 +54,14 @@ struct FrameParts {
 // the largest residual for EDIT22 (0: the box is not tested). The check and
 // every pass ask alike, so that a pass never shows a value the check refuses.
 std::optional<present::scale::Reference> graphBoxBounds(const records::PlotScale& plot, records::ScaleBox place);
+
+// The limit the verdict strip judges sigma against: the one in force while
+// precision mode is on and one is set; none otherwise.
+std::optional<double> verdictLimit(const Session& s);
+
+// Sigma as the window shows it: beside the limit the strip judges it
+// against, its text stands to the limit's as sigma does.
+stats::ShownFigure shownSigma(const Session& s);
 
 // One pass on `w` (controls by name) drawing on `c`. False when the pass
 // ended at the bad-scale message (the window is gone then) or, in Reduced,

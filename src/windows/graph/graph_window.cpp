@@ -18,6 +18,7 @@
 #include "core/files/fixed_record_file.h"
 #include "core/files/side_files.h"
 #include "windows/graph/graph_redraw.h"
+#include "windows/graph/graph_render.h"
 #include "windows/graph/graph_steps.h"
 #include "core/numeric/numeric.h"
 #include "core/stats/precision.h"
@@ -246,7 +247,7 @@ present::plot::PrecisionLegend precisionLegendOf(const Session& s)
 {
     present::plot::PrecisionLegend legend;
     legend.modeOn = s.graphWindow.PRECISION_MODE > 0;
-    legend.hasVerdict = legend.modeOn && !numeric::isBlank(s.graphWindow.PRECISION_LIMIT);
+    legend.hasVerdict = verdictLimit(s).has_value();
     legend.reliable = precisionReliable(s, s.graphWindow.PRECISION_LIMIT);
     return legend;
 }

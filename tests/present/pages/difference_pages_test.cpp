@@ -252,11 +252,17 @@ TEST(Page2, VerdictIsBlueBelowTheLimitOnly)
         const char* limit;
         int mode;
         std::optional<QRgb> colour;
+        const char* sigma = "0.1803";
     };
     // sigma of (10.0, 10.2), (20.0, 19.7) is sqrt(0.0325) = 0.18028, shown
-    // 0.1803: the verdict judges sigma itself.
-    const Case cases[] = {{"0.2", 1, 0x0000FF},  {"0.1803", 1, 0x0000FF}, {"0.18027", 1, 0xFF0000},
-                          {"0.1", 1, 0xFF0000}, {"0", 1, {}},            {"0.2", 0, {}}};
+    // 0.1803: the verdict judges sigma itself, and beside the limit 0.1803,
+    // which it lies below, sigma is shown 0.18028.
+    const Case cases[] = {{"0.2", 1, 0x0000FF},
+                          {"0.1803", 1, 0x0000FF, "0.18028"},
+                          {"0.18027", 1, 0xFF0000},
+                          {"0.1", 1, 0xFF0000},
+                          {"0", 1, {}},
+                          {"0.2", 0, {}}};
     for (const Case& k : cases) {
         Fixture f({{10.0, 10.2}, {20.0, 19.7}});
         f.s.report.PRINT_PRECISION_LIMIT = k.limit;
@@ -267,7 +273,7 @@ TEST(Page2, VerdictIsBlueBelowTheLimitOnly)
         for (const auto& e : c.of(DrawOp::Kind::Text))
             if (e.op.text.contains(QStringLiteral("精密さは信頼"))) got = e.op.outlineRgb & 0xFFFFFF;
         EXPECT_EQ(got, k.colour) << k.limit << " mode " << k.mode;
-        EXPECT_TRUE(textAt(c, QString(5, ' ') + "標準偏差(精密度:σ) ： 0.1803"));
+        EXPECT_TRUE(textAt(c, QString(5, ' ') + "標準偏差(精密度:σ) ： " + k.sigma));
         EXPECT_TRUE(textAt(c, QString(14, ' ') + "Ｘ２の範囲 ： 10.200000 ～ 19.700000"));
     }
 }

@@ -90,6 +90,41 @@ const GraphAct kGraphActs[] = {
          RedrawSurface::tick(g, "CHECK18");
          t.press(g, "BUTTON9");
      }},
+    // sigma = 3.7519994 (sum of squares 225.24 over 16): shown 3.751999
+    // beside the limit 3.752, 3.752 again beside 4.
+    {"LimitEnteredBesideSigma",
+     [](RedrawSurface&, GraphForm& g) {
+         RedrawSurface::tick(g, "CHECK1");
+         ASSERT_TRUE(RedrawSurface::enterAsUser(g.control("EDIT56").widget(), "3.752"));
+         RedrawSurface::settle();
+     }},
+    {"LimitEnteredTwiceBesideSigma",
+     [](RedrawSurface&, GraphForm& g) {
+         RedrawSurface::tick(g, "CHECK1");
+         ASSERT_TRUE(RedrawSurface::enterAsUser(g.control("EDIT56").widget(), "3.752"));
+         ASSERT_TRUE(RedrawSurface::enterAsUser(g.control("EDIT56").widget(), "4"));
+         RedrawSurface::settle();
+     }},
+    // The evaluation window's rejection leaves its own difference plot
+    // without 60,75 (sigma 0.13); back on the graph window the limit is
+    // judged, and sigma shown, for the pairs the graph window draws.
+    {"LimitEnteredAfterTheEvaluationsRejection",
+     [](RedrawSurface& t, GraphForm& g) {
+         RedrawSurface::tick(g, "CHECK1");
+         RedrawSurface::answerByTitle({{"外れ値棄却", Answer::Yes},
+                                       {"caution !", Answer::OK},
+                                       {"外れ値棄却データファイルの保存", Answer::No}});
+         platform::FormWindow& e = t.evaluation(g);
+         RedrawSurface::tick(e, "CHECK3");
+         ASSERT_TRUE(e.control("BUTTON27").enabled());
+         korvel::testing::userClick(e.control("BUTTON27").widget());
+         RedrawSurface::settle();
+         ASSERT_TRUE(t.s.outliers.EVAL_OUTLIERS_REMOVED);
+         t.press(e, "BUTTON21");
+         platform::dialogScript().whileShown = nullptr;
+         ASSERT_TRUE(RedrawSurface::enterAsUser(g.control("EDIT56").widget(), "3.752"));
+         RedrawSurface::settle();
+     }},
     {"DifferenceIntervalEntered",
      [](RedrawSurface&, GraphForm& g) {
          ASSERT_TRUE(RedrawSurface::enterAsUser(g.control("EDIT19").widget(), "5"));

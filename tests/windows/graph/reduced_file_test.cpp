@@ -21,6 +21,7 @@
 #include "platform/system.h"
 #include "present/pages/page_device.h"
 #include "present/pages/page_slots.h"
+#include "present/plot/graph_frame.h"
 #include "support/look.h"
 #include "support/recorded_canvas.h"
 #include "windows/evaluation/boot_run.h"
@@ -778,7 +779,9 @@ INSTANTIATE_TEST_SUITE_P(Sets, SmallFiguresTest, ::testing::ValuesIn(SMALL_FIGUR
 // The precision of data in thousandths: S, V and sigma come from the pairs as
 // written, not from S rounded to four decimals first, each shows two
 // significant digits at least, and the verdict judges sigma itself, on the
-// window and on paper alike.
+// window, the previews and on paper alike. Beside the limit, sigma's text
+// stands to the limit's as sigma does: a sigma that is not the limit never
+// reads as the limit's number, nor on its other side.
 struct PrecisionCase {
     const char* name;
     Pairs pairs;
@@ -827,6 +830,34 @@ Pairs nineteenTroponin()
     }
     return p;
 }
+
+// Pairs of pH duplicates at 7.xxx, pair i differing by k[i] thousandths
+// (X above Y and below by turns).
+Pairs phDuplicates(const std::vector<int>& k)
+{
+    Pairs p;
+    for (size_t i = 0; i < k.size(); ++i) {
+        const int x = 7050 + 10 * int(i);
+        p.emplace_back(thousandths(x), thousandths(x + (i % 2 ? -k[i] : k[i])));
+    }
+    return p;
+}
+
+// Forty pH duplicates whose differences square to 213 thousandths squared:
+// sigma = sqrt(213 / 80) / 1000 = 0.0016317 exactly.
+Pairs fortyPh()
+{
+    std::vector<int> k(40, 0);
+    for (int i = 0; i < 5; ++i) k[size_t(i)] = 5;
+    for (int i = 5; i < 27; ++i) k[size_t(i)] = 2;
+    return phDuplicates(k);
+}
+
+// Ten pairs seven of which differ by 0.002 and three by 0.001:
+// sigma = sqrt(31 / 20) / 1000 = 0.0012450.
+const Pairs kTenPh{{"7.050", "7.052"}, {"7.100", "7.102"}, {"7.150", "7.152"}, {"7.200", "7.202"},
+                   {"7.250", "7.252"}, {"7.300", "7.302"}, {"7.350", "7.352"}, {"7.400", "7.401"},
+                   {"7.450", "7.451"}, {"7.500", "7.501"}};
 
 // sigma below the limit of `limitMillionths`, decided in whole numbers: with
 // d in thousandths, V = sum d^2 / (2N) 10^-6 and sigma < L exactly when
@@ -884,11 +915,36 @@ TEST_P(PrecisionInThousandthsTest, SigmaAndItsVerdictComeFromThePairs)
     EXPECT_EQ(figureAfter(shown, QStringLiteral("群内平方和(Ｓ )")), c.s);
     EXPECT_EQ(figureAfter(shown, QStringLiteral("誤差分散(Ｖ )")), c.v);
     EXPECT_EQ(figureAfter(shown, QStringLiteral("標準偏差(精密度:σ)")), c.sigma);
+    // The sigma line the Enter left on the window reads as that redraw's.
+    QImage fresh(g.surface().size(), g.surface().format());
+    {
+        platform::SurfaceCanvas canvas(fresh);
+        present::plot::drawClearedGraphWindow(canvas);
+        ASSERT_TRUE(windows::graph::renderGraphWindow(g, s, windows::graph::RedrawMode::Plain, canvas, {}));
+    }
+    int differing = 0;
+    for (int y = 119; y < 136; ++y)
+        for (int x = 44; x < 345; ++x)
+            differing += (g.surface().pixel(x, y) | 0xFF000000u) != (fresh.pixel(x, y) | 0xFF000000u);
+    EXPECT_EQ(differing, 0);
 
-    // Pages 1 and 2 on paper.
+    // Pages 1 and 2 in the preview and on paper.
     click(g, "BUTTON19");  // 印 刷
     platform::FormWindow* preview = s.windows.FORM12_OBJECT.data();
     ASSERT_TRUE(preview);
+    for (const int page : {1, 2}) {
+        SCOPED_TRACE(page);
+        platform::RecordingCanvas shownPage = korvel::testing::pageRecorder(present::pages::Medium::Preview);
+        present::pages::pageSlot(page)->draw(
+            shownPage, present::pages::pageDevice(page, present::pages::Medium::Preview, s.report), s);
+        QString texts;
+        for (const auto& e : shownPage.entries())
+            if (korvel::testing::isText(e)) texts += e.op.text + QLatin1Char('\n');
+        EXPECT_EQ(figureAfter(texts, QStringLiteral("標準偏差(精密度:σ)")), c.sigma) << texts.toStdString();
+        EXPECT_EQ(figureAfter(texts, QStringLiteral("許容誤差限界値")), c.limit);
+        EXPECT_EQ(texts.contains(good), c.reliable);
+        EXPECT_EQ(texts.contains(bad), !c.reliable);
+    }
     for (const auto& [page, name] : {std::pair<const char*, const char*>{nullptr, "page1.pdf"}, {"BUTTON59", "page2.pdf"}}) {
         SCOPED_TRACE(name);
         if (page) click(*preview, page);
@@ -911,11 +967,27 @@ TEST_P(PrecisionInThousandthsTest, SigmaAndItsVerdictComeFromThePairs)
 
 const PrecisionCase PRECISION_CASES[] = {
     {"fifty", fiftyInThousandths(), "0.0012", "0.000060", "0.0000012", "0.0011", true},
-    // Shown 0.0011, sigma 0.0010954 lies below a limit of 0.0011 as well.
-    {"fifty_at_its_shown_sigma", fiftyInThousandths(), "0.0011", "0.000060", "0.0000012", "0.0011", true},
+    // sigma 0.0010954 lies below a limit of 0.0011, to which its four
+    // decimals round up: 0.00110 still reads the limit, 0.001095 lies below.
+    {"fifty_at_its_shown_sigma", fiftyInThousandths(), "0.0011", "0.000060", "0.0000012", "0.001095", true},
     {"fifty_above", fiftyInThousandths(), "0.001", "0.000060", "0.0000012", "0.0011", false},
     {"troponin", nineteenTroponin(), "0.005", "0.00046", "0.000024", "0.0049", true},
-    {"troponin_above", nineteenTroponin(), "0.0049", "0.00046", "0.000024", "0.0049", false},
+    // sigma 0.0049258 above the limit 0.0049 it would read at four decimals.
+    {"troponin_above", nineteenTroponin(), "0.0049", "0.00046", "0.000024", "0.00493", false},
+    // sigma 0.0016317 just above 0.0016; just below a limit written with
+    // five decimals, which 0.00163 would read (0.0016 on its other side);
+    // well below 0.0017, where nothing changes.
+    {"forty_ph_above", fortyPh(), "0.0016", "0.00011", "0.0000027", "0.00163", false},
+    {"forty_ph_above_five_decimals", fortyPh(), "0.00163", "0.00011", "0.0000027", "0.001632", false},
+    {"forty_ph_below", fortyPh(), "0.0017", "0.00011", "0.0000027", "0.0016", true},
+    // sigma 0.0012450 just above 0.0012; below 0.00125 its text already is.
+    {"ten_ph_above", kTenPh, "0.0012", "0.000016", "0.0000016", "0.00124", false},
+    {"ten_ph_below_five_decimals", kTenPh, "0.00125", "0.000016", "0.0000016", "0.0012", true},
+    // sigma = sqrt(40 / 10) / 1000 = 0.002 exactly: the equal texts are true,
+    // written with a trailing zero or not.
+    {"ph_at_the_limit", phDuplicates({4, 4, 2, 2, 0}), "0.002", "0.000020", "0.0000040", "0.002", false},
+    {"ph_at_the_limit_written_longer", phDuplicates({4, 4, 2, 2, 0}), "0.0020", "0.000020", "0.0000040", "0.002",
+     false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sets, PrecisionInThousandthsTest, ::testing::ValuesIn(PRECISION_CASES),
