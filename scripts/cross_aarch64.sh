@@ -30,7 +30,7 @@ BUILD=$(cd "$BUILD" && pwd)
 # GoogleTest is built with its own flags: it is not the tree's code.
 cmake -S "$GTEST_SRC" -B "$BUILD/googletest" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
   -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$BUILD/gtest" >/dev/null
-cmake --build "$BUILD/googletest" -j"$JOBS" >/dev/null
+cmake --build "$BUILD/googletest" -j"$JOBS"
 cmake --install "$BUILD/googletest" >/dev/null
 
 cmake -S . -B "$BUILD/tree" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
