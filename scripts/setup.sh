@@ -9,8 +9,11 @@ cd "$(dirname "$0")/.."
 # of them run under, xdotool gives them a user's clicks. libxcb1-dev: the
 # program asks the window manager for a window kept in front itself. ccache keeps
 # what one build compiled for the next build of the same configuration, in
-# this checkout or another.
-PKGS="cmake g++ make ccache clang libclang-rt-dev llvm qt6-base-dev qt6-base-dev-tools libgl-dev googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipafont xvfb openbox xdotool libxcb1-dev libfontconfig-dev poppler-utils qt6-translations-l10n"
+# this checkout or another. The cross compiler for aarch64 and qemu's
+# user-mode emulation build and run the core rules' tests on another
+# processor (scripts/cross_aarch64.sh), with GoogleTest built from the source
+# the googletest package ships.
+PKGS="cmake g++ make ccache clang libclang-rt-dev llvm qt6-base-dev qt6-base-dev-tools libgl-dev googletest libgtest-dev libgmock-dev libbenchmark-dev fonts-ipafont-gothic fonts-ipafont-mincho fonts-ipafont xvfb openbox xdotool libxcb1-dev libfontconfig-dev poppler-utils qt6-translations-l10n g++-aarch64-linux-gnu qemu-user"
 MISSING=""
 for p in $PKGS; do
   # A package removed with its configuration kept is still known to dpkg:
