@@ -2,10 +2,12 @@
 // judged once, for the pairs the window draws it with next (all of them: every
 // drawing after the rejection draws all pairs, and RETURN leaves the value to
 // be drawn with them), whichever way it leaves its box: the focus going to
-// another box, Enter, RETURN, a pick in a division list. What one way accepts
+// another box, Enter, RETURN, a pick in a division list, 印刷 (whose pages draw
+// the kept pairs on the boxes as the user set them). What one way accepts
 // no later act refuses; what one refuses stays refused, and RETURN stores the
 // value last accepted. Every act goes in as a user's does: OPEN, GRAPH, the
 // mouse and the keys.
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 
@@ -31,7 +33,7 @@ constexpr const char* kAroundZero = "-0.0,0.3\r\n0.2,-0.0\r\n-0.00,-0.1\r\n+0,0.
 
 constexpr const char* kBoxes[] = {"EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33"};
 
-enum class Way { Focus, Enter, Return, Pick };
+enum class Way { Focus, Enter, Return, Pick, Print };
 
 struct Row {
     const char* name;
@@ -126,18 +128,28 @@ TEST_P(KeptViewJudgement, AValueIsJudgedOnceForThePairsItIsDrawnWithNext)
     case Way::Enter: ASSERT_TRUE(typeAtFocus("\n")); break;
     case Way::Return: press(e, "BUTTON21"); break;
     case Way::Pick: testing::userPickNext(static_cast<QComboBox*>(e.control("COMBO5").widget())); break;
+    case Way::Print:
+        // 印 刷, and the preview's RETURN back to the window.
+        press(e, "BUTTON22");
+        ASSERT_TRUE(s.windows.FORM14_OBJECT);
+        press(*s.windows.FORM14_OBJECT, "BUTTON63");
+        ASSERT_FALSE(s.windows.FORM14_OBJECT && s.windows.FORM14_OBJECT->isVisible());
+        QApplication::setActiveWindow(&e);
+        break;
     }
     settle();
     EXPECT_EQ(refusals(), row.accepted ? 0 : 1) << "one judgement";
     // A refused value leaves the box its last accepted text: the kept pairs'
-    // where nothing was drawn, that of all pairs where they were drawn again.
+    // where the window drew nothing, that of all pairs where it drew them
+    // again.
+    const bool keptShown = way == Way::Focus || way == Way::Print;
     const size_t i = indexOf(row.box);
-    const std::string drawnWith = way == Way::Focus ? kept[i] : beforeRejection[i];
+    const std::string drawnWith = keptShown ? kept[i] : beforeRejection[i];
     const std::string expected = row.accepted ? row.accepted : drawnWith;
 
     // The acts after it refuse nothing: a click into another box, RETURN.
     if (s.windows.FORM3_OBJECT) {
-        EXPECT_EQ(s.outliers.EVAL_OUTLIERS_REMOVED, way == Way::Focus) << "only the focus leaves the kept view";
+        EXPECT_EQ(s.outliers.EVAL_OUTLIERS_REMOVED, keptShown) << "the kept pairs' view stands until a drawing";
         EXPECT_EQ(numeric::trim(e.control(row.box).text()), expected);
         harness.restartDialogs();
         testing::userClick(e.control("EDIT32").widget(), QPoint(5, 5));
@@ -166,13 +178,13 @@ std::vector<Case> cases()
 {
     std::vector<Case> c;
     for (const Row& r : kRows)
-        for (Way w : {Way::Focus, Way::Enter, Way::Return, Way::Pick}) c.push_back({r, w});
+        for (Way w : {Way::Focus, Way::Enter, Way::Return, Way::Pick, Way::Print}) c.push_back({r, w});
     return c;
 }
 
 std::string caseName(const ::testing::TestParamInfo<Case>& i)
 {
-    const char* ways[] = {"Focus", "Enter", "Return", "Pick"};
+    const char* ways[] = {"Focus", "Enter", "Return", "Pick", "Print"};
     return std::string(i.param.row.name) + "_" + ways[int(i.param.way)];
 }
 
