@@ -26,8 +26,9 @@ namespace {
 using platform::Answer;
 using windows::graph::GraphForm;
 
-// Eleven pairs around zero written every way a number can be; -0,2.2 the one
-// outlier the evaluation window rejects.
+// Eleven pairs around zero written every way a number can be; the
+// evaluation window rejects 0.2,-0.0 and 1.5,0.000 (each a relative
+// difference of 1).
 constexpr const char* kAroundZero = "-0.0,0.3\r\n0.2,-0.0\r\n-0.00,-0.1\r\n+0,0.5\r\n1.5,0.000\r\n-2.1,-1.8\r\n"
                                     "3.4,3.9\r\n-4.2,-4.6\r\n5.0,5.3\r\n0.,.0\r\n-0,2.2\r\n";
 
@@ -152,7 +153,7 @@ TEST_P(KeptViewJudgement, AValueIsJudgedOnceForThePairsItIsDrawnWithNext)
         EXPECT_EQ(s.outliers.EVAL_OUTLIERS_REMOVED, keptShown) << "the kept pairs' view stands until a drawing";
         EXPECT_EQ(numeric::trim(e.control(row.box).text()), expected);
         harness.restartDialogs();
-        testing::userClick(e.control("EDIT32").widget(), QPoint(5, 5));
+        testing::userClick(e.control("EDIT31").widget(), QPoint(5, 5));
         settle();
         EXPECT_EQ(numeric::trim(e.control(row.box).text()), expected);
         press(e, "BUTTON21");
@@ -162,10 +163,9 @@ TEST_P(KeptViewJudgement, AValueIsJudgedOnceForThePairsItIsDrawnWithNext)
     EXPECT_EQ(stored(s.vscPath(), row.box), row.accepted ? row.accepted : beforeRejection[i]);
 }
 
-// The rejection takes out two pairs near zero: the kept pairs bound the
-// residual Y interval at 12.55 (five times their largest standardized
-// residual), all pairs at 11.52; the residual X interval at 23.626 and
-// 24.29 (five times the largest Xi).
+// The kept pairs bound the residual Y interval at 12.55 (five times their
+// largest standardized residual), all pairs at 11.52; the residual X
+// interval at 23.626 and 24.29 (five times the largest Xi).
 constexpr Row kRows[] = {
     {"BeyondAllPairsWithinTheKept", "EDIT33", "12.1735", nullptr},
     {"WithinBoth", "EDIT33", "11", "11.000"},
