@@ -57,12 +57,6 @@ protected:
         openWithEvaluationsOff();
     }
 
-    static int refusals()
-    {
-        int n = 0;
-        for (const auto& b : platform::dialogScript().shown) n += b.text == kOutOfRangeRefusal;
-        return n;
-    }
     static size_t indexOf(const char* box)
     {
         size_t i = 0;
