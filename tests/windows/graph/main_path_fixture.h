@@ -23,6 +23,15 @@ public:
 
     using AppFixture::settle;
 
+    // The refusals of a value out of range shown since the dialogs were last
+    // restarted.
+    static int refusals()
+    {
+        int n = 0;
+        for (const auto& b : platform::dialogScript().shown) n += b.text == kOutOfRangeRefusal;
+        return n;
+    }
+
     // A click on `button`, the message boxes it brings answered in turn.
     void press(platform::FormWindow& window, const char* button, std::initializer_list<platform::Answer> answers = {})
     {

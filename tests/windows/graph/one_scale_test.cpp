@@ -28,8 +28,6 @@ using windows::graph::GraphForm;
 
 namespace {
 
-constexpr const char* kOutOfRange = "値が許される範囲を超えています。   ";
-
 // Eight pairs on a line; 60,75 (a difference of 15) the one outlier.
 constexpr const char* kEight =
     "10,10.2\r\n20,19.9\r\n30,30.3\r\n40,39.8\r\n50,50.1\r\n60,75\r\n70,70.2\r\n80,79.9\r\n";
@@ -50,13 +48,6 @@ public:
         openWithEvaluationsOff();
     }
 
-    // The refusals of a value out of range shown since the last restart.
-    static int refusals()
-    {
-        int n = 0;
-        for (const auto& b : platform::dialogScript().shown) n += b.text == kOutOfRange;
-        return n;
-    }
     static std::vector<std::string> shown()
     {
         std::vector<std::string> t;

@@ -91,12 +91,6 @@ public:
         return boxes(g, {kScaleBoxes[0], kScaleBoxes[1], kScaleBoxes[2], kScaleBoxes[3]});
     }
     static std::vector<std::string> beyondOf(GraphForm& g) { return beyond(g, "EDIT19", "COMBO3"); }
-    int refusals() const
-    {
-        int n = 0;
-        for (const auto& b : platform::dialogScript().shown) n += b.text == "値が許される範囲を超えています。   ";
-        return n;
-    }
     std::vector<std::string> stored() const
     {
         const files::SettingsFields f = files::readSettingsFile(s.vscPath()).fields;
