@@ -38,10 +38,10 @@ const std::vector<Pair> kTroponin{{0.142, 0.132}, {0.133, 0.123}, {0.050, 0.050}
 const std::vector<Pair> kRatios{{0.10, 0.11}, {0.30, 0.33}, {1.00, 1.01}, {2.00, 2.02}, {3.00, 3.03},
                                 {4.00, 4.04}, {5.00, 5.05}, {6.00, 6.00}, {7.00, 7.00}, {8.00, 8.00}};
 
-std::vector<double> relativeDifferences(const std::vector<Pair>& pairs, double& meanRel)
+std::vector<double> relativeDifferences(const std::vector<Pair>& pairs, stats::OutlierLine& line)
 {
     std::vector<double> mean(pairs.size()), diff(pairs.size()), rel(pairs.size());
-    meanRel = stats::differencePass(pairs, mean, diff, rel).meanRel;
+    line = stats::differencePass(pairs, mean, diff, rel).fourMeanRel;
     return rel;
 }
 
@@ -119,15 +119,15 @@ std::vector<Line> lines()
         // The evaluation window's own rejection and the accuracy pages.
         {"FourTimesTheMeanRelativeDifference",
          [](int i) {
-             double meanRel = 0;
-             const std::vector<double> rel = relativeDifferences(kRatios, meanRel);
-             return stats::isRelDiffOutlier(rel[std::size_t(i)], meanRel);
+             stats::OutlierLine line;
+             const std::vector<double> rel = relativeDifferences(kRatios, line);
+             return stats::isRelDiffOutlier(rel[std::size_t(i)], line);
          },
          true},
         {"RelativeDifferencesEqualAsWrittenAreOneNumber",
          [](int) {
-             double meanRel = 0;
-             const std::vector<double> rel = relativeDifferences(kRatios, meanRel);
+             stats::OutlierLine line;
+             const std::vector<double> rel = relativeDifferences(kRatios, line);
              return rel[0] == rel[1] && rel[0] == 0.1;
          },
          true},

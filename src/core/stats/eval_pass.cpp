@@ -18,12 +18,12 @@ PageSelection evalSelection(std::span<const PagePair> table1, int count, bool re
     return pageSelection(pairs, removed, entries);
 }
 
-RelDiffScreen relDiffScreen(std::span<const double> rel, double meanRel)
+RelDiffScreen relDiffScreen(std::span<const double> rel, const OutlierLine& line)
 {
     RelDiffScreen s;
     s.flagged.resize(rel.size(), 0);
     for (std::size_t i = 0; i < rel.size(); ++i)
-        if (isRelDiffOutlier(rel[i], meanRel)) {
+        if (isRelDiffOutlier(rel[i], line)) {
             s.flagged[i] = 1;
             ++s.count;
         }

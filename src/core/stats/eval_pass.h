@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "core/stats/outlier_line.h"
 #include "core/stats/page_stats.h"
 
 namespace stats {
@@ -14,7 +15,8 @@ struct RelDiffScreen {
     std::vector<char> flagged;
     int count = 0;
 };
-RelDiffScreen relDiffScreen(std::span<const double> rel, double meanRel);
+// `line` the pass's (DiffPass::fourMeanRel).
+RelDiffScreen relDiffScreen(std::span<const double> rel, const OutlierLine& line);
 
 // The pairs of a 1-based table (element 0 unused) that a page shows: all
 // `count` pairs, or with `removed` those not among list1[1..listCount] (the

@@ -136,15 +136,7 @@ LinearScale givenDiffXScale(double boxMin, double boxInterval, std::optional<dou
     return s;
 }
 
-OutlierLine outlierLine(double meanAbsDiff, int decimals)
-{
-    OutlierLine line;
-    const double four = 4 * meanAbsDiff;
-    line.places = numeric::decimalsShowing(four, decimals + 1);
-    line.value = roundR(four, line.places);
-    line.threshold = numeric::Written(line.value);
-    return line;
-}
+OutlierLine outlierLine(double meanAbsDiff, int decimals) { return printedLine(4 * meanAbsDiff, decimals + 1); }
 
 bool isOutlier(const Pair &pair, const numeric::Written &threshold)
 {

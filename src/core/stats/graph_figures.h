@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/numeric/written.h"
+#include "core/stats/outlier_line.h"
 #include "core/stats/precision.h"
 
 namespace stats {
@@ -37,16 +38,9 @@ PairPass pairPass(std::span<const Pair> pairs, std::span<double> mean, std::span
 double decimalUnit(int decimalSetting);
 
 // The line of the outlier screen of duplicate measurements: four times the
-// mean absolute difference M as the difference list prints it, rounded to
-// d + 1 decimals, or to the fewest more at which it reads non-zero (4M of
-// differences in ten-thousandths can be a few millionths). The screen judges
-// against that printed figure exactly, so that the pairs marked are those
-// the list's line names.
-struct OutlierLine {
-    double value = 0;            // 4M as printed
-    int places = 1;              // the decimals it is printed with
-    numeric::Written threshold;  // `value`, exactly as written
-};
+// mean absolute difference M as the difference list prints it, at d + 1
+// decimals or the fewest more that show it (4M of differences in
+// ten-thousandths can be a few millionths).
 OutlierLine outlierLine(double meanAbsDiff, int decimals);
 
 // The four guide values of the difference plot: smallest and largest pair

@@ -33,26 +33,28 @@ DiffPass differencePass(std::span<const std::array<double, 2>> pairs, std::span<
     }
     p.relSum = relSum.value();
     if (!pairs.empty()) p.meanRel = relSum.mean(pairs.size());
+    p.fourMeanRel = relDiffLine(p.meanRel);
     return p;
 }
 
-bool isRelDiffOutlier(double rel, double meanRel)
+OutlierLine relDiffLine(double meanRel) { return printedLine(4.0 * meanRel, 3); }
+
+bool isRelDiffOutlier(double rel, const OutlierLine& line)
 {
-    if (rel == 0.0) return false;
-    const double line = 4.0 * meanRel;
-    switch (doubleOrder(std::fabs(rel), line, std::fabs(rel))) {
+    if (rel == 0.0 || line.value == 0.0) return false;
+    switch (doubleOrder(std::fabs(rel), line.value, std::fabs(rel))) {
     case DoubleOrder::Below: return false;
     case DoubleOrder::Above: return true;
     case DoubleOrder::Undecided: break;
     }
-    return numeric::atLeast(std::fabs(rel), line);
+    return numeric::atLeast(std::fabs(rel), line.threshold);
 }
 
-std::vector<int> relDiffOutliers(std::span<const double> rel, double meanRel)
+std::vector<int> relDiffOutliers(std::span<const double> rel, const OutlierLine& line)
 {
     std::vector<int> out;
     for (std::size_t i = 0; i < rel.size(); ++i)
-        if (isRelDiffOutlier(rel[i], meanRel)) out.push_back(static_cast<int>(i) + 1);
+        if (isRelDiffOutlier(rel[i], line)) out.push_back(static_cast<int>(i) + 1);
     return out;
 }
 

@@ -472,7 +472,7 @@ void differencePlot(Run& r)
     // The shared records, written from it.
     s.graphWindow.DIFF_X_MAX_GUIDE = plot.xHigh;
     s.graphWindow.DIFF_X_MIN_GUIDE = plot.xLow;
-    r.listRows = {windows::evaluation::fourMeanRow(pass.meanRel)};
+    r.listRows = {windows::evaluation::fourMeanRow(pass.fourMeanRel)};
 
     // Drawn from the window's scale (the side file's at the start, what the
     // user set since); a value the pairs drawn bound away (a scale of all
@@ -517,7 +517,7 @@ void differencePlot(Run& r)
     // The screen: the full run lists and marks; the kept-pair run has none.
     std::vector<int> outliers;
     if (!r.reduced())
-        outliers = windows::evaluation::relDiffOutliers(std::span(s.outliers.REL_DIFF).subspan(1), pass.meanRel);
+        outliers = windows::evaluation::relDiffOutliers(std::span(s.outliers.REL_DIFF).subspan(1), pass.fourMeanRel);
     r.flagged.assign(n, 0);
     if (r.accuracy && !r.reduced())
         for (int k : outliers) r.flagged[static_cast<std::size_t>(k - 1)] = 1;

@@ -103,9 +103,10 @@ std::string diffXMaxGuide(const DiffPass& p)
     return t;
 }
 
-std::string fourMeanRow(double meanRel)
+std::string fourMeanRow(const stats::OutlierLine& line)
 {
-    return "差の割合の平均値×４|  " + trimmedPicture(roundR(4.0 * meanRel, 3), "######.###") + blanks(50);
+    return "差の割合の平均値×４|  " + numeric::trim(numeric::formatPlaces(line.value, "######.###", line.places)) +
+           blanks(50);
 }
 
 std::string outlierRow(int k, int pairNo, double rel)

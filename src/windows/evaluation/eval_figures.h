@@ -58,7 +58,8 @@ using stats::isRelDiffOutlier;
 using stats::relDiffOutliers;
 
 // ---- guide list rows ----
-std::string fourMeanRow(double meanRel);
+// The screen's line (DiffPass::fourMeanRel) with the decimals it judges at.
+std::string fourMeanRow(const stats::OutlierLine& line);
 std::string outlierRow(int k, int pairNo, double rel);
 std::string noOutlierRow();
 

@@ -7,6 +7,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/numeric/written.h"
 #include "core/stats/correlation.h"
 #include "core/stats/eval_pass.h"
 #include "core/stats/regression.h"
@@ -96,11 +97,55 @@ TEST(RelativeDifference, ScreenMarksAtExactlyFourTimesTheMean)
     std::vector<double> m(4), d(4), r(4);
     const stats::DiffPass p = stats::differencePass(pairs, m, d, r);
     EXPECT_DOUBLE_EQ(p.meanRel, 0.1);
-    const stats::RelDiffScreen s = stats::relDiffScreen(r, p.meanRel);
+    const stats::RelDiffScreen s = stats::relDiffScreen(r, p.fourMeanRel);
     EXPECT_EQ(s.count, 1);
     EXPECT_EQ(s.flagged, (std::vector<char>{0, 0, 0, 1}));
     // A mean of 0 marks nothing.
-    EXPECT_EQ(stats::relDiffScreen(std::vector<double>{0, 0}, 0).count, 0);
+    EXPECT_EQ(stats::relDiffScreen(std::vector<double>{0, 0}, stats::relDiffLine(0)).count, 0);
+}
+
+// One line for the list, the marks and the rejection: four times the mean
+// relative difference as the list prints it (three decimals, more where they
+// read 0), and a pair is an outlier when it reaches that printed figure.
+TEST(RelativeDifference, TheScreenJudgesAtTheLineTheListPrints)
+{
+    struct Case {
+        const char* name;
+        double meanRel;
+        double line;  // as printed
+        int places;
+        double rel;
+        bool outlier;
+    };
+    const double tenth = numeric::Written::relativeDifference(0.11, 0.10);  // 0.1 as written
+    const Case cases[] = {
+        // 4 x the mean = 0.10024 prints 0.100: 0.1002 reaches it, 0.0999 not.
+        {"rounded_down_reached", 0.02506, 0.1, 3, 0.1002, true},
+        {"rounded_down_just_below", 0.02506, 0.1, 3, 0.0999, false},
+        // 4 x the mean = 0.0996 prints 0.100: 0.0998 lies below the printed
+        // line, and a ratio equal to it as written is an outlier.
+        {"rounded_up_below", 0.0249, 0.1, 3, 0.0998, false},
+        {"rounded_up_equal", 0.0249, 0.1, 3, tenth, true},
+        {"rounded_up_equal_below_zero", 0.0249, 0.1, 3, -tenth, true},
+        // Lines that read 0 at three decimals.
+        {"a_ten_thousandth", 0.0001, 0.0004, 4, 0.002, true},
+        {"a_ten_thousandth_equal", 0.0001, 0.0004, 4, 0.0004, true},
+        {"a_ten_thousandth_below", 0.0001, 0.0004, 4, 0.00039, false},
+        // Values near 1900 that differ by 0.1, one pair in ten.
+        {"near_1900", 0.1 / 1900 / 10, 0.00002, 5, 0.1 / 1900, true},
+        // No relative difference: nothing is an outlier.
+        {"none", 0, 0, 3, 0.5, false},
+        {"zero_ratio", 0.0001, 0.0004, 4, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const stats::OutlierLine line = stats::relDiffLine(c.meanRel);
+        EXPECT_EQ(line.value, c.line);
+        EXPECT_EQ(line.places, c.places);
+        EXPECT_EQ(stats::isRelDiffOutlier(c.rel, line), c.outlier);
+        EXPECT_EQ(stats::relDiffScreen(std::vector<double>{0, c.rel}, line).flagged,
+                  (std::vector<char>{0, char(c.outlier)}));
+    }
 }
 
 TEST(ScatterSummary, FivePairs)

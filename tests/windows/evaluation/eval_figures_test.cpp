@@ -59,7 +59,7 @@ TEST(EvalDifference, WorkedExample)
     EXPECT_EQ(mean, (std::vector<double>{10.5, 19.5, 31.5}));
     EXPECT_EQ(diff, (std::vector<double>{1, -1, 3}));  // Y - X on this window
     EXPECT_NEAR(p.meanRel, 1.0 / 12, 1e-15);
-    EXPECT_EQ(fourMeanRow(p.meanRel), "差の割合の平均値×４|  0.333" + blanks(50));
+    EXPECT_EQ(fourMeanRow(p.fourMeanRel), "差の割合の平均値×４|  0.333" + blanks(50));
     EXPECT_EQ(diffXMaxGuide(p), "31.5");
 
     const DiffScales s = differenceScales(p, 1, numeric::sng(0.1), 4, 4, {});
@@ -127,29 +127,32 @@ TEST(EvalDifference, RelativeDifferenceScreenAndRows)
     pairs.push_back({4.0, 5.0});
     std::vector<double> m(8), d(8), rel(8);
     const DiffPass p = differencePass(pairs, m, d, rel);
-    EXPECT_EQ(fourMeanRow(p.meanRel), "差の割合の平均値×４|  0.125" + blanks(50));
-    EXPECT_EQ(relDiffOutliers(rel, p.meanRel), (std::vector<int>{8}));
+    EXPECT_EQ(fourMeanRow(p.fourMeanRel), "差の割合の平均値×４|  0.125" + blanks(50));
+    EXPECT_EQ(relDiffOutliers(rel, p.fourMeanRel), (std::vector<int>{8}));
     EXPECT_EQ(outlierRow(1, 8, rel[7]),
               "外れ値 1" + blanks(11) + " |  sample No. 8 ( 差の割合：0.250 )" + blanks(44));
     EXPECT_EQ(outlierRow(12, 3, -0.5).substr(0, std::string("外れ値 12").size() + 10), "外れ値 12" + blanks(10));
     // The same set below zero lists the same size.
     for (Pair& q : pairs) q = {-q[0], -q[1]};
     const DiffPass below = differencePass(pairs, m, d, rel);
-    EXPECT_EQ(fourMeanRow(below.meanRel), "差の割合の平均値×４|  0.125" + blanks(50));
-    EXPECT_EQ(relDiffOutliers(rel, below.meanRel), (std::vector<int>{8}));
+    EXPECT_EQ(fourMeanRow(below.fourMeanRel), "差の割合の平均値×４|  0.125" + blanks(50));
+    EXPECT_EQ(relDiffOutliers(rel, below.fourMeanRel), (std::vector<int>{8}));
     EXPECT_EQ(outlierRow(1, 8, rel[7]),
               "外れ値 1" + blanks(11) + " |  sample No. 8 ( 差の割合：0.250 )" + blanks(44));
     EXPECT_EQ(noOutlierRow(), "外れ値はありません" + blanks(58));
+    // A line that three decimals print as 0 shows the decimals it is judged at.
+    EXPECT_EQ(fourMeanRow(stats::relDiffLine(0.0001)), "差の割合の平均値×４|  0.0004" + blanks(50));
+    EXPECT_EQ(fourMeanRow(stats::relDiffLine(0.1 / 19000)), "差の割合の平均値×４|  0.00002" + blanks(50));
     // Equality is an outlier; 0 never is, nor a pair with X = 0.
-    EXPECT_TRUE(isRelDiffOutlier(0.4, 0.1));
-    EXPECT_TRUE(isRelDiffOutlier(-0.4, 0.1));
-    EXPECT_FALSE(isRelDiffOutlier(0.0, 0.0));
+    EXPECT_TRUE(isRelDiffOutlier(0.4, stats::relDiffLine(0.1)));
+    EXPECT_TRUE(isRelDiffOutlier(-0.4, stats::relDiffLine(0.1)));
+    EXPECT_FALSE(isRelDiffOutlier(0.0, stats::relDiffLine(0.0)));
     std::vector<Pair> zero = {{0, 3}, {1, 1}};
     std::vector<double> m2(2), d2(2), r2(2);
     const DiffPass pz = differencePass(zero, m2, d2, r2);
     EXPECT_EQ(r2[0], 0.0);
     EXPECT_EQ(pz.meanRel, 0.0);  // X = 0 still counts in N
-    EXPECT_TRUE(relDiffOutliers(r2, pz.meanRel).empty());
+    EXPECT_TRUE(relDiffOutliers(r2, pz.fourMeanRel).empty());
 }
 
 TEST(EvalResidual, XScaleFromMainScaleAndStoredFields)

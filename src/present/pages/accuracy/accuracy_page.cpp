@@ -22,6 +22,7 @@
 #include "present/pages/page_slots.h"
 #include "present/pages/print_job.h"
 #include "present/pages/title_block.h"
+#include "core/stats/eval_pass.h"
 #include "core/stats/kept_pairs.h"
 #include "core/stats/line_fits.h"
 #include "core/stats/relative_difference.h"
@@ -750,12 +751,10 @@ AccuracyPageModel accuracyPageModel(const AccuracyPageInput& in, const PageDevic
     const stats::DiffPass pass = stats::differencePass(pairs, fig.mean, fig.diff, fig.rel);
     fig.meanRel = pass.meanRel;
     const bool marking = in.accuracyOn && !in.reduced && in.markOutliers > 0;
+    const stats::RelDiffScreen screen = stats::relDiffScreen(fig.rel, pass.fourMeanRel);
+    fig.outliersFound = screen.count;
     fig.flagged.assign(std::size_t(n), 0);
-    for (std::size_t i = 0; i < std::size_t(n); ++i) {
-        if (!stats::isRelDiffOutlier(fig.rel[i], fig.meanRel)) continue;
-        ++fig.outliersFound;
-        fig.flagged[i] = marking;
-    }
+    if (marking) std::copy(screen.flagged.begin(), screen.flagged.end(), fig.flagged.begin());
     if (n >= 1 && d >= 0 && d <= 4) {
         const auto guide = [&](double v) {
             return numeric::readValue(numeric::formatPicture(numeric::roundR(v, d + 1), *numeric::guideMask(d)),

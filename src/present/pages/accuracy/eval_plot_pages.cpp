@@ -253,7 +253,7 @@ EvalPageResult drawEvalPlotPage(platform::Canvas& c, const PageDevice& row, cons
     res.diff.resize(n);
     res.rel.resize(n);
     const stats::DiffPass pass = stats::differencePass(pairs, res.mean, res.diff, res.rel);
-    stats::RelDiffScreen screen = stats::relDiffScreen(res.rel, pass.meanRel);
+    stats::RelDiffScreen screen = stats::relDiffScreen(res.rel, pass.fourMeanRel);
     res.outlierCount = screen.count;
     if (!(in.switchOn && !in.outliersRemoved && in.markOutliers > 0)) screen.flagged.assign(n, 0);
 

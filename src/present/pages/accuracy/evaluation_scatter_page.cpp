@@ -303,7 +303,7 @@ ScatterPageResult drawEvaluationScatterPage(platform::Canvas& c, const PageDevic
     const stats::ScatterStats& drawn = preview ? res.own : printed;
 
     // Points, outliers in red.
-    stats::RelDiffScreen screen = stats::relDiffScreen(res.rel, pass.meanRel);
+    stats::RelDiffScreen screen = stats::relDiffScreen(res.rel, pass.fourMeanRel);
     if (!(in.switchOn && !in.outliersRemoved && in.markOutliers > 0)) screen.flagged.assign(n, 0);
     const present::plot::MarkerStyle marker = present::plot::reportMarker(in.pointMarker, row.marker);
 
