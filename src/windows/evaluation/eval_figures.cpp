@@ -111,8 +111,12 @@ std::string fourMeanRow(const stats::OutlierLine& line)
 
 std::string outlierRow(int k, int pairNo, double rel)
 {
+    // A pair marked beside a line below a thousandth has a ratio that small
+    // too: it is listed with the places that show it, never as 0.000.
+    const int places = numeric::decimalsShowing(rel, 3);
     return cp932::leftBytes("外れ値 " + numeric::numberText(k) + blanks(25), 19) + " |  " + "sample No." +
-           numeric::str(pairNo) + " ( 差の割合：" + trimmedPicture(roundR(rel, 3), "######.###") + " )" + blanks(44);
+           numeric::str(pairNo) + " ( 差の割合：" +
+           numeric::trim(numeric::formatPlaces(roundR(rel, places), "######.###", places)) + " )" + blanks(44);
 }
 
 std::string noOutlierRow() { return "外れ値はありません" + blanks(58); }

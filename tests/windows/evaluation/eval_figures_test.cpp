@@ -143,6 +143,10 @@ TEST(EvalDifference, RelativeDifferenceScreenAndRows)
     // A line that three decimals print as 0 shows the decimals it is judged at.
     EXPECT_EQ(fourMeanRow(stats::relDiffLine(0.0001)), "差の割合の平均値×４|  0.0004" + blanks(50));
     EXPECT_EQ(fourMeanRow(stats::relDiffLine(0.1 / 19000)), "差の割合の平均値×４|  0.00002" + blanks(50));
+    // ... and the pairs it marks list the decimals that show their ratios.
+    EXPECT_EQ(outlierRow(1, 20, 0.1 / 1000), "外れ値 1" + blanks(11) + " |  sample No. 20 ( 差の割合：0.0001 )" + blanks(44));
+    EXPECT_EQ(outlierRow(2, 7, -0.1 / 8000),
+              "外れ値 2" + blanks(11) + " |  sample No. 7 ( 差の割合：-0.00001 )" + blanks(44));
     // Equality is an outlier; 0 never is, nor a pair with X = 0.
     EXPECT_TRUE(isRelDiffOutlier(0.4, stats::relDiffLine(0.1)));
     EXPECT_TRUE(isRelDiffOutlier(-0.4, stats::relDiffLine(0.1)));
