@@ -180,12 +180,22 @@ struct Model {
     // to data since the window opened; `ownScales`: they are the scales of
     // the rows listed (fitted to them or set for them), not of data before.
     std::string lambda = "1.00", xTitle = "X-axis", yTitle = "Y-axis", xCopy = "X-axis", yCopy = "Y-axis";
-    // While a title box holds a text the files cannot hold, the title in
-    // force: the last one committed, which every heading, file and page shows.
-    std::array<std::optional<std::string>, 2> titleHeld;
+    // The title the program last put into a title box or its heading (an
+    // Enter's commit, a redraw's heading, the titles stored, a new data
+    // set's names), blanks around it gone: while a title box holds a text
+    // the files cannot hold, this is the title in force, which every
+    // heading, file and page shows. A text typed without Enter is no commit.
+    std::array<std::string, 2> titleCommitted{"X-axis", "Y-axis"};
     std::string titleInForce(int axis) const
     {
-        return titleHeld[static_cast<size_t>(axis)].value_or(axis == 0 ? xTitle : yTitle);
+        const std::string& box = axis == 0 ? xTitle : yTitle;
+        return unheldIn(box) ? titleCommitted[static_cast<size_t>(axis)] : box;
+    }
+    // A title the program puts into a box or a heading is the one in force.
+    void titlePut(int axis, const std::string& t)
+    {
+        const std::string shown = trim(t);
+        titleCommitted[static_cast<size_t>(axis)] = shown.empty() ? (axis == 0 ? "X-axis" : "Y-axis") : shown;
     }
     int decimals = 1;
     Scales scales, accepted;  // the boxes, and what a refusal puts back
@@ -436,11 +446,15 @@ struct Model {
     {
         xCopy = titleInForce(0);
         yCopy = titleInForce(1);
+        titlePut(0, xCopy);
+        titlePut(1, yCopy);
     }
-    // A title set by the program (a new data set, a file's own) ends any refusal.
+    // The titles the program has just put into the boxes (a new data set's,
+    // a file's own, a calculation's) are the ones in force.
     void titlesSet()
     {
-        titleHeld = {};
+        titlePut(0, xTitle);
+        titlePut(1, yTitle);
     }
 
     // Enter in a title box: blanks around it go; an empty one is the default.
@@ -450,15 +464,14 @@ struct Model {
     {
         const std::string held = heldTitle(typed);
         if (unheldIn(held)) {
-            titleHeld[static_cast<size_t>(axis)] = titleInForce(axis);
             (axis == 0 ? xTitle : yTitle) = held;
             return true;
         }
-        titleHeld[static_cast<size_t>(axis)].reset();
         std::string t = trim(held);
         if (t.empty()) t = axis == 0 ? "X-axis" : "Y-axis";
         (axis == 0 ? xTitle : yTitle) = t;
         (axis == 0 ? xCopy : yCopy) = t;
+        titlePut(axis, t);
         changed = true;
         return false;
     }
@@ -632,6 +645,8 @@ struct Model {
     {
         xCopy = "X-axis";
         yCopy = "Y-axis";
+        titlePut(0, xCopy);
+        titlePut(1, yCopy);
         if (rows.empty()) {
             focusArrives(Box::X);
             return;
@@ -762,8 +777,8 @@ struct Model {
         storedAsOpened = st == stored.end() ? std::nullopt : std::optional<Stored>(st->second);
         lambda = st == stored.end() ? "1.00" : st->second.lambda;
         // A title stored empty leaves the box's.
-        if (st != stored.end() && !trim(st->second.xTitle).empty()) xTitle = st->second.xTitle, titleHeld[0].reset();
-        if (st != stored.end() && !trim(st->second.yTitle).empty()) yTitle = st->second.yTitle, titleHeld[1].reset();
+        if (st != stored.end() && !trim(st->second.xTitle).empty()) xTitle = st->second.xTitle, titlePut(0, xTitle);
+        if (st != stored.end() && !trim(st->second.yTitle).empty()) yTitle = st->second.yTitle, titlePut(1, yTitle);
     }
 
     // A paste cancelled with the Z key leaves a new, empty data set.

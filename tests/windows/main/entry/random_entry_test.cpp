@@ -1411,8 +1411,9 @@ private:
                 // Typed and left in its box: the title as typed, the keys still
                 // going there; without Enter it is no change to offer to save.
                 typeOver(a.text, false);
+                // No commit: the title in force stays the one before it,
+                // while the files can hold the box's text it is that text.
                 (a.row == 0 ? m.xTitle : m.yTitle) = a.text;
-                m.titleHeld[static_cast<size_t>(a.row)].reset();
                 // Each key writes the title into the data set's side file,
                 // which OPEN of the same file then shows.
                 m.settingsStored();
@@ -1666,7 +1667,7 @@ private:
     // the X minimum over the X divisions, the difference within the Y
     // interval times the Y divisions either side of 0.
     std::string scalesHold(platform::FormWindow& g, const ScaleWindow& w, const std::string& when, bool xTyped,
-                           const Pairs& pairs) const
+                           const Pairs& pairs, bool yTyped = false) const
     {
         for (size_t i = 0; i < w.boxes.size(); ++i)
             if (entry_model::trim(g.control(w.boxes[i]).text()).empty())
@@ -1700,7 +1701,7 @@ private:
                               xMin, xMax);
                 return when + ": " + b + " (boxes " + boxTexts(g, w) + ")";
             }
-            if (!leave.has((std::string(w.fault) + "-reach").c_str()) && !reduced &&
+            if (!leave.has((std::string(w.fault) + "-reach").c_str()) && !reduced && !yTyped &&
                 !divisionsChosen_.count(std::string(w.fault) + " Y") && !divisionsChosen_.count("graph Y") &&
                 std::fabs(diff) > limit + slack * std::max(1.0, limit)) {
                 std::snprintf(b, sizeof b, "the difference %g of the pair %g | %g lies outside ±%g", diff, x, y, limit);
@@ -1822,6 +1823,9 @@ private:
         const LeaveOut& leave = LeaveOut::fromEnvironment();
         const auto left = [&](const char* what) { return leave.has((std::string(w.fault) + what).c_str()); };
         bool leftAccepted = false;  // a value accepted as the focus left its box
+        // A difference Y interval the user typed in the kept pairs' view is
+        // his zoom: drawn with all pairs afterwards, it need not hold them.
+        bool yTyped = false;
         for (const Act::InGraph& in : steps) {
             if (!graphFailure_.empty()) return;
             const size_t from = boxes_.size();
@@ -1857,7 +1861,7 @@ private:
                     if (name == std::string(w.xDivisions)) divisionsChosen_.insert(std::string(w.fault) + " X");
                     if (name == std::string(w.yDivisions)) divisionsChosen_.insert(std::string(w.fault) + " Y");
                 }
-                graphFailure_ = scalesHold(g, w, when, xTyped, shownPairs);
+                graphFailure_ = scalesHold(g, w, when, xTyped, shownPairs, yTyped);
                 continue;
             }
             if (in.box < 0) {
@@ -1920,6 +1924,7 @@ private:
             if (in.enter || (in.how == 2 && &w == &kGraphWindow)) model_.changed = true;
             if (in.how != 2) graphTyped_ = true;
             if (in.how == 1 && (name == std::string(w.xMin) || name == std::string(w.xStep))) xTyped = true;
+            if (in.how == 1 && keptView && name == std::string(w.yStep)) yTyped = true;
             if (in.how == 2) {
                 // A refusal puts back what the boxes showed; with Enter in
                 // the kept pairs' view, what all pairs are drawn with then.
@@ -1933,7 +1938,7 @@ private:
                 if (boxTexts(g, w) != expected && !left("-restore") && !(leftAccepted && left("-restore-stored")) &&
                     !(evalRejected_ && leave.has("eval-rejection-scales")))
                     graphFailure_ = when + ": the boxes read " + boxTexts(g, w) + ", before it " + expected;
-                else graphFailure_ = scalesHold(g, w, when, xTyped, shownPairs);
+                else graphFailure_ = scalesHold(g, w, when, xTyped, shownPairs, yTyped);
                 continue;
             }
             const double shown = entry_model::valueOf(entry_model::trim(g.control(name).text()));
@@ -2525,6 +2530,8 @@ private:
         if (a.kind == Act::Lambda) {
             model_.xCopy = s.xCopy;
             model_.yCopy = s.yCopy;
+            model_.titlePut(0, s.xCopy);
+            model_.titlePut(1, s.yCopy);
             // Its calculation fills the title boxes from the titles stored,
             // as 計算 does: a refused text gives way to the title in force.
             if (calculated_ && !calculation_) {
@@ -2755,8 +2762,17 @@ private:
             for (const Row& r : rows) {
                 const double x = entry_model::valueOf(r.x), y = entry_model::valueOf(r.y);
                 std::vector<double> v = {(x + y) / 2};
-                if (fig.structuralSlope)
-                    v.push_back(entry_model::attributedX(r, *fig.structuralIntercept, *fig.structuralSlope, lambda));
+                if (fig.structuralSlope) {
+                    // A point within the residue of the terms it is made of
+                    // (a millionth of a millionth of their size) of a decimal
+                    // of up to six places is that decimal: the pair's X as
+                    // written, for a pair on the line.
+                    const double a = *fig.structuralIntercept, b = *fig.structuralSlope;
+                    const double t = entry_model::attributedX(r, a, b, lambda);
+                    const double terms = std::max({std::fabs(x), std::fabs(y), std::fabs(a), std::fabs(b * x)});
+                    const double written = std::nearbyint(t * 1e6) / 1e6;
+                    v.push_back(std::fabs(t - written) <= 1e-12 * terms ? (written == 0 ? 0.0 : written) : t);
+                }
                 for (double t : v)
                     if (std::isfinite(t)) xs = std::min(xs, t), xl = std::max(xl, t);
             }
@@ -3648,6 +3664,9 @@ constexpr int kRunsPerBlock = 30;
 constexpr int kRunsPerBlock = 50;
 #endif
 constexpr int kBlocks = 8;
+// Seeds that once failed, each played by a block (the i-th by block i mod
+// the blocks) before its own sequences, whatever KORVEL_ENTRY_FROM says.
+constexpr uint64_t kFixedSeeds[] = {500668, 1905000519, 1907000910};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
@@ -3667,9 +3686,12 @@ TEST_P(RandomEntry, EveryActAgreesWithTheModel)
     const uint64_t from = static_cast<uint64_t>(envInt("KORVEL_ENTRY_FROM", 1)) + uint64_t(GetParam()) * 1000000u;
     const bool keepGoing = envInt("KORVEL_ENTRY_KEEP_GOING", 0) != 0;
     const bool noShrink = envInt("KORVEL_ENTRY_NO_SHRINK", 0) != 0;
+    std::vector<uint64_t> seeds;
+    for (size_t i = 0; i < std::size(kFixedSeeds); ++i)
+        if (int(i % kBlocks) == GetParam()) seeds.push_back(kFixedSeeds[i]);
+    for (int i = 0; i < runs; ++i) seeds.push_back(from + static_cast<uint64_t>(i));
     int passed = 0, failed = 0;
-    for (int i = 0; i < runs; ++i) {
-        const uint64_t seed = from + static_cast<uint64_t>(i);
+    for (const uint64_t seed : seeds) {
         const Outcome o = playSeed(seed, leave);
         if (o.failure.empty()) {
             ++passed;
