@@ -105,6 +105,7 @@
 #include "support/app_fixture.h"
 #include "support/look.h"
 #include "support/user_input.h"
+#include "windows/main/calc/monitor.h"
 #include "windows/main/entry/entry_model.h"
 #include "windows/main/form/decimals_buttons.h"
 
@@ -1411,6 +1412,12 @@ private:
                 // Typed and left in its box: the title as typed, the keys still
                 // going there; without Enter it is no change to offer to save.
                 typeOver(a.text, false);
+                // Each character the files cannot hold is told as it is typed.
+                if (const std::optional<std::string> unheld = Model::unheldIn(a.text)) {
+                    for (size_t at = 0; (at = a.text.find(*unheld, at)) != std::string::npos; at += unheld->size())
+                        expectBox("BAD DATA", unheldText(*unheld));
+                    titleRefusedOnce_ = true;
+                }
                 // No commit: the title in force stays the one before it,
                 // while the files can hold the box's text it is that text.
                 (a.row == 0 ? m.xTitle : m.yTitle) = a.text;
@@ -2552,6 +2559,7 @@ private:
             model_.titlesSet();
         }
         if (std::string b = settingsDiffer(s, scalesHeld); !b.empty()) return b;
+        if (std::string t = titlesReadDiffer(a, setting || a.kind == Act::Title); !t.empty()) return t;
         if (a.kind == Act::Decimals) {
             if (decimalsHeld_ && scalesHeld)
                 if (std::string f = fitsTheData(s.scales, m.calculated); !f.empty())
@@ -2735,6 +2743,36 @@ private:
                        ", the model " + inQuotes(m.scales[i]);
         if (typed) m.accepted[entry_model::XMax] = m.scales[entry_model::XMax],
                    m.accepted[entry_model::YMax] = m.scales[entry_model::YMax];
+        return {};
+    }
+
+    // The titles in force as the readers of the boxes take them: the side
+    // file a setting has just written (the refusal of a title rewrites it
+    // too), and the titles the monitor plot draws with.
+    std::string titlesReadDiffer(const Act& a, bool stores) const
+    {
+        const Model& m = model_;
+        const bool leftOut = titleRefusedOnce_ && LeaveOut::fromEnvironment().has("title-refused-committed-later");
+        if (stores && !leftOut && m.file.kind == entry_model::DataFile::Named) {
+            const auto st = m.stored.find(m.file.path);
+            const std::optional<SideRecord> f = readSideRecord(sidePathOf(m.file.path));
+            if (st != m.stored.end() && f) {
+                const std::string want[] = {entry_model::trim(st->second.xTitle), entry_model::trim(st->second.yTitle)};
+                const std::string got[] = {sideField(f, kSideXTitle), sideField(f, kSideYTitle)};
+                if (got[0] != want[0] || got[1] != want[1])
+                    return "side file: " + baseName(sidePathOf(m.file.path)) + " holds the titles " + inQuotes(got[0]) +
+                           " / " + inQuotes(got[1]) + " after " + describe(a) + ", the titles in force " +
+                           inQuotes(want[0]) + " / " + inQuotes(want[1]);
+            }
+        }
+        if (!m.scaled || m.rows.empty() || (titleRefusedOnce_ && LeaveOut::fromEnvironment().has("title-refused-plotted")))
+            return {};
+        const present::plot::MonitorInput plot =
+            windows::main::calc::monitorInput(*w_, windows::main::calc::MonitorSource::Redraw);
+        const std::string want[] = {entry_model::trim(m.titleInForce(0)), entry_model::trim(m.titleInForce(1))};
+        if (entry_model::trim(plot.xTitle) != want[0] || entry_model::trim(plot.yTitle) != want[1])
+            return "plot: the monitor plot draws the titles " + inQuotes(plot.xTitle) + " / " + inQuotes(plot.yTitle) +
+                   ", the titles in force " + inQuotes(want[0]) + " / " + inQuotes(want[1]);
         return {};
     }
 
@@ -3126,8 +3164,10 @@ private:
 
 class Generator {
 public:
-    Generator(uint64_t seed, const LeaveOut& leave) : rng_(seed), leave_(leave), afterRejection_(seed ^ 0x90a90a90a90aULL)
+    Generator(uint64_t seed, const LeaveOut& leave)
+        : rng_(seed), leave_(leave), afterRejection_(seed ^ 0x90a90a90a90aULL)
     {
+        refusedTitles_.seed(seed ^ 0x7e577e577e57ULL);
         left_ = between(8, 60);
         follow_.seed(seed ^ 0x5DEECE66DULL);
     }
@@ -3148,7 +3188,7 @@ private:
     // button; a pair far from the others, then GRAPH ----
     // Drawn from a stream of their own, so that a sequence that has none of
     // them is the one its seed always gave.
-    enum class Then { Nothing, Decimals, Graph, Print };
+    enum class Then { Nothing, Decimals, Graph, Print, ReadsTitles };
     bool followChance(double p) { return std::uniform_real_distribution<double>(0, 1)(follow_) < p; }
     void followedBy(const Act& a)
     {
@@ -3158,6 +3198,11 @@ private:
         const bool deleted = a.kind == Act::DoubleClickRow && a.answer == Answer::Yes;
         const bool refused = a.kind == Act::Title && a.to != 0 && Model::unheldIn(a.text);
         if ((pasted || deleted || refused) && !leave_.has("print") && followChance(0.5)) then_ = Then::Print;
+        // A refused title left in its box, then one to three acts that read the titles.
+        if (a.kind == Act::Title && Model::unheldIn(a.text) && then_ == Then::Nothing && refusedChance(0.85)) {
+            then_ = Then::ReadsTitles;
+            readsLeft_ = std::uniform_int_distribution<int>(1, 3)(refusedTitles_);
+        }
     }
     std::optional<Act> following(const Model& m)
     {
@@ -3168,6 +3213,10 @@ private:
             return a;
         }
         if (then == Then::Print) return printAct();
+        if (then == Then::ReadsTitles) {
+            if (--readsLeft_ > 0) then_ = Then::ReadsTitles;
+            return readsTitles(m);
+        }
         if (then == Then::Graph && !leave_.has("graph") && m.file.kind == entry_model::DataFile::Named && m.scaled)
             return graphAct(m, !leave_.has("evaluation") && followChance(0.5) ? Act::Evaluate : Act::Graph);
         // A pair far from the others, typed into the X box and the Y box.
@@ -3193,6 +3242,58 @@ private:
     {
         const bool sheet = followChance(0.6);
         return make(Act::Print, {}, sheet ? 0 : 1, followChance(0.7) ? Answer::Yes : Answer::No);
+    }
+    // ---- a refused title left in its box, and the acts that read it ----
+    // Drawn from a stream of their own, so that a sequence that types no
+    // refused title is the one its seed always gave.
+    std::mt19937_64 refusedTitles_;
+    int readsLeft_ = 0;
+    bool refusedChance(double p) { return std::uniform_real_distribution<double>(0, 1)(refusedTitles_) < p; }
+    // An act that stores, draws or prints the titles in force: the settings
+    // writers (a decimals button, 更新, the division list, a scale's or λ's
+    // Enter, the other title's commit), SAVE and OPEN, the printers, GRAPH.
+    Act readsTitles(const Model& m)
+    {
+        const auto one = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(refusedTitles_); };
+        const bool named = m.file.kind == entry_model::DataFile::Named;
+        std::vector<int> kinds = {4, 5, 6, 7};
+        if (m.scaled) kinds.insert(kinds.end(), {0, 0, 1, 2, 3});
+        if (named) kinds.insert(kinds.end(), {8, 9});
+        if (named && m.scaled && !leave_.has("graph")) kinds.push_back(10);
+        switch (kinds[size_t(one(int(kinds.size())))]) {
+        case 0: return make(Act::Decimals, {}, one(windows::main::form::kMaxDecimals + 1));
+        case 1: return make(refusedChance(0.5) ? Act::Update : Act::Divisions, {}, refusedChance(0.5) ? 1 : -1);
+        case 2: {
+            // A scale's own text with Enter: stored as it stands.
+            const int b = std::array{entry_model::XMin, entry_model::XStep, entry_model::YMin, entry_model::YStep}[size_t(one(4))];
+            return make(Act::ScaleEnter, m.scales[size_t(b)], b);
+        }
+        case 3: return make(Act::Lambda, refusedChance(0.5) ? "2" : "0.5");
+        case 4: {
+            Act t = make(Act::Title, refusedChance(0.5) ? "Method B" : "", one(2));
+            t.to = 1;
+            return t;
+        }
+        case 5:
+        case 6: return make(Act::Print, {}, one(2), refusedChance(0.7) ? Answer::Yes : Answer::No);
+        case 7: {
+            Act save = make(Act::Save);
+            save.file = named && refusedChance(0.6) ? baseName(m.file.path) : "B.CSV";
+            return save;
+        }
+        case 8: {
+            Act open = make(Act::Open);
+            open.file = baseName(m.file.path);
+            open.offer = refusedChance(0.5) ? Answer::Yes : Answer::No;
+            return open;
+        }
+        case 9: {
+            Act save = make(Act::Save);
+            save.file = baseName(m.file.path);
+            return save;
+        }
+        default: return make(Act::Graph);  // its opening stores the settings in force
+        }
     }
     // ---- end of the acts that follow others ----
 
@@ -3391,6 +3492,11 @@ private:
                                             "血糖 Glucose oxidase/peroxidase method, venous plasma, mg/dL.値",
                                             "静脈血漿 ｸﾞﾙｺｰｽ GOD-POD method, fasting plasma, mg/dL (ref.)ｱﾙ",
                                             "静脈血漿 ｸﾞﾙｺｰｽ GOD-POD method, fasting plasma, mg/dL (ref.)ｱﾙﾌ"});
+            // Often a title the files cannot hold, now and then left in its
+            // box without Enter.
+            if (!leave_.has("title-chars") && refusedChance(0.35))
+                a.text = std::array{"Résumé", "Na ü", "Naé", "Glucose é"}[std::uniform_int_distribution<size_t>(0, 3)(refusedTitles_)];
+            if (Model::unheldIn(a.text) && refusedChance(0.35)) a.to = 0;
             // Now and then a title wider than its box, left there without Enter.
             if (chance(0.25)) {
                 a.to = 0;
@@ -3976,6 +4082,67 @@ TEST(RandomEntrySequences, ARefusedTitleAfterAPasteGivesWayToThePastedSetsTitle)
                                  make(Act::Title, "Na ü", 1), scaleTyped(entry_model::YStep, "99999999")},
                                 false, true);
     EXPECT_TRUE(o.failure.empty()) << o.failure;
+}
+
+// A title typed and left in its box without Enter.
+Act titleLeft(int axis, const char* text)
+{
+    Act a = make(Act::Title, text, axis);
+    a.to = 0;
+    return a;
+}
+Act deleted(int row) { return make(Act::DoubleClickRow, {}, row); }
+
+// A title refused for a character the files cannot hold, with Enter or left
+// in its box, and then each reader of the titles: the settings writers (a
+// decimals button, the division list, 更新, a scale's and λ's Enter, the
+// other title's commit), SAVE and OPEN of the file saved, the monitor plot,
+// the printers, and the side file rewritten at the refusal itself. Each
+// takes the title in force, never the text refused nor its keys before the
+// character refused.
+TEST(RandomEntrySequences, ARefusedTitleLeavesTheTitleInForceToEveryReader)
+{
+    Act divisions = make(Act::Divisions, {}, 1), update = make(Act::Update);
+    const std::vector<std::vector<Act>> ways = {
+        // the side file at the refusal, after a title committed before
+        {openFile("PLAIN.CSV"), make(Act::Title, "Glucose", 0), make(Act::Title, "Résumé", 0)},
+        {openFile("PLAIN.CSV"), titleLeft(1, "Method B"), titleLeft(1, "Na ü"), openFile("PLAIN.CSV")},
+        // the settings writers, and the monitor plot after each redraw
+        {openFile("PLAIN.CSV"), make(Act::Title, "Résumé", 0), decimalsAt(2), divisions, update},
+        {openFile("SMALL.CSV"), titleLeft(1, "Na ü"), scaleTyped(entry_model::YStep, "1.00"), lambdaTyped("2"),
+         make(Act::Title, "Method X", 0)},
+        // SAVE of a data set with no file, and of the file opened; OPEN of it again
+        {pasted("12.5,13.1\r\n20.5,19.9\r\n31.0,32.2\r\n"), make(Act::Calculate), make(Act::Title, "Résumé", 0),
+         savedAs("A.CSV"), openFile("A.CSV")},
+        {openFile("PLAIN.CSV"), titleLeft(0, "Résumé"), savedAs("PLAIN.CSV"), openFile("PLAIN.CSV")},
+        // the printers
+        {openFile("PLAIN.CSV"), make(Act::Title, "Na ü", 1), printed(0), printed(1)},
+        {openFile("ACROSS.CSV"), titleLeft(0, "Résumé"), printed(1), printed(0, Answer::No)},
+    };
+    for (size_t i = 0; i < ways.size(); ++i) {
+        const Outcome o = playFresh(ways[i], i % 2 == 1, true);
+        EXPECT_TRUE(o.failure.empty()) << "way " << i + 1 << ": " << o.failure;
+    }
+}
+
+// The headings over a list emptied by deletions while a title box holds a
+// text the files cannot hold: a redraw with nothing to draw shows the titles
+// in force over the list (the one committed before, or the axis's name),
+// not the text refused.
+TEST(RandomEntrySequences, TheHeadingsOfAnEmptyListShowTheTitlesInForce)
+{
+    const std::vector<Act> emptied = {openFile("SMALL.CSV"), deleted(0), deleted(0), deleted(0), deleted(0)};
+    const std::vector<std::vector<Act>> after = {
+        {make(Act::Title, "Résumé", 0), decimalsAt(1)},
+        {make(Act::Title, "Glucose", 1), titleLeft(1, "Na ü"), make(Act::Update)},
+        {titleLeft(0, "Résumé"), make(Act::Title, "Na ü", 1), decimalsAt(3), make(Act::Divisions, {}, 1)},
+    };
+    for (size_t i = 0; i < after.size(); ++i) {
+        std::vector<Act> acts = emptied;
+        acts.insert(acts.end(), after[i].begin(), after[i].end());
+        const Outcome o = playFresh(acts, i % 2 == 1, true);
+        EXPECT_TRUE(o.failure.empty()) << "way " << i + 1 << ": " << o.failure;
+    }
 }
 
 TEST(RandomEntryFaults, EachKnownFaultHasASequenceThatShowsIt)
