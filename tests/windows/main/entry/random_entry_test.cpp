@@ -3188,7 +3188,7 @@ private:
     // button; a pair far from the others, then GRAPH ----
     // Drawn from a stream of their own, so that a sequence that has none of
     // them is the one its seed always gave.
-    enum class Then { Nothing, Decimals, Graph, Print, ReadsTitles };
+    enum class Then { Nothing, Decimals, Graph, Print, RefusedTitle, ReadsTitles };
     bool followChance(double p) { return std::uniform_real_distribution<double>(0, 1)(follow_) < p; }
     void followedBy(const Act& a)
     {
@@ -3203,6 +3203,11 @@ private:
             then_ = Then::ReadsTitles;
             readsLeft_ = std::uniform_int_distribution<int>(1, 3)(refusedTitles_);
         }
+        // A paste puts the axes' names into the title boxes and leaves the
+        // headings: a title refused then gives way to the pasted set's.
+        if (pasted && then_ == Then::Nothing && !leave_.has("title") && !leave_.has("title-chars") &&
+            refusedChance(0.2))
+            then_ = Then::RefusedTitle;
     }
     std::optional<Act> following(const Model& m)
     {
@@ -3213,7 +3218,23 @@ private:
             return a;
         }
         if (then == Then::Print) return printAct();
+        if (then == Then::RefusedTitle) {
+            Act t = make(Act::Title, refusedTitle(), std::uniform_int_distribution<int>(0, 1)(refusedTitles_));
+            if (refusedChance(0.35)) t.to = 0;
+            then_ = Then::ReadsTitles;
+            readsLeft_ = std::uniform_int_distribution<int>(1, 3)(refusedTitles_);
+            return t;
+        }
         if (then == Then::ReadsTitles) {
+            // Now and then the list emptied first, row by row: the redraw
+            // then shows the titles in force over the empty list only.
+            const size_t rows = m.rows.size();
+            if (m.scaled && rows > 0 && (emptying_ || (rows <= 4 && refusedChance(0.4)))) {
+                emptying_ = true;
+                then_ = Then::ReadsTitles;
+                return make(Act::DoubleClickRow, {}, 0, Answer::Yes);
+            }
+            emptying_ = false;
             if (--readsLeft_ > 0) then_ = Then::ReadsTitles;
             return readsTitles(m);
         }
@@ -3248,6 +3269,12 @@ private:
     // refused title is the one its seed always gave.
     std::mt19937_64 refusedTitles_;
     int readsLeft_ = 0;
+    bool emptying_ = false;
+    std::string refusedTitle()
+    {
+        static const char* const kRefused[] = {"Résumé", "Na ü", "Naé", "Glucose é"};
+        return kRefused[std::uniform_int_distribution<size_t>(0, std::size(kRefused) - 1)(refusedTitles_)];
+    }
     bool refusedChance(double p) { return std::uniform_real_distribution<double>(0, 1)(refusedTitles_) < p; }
     // An act that stores, draws or prints the titles in force: the settings
     // writers (a decimals button, 更新, the division list, a scale's or λ's
@@ -3495,7 +3522,7 @@ private:
             // Often a title the files cannot hold, now and then left in its
             // box without Enter.
             if (!leave_.has("title-chars") && refusedChance(0.35))
-                a.text = std::array{"Résumé", "Na ü", "Naé", "Glucose é"}[std::uniform_int_distribution<size_t>(0, 3)(refusedTitles_)];
+                a.text = refusedTitle();
             if (Model::unheldIn(a.text) && refusedChance(0.35)) a.to = 0;
             // Now and then a title wider than its box, left there without Enter.
             if (chance(0.25)) {
@@ -4115,6 +4142,10 @@ TEST(RandomEntrySequences, ARefusedTitleLeavesTheTitleInForceToEveryReader)
         {pasted("12.5,13.1\r\n20.5,19.9\r\n31.0,32.2\r\n"), make(Act::Calculate), make(Act::Title, "Résumé", 0),
          savedAs("A.CSV"), openFile("A.CSV")},
         {openFile("PLAIN.CSV"), titleLeft(0, "Résumé"), savedAs("PLAIN.CSV"), openFile("PLAIN.CSV")},
+        // SAVE after a paste, which puts the axes' names into the title boxes
+        // while what was stored of the title committed before stays
+        {openFile("PLAIN.CSV"), make(Act::Title, "Glucose", 0), pasted("5.5,6.1\r\n8.25,7.5\r\n"),
+         make(Act::Title, "Résumé", 0), savedAs("A.CSV"), openFile("A.CSV")},
         // the printers
         {openFile("PLAIN.CSV"), make(Act::Title, "Na ü", 1), printed(0), printed(1)},
         {openFile("ACROSS.CSV"), titleLeft(0, "Résumé"), printed(1), printed(0, Answer::No)},
