@@ -3179,7 +3179,7 @@ public:
         if (left_-- <= 0) return std::nullopt;
         if (std::optional<Act> a = following(m)) return a;
         Act a = next(m);
-        followedBy(a);
+        followedBy(a, m);
         return a;
     }
 
@@ -3190,7 +3190,7 @@ private:
     // them is the one its seed always gave.
     enum class Then { Nothing, Decimals, Graph, Print, RefusedTitle, ReadsTitles };
     bool followChance(double p) { return std::uniform_real_distribution<double>(0, 1)(follow_) < p; }
-    void followedBy(const Act& a)
+    void followedBy(const Act& a, const Model& m)
     {
         if (a.kind == Act::ScaleLeave && !leave_.has("decimals") && followChance(0.35)) then_ = Then::Decimals;
         // A printer after a paste, a deletion or a refused title.
@@ -3204,9 +3204,11 @@ private:
             readsLeft_ = std::uniform_int_distribution<int>(1, 3)(refusedTitles_);
         }
         // A paste puts the axes' names into the title boxes and leaves the
-        // headings: a title refused then gives way to the pasted set's.
+        // headings: a title refused then gives way to the pasted set's, the
+        // more often where the headings show another.
+        const bool otherHeadings = m.xCopy != "X-axis" || m.yCopy != "Y-axis";
         if (pasted && then_ == Then::Nothing && !leave_.has("title") && !leave_.has("title-chars") &&
-            refusedChance(0.2))
+            refusedChance(otherHeadings ? 0.6 : 0.15))
             then_ = Then::RefusedTitle;
     }
     std::optional<Act> following(const Model& m)
@@ -3229,12 +3231,17 @@ private:
             // Now and then the list emptied first, row by row: the redraw
             // then shows the titles in force over the empty list only.
             const size_t rows = m.rows.size();
-            if (m.scaled && rows > 0 && (emptying_ || (rows <= 4 && refusedChance(0.4)))) {
+            if (m.scaled && rows > 0 && (emptying_ || (rows <= 6 && refusedChance(0.4)))) {
                 emptying_ = true;
                 then_ = Then::ReadsTitles;
                 return make(Act::DoubleClickRow, {}, 0, Answer::Yes);
             }
-            emptying_ = false;
+            if (std::exchange(emptying_, false) && m.scaled) {
+                // The list emptied: a redraw, which has nothing to draw but the headings.
+                if (--readsLeft_ > 0) then_ = Then::ReadsTitles;
+                if (refusedChance(0.5)) return make(Act::Decimals, {}, (m.decimals + 1) % (windows::main::form::kMaxDecimals + 1));
+                return make(refusedChance(0.5) ? Act::Update : Act::Divisions, {}, refusedChance(0.5) ? 1 : -1);
+            }
             if (--readsLeft_ > 0) then_ = Then::ReadsTitles;
             return readsTitles(m);
         }
@@ -4142,6 +4149,13 @@ TEST(RandomEntrySequences, ARefusedTitleLeavesTheTitleInForceToEveryReader)
         {pasted("12.5,13.1\r\n20.5,19.9\r\n31.0,32.2\r\n"), make(Act::Calculate), make(Act::Title, "Résumé", 0),
          savedAs("A.CSV"), openFile("A.CSV")},
         {openFile("PLAIN.CSV"), titleLeft(0, "Résumé"), savedAs("PLAIN.CSV"), openFile("PLAIN.CSV")},
+        // SAVE after a value typed, which clears what was stored of the
+        // settings, then under a new name: the new side file takes the title
+        // in force, not a blank
+        {openFile("PLAIN.CSV"), make(Act::ClickX), make(Act::Keys, "0.\n"), make(Act::Title, "Glucose é", 0),
+         savedAs("PLAIN.CSV"), savedAs("C.CSV")},
+        {openFile("SMALL.CSV"), make(Act::ClickX), make(Act::Keys, "2.5\n3.75\n"), titleLeft(1, "Na ü"),
+         savedAs("SMALL.CSV"), savedAs("C.CSV"), openFile("C.CSV")},
         // SAVE after a paste, which puts the axes' names into the title boxes
         // while what was stored of the title committed before stays
         {openFile("PLAIN.CSV"), make(Act::Title, "Glucose", 0), pasted("5.5,6.1\r\n8.25,7.5\r\n"),
