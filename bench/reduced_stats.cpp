@@ -30,7 +30,7 @@ void BM_ReducedView(benchmark::State& st)
     std::vector<double> mean(all.size()), diff(all.size());
     for (auto _ : st) {
         const stats::PairPass first = stats::pairPass(all, mean, diff);
-        const stats::OutlierScreen screen = stats::outlierScreen(all, first.meanAbsDiff);
+        const stats::OutlierScreen screen = stats::outlierScreen(all, first.meanAbsDiff, 2);
         const std::vector<int> kept = stats::keptPairNumbers(int(all.size()), screen.pairs);
         std::vector<stats::Pair> rows;
         std::vector<double> x, y;

@@ -95,28 +95,25 @@ void PrintTo(const Line& l, std::ostream* os) { *os << l.name; }
 std::vector<Line> lines()
 {
     return {
-        // The graph window's list, its rejection and the printed lists: 4M of
-        // the rounded mean.
-        {"FourTimesTheRoundedMean",
-         [](int i) { return stats::isOutlier(kTroponin[std::size_t(i)], stats::outlierLine(0.0025)); }, true},
-        {"FourTimesTheRoundedMeanAsTheScreenFindsIt",
+        // The graph window's list, its rejection, the printed lists and every
+        // plot's marks: 4M as the list prints it.
+        {"FourTimesTheMeanAsTheListPrintsIt",
+         [](int i) { return stats::isOutlier(kTroponin[std::size_t(i)], stats::outlierLine(0.0025, 3).threshold); },
+         true},
+        {"FourTimesTheMeanAsTheScreenFindsIt",
          [](int i) {
              std::vector<double> mean(kTroponin.size()), diff(kTroponin.size());
              const stats::OutlierScreen o =
-                 stats::outlierScreen(kTroponin, stats::pairPass(kTroponin, mean, diff).meanAbsDiff);
-             return std::find(o.pairs.begin(), o.pairs.end(), i + 1) != o.pairs.end();
+                 stats::outlierScreen(kTroponin, stats::pairPass(kTroponin, mean, diff).meanAbsDiff, 3);
+             return stats::outlierFlags(o, kTroponin.size())[std::size_t(i)] != 0;
          },
-         true},
-        // The scatter plots' marks: 4 x the unrounded mean.
-        {"FourTimesTheUnroundedMean",
-         [](int i) { return stats::isOutlier(kTroponin[std::size_t(i)], stats::unroundedOutlierLine(kTroponin)); },
          true},
         // Values of six digits before the point: the double 123456.789 -
         // 123456.779 misses 0.010 by five billionths of it.
         {"FourTimesTheMeanAmongLargeValues",
          [](int i) {
              const Pair p = i == 0 ? Pair{123456.789, 123456.779} : Pair{0.142, 0.132};
-             return stats::isOutlier(p, stats::outlierLine(0.0025));
+             return stats::isOutlier(p, stats::outlierLine(0.0025, 3).threshold);
          },
          true},
         // The evaluation window's own rejection and the accuracy pages.

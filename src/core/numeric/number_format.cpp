@@ -289,6 +289,13 @@ std::array<std::string, 2> formatApart(double lower, double upper, std::string_v
                        });
 }
 
+std::string formatPlaces(double v, std::string_view picture, int places)
+{
+    Picture pic;
+    if (!parsePicture(picture, pic) || places <= pic.decimals) return format(v, picture);
+    return format(v, widened(picture, pic, places - pic.decimals));
+}
+
 std::optional<std::string_view> xMask(int d)
 {
     if (d < 0 || d > 4) return std::nullopt;

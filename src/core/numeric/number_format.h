@@ -60,6 +60,10 @@ std::string formatPicture(double v, std::string_view picture);
 // behind their blanks.
 std::string formatShowing(double v, std::string_view picture);
 std::array<std::string, 2> formatApart(double lower, double upper, std::string_view picture);
+// formatPicture through the picture with its decimals widened to `places`
+// where it has fewer: a figure already rounded to `places` decimals written
+// with every one of them ("########.#####" at 6 writes 0.000004 as 0.000004).
+std::string formatPlaces(double v, std::string_view picture, int places);
 
 std::optional<std::string_view> xMask(int d);
 std::optional<std::string_view> yMask(int d);

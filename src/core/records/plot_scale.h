@@ -91,6 +91,10 @@ struct ViewScales {
     // in the reduced view, a box that shows what the view chose stands for
     // what all pairs had; a value the user put there is his.
     std::string storedText(std::string_view name, const std::string& text) const;
+    // The scales of the pairs the window draws next: all pairs' in the
+    // reduced view (every drawing but the rejection's own draws them again),
+    // else those shown.
+    const WindowScales& drawnNext() const { return allPairs ? *allPairs : shown; }
     // The reduced view ends: every box the user did not set there takes back
     // the value of all pairs.
     void leaveReducedView();

@@ -75,7 +75,7 @@ DiffGuides diffGuides(const PairPass &p, int decimals)
     out.meanMax = roundR(p.meanMax, g);
     const double hi = std::abs(p.diffMax), lo = std::abs(p.diffMin);
     out.absDiffMax = roundR(hi > lo ? hi : lo, g);
-    out.fourMeanAbsDiff = roundR(4 * p.meanAbsDiff, g);
+    out.fourMeanAbsDiff = outlierLine(p.meanAbsDiff, decimals);
     return out;
 }
 
@@ -136,14 +136,14 @@ LinearScale givenDiffXScale(double boxMin, double boxInterval, std::optional<dou
     return s;
 }
 
-numeric::Written outlierLine(double roundedMeanAbsDiff) { return numeric::Written(roundedMeanAbsDiff).times(4); }
-
-numeric::Written unroundedOutlierLine(std::span<const Pair> pairs)
+OutlierLine outlierLine(double meanAbsDiff, int decimals)
 {
-    numeric::Written sum;
-    for (const Pair &p : pairs) sum = sum + numeric::Written::difference(p[0], p[1]).magnitude();
-    if (pairs.empty()) return sum;
-    return sum.times(4).over(static_cast<std::int64_t>(pairs.size()));
+    OutlierLine line;
+    const double four = 4 * meanAbsDiff;
+    line.places = numeric::decimalsShowing(four, decimals + 1);
+    line.value = roundR(four, line.places);
+    line.threshold = numeric::Written(line.value);
+    return line;
 }
 
 bool isOutlier(const Pair &pair, const numeric::Written &threshold)
@@ -158,14 +158,22 @@ bool isOutlier(const Pair &pair, const numeric::Written &threshold)
     return numeric::atLeast(numeric::Written::difference(pair[0], pair[1]).magnitude(), threshold);
 }
 
-OutlierScreen outlierScreen(std::span<const Pair> pairs, double meanAbsDiff)
+OutlierScreen outlierScreen(std::span<const Pair> pairs, double meanAbsDiff, int decimals)
 {
     OutlierScreen o;
-    o.meanAbsDiff = roundR(meanAbsDiff, 4);
-    o.threshold = outlierLine(o.meanAbsDiff);
+    o.meanAbsDiff = shownFigure(meanAbsDiff);
+    o.line = outlierLine(meanAbsDiff, decimals);
     for (std::size_t i = 0; i < pairs.size(); ++i)
-        if (isOutlier(pairs[i], o.threshold)) o.pairs.push_back(int(i) + 1);
+        if (isOutlier(pairs[i], o.line.threshold)) o.pairs.push_back(int(i) + 1);
     return o;
+}
+
+std::vector<char> outlierFlags(const OutlierScreen &screen, std::size_t n)
+{
+    std::vector<char> flags(n, 0);
+    for (const int i : screen.pairs)
+        if (i >= 1 && std::size_t(i) <= n) flags[std::size_t(i - 1)] = 1;
+    return flags;
 }
 
 double standardizedResidual(const Pair &p, double a, double b, double s)

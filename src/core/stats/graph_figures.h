@@ -36,11 +36,25 @@ PairPass pairPass(std::span<const Pair> pairs, std::span<double> mean, std::span
 // precision) for settings 0..4, otherwise 0.
 double decimalUnit(int decimalSetting);
 
-// The four guide values of the difference plot, each rounded to d + 1
-// decimals: smallest and largest pair mean, the larger absolute difference and
-// four times the mean absolute difference.
+// The line of the outlier screen of duplicate measurements: four times the
+// mean absolute difference M as the difference list prints it, rounded to
+// d + 1 decimals, or to the fewest more at which it reads non-zero (4M of
+// differences in ten-thousandths can be a few millionths). The screen judges
+// against that printed figure exactly, so that the pairs marked are those
+// the list's line names.
+struct OutlierLine {
+    double value = 0;            // 4M as printed
+    int places = 1;              // the decimals it is printed with
+    numeric::Written threshold;  // `value`, exactly as written
+};
+OutlierLine outlierLine(double meanAbsDiff, int decimals);
+
+// The four guide values of the difference plot: smallest and largest pair
+// mean and the larger absolute difference, each rounded to d + 1 decimals,
+// and the outlier line.
 struct DiffGuides {
-    double meanMin = 0, meanMax = 0, absDiffMax = 0, fourMeanAbsDiff = 0;
+    double meanMin = 0, meanMax = 0, absDiffMax = 0;
+    OutlierLine fourMeanAbsDiff;
 };
 DiffGuides diffGuides(const PairPass &p, int decimals);
 
@@ -75,22 +89,22 @@ struct LinearScale {
 LinearScale givenDiffXScale(double boxMin, double boxInterval, std::optional<double> storedMin,
                             std::optional<double> storedInterval, int decimals, int divisions);
 
-// The outlier screen of duplicate measurements: M = R4(mean |d|); pair i
-// (1-based) is an outlier when |d_i| >= 4M and 4M is not 0. The differences
-// are those of the pairs as written, so that two pairs whose values differ by
-// 0.010 are judged alike, and a difference equal to 4M is an outlier.
+// The outlier screen of duplicate measurements: pair i (1-based) is an
+// outlier when |d_i| reaches the outlier line and the line is not 0. The
+// differences are those of the pairs as written, so that two pairs whose
+// values differ by 0.010 are judged alike, and a difference equal to the line
+// is an outlier. M is shown as the precision figures are (four decimals, more
+// where they show too few of its digits); it decides nothing itself.
 struct OutlierScreen {
-    double meanAbsDiff = 0;      // M, rounded to 4 decimals
-    numeric::Written threshold;  // 4M
-    std::vector<int> pairs;      // pair numbers, ascending
+    ShownFigure meanAbsDiff;  // M
+    OutlierLine line;         // 4M
+    std::vector<int> pairs;   // pair numbers, ascending
 };
-// 4M of a mean already rounded.
-numeric::Written outlierLine(double roundedMeanAbsDiff);
-// 4 times the unrounded mean |d| of the pairs, exactly as their decimals
-// give it (the scatter plots' marks).
-numeric::Written unroundedOutlierLine(std::span<const Pair> pairs);
 bool isOutlier(const Pair &pair, const numeric::Written &threshold);
-OutlierScreen outlierScreen(std::span<const Pair> pairs, double meanAbsDiff);
+// `meanAbsDiff` unrounded, `decimals` the decimals in use.
+OutlierScreen outlierScreen(std::span<const Pair> pairs, double meanAbsDiff, int decimals);
+// One flag per pair of the `n` screened: 1 for an outlier.
+std::vector<char> outlierFlags(const OutlierScreen &screen, std::size_t n);
 
 // Standardized residual ((Y - a) - bX) / s; 0 when s is 0.
 double standardizedResidual(const Pair &p, double a, double b, double s);

@@ -23,6 +23,8 @@ ShownFigure shown(double v)
 
 }  // namespace
 
+ShownFigure shownFigure(double v) { return shown(v); }
+
 numeric::Written HalfSquareSum::value() const
 {
     constexpr __int128 kHalfUnits = 200000000;  // 2·10^8: the half and the place of the squares

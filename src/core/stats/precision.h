@@ -49,6 +49,9 @@ struct ShownFigure {
     double value = 0;
     int places = 4;
 };
+// A figure of the precision panel as shown: four decimals, or the fewest more
+// at which it shows two significant digits (the rule of S, V and σ below).
+ShownFigure shownFigure(double v);
 
 // S, V and σ each rounded (INT(v·10^k + 0.501)/10^k) to four decimals, or to
 // the fewest more at which it shows two significant digits: 0.00006 shows

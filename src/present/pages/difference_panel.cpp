@@ -115,12 +115,9 @@ DiffPanelResult drawDifferencePanel(platform::Canvas& c, const PageDevice& dev, 
 
     // Every outlier is counted whether drawn or not.
     DiffPanelResult out;
-    out.screen = stats::outlierScreen(pairs.pairs, pairs.pass.meanAbsDiff);
+    out.screen = stats::outlierScreen(pairs.pairs, pairs.pass.meanAbsDiff, d);
     std::vector<char> flags;
-    if (marksOutliers(s)) {
-        flags.assign(n, 0);
-        for (const int i : out.screen.pairs) flags[std::size_t(i - 1)] = 1;
-    }
+    if (marksOutliers(s)) flags = stats::outlierFlags(out.screen, n);
     data.flagged = flags;
     drawSymmetricPanel(c, dev, s, row, data);
     writes.outliersFound = int(out.screen.pairs.size());

@@ -60,9 +60,8 @@ void drawPanelXLabels(platform::Canvas& c, const DiffPanelRow& row, const std::v
 int drawPanelYLabels(platform::Canvas& c, const DiffPanelRow& row, double step, int divisions, int decimals);
 
 // The difference plot of the shown pairs' means and differences, scaled by
-// the print copies; outliers against four times the rounded mean absolute
-// difference, their count kept for GRAPH_OUTLIERS_FOUND. Gives the screen
-// and the kept label's length.
+// the print copies; outliers by the one outlier screen, their count kept
+// for GRAPH_OUTLIERS_FOUND. Gives the screen and the kept label's length.
 struct DiffPanelResult {
     stats::OutlierScreen screen;
     int keptLabelBytes = 0;

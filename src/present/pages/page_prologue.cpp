@@ -123,10 +123,9 @@ DifferenceWork differencePass(const records::Session& s, std::span<const stats::
     w.pairs = pairFigures(pairs);
     keepPairFigures(out, w.pairs);
     keepDiffGuides(out, s.data.DECIMAL_PLACES, w.pairs.pass, n);
-    const stats::OutlierScreen screen = stats::outlierScreen(pairs, w.pairs.pass.meanAbsDiff);
+    const stats::OutlierScreen screen = stats::outlierScreen(pairs, w.pairs.pass.meanAbsDiff, s.data.DECIMAL_PLACES);
     w.meanAbsDiff = screen.meanAbsDiff;
-    w.outlier.assign(n, 0);
-    for (const int i : screen.pairs) w.outlier[std::size_t(i - 1)] = 1;
+    w.outlier = stats::outlierFlags(screen, n);
     w.outlierCount = int(screen.pairs.size());
     out.outliersFound = w.outlierCount;
     w.figures = stats::precisionFigures(w.pairs.pass.halfSquares, n);

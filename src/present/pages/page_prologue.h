@@ -92,12 +92,11 @@ void keepPageStatistics(const records::Session& s, const stats::PageStatistics& 
 
 // The pass over the shown pairs that the difference plot and the outlier
 // marks share: means and differences (kept for PAIR_MEAN and PAIR_DIFF),
-// the guides, and the outlier screen on the rounded mean absolute
-// difference, whose count is kept for GRAPH_OUTLIERS_FOUND (0 without
-// pairs).
+// the guides, and the outlier screen, whose count is kept for
+// GRAPH_OUTLIERS_FOUND (0 without pairs).
 struct DifferenceWork {
     PairFigures pairs;
-    double meanAbsDiff = 0;     // rounded to 4 decimals (m4)
+    stats::ShownFigure meanAbsDiff;  // M as printed
     std::vector<char> outlier;  // per shown pair
     int outlierCount = 0;
     stats::PrecisionFigures figures;

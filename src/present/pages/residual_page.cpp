@@ -94,11 +94,8 @@ PageWriteBack drawResidualPage(platform::Canvas& c, const PageDevice& dev, const
         e[i] = stats::standardizedResidual(sel.pairs[i], st.LS_LINE_INTERCEPT, st.LS_LINE_SLOPE, st.RESIDUAL_SD);
     }
     std::vector<char> flags;
-    if (marksOutliers(s)) {
-        flags.assign(n, 0);
-        const numeric::Written threshold = stats::unroundedOutlierLine(sel.pairs);
-        for (std::size_t i = 0; i < n; ++i) flags[i] = stats::isOutlier(sel.pairs[i], threshold) ? 1 : 0;
-    }
+    if (marksOutliers(s))
+        flags = stats::outlierFlags(stats::outlierScreen(sel.pairs, pass.meanAbsDiff, s.data.DECIMAL_PLACES), n);
 
     const int d = s.data.DECIMAL_PLACES;
     const double rawStep = numeric::readValue(o.PRINT_RESID_Y_STEP, numeric::Overflow::Zero);

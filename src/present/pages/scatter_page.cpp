@@ -358,10 +358,9 @@ PageWriteBack drawScatterPage(platform::Canvas& c, const PageDevice& dev, const 
     const present::plot::MarkerStyle marker = present::plot::reportMarker(o.POINT_MARKER, dev.marker);
     std::vector<char> flags;
     if (marker.kind != present::plot::MarkerKind::None) {
-        const bool mark = marksOutliers(s);
-        const numeric::Written threshold = stats::unroundedOutlierLine(sel.pairs);
-        flags.resize(n);
-        for (std::size_t i = 0; i < n; ++i) flags[i] = mark && stats::isOutlier(sel.pairs[i], threshold);
+        flags = marksOutliers(s)
+                    ? stats::outlierFlags(stats::outlierScreen(sel.pairs, pass.meanAbsDiff, s.data.DECIMAL_PLACES), n)
+                    : std::vector<char>(n, 0);
         in.pairs = sel.pairs;
         in.flagged = flags;
     }

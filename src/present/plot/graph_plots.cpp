@@ -278,7 +278,7 @@ std::string figureText(const stats::ShownFigure &f)
     return leadingZero(numeric::numberText(f.value, f.places > kPlainPlaces ? f.places : 0));
 }
 
-void drawMeanAbsDiffLine(platform::Canvas &c, const SymmetricRow &row, double meanAbsDiff)
+void drawMeanAbsDiffLine(platform::Canvas &c, const SymmetricRow &row, const stats::ShownFigure &meanAbsDiff)
 {
     const SymmetricTexts &t = row.texts;
     c.setFont(t.face, t.textSize);

@@ -190,17 +190,16 @@ void drawSymmetricYLabels(platform::Canvas &c, const SymmetricRow &row, int divi
 // The figure text of a value: its number text trimmed, "0" put before a
 // leading "." (0.6667, 2, 0.025).
 std::string figureText(double v);
-// The figure text of S, V or sigma: as above at four decimals; a figure that
+// The figure text of M, S, V or sigma: as above at four decimals; a figure that
 // took more to show two significant digits is written with all of them
 // (0.000060, 0.0000012).
 std::string figureText(const stats::ShownFigure &f);
 
 struct DifferenceFigures {
-    double meanAbsDiff = 0;  // rounded M
-    stats::ShownFigure s, v, sigma;
+    stats::ShownFigure meanAbsDiff, s, v, sigma;
 };
 // The mean absolute difference line.
-void drawMeanAbsDiffLine(platform::Canvas &c, const SymmetricRow &row, double meanAbsDiff);
+void drawMeanAbsDiffLine(platform::Canvas &c, const SymmetricRow &row, const stats::ShownFigure &meanAbsDiff);
 // The S, V and sigma lines with their "E" and "^" marks.
 void drawPrecisionFigures(platform::Canvas &c, const SymmetricRow &row, const DifferenceFigures &f);
 // The red marker and "外れ値" of the outlier legend.

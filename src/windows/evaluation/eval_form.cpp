@@ -32,22 +32,15 @@ constexpr QSize kOuterSize{1024, 768};
 
 constexpr bool isInterval(const EvalBox& b) { return b.kind == EvalBoxKind::Interval; }
 
-// True when a check for all pairs stands in the view of the pairs kept.
-bool judgedForAllPairsInReducedView(const Session& s, JudgedFor judged)
-{
-    return judged == JudgedFor::AllPairs && s.evalWindow.scales.allPairs.has_value();
-}
+constexpr bool isResidual(const EvalBox& b) { return b.guide == EvalGuide::ResidX || b.guide == EvalGuide::ResidY; }
 
-// The bounds of a box: from the scale of its plot, made for the pairs judged
-// (those the window draws there, or all pairs kept aside in the reduced
-// view), in the decimals in use.
-present::scale::Reference boxBounds(const Session& s, const EvalBox& b, JudgedFor judged)
+// The bounds of a box: from the scale of the pairs its plot is drawn with
+// next (all pairs, kept aside at the rejection, in the reduced view), in the
+// decimals in use.
+present::scale::Reference boxBounds(const Session& s, const EvalBox& b)
 {
-    const records::PlotScale& shown = plotOf(s, b);
-    records::PlotScale plot = shown;
-    if (judgedForAllPairsInReducedView(s, judged))
-        plot = &shown == &s.evalWindow.scales.shown.residual ? s.evalWindow.scales.allPairs->residual
-                                                             : s.evalWindow.scales.allPairs->difference;
+    const records::WindowScales& next = s.evalWindow.scales.drawnNext();
+    records::PlotScale plot = isResidual(b) ? next.residual : next.difference;
     plot.decimals = s.data.DECIMAL_PLACES;
     return present::scale::boundsOf(plot, placeOf(b));
 }
@@ -70,10 +63,10 @@ const present::scale::BoxRow& rowOf(const EvalBox& b) { return kEvalRows[size_t(
 
 class EvalCheck : public present::scale::CheckWindow {
 public:
-    EvalCheck(EvalForm& f, JudgedFor judged) : f_(f), judged_(judged) {}
+    explicit EvalCheck(EvalForm& f) : f_(f) {}
     std::optional<present::scale::Reference> reference(const present::scale::BoxRow& b) override
     {
-        return boxBounds(f_.m.s, kEvalBoxes[size_t(b.tag)], judged_);
+        return boxBounds(f_.m.s, kEvalBoxes[size_t(b.tag)]);
     }
     // The box back to its plot's scale as last accepted.
     present::scale::AfterRefusal refuse(const present::scale::BoxRow& b) override
@@ -93,7 +86,6 @@ public:
 
 protected:
     EvalForm& f_;
-    JudgedFor judged_;
 };
 
 // The whole check: an interval too small for its axis becomes the smallest
@@ -106,7 +98,7 @@ public:
     {
         const EvalBox& b = kEvalBoxes[size_t(row.tag)];
         const std::optional<SmallInterval> small =
-            tooSmallInterval(f_, b, numeric::readValue(t, numeric::Overflow::SignedInfinity), judged_);
+            tooSmallInterval(f_, b, numeric::readValue(t, numeric::Overflow::SignedInfinity));
         if (!small) return;
         if (!small->passes) {
             refuse(row);
@@ -121,8 +113,7 @@ public:
 
 const records::PlotScale& plotOf(const Session& s, const EvalBox& b)
 {
-    const bool residual = b.guide == EvalGuide::ResidX || b.guide == EvalGuide::ResidY;
-    return residual ? s.evalWindow.scales.shown.residual : s.evalWindow.scales.shown.difference;
+    return isResidual(b) ? s.evalWindow.scales.shown.residual : s.evalWindow.scales.shown.difference;
 }
 
 records::PlotScale& plotOf(Session& s, const EvalBox& b)
@@ -146,7 +137,7 @@ void acceptBox(Session& s, const EvalBox& b, const std::string& text)
     s.evalWindow.LAST_SCALE_TEXT[size_t(b.copy)] = box.text;
 }
 
-std::optional<SmallInterval> tooSmallInterval(EvalForm& f, const EvalBox& b, double value, JudgedFor judged)
+std::optional<SmallInterval> tooSmallInterval(EvalForm& f, const EvalBox& b, double value)
 {
     if (!isInterval(b) || !std::isfinite(value)) return std::nullopt;
     Session& s = f.m.s;
@@ -155,13 +146,13 @@ std::optional<SmallInterval> tooSmallInterval(EvalForm& f, const EvalBox& b, dou
     const auto t = numeric::formatX(present::scale::smallestInterval(d), d);
     if (!t) return std::nullopt;
     SmallInterval out{numeric::trim(*t), false};
-    out.passes = checkPasses(s, b, out.text, judged);
+    out.passes = checkPasses(s, b, out.text);
     return out;
 }
 
-bool checkPasses(const Session& s, const EvalBox& b, const std::string& text, JudgedFor judged)
+bool checkPasses(const Session& s, const EvalBox& b, const std::string& text)
 {
-    return present::scale::textPasses(text, rowOf(b).kind, boxBounds(s, b, judged));
+    return present::scale::textPasses(text, rowOf(b).kind, boxBounds(s, b));
 }
 
 EvalForm::EvalForm(MainWindow& main) : platform::FormWindow(&main), m(main)
@@ -191,16 +182,16 @@ EvalForm* openEvalForm(MainWindow& m) { return dynamic_cast<EvalForm*>(m.s.windo
 
 // ---------------------------------------------------------------- check
 
-std::string judgeEvalBox(EvalForm& f, const EvalBox& b, std::string t, bool* refused, JudgedFor judged)
+std::string judgeEvalBox(EvalForm& f, const EvalBox& b, std::string t, bool* refused)
 {
-    EvalCheck window(f, judged);
+    EvalCheck window(f);
     // The evaluation window's refusals never end the check.
     std::string out = present::scale::judgeBox(f, kEvalRow, rowOf(b), window, std::move(t)).value_or(f.text(b.name));
     if (refused) *refused = window.refused;
     return out;
 }
 
-void keepAcceptedTexts(EvalForm& f, JudgedFor judged)
+void keepAcceptedTexts(EvalForm& f)
 {
     Session& s = f.m.s;
     for (const EvalBox& b : kEvalBoxes) {
@@ -208,7 +199,7 @@ void keepAcceptedTexts(EvalForm& f, JudgedFor judged)
         // Another number than its scale's that passes is the user's; the
         // same number shown in the decimals in use keeps whose it was.
         records::PlotScale::Box& box = scaleOf(s, b);
-        if (text == box.text || !checkPasses(s, b, text, judged)) continue;
+        if (text == box.text || !checkPasses(s, b, text)) continue;
         if (present::scale::anotherNumber(box.text, text)) {
             acceptBox(s, b, text);
         } else {
@@ -224,9 +215,9 @@ std::optional<std::string> halfInterval(int d)
     return std::nullopt;
 }
 
-void checkEvalBoxes(EvalForm& f, JudgedFor judged)
+void checkEvalBoxes(EvalForm& f)
 {
-    EvalBoxesCheck window(f, judged);
+    EvalBoxesCheck window(f);
     present::scale::checkBoxes(f, kEvalRow, window);
 }
 
@@ -238,13 +229,13 @@ void reformatEvalBoxes(EvalForm& f, EvalClosing closing)
     present::scale::rewriteBoxes(f, boxes, f.m.s.data.DECIMAL_PLACES, present::scale::ZeroInterval::Avoided);
 }
 
-void FORM3_SCALE_CHECK(EvalForm& f, EvalClosing closing, JudgedFor judged)
+void FORM3_SCALE_CHECK(EvalForm& f, EvalClosing closing)
 {
-    checkEvalBoxes(f, judged);
+    checkEvalBoxes(f);
     reformatEvalBoxes(f, closing);
     // What passed is accepted, a value typed and left without Enter too: a
     // later refusal puts it back.
-    keepAcceptedTexts(f, judged);
+    keepAcceptedTexts(f);
 }
 
 // ---------------------------------------------------------------- tidy, store

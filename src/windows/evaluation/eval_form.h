@@ -105,37 +105,37 @@ inline constexpr std::array<EvalList, 4> kEvalLists{{
 // ---- the scale check ----
 // Which boxes the closing rewrite covers.
 enum class EvalClosing { AllSix, Intervals };
-// The pairs a check judges the boxes for: those the plots show, or all pairs
-// where the command draws them next. In the view of the pairs kept after the
-// window's own rejection every redraw and every new run draws all pairs, and
-// the values RETURN leaves in the side file are drawn with all pairs; the
-// bounds are then those of all pairs, kept aside at the rejection (the view's
-// own values, made for some of those pairs, lie within them). Elsewhere both
-// are the same.
-enum class JudgedFor { PairsShown, AllPairs };
+// Every way a value leaves its box (the focus going elsewhere, Enter, a
+// division pick, RETURN, any command) judges it alike: for the pairs the
+// window draws it with next. In the view of the pairs kept after the
+// window's own rejection every drawing of the window draws all pairs again
+// (the printed pages draw the kept pairs on the boxes as the user set them),
+// and RETURN leaves the values to be drawn with all pairs: the bounds are
+// then those of all pairs, kept aside at the rejection (the view's own
+// values, made for some of those pairs, lie within them). So what one way
+// accepts no later way refuses, and what one refuses every way refuses.
+//
 // The box checks in table order: sign step, bounds, zero test, restore of a
 // refused box to its last accepted text (one message each), too-small interval to
 // the smallest its axis takes, with its entry. Never ends the caller.
-void checkEvalBoxes(EvalForm& form3, JudgedFor judged = JudgedFor::PairsShown);
+void checkEvalBoxes(EvalForm& form3);
 // The closing rewrite of the chosen boxes in the mask of the decimals in use.
 void reformatEvalBoxes(EvalForm& form3, EvalClosing closing);
-void FORM3_SCALE_CHECK(EvalForm& form3, EvalClosing closing, JudgedFor judged = JudgedFor::PairsShown);
+void FORM3_SCALE_CHECK(EvalForm& form3, EvalClosing closing);
 
 // One box's judgement, shared by the check and the Enter handlers: the sign
 // step of an interval, the bounds and the zero test; a refused box is reported
 // and gets its last accepted text back (`refused` then set). Returns the
 // text judged on.
-std::string judgeEvalBox(EvalForm& form3, const EvalBox& box, std::string text, bool* refused = nullptr,
-                         JudgedFor judged = JudgedFor::PairsShown);
+std::string judgeEvalBox(EvalForm& form3, const EvalBox& box, std::string text, bool* refused = nullptr);
 // The boxes' texts become the scales of their plots, the texts a refusal
 // puts back and the next run draws, each that its bounds pass (a text typed
 // into another box without Enter is stored too, but was never judged); a
 // text other than its scale's is the user's.
-void keepAcceptedTexts(EvalForm& form3, JudgedFor judged = JudgedFor::PairsShown);
-// True when the window's check accepts `text` in `box` (the scale of its
-// plot as it was last drawn, for the pairs judged).
-bool checkPasses(const Session& s, const EvalBox& box, const std::string& text,
-                 JudgedFor judged = JudgedFor::PairsShown);
+void keepAcceptedTexts(EvalForm& form3);
+// True when the window's check accepts `text` in `box` (against the scale of
+// the pairs its plot is drawn with next).
+bool checkPasses(const Session& s, const EvalBox& box, const std::string& text);
 
 // The scale of the plot a box shows (s.evalWindow.scales), and the box's
 // place in it.
@@ -152,8 +152,7 @@ struct SmallInterval {
     std::string text;
     bool passes = false;
 };
-std::optional<SmallInterval> tooSmallInterval(EvalForm& form3, const EvalBox& box, double value,
-                                              JudgedFor judged = JudgedFor::PairsShown);
+std::optional<SmallInterval> tooSmallInterval(EvalForm& form3, const EvalBox& box, double value);
 // 0.5 in the mask of d decimals, trimmed; none without a mask.
 std::optional<std::string> halfInterval(int d);
 

@@ -90,7 +90,7 @@ bool applyEvalScales(EvalForm& f)
 {
     MainWindow& m = f.m;
     if (!KIOKU_3(f)) return true;
-    keepAcceptedTexts(f, JudgedFor::AllPairs);
+    keepAcceptedTexts(f);
     const bool open = runBoot(f, BootMode::RedrawOnly);
     if (open) FOC_3(m);
     ++m.s.app.CHANGE_COUNT;
@@ -106,13 +106,12 @@ void EDIT_SCALE_CHANGE(EvalForm& f, const EvalBox& b)
     Session& s = f.m.s;
     const int d = s.data.DECIMAL_PLACES;
     bool refused = false;
-    // The redraw that follows draws all pairs: the value is judged for them.
-    std::string work = judgeEvalBox(f, b, *committed, &refused, JudgedFor::AllPairs);
+    std::string work = judgeEvalBox(f, b, *committed, &refused);
     const double typed = numeric::readValue(work, numeric::Overflow::SignedInfinity);
     const double v = numeric::roundR(typed, d);
     if (std::isfinite(v))
         if (auto t = numeric::formatX(v, d)) work = numeric::trim(*t);
-    if (const std::optional<SmallInterval> small = tooSmallInterval(f, b, typed, JudgedFor::AllPairs)) {
+    if (const std::optional<SmallInterval> small = tooSmallInterval(f, b, typed)) {
         badData(f, kTooSmallText);
         if (small->passes) {
             work = small->text;
@@ -142,7 +141,7 @@ void EDIT_SCALE_CHANGE(EvalForm& f, const EvalBox& b)
 void COMBO_DIVISIONS_CHANGE(EvalForm& f, const EvalList& l)
 {
     if (l.closesPopup) unloadHoverPopup(f.m);
-    checkEvalBoxes(f, JudgedFor::AllPairs);
+    checkEvalBoxes(f);
     f.m.s.settings.SETTINGS[l.entry] = std::to_string(f.control(l.name).index());
     reformatEvalBoxes(f, EvalClosing::Intervals);
     applyEvalScales(f);
@@ -152,14 +151,14 @@ void COMBO_DIVISIONS_CHANGE(EvalForm& f, const EvalList& l)
 
 void BUTTON23_ON(EvalForm& f)
 {
-    FORM3_SCALE_CHECK(f, EvalClosing::AllSix, JudgedFor::AllPairs);
+    FORM3_SCALE_CHECK(f, EvalClosing::AllSix);
     platform::BusyPointer busy(f);
     applyEvalScales(f);
 }
 
 void BUTTON24_ON(EvalForm& f)
 {
-    FORM3_SCALE_CHECK(f, EvalClosing::AllSix, JudgedFor::AllPairs);
+    FORM3_SCALE_CHECK(f, EvalClosing::AllSix);
     applyEvalScales(f);
 }
 
@@ -173,7 +172,7 @@ void recalculate(EvalForm& f, CountFrom from)
 {
     MainWindow& m = f.m;
     if (from == CountFrom::Button) unloadHoverPopup(m);
-    FORM3_SCALE_CHECK(f, EvalClosing::Intervals, JudgedFor::AllPairs);
+    FORM3_SCALE_CHECK(f, EvalClosing::Intervals);
     std::string countText, valueText;
     if (from == CountFrom::Enter) {
         const std::optional<std::string> committed = splitCommit(f.text("EDIT35"));
@@ -209,7 +208,7 @@ void CHECK3_ON(EvalForm& f)
 {
     MainWindow& m = f.m;
     Session& s = m.s;
-    FORM3_SCALE_CHECK(f, EvalClosing::Intervals, JudgedFor::AllPairs);
+    FORM3_SCALE_CHECK(f, EvalClosing::Intervals);
     platform::BusyPointer busy(f);
     platform::Control& box = f.control("CHECK3");
     const std::string choice = box.checked() ? "1" : "0";
@@ -239,8 +238,7 @@ void BUTTON21_ON(EvalForm& f)
     MainWindow& m = f.m;
     Session& s = m.s;
     unloadHoverPopup(m);
-    // What the side file keeps is drawn with all pairs.
-    FORM3_SCALE_CHECK(f, EvalClosing::Intervals, JudgedFor::AllPairs);
+    FORM3_SCALE_CHECK(f, EvalClosing::Intervals);
     s.evalWindow.ACCURACY_SWITCH = accuracyOn(s.option(files::ACCURACY_OPTION));
     // A failed store is reported and the window still goes: its close box is
     // off, and the settings stay in entries 31-40.

@@ -269,7 +269,9 @@ private:
     // Difference plot.
     stats::LinearScale diffX_;
     stats::SymmetricScale diffY_;
-    double roundedMean_ = 0;
+    // The one outlier screen of the pairs drawn: the difference list, its
+    // rejection and every plot's red marks.
+    stats::OutlierScreen screen_;
 };
 
 bool Pass::run()
@@ -316,18 +318,16 @@ void Pass::scatter()
     if (s_.stats.PAIR_MEAN.size() < n + 1) s_.stats.PAIR_MEAN.resize(n + 1);
     if (s_.stats.PAIR_DIFF.size() < n + 1) s_.stats.PAIR_DIFF.resize(n + 1);
     pass_ = stats::pairPass(pairs_, meanSpan(), diffSpan());
+    screen_ = stats::outlierScreen(pairs_, pass_.meanAbsDiff, d_);
 
     if (row_.figures == Figures::AllPairs) fitLines();
 
     present::plot::scatter::Input in = scatterInput(scale);
     gw.RESID_X_MIN = g.SCALE_X[1];
     gw.RESID_X_MAX = g.SCALE_X[3];
-    // The scatter flags with the unrounded mean, the lists with the rounded.
     std::vector<char> flags;
     if (flagOutliers_) {
-        flags.resize(n);
-        const numeric::Written threshold = stats::unroundedOutlierLine(pairs_);
-        for (size_t i = 0; i < n; ++i) flags[i] = stats::isOutlier(pairs_[i], threshold);
+        flags = stats::outlierFlags(screen_, n);
         in.flagged = flags;
     }
     in.background = present::plot::plotBackground(gw.BACKGROUND_CHOICE);
@@ -582,15 +582,11 @@ void Pass::differenceDrawing()
     if (!row_.recompute) setBoxText(w_, scales_.difference, records::ScaleBox::YInterval, diffY_.interval, d_);
     sym::drawTitles(c_, plotRow.texts, sym::Member::Difference, duplicates_);
 
-    const stats::OutlierScreen screen = stats::outlierScreen(pairs_, pass_.meanAbsDiff);
-    roundedMean_ = screen.meanAbsDiff;
+    const stats::OutlierScreen& screen = screen_;
     present::plot::drawMeanAbsDiffLine(c_, plotRow, screen.meanAbsDiff);
 
     std::vector<char> flags;
-    if (flagOutliers_) {
-        flags.assign(pairs_.size(), 0);
-        for (const int i : screen.pairs) flags[size_t(i - 1)] = 1;
-    }
+    if (flagOutliers_) flags = stats::outlierFlags(screen, pairs_.size());
     using sym::Step;
     sym::Input in;
     in.x = meanSpan();
@@ -757,20 +753,18 @@ stats::SymmetricScale Pass::residualScale(const stats::ResidualExtremes& e, int 
     return scale;
 }
 
-// The standardized residuals of the line a + b·x over sd, outliers flagged
-// with the rounded mean absolute difference.
+// The standardized residuals of the line a + b·x over sd, the outliers of
+// the difference plot flagged.
 void Pass::residualPoints(double a, double b, double sd, const stats::SymmetricScale& scale)
 {
     using sym::Step;
     const GraphWindowSettings& gw = s_.graphWindow;
     std::vector<double> xs(pairs_.size()), ys(pairs_.size());
     std::vector<char> flags;
-    if (flagOutliers_) flags.assign(pairs_.size(), 0);
-    const numeric::Written threshold = stats::outlierLine(roundedMean_);
+    if (flagOutliers_) flags = stats::outlierFlags(screen_, pairs_.size());
     for (size_t i = 0; i < pairs_.size(); ++i) {
         xs[i] = pairs_[i][0];
         ys[i] = stats::standardizedResidual(pairs_[i], a, b, sd);
-        if (flagOutliers_) flags[i] = stats::isOutlier(pairs_[i], threshold);
     }
     sym::Input in;
     in.x = xs;

@@ -22,16 +22,19 @@ inline constexpr ListTails kPlainTails{{31, 31, 28, 49}, 46, 71};
 inline constexpr ListTails kRecomputeTails{{36, 36, 33, 54}, 45, 64};
 
 // A guide value in the guide picture of d (one decimal more than the data),
-// untrimmed; nothing for a d outside 0..4.
-std::optional<std::string> guideText(double v, int decimals);
+// or with `places` decimals where that is more, untrimmed; nothing for a d
+// outside 0..4.
+std::optional<std::string> guideText(double v, int decimals, int places = 0);
 
 // The four guide rows: smallest and largest mean ("Ｘ1とＸ2" heads for
-// duplicate measurements), largest absolute difference, four times the mean
-// absolute difference. Empty for a d outside 0..4.
+// duplicate measurements), largest absolute difference, and the outlier line
+// (four times the mean absolute difference) with the decimals it is judged
+// at. Empty for a d outside 0..4.
 std::vector<std::string> guideRows(const stats::DiffGuides& g, int decimals, bool duplicates, const ListTails& tails);
 
 // The row of the k-th outlier, pair `pair` with difference `diff` (shown
-// rounded to d + 1 decimals).
+// rounded to d + 1 decimals, or to the fewest more at which it reads
+// non-zero: an outlier's difference reaches a line above 0).
 std::string outlierRow(int k, int pair, double diff, int decimals, const ListTails& tails);
 // The row that says there is none.
 std::string noOutlierRow(const ListTails& tails);

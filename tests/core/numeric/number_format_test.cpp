@@ -230,6 +230,28 @@ TEST(Picture, AFigureThatIsNotZeroNeverReadsZero)
     }
 }
 
+// A figure rounded to more decimals than the picture's is written with all
+// of them; a picture with as many or more is used as it stands.
+TEST(Picture, WidenedToTheDecimalsOfTheFigure)
+{
+    const struct {
+        double v;
+        const char* picture;
+        int places;
+        std::string expected;
+    } cases[] = {
+        {0.000004, "########.#####", 6, blanks(7) + "0.000004"},
+        {0.0002, "########.###", 4, blanks(7) + "0.0002"},
+        {0.04, "########.#", 2, blanks(7) + "0.04"},
+        {0.04, "########", 2, blanks(7) + "0.04"},       // a point where the picture has none
+        {0.00016, "########.#####", 5, blanks(7) + "0.00016"},
+        {0.00016, "########.#####", 3, blanks(7) + "0.00016"},  // never fewer
+        {-0.0004, "########.###", 4, blanks(6) + "-0.0004"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(numeric::formatPlaces(c.v, c.picture, c.places), c.expected) << c.v << " at " << c.places;
+}
+
 TEST(NumberText, PlainForm)
 {
     const std::pair<double, const char*> cases[] = {

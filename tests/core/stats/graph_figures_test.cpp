@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "core/numeric/rounding.h"
 #include "core/stats/graph_figures.h"
@@ -30,7 +31,8 @@ TEST(GraphFigures, PairPassFillsArraysAndExtremes)
     EXPECT_DOUBLE_EQ(g.meanMin, 10.1);
     EXPECT_DOUBLE_EQ(g.meanMax, 14.85);
     EXPECT_DOUBLE_EQ(g.absDiffMax, 0.5);
-    EXPECT_DOUBLE_EQ(g.fourMeanAbsDiff, 1.47);
+    EXPECT_DOUBLE_EQ(g.fourMeanAbsDiff.value, 1.47);
+    EXPECT_EQ(g.fourMeanAbsDiff.places, 2);
 }
 
 TEST(GraphFigures, DecimalUnitIsSinglePrecision)
@@ -106,35 +108,105 @@ TEST(GraphFigures, GivenDifferenceXScale)
     EXPECT_EQ(s.max, 23);
 }
 
-// Pairs whose differences are the given values: {d, 0}.
-std::vector<Pair> differing(const std::vector<double> &d)
+// Pairs whose differences are the given values: {d, 0}; then `last`.
+std::vector<Pair> differing(const std::vector<double> &d, std::optional<Pair> last = {})
 {
     std::vector<Pair> p;
     for (const double v : d) p.push_back({v, 0.0});
+    if (last) p.push_back(*last);
     return p;
 }
 
-TEST(GraphFigures, OutlierScreenUsesRoundedMean)
+// Pairs {X, Y} of k ten-thousandths apart for each k: X = 1 + i / 100, Y = X + k
+// by turns above and below.
+std::vector<Pair> tenThousandthsApart(const std::vector<int> &k)
 {
-    // 4 equals 4M exactly: an outlier.
-    auto o = stats::outlierScreen(differing({0, 0, 0, 4}), 1.0);
-    EXPECT_EQ(o.pairs, std::vector<int>{4});
-    // No differences: no threshold, no outliers.
-    o = stats::outlierScreen(differing({0, 0, 0}), 0.0);
-    EXPECT_TRUE(o.pairs.empty());
-    // The mean is rounded before it is multiplied.
-    o = stats::outlierScreen(differing({0.4939, 0.494, -0.494}), 0.12345);
-    EXPECT_DOUBLE_EQ(o.meanAbsDiff, 0.1235);
-    EXPECT_DOUBLE_EQ(o.threshold.value(), 0.494);
-    EXPECT_EQ(o.pairs, (std::vector<int>{2, 3}));
+    std::vector<Pair> p;
+    for (std::size_t i = 0; i < k.size(); ++i) {
+        const int x = 10000 + 100 * int(i), y = x + (i % 2 ? -k[i] : k[i]);
+        p.push_back({x / 1e4, y / 1e4});
+    }
+    return p;
+}
+// `n` copies of k followed by the rest.
+std::vector<int> times(std::size_t n, int k, std::vector<int> rest = {})
+{
+    std::vector<int> out(n, k);
+    out.insert(out.end(), rest.begin(), rest.end());
+    return out;
+}
 
+// One line: the 4M the list prints, in the decimals it prints it with, and
+// the pairs that reach it as written; M shown as the precision figures are.
+TEST(GraphFigures, TheOutlierScreenJudgesAtTheFourTimesMeanTheListPrints)
+{
+    struct Case {
+        const char *name;
+        std::vector<Pair> pairs;
+        int decimals;
+        stats::ShownFigure m;
+        double line;
+        int places;
+        std::vector<int> outliers;
+    };
+    // Nineteen pairs alike and the twentieth 0.0008 apart (M = 0.00004).
+    std::vector<Pair> twenty;
+    for (int i = 0; i < 19; ++i) twenty.push_back({(1000 + 10 * i) / 1e4, (1000 + 10 * i) / 1e4});
+    twenty.push_back({0.1190, 0.1198});
+    const Case cases[] = {
+        // A difference equal to 4M is an outlier.
+        {"equal", differing({0, 0, 0, 4}), 0, {1, 4}, 4, 1, {4}},
+        // No differences: a line of 0, no outliers.
+        {"none", differing({0, 0, 0}), 2, {0, 4}, 0, 3, {}},
+        // 4M of 0.00016, printed with its five decimals, beside an M that
+        // shows two digits.
+        {"twenty", twenty, 4, {0.00004, 6}, 0.00016, 5, {20}},
+        // At two decimals in use the line would read 0.000: it takes a fourth.
+        {"twenty_at_two", twenty, 2, {0.00004, 6}, 0.0002, 4, {20}},
+        // Whole numbers, one pair of a hundred a unit apart: 0.04, not 0.0.
+        {"whole", differing(std::vector<double>(99, 0.0), Pair{7, 8}), 0, {0.01, 4}, 0.04, 2, {100}},
+        // M = 0.01234: the line is 0.04936, not 4 x 0.0123 = 0.0492, so
+        // 0.0493 is below it and 0.0494 above.
+        {"edge", tenThousandthsApart(times(1, 493, times(1, 494, times(47, 108, {107})))), 4, {0.0123, 4}, 0.04936,
+         5, {2}},
+        // M = 0.01235: the line is 0.04940, not 4 x 0.0124 = 0.0496, and a
+        // pair at 0.0494 reaches it.
+        {"at_the_line", tenThousandthsApart(times(1, 494, times(48, 116, {113}))), 4, {0.0124, 4}, 0.0494, 5, {1}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Pair> &pairs = c.pairs;
+        std::vector<double> mean(pairs.size()), diff(pairs.size());
+        const stats::PairPass pass = stats::pairPass(pairs, mean, diff);
+        const stats::OutlierScreen o = stats::outlierScreen(pairs, pass.meanAbsDiff, c.decimals);
+        EXPECT_DOUBLE_EQ(o.meanAbsDiff.value, c.m.value);
+        EXPECT_EQ(o.meanAbsDiff.places, c.m.places);
+        EXPECT_DOUBLE_EQ(o.line.value, c.line);
+        EXPECT_EQ(o.line.places, c.places);
+        EXPECT_TRUE(numeric::alike(o.line.threshold, numeric::Written(c.line)));
+        EXPECT_EQ(o.pairs, c.outliers);
+        // The list's guide row and the screen hold one line.
+        const stats::DiffGuides g = stats::diffGuides(pass, c.decimals);
+        EXPECT_EQ(g.fourMeanAbsDiff.value, o.line.value);
+        EXPECT_EQ(g.fourMeanAbsDiff.places, o.line.places);
+        // The flags name the same pairs.
+        const std::vector<char> flags = stats::outlierFlags(o, pairs.size());
+        std::vector<int> flagged;
+        for (std::size_t i = 0; i < flags.size(); ++i)
+            if (flags[i]) flagged.push_back(int(i) + 1);
+        EXPECT_EQ(flagged, c.outliers);
+    }
+}
+
+TEST(GraphFigures, TheOutlierListHasNoCap)
+{
     // No cap on the list: 6,000 pairs with d = 1 among 34,000 with d = 0
     // (M = 0.15, threshold 0.6) are all listed, in pair order, each once.
     std::vector<double> d(40000, 0.0);
     for (int i = 0; i < 6000; ++i) d[size_t(i * 6 + 5)] = (i % 2) ? 1.0 : -1.0;
     double sum = 0;
     for (double v : d) sum += std::fabs(v);
-    o = stats::outlierScreen(differing(d), sum / double(d.size()));
+    const stats::OutlierScreen o = stats::outlierScreen(differing(d), sum / double(d.size()), 0);
     ASSERT_EQ(o.pairs.size(), 6000u);
     EXPECT_EQ(o.pairs.front(), 6);
     EXPECT_EQ(o.pairs.back(), 36000);

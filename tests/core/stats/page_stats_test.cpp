@@ -111,8 +111,8 @@ TEST(PageSelection, DuplicateSummariesAndPrecisionFigures)
         std::vector<double> mean(f.p.size()), diff(f.p.size());
         const stats::PairPass pass = stats::pairPass(f.p, mean, diff);
         const stats::PrecisionFigures pf = stats::precisionFigures(pass.halfSquares, f.p.size());
-        const stats::OutlierScreen o = stats::outlierScreen(f.p, pass.meanAbsDiff);
-        EXPECT_NEAR(o.meanAbsDiff, f.m4, 1e-9);
+        const stats::OutlierScreen o = stats::outlierScreen(f.p, pass.meanAbsDiff, 3);
+        EXPECT_NEAR(o.meanAbsDiff.value, f.m4, 1e-9);
         EXPECT_NEAR(pf.s.value, f.s, 1e-12);
         EXPECT_NEAR(pf.v.value, f.v, 1e-12);
         EXPECT_NEAR(pf.sigma.value, f.sigma, 1e-12);

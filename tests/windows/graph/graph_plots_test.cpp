@@ -345,7 +345,8 @@ TEST_F(GraphPlots, FigureTexts)
     EXPECT_EQ(present::plot::figureText(stats::ShownFigure{1, 4}), "1");
 
     RecordingCanvas c;
-    present::plot::drawPrecisionFigures(c, present::plot::kGraphDifference, {0.6667, {1, 4}, {0.3333, 4}, {0.5774, 4}});
+    present::plot::drawPrecisionFigures(c, present::plot::kGraphDifference,
+                                        {{0.6667, 4}, {1, 4}, {0.3333, 4}, {0.5774, 4}});
     const auto texts = ops(c, Kind::Text);
     ASSERT_EQ(texts.size(), 6u);
     EXPECT_EQ(texts[0].text, QStringLiteral("群内平方和(Ｓ )     ： 1"));
@@ -355,6 +356,24 @@ TEST_F(GraphPlots, FigureTexts)
     EXPECT_EQ(texts[4].outlineRgb, 0xFF0000FFu);
     EXPECT_EQ(texts[5].text, QStringLiteral("^"));
     EXPECT_EQ(texts[5].font.size, 22);
+}
+
+// M as the precision figures are shown: a mean below the fourth decimal
+// with the digits that show it, not 0.
+TEST_F(GraphPlots, MeanAbsoluteDifferenceLine)
+{
+    const struct {
+        stats::ShownFigure m;
+        const char* shown;
+    } cases[] = {{{0.6667, 4}, "0.6667"}, {{2, 4}, "2"}, {{0.00004, 6}, "0.000040"}, {{0, 4}, "0"}};
+    for (const auto& k : cases) {
+        RecordingCanvas c;
+        present::plot::drawMeanAbsDiffLine(c, present::plot::kGraphDifference, k.m);
+        const auto texts = ops(c, Kind::Text);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].text, QStringLiteral("差の絶対値の平均値  ： ") + QString::fromUtf8(k.shown));
+        EXPECT_EQ(texts[0].p1, QPointF(44, 70));
+    }
 }
 
 }  // namespace

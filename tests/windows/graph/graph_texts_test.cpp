@@ -52,6 +52,33 @@ TEST(GraphTexts, GuideRowsWithBothTailSets)
     EXPECT_TRUE(guideRows(g, 5, false, kPlainTails).empty());
 }
 
+// The fourth row prints the outlier line with the decimals the screen judges
+// at: d + 1, or more where those would read 0.
+TEST(GraphTexts, TheFourTimesRowPrintsTheLineTheScreenJudgesAt)
+{
+    // Whole numbers: a hundred pairs, one a unit apart (4M = 0.04).
+    std::vector<stats::Pair> hundred(99, stats::Pair{3, 3});
+    hundred.push_back({1, 2});
+    const std::vector<stats::Pair> four{{0.1190, 0.1198}, {0.1, 0.1}, {0.2, 0.2}, {0.3, 0.3}};
+    const struct {
+        std::vector<stats::Pair> pairs;
+        int d;
+        const char *line;
+    } cases[] = {
+        {four, 4, "0.00080"},
+        // Rounded to the decimals in use and one more, as the screen takes it.
+        {four, 2, "0.001"},
+        {{{0.1, 0.1}, {0.2, 0.2}}, 4, "0.00000"},
+        {hundred, 0, "0.04"},
+    };
+    for (const auto &c : cases) {
+        std::vector<double> mean(c.pairs.size()), diff(c.pairs.size());
+        const auto rows = guideRows(stats::diffGuides(stats::pairPass(c.pairs, mean, diff), c.d), c.d, true, kPlainTails);
+        ASSERT_EQ(rows.size(), 4u);
+        EXPECT_EQ(rows[3], "差の平均値×４        |  " + std::string(c.line) + blanks(49));
+    }
+}
+
 TEST(GraphTexts, OutlierRows)
 {
     struct Case {
@@ -69,6 +96,11 @@ TEST(GraphTexts, OutlierRows)
          "外れ値 12" + blanks(10) + "   |  sample No. 3 ( 差：0.30 )" + blanks(46)},
         {2, 5, 1.1 - 1.4, 1, &kPlainTails, "外れ値 2" + blanks(11) + "   |  sample No. 5 ( 差：-0.30 )" + blanks(46)},
         {3, 9, 3, 0, &kPlainTails, "外れ値 3" + blanks(11) + "   |  sample No. 9 ( 差：3.0 )" + blanks(46)},
+        // A difference that reads 0 at d + 1 decimals takes the fewest more.
+        {1, 20, 0.1190 - 0.1194, 2, &kPlainTails,
+         "外れ値 1" + blanks(11) + "   |  sample No. 20 ( 差：-0.0004 )" + blanks(46)},
+        {1, 20, 0.1190 - 0.1198, 4, &kPlainTails,
+         "外れ値 1" + blanks(11) + "   |  sample No. 20 ( 差：-0.00080 )" + blanks(46)},
     };
     for (const Case &c : cases) EXPECT_EQ(outlierRow(c.k, c.pair, c.diff, c.d, *c.tails), c.expected);
     EXPECT_EQ(noOutlierRow(kPlainTails), "外れ値はありません" + blanks(71));

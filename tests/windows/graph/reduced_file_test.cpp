@@ -789,13 +789,17 @@ struct PrecisionCase {
 
 void PrintTo(const PrecisionCase& c, std::ostream* os) { *os << c.name; }
 
-// A value of k thousandths as the data write it.
-std::string thousandths(int k)
+// A value of k units of the `places`-th decimal as the data write it
+// (k = 1234 at 3 is 1.234).
+std::string unitsOf(int k, int places)
 {
+    int unit = 1;
+    for (int i = 0; i < places; ++i) unit *= 10;
     char t[24];
-    std::snprintf(t, sizeof t, "%d.%03d", k / 1000, k % 1000);
+    std::snprintf(t, sizeof t, "%d.%0*d", k / unit, places, k % unit);
     return t;
 }
+std::string thousandths(int k) { return unitsOf(k, 3); }
 
 // X = 0.010, 0.012, ..., 0.108; Y = X + 0.002 and X - 0.002 by turns for
 // the first 30 pairs, Y = X for the other 20: S = 0.00006, V = 0.0000012,
@@ -916,5 +920,145 @@ const PrecisionCase PRECISION_CASES[] = {
 
 INSTANTIATE_TEST_SUITE_P(Sets, PrecisionInThousandthsTest, ::testing::ValuesIn(PRECISION_CASES),
                          [](const ::testing::TestParamInfo<PrecisionCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The 4M screen of duplicate measurements in the units of the data: the
+// window prints M with the digits that show it, its list prints 4M with the
+// decimals it judges at, and the pairs marked red, listed, named on page 2 and
+// taken out by the rejection are exactly those that reach that printed line.
+struct FourTimesCase {
+    const char* name;
+    Pairs pairs;
+    const char* m;     // M on the window and on page 2
+    const char* line;  // the list's 4M
+    std::vector<std::string> rows;  // the list's outlier rows from "sample No."
+    std::vector<int> outliers;
+};
+
+void PrintTo(const FourTimesCase& c, std::ostream* os) { *os << c.name; }
+
+std::string tenThousandths(int k) { return unitsOf(k, 4); }
+
+// Nineteen pairs X = Y from 0.1000 in steps of 0.0010, then 0.1190,0.1198.
+Pairs twentyInTenThousandths()
+{
+    Pairs p;
+    for (int i = 0; i < 19; ++i) p.emplace_back(tenThousandths(1000 + 10 * i), tenThousandths(1000 + 10 * i));
+    p.emplace_back("0.1190", "0.1198");
+    return p;
+}
+
+// Pairs k_i ten-thousandths apart: X = 1.0000 + 0.0100 i, Y above and below
+// it by turns.
+Pairs apartBy(const std::vector<int>& k)
+{
+    Pairs p;
+    for (size_t i = 0; i < k.size(); ++i) {
+        const int x = 10000 + 100 * int(i);
+        p.emplace_back(tenThousandths(x), tenThousandths(i % 2 ? x - k[i] : x + k[i]));
+    }
+    return p;
+}
+// `n` copies of k, then the rest.
+std::vector<int> copiesThen(size_t n, int k, std::vector<int> rest)
+{
+    std::vector<int> out(n, k);
+    out.insert(out.end(), rest.begin(), rest.end());
+    return out;
+}
+
+class FourTimesTheMeanTest : public ReducedFileTest, public ::testing::WithParamInterface<FourTimesCase> {};
+
+TEST_P(FourTimesTheMeanTest, ThePairsMarkedAreThoseThatReachThePrintedLine)
+{
+    const FourTimesCase& c = GetParam();
+    openByButton(dataFile("DUPLICATES.CSV", c.pairs));
+    GraphForm& g = graphByButton();
+    ASSERT_EQ(s.data.DECIMAL_PLACES, 4);
+    if (!g.control("CHECK1").checked()) click(g, "CHECK1");  // 精密さを評価する
+
+    // The list: the 4M row and the outlier rows.
+    platform::Control& list = g.control("LIST2");
+    std::vector<std::string> rows;
+    std::string line = "<none>";
+    bool none = false;
+    for (int i = 0; i < list.count(); ++i) {
+        const std::string r = numeric::trim(list.item(i));
+        if (r.starts_with("差の平均値×４")) line = numeric::trim(r.substr(r.find('|') + 1));
+        if (const size_t at = r.find("sample No."); at != std::string::npos) rows.push_back(r.substr(at));
+        none = none || r == "外れ値はありません";
+    }
+    EXPECT_EQ(line, c.line);
+    EXPECT_EQ(rows, c.rows);
+    EXPECT_EQ(none, c.outliers.empty());
+    EXPECT_EQ(s.outliers.GRAPH_OUTLIER_COUNT, int(c.outliers.size()));
+    EXPECT_EQ(g.control("BUTTON26").enabled(), !c.outliers.empty());
+
+    // The window: M, and the outliers red in each of its three plots (the
+    // legend has its own).
+    platform::RecordingCanvas window;
+    ASSERT_TRUE(windows::graph::renderGraphWindow(g, s, windows::graph::RedrawMode::Plain, window, {}));
+    EXPECT_EQ(after(window, QStringLiteral("差の絶対値の平均値  ： ")), c.m);
+    const int red = int(c.outliers.size());
+    EXPECT_EQ(markers(window, qRgb(255, 0, 0)), 3 * red + (red > 0));
+
+    // Page 2, on the preview and on paper: the same M, the outliers red in
+    // its difference plot (the note has a marker of its own) and named.
+    click(g, "BUTTON19");  // 印 刷
+    platform::FormWindow* preview = s.windows.FORM12_OBJECT.data();
+    ASSERT_TRUE(preview);
+    click(*preview, "BUTTON59");  // the precision page
+    platform::RecordingCanvas page2 = korvel::testing::pageRecorder(present::pages::Medium::Preview);
+    present::pages::pageSlot(2)->draw(page2, present::pages::pageDevice(2, present::pages::Medium::Preview, s.report),
+                                      s);
+    EXPECT_EQ(markers(page2, qRgb(255, 0, 0)), red + (red > 0));
+    const std::string pdf = path("precision.pdf");
+    harness.printToPdf(pdf);
+    click(*preview, "BUTTON54");  // 印 刷
+    harness.printToPdf({});
+    const QString paper = korvel::testing::pdfText(pdf, {QStringLiteral("-layout")}).simplified();
+    EXPECT_EQ(figureAfter(paper, QStringLiteral("差の絶対値の平均値")), c.m) << paper.toStdString();
+    QString named;
+    for (const int i : c.outliers) named += QStringLiteral(" ") + QString::number(i);
+    if (red > 0)
+        EXPECT_TRUE(paper.contains(QStringLiteral("外れ値があります ( %1 例 ) ： Sample No. :").arg(red) + named))
+            << paper.toStdString();
+    else
+        EXPECT_FALSE(paper.contains(QStringLiteral("外れ値があります"))) << paper.toStdString();
+    click(*preview, "BUTTON53");  // 閉じる
+    ASSERT_TRUE(g.isVisible());
+    if (red == 0) return;
+
+    // The rejection keeps every other pair.
+    const std::string kept = path("DATA_F/DUPLICATES_JK.CSV");
+    rejectAndSave(g, kept);
+    ASSERT_TRUE(s.outliers.GRAPH_OUTLIERS_REMOVED);
+    Pairs others;
+    for (size_t i = 0; i < c.pairs.size(); ++i)
+        if (std::find(c.outliers.begin(), c.outliers.end(), int(i + 1)) == c.outliers.end())
+            others.push_back(c.pairs[i]);
+    EXPECT_EQ(readBack(kept), others);
+}
+
+const FourTimesCase FOUR_TIMES_CASES[] = {
+    // M = 0.00004: 4M = 0.00016, and pair 20, 0.0008 apart, is far beyond it.
+    {"twenty", twentyInTenThousandths(), "0.000040", "0.00016", {"sample No. 20 ( 差：-0.00080 )"}, {20}},
+    // M = 0.01234: 4M = 0.04936 (not 4 x 0.0123 = 0.0492), so a pair at
+    // 0.0493 stays below it and one at 0.0494 is beyond.
+    {"edge", apartBy(copiesThen(1, 493, copiesThen(1, 494, copiesThen(47, 108, {107})))), "0.0123", "0.04936",
+     {"sample No. 2 ( 差：0.04940 )"}, {2}},
+    // M = 0.01235: 4M = 0.04940 (not 4 x 0.0124 = 0.0496), and a pair at
+    // 0.0494 reaches it.
+    {"at_the_line", apartBy(copiesThen(1, 494, copiesThen(48, 116, {113}))), "0.0124", "0.04940",
+     {"sample No. 1 ( 差：-0.04940 )"}, {1}},
+    // No differences: M and 4M are 0, and nothing is an outlier.
+    {"none", apartBy(std::vector<int>(10, 0)), "0", "0.00000", {}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Sets, FourTimesTheMeanTest, ::testing::ValuesIn(FOUR_TIMES_CASES),
+                         [](const ::testing::TestParamInfo<FourTimesCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

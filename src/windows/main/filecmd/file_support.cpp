@@ -1,6 +1,7 @@
 #include "windows/main/filecmd/file_support.h"
 #include "present/file_texts.h"
 
+#include "windows/main/calc/calc_run.h"
 #include "windows/main/entry/list_row.h"
 #include "core/files/fixed_record_file.h"
 #include "windows/main/form/main_form.h"
@@ -104,9 +105,12 @@ bool refuseWithoutPairs(MainForm& m)
 
 bool refuseWithoutCalculation(MainForm& m)
 {
-    if (refuseWithoutPairs(m)) return true;
-    if (m.s.calc.complete) return false;
-    tellNotCalculated(m, present::filetext::NOTCALC_2_PRINT);
+    if (m.s.data.PAIR_COUNT != 0 && m.s.calc.complete) return false;
+    // What is missing is told from the list the user reads, as 計算 would
+    // pack it: the pair count can speak of pasted pairs a deletion has
+    // taken away, and is 0 for pairs typed or pasted column by column.
+    const bool listed = windows::main::calc::packListRows(m.control("LIST1").items()).size() != 0;
+    tellNotCalculated(m, listed ? present::filetext::NOTCALC_2_PRINT : present::filetext::NOTCALC_2);
     return true;
 }
 

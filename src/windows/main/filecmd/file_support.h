@@ -88,10 +88,11 @@ std::string titleText(MainForm& m, const char* name);
 // The main window's commands on the data set refuse an empty one with the
 // "NOT CALCULATE" box: true when it was shown (no pairs).
 bool refuseWithoutPairs(MainForm& m);
-// The printouts' refusal: the same box for no pairs, and with its printouts'
-// line while the data have no calculation whole (CalcResult::complete), so
-// that a sheet never holds figures of other data or of a calculation cut
-// short. True when it was shown.
+// The printouts' refusal: the same box while there are no pairs or no
+// calculation of them whole (CalcResult::complete), so that a sheet never
+// holds figures of other data or of a calculation cut short. Its second line
+// names what the data list lacks: any pair at all, or the calculation of the
+// pairs it holds. True when it was shown.
 bool refuseWithoutCalculation(MainForm& m);
 
 // The one report of a failed write, under the name the file commands use.

@@ -14,8 +14,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -1177,6 +1179,37 @@ const Pairs kEightPairs = {{"1.0", "1.1"}, {"2.0", "2.1"}, {"3.0", "2.9"}, {"4.0
 
 class PrintoutsTest : public ListCopiesTest {
 public:
+    // Runs what a user's act brings about, each box it shows answered by its
+    // caption; a box not named takes its default.
+    void answering(const std::map<std::string, Answer>& byCaption, const std::function<void()>& act)
+    {
+        platform::dialogScript().answers.clear();
+        platform::dialogScript().whileShown = [&](const platform::ShownBox& b) {
+            if (const auto a = byCaption.find(b.title); a != byCaption.end())
+                platform::dialogScript().answers.push_front(a->second);
+        };
+        act();
+        settle();
+        platform::dialogScript().whileShown = nullptr;
+    }
+
+    // 26 X values typed one after the other with column entry (X,Y 毎に入力).
+    void typeXColumn()
+    {
+        click("CHECK5");
+        ASSERT_EQ(s.app.INPUT_MODE, 1);
+        click("EDIT1");
+        for (const auto& [x, y] : columnPairs()) ASSERT_TRUE(typeAtFocus(x + "\n"));
+    }
+
+    // 26 samples: the X values typed, the Y values pasted beside them.
+    static Pairs columnPairs()
+    {
+        Pairs p;
+        for (int i = 0; i < 26; ++i) p.emplace_back(std::to_string(140 + 2 * i), std::to_string(143 + 2 * i + i % 3));
+        return p;
+    }
+
     void openAndCalculate()
     {
         std::string bytes;
@@ -1446,6 +1479,78 @@ TEST_P(UncalculatedPrintTest, NeitherPrintoutPrints)
 
 INSTANTIATE_TEST_SUITE_P(After, UncalculatedPrintTest, ::testing::ValuesIn(UNCALCULATED_ACTS),
                          [](const ::testing::TestParamInfo<UncalculatedAct>& i) { return std::string(i.param.name); });
+
+// The refusal's second line names what the list the user reads lacks: any
+// pair at all, or the calculation of the pairs it holds, whatever count of
+// pairs the program keeps (a pasted pair deleted from the list is still
+// counted; pairs typed, or pasted column by column, are counted by 計算).
+struct ListedRefusal {
+    const char* name;
+    void (*act)(PrintoutsTest&);
+    Pairs listed;
+    const char* why;
+};
+
+void PrintTo(const ListedRefusal& r, std::ostream* os) { *os << r.name; }
+
+class ListedRefusalTest : public PrintoutsTest, public ::testing::WithParamInterface<ListedRefusal> {};
+
+constexpr const char* kPasteTwoColumns = "貼り付け(PASTE)：DATA OF TWO DIMENSION ( 二元配列データ )";
+constexpr const char* kPasteYColumn = "貼り付け(PASTE)：Y-axis ( Ｙ軸：１元配列データ )";
+
+const ListedRefusal LISTED_REFUSALS[] = {
+    {"NothingEverEntered", [](PrintoutsTest&) {}, {}, kNoDataLine},
+    {"APastedPairDeleted",
+     [](PrintoutsTest& t) {
+         t.openAndCalculate();
+         platform::setClipboardText("156,163\r\n");
+         t.answering({{"保存", Answer::No}, {kPasteTwoColumns, Answer::Yes}}, [&] { t.click("BUTTON12"); });
+         ASSERT_EQ(t.listed(), (Pairs{{"156", "163"}}));
+         t.answering({{"delete", Answer::Yes}}, [&] { t.clickRow(0, true); });
+     },
+     {},
+     kNoDataLine},
+    {"PairsTyped",
+     [](PrintoutsTest& t) {
+         t.typeInto("EDIT1", "156\n");
+         ASSERT_TRUE(t.typeAtFocus("163\n"));
+     },
+     {{"156", "163"}},
+     kNotCalculatedLine},
+    {"AnXColumnTyped",
+     [](PrintoutsTest& p) { p.typeXColumn(); },
+     [] {
+         Pairs xs = PrintoutsTest::columnPairs();
+         for (auto& [x, y] : xs) y.clear();
+         return xs;
+     }(),
+     kNoDataLine},
+    {"AYColumnPastedOverTypedXs",
+     [](PrintoutsTest& t) {
+         t.typeXColumn();
+         std::string ys;
+         for (const auto& [x, y] : PrintoutsTest::columnPairs()) ys += y + "\r\n";
+         platform::setClipboardText(ys);
+         t.answering({{kPasteYColumn, Answer::Yes}}, [&] { t.click("BUTTON14"); });
+     },
+     PrintoutsTest::columnPairs(),
+     kNotCalculatedLine},
+};
+
+TEST_P(ListedRefusalTest, BothPrintoutsNameWhatTheListLacks)
+{
+    GetParam().act(*this);
+    ASSERT_EQ(listed(), GetParam().listed);
+    shown().clear();
+    expectRefused(print(), GetParam().why);
+    for (const platform::ShownBox& b : shown()) {
+        EXPECT_EQ(b.buttons, platform::Buttons::OK);
+        EXPECT_EQ(b.icon, platform::Icon::Information);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Printouts, ListedRefusalTest, ::testing::ValuesIn(LISTED_REFUSALS),
+                         [](const ::testing::TestParamInfo<ListedRefusal>& i) { return std::string(i.param.name); });
 
 // The headings over the list show the titles in force: after a paste the
 // title boxes name the axes, and once its only row is deleted and an X

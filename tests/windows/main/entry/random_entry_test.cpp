@@ -2884,12 +2884,18 @@ private:
         const char* name = a.row == 0 ? "the results sheet" : "the pair listing";
         // Refused with no pairs at all, or with pairs no calculation has
         // taken yet (a paste, a calculation refused or stopped).
-        const bool refused = std::any_of(shown_.begin(), shown_.end(), [](const Shown& b) {
+        const auto refusal = std::find_if(shown_.begin(), shown_.end(), [](const Shown& b) {
             return b.title == "NOT CALCULATE" && (b.text == kNotCalculatedText || b.text == kCalculateFirstText);
         });
+        const bool refused = refusal != shown_.end();
         const bool asked = std::any_of(shown_.begin(), shown_.end(), [](const Shown& b) { return b.title == kSheetTitle; });
         if (refused) {
             if (!printed_.empty()) return std::string("print: ") + name + " printed after its refusal";
+            // Its second line names what the list lacks: any pair, or their calculation.
+            const std::vector<Row> listed = model_.completeRows();
+            if (refusal->text != (listed.empty() ? kNotCalculatedText : kCalculateFirstText))
+                return std::string("print: ") + name + " refused with " + inQuotes(refusal->text) + ", the list holding " +
+                       pairsText(listed);
             if (!sheetMayRefuse_)
                 return std::string("print: ") + name + " refused, the calculation of " + pairsText(sheet_->rows) +
                        " in force";

@@ -1,0 +1,182 @@
+// After the evaluation window's own rejection a value typed into a box is
+// judged once, for the pairs the window draws it with next (all of them: every
+// drawing after the rejection draws all pairs, and RETURN leaves the value to
+// be drawn with them), whichever way it leaves its box: the focus going to
+// another box, Enter, RETURN, a pick in a division list. What one way accepts
+// no later act refuses; what one refuses stays refused, and RETURN stores the
+// value last accepted. Every act goes in as a user's does: OPEN, GRAPH, the
+// mouse and the keys.
+#include <QComboBox>
+#include <QKeyEvent>
+
+#include <string>
+#include <vector>
+
+#include "core/files/side_files.h"
+#include "core/numeric/numeric.h"
+#include "support/user_input.h"
+#include "windows/graph/graph_window.h"
+#include "windows/graph/main_path_fixture.h"
+
+namespace korvel {
+namespace {
+
+using platform::Answer;
+using windows::graph::GraphForm;
+
+// Eleven pairs around zero written every way a number can be; -0,2.2 the one
+// outlier the evaluation window rejects.
+constexpr const char* kAroundZero = "-0.0,0.3\r\n0.2,-0.0\r\n-0.00,-0.1\r\n+0,0.5\r\n1.5,0.000\r\n-2.1,-1.8\r\n"
+                                    "3.4,3.9\r\n-4.2,-4.6\r\n5.0,5.3\r\n0.,.0\r\n-0,2.2\r\n";
+
+constexpr const char* kBoxes[] = {"EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33"};
+
+enum class Way { Focus, Enter, Return, Pick };
+
+struct Row {
+    const char* name;
+    const char* box;
+    const char* typed;
+    // The value as the box shows it once accepted; null: refused.
+    const char* accepted;
+};
+
+struct Case {
+    Row row;
+    Way way;
+};
+
+class KeptViewJudgement : public testing::MainPathFixture, public ::testing::WithParamInterface<Case> {
+protected:
+    void SetUp() override
+    {
+        MainPathFixture::SetUp();
+        openWithEvaluationsOff();
+    }
+
+    static int refusals()
+    {
+        int n = 0;
+        for (const auto& b : platform::dialogScript().shown) n += b.text == kOutOfRangeRefusal;
+        return n;
+    }
+    static size_t indexOf(const char* box)
+    {
+        size_t i = 0;
+        while (i + 1 < std::size(kBoxes) && std::string(kBoxes[i]) != box) ++i;
+        return i;
+    }
+    static std::vector<std::string> boxes(platform::FormWindow& e)
+    {
+        std::vector<std::string> t;
+        for (const char* b : kBoxes) t.push_back(numeric::trim(e.control(b).text()));
+        return t;
+    }
+    static std::string stored(const std::string& side, const char* box)
+    {
+        using F = files::VscField;
+        const F::Id fields[] = {F::EVAL_DIFF_X_MIN,  F::EVAL_DIFF_X_INTERVAL,  F::EVAL_DIFF_Y_INTERVAL,
+                                F::EVAL_RESID_X_MIN, F::EVAL_RESID_X_INTERVAL, F::EVAL_RESID_Y_INTERVAL};
+        return numeric::trim(files::readSettingsFile(side).fields[fields[indexOf(box)]]);
+    }
+
+    // OPEN, GRAPH, 測定法の比較実験評価 はい; -2.304 Enter into the residual Y
+    // interval; 正確さを評価する, 外れ値の棄却 はい, いいえ to saving.
+    platform::FormWindow& keptView()
+    {
+        openFile("AROUND.CSV", kAroundZero);
+        GraphForm& g = graphWindow();
+        platform::FormWindow& e = evaluation(g);
+        harness.restartDialogs();
+        EXPECT_TRUE(enterAsUser(e.control("EDIT33").widget(), "-2.304"));
+        EXPECT_EQ(numeric::trim(e.control("EDIT33").text()), "2.304");
+        tick(e, "CHECK3");
+        beforeRejection = boxes(e);
+        answerByTitle({{"外れ値棄却", Answer::Yes}, {"caution !", Answer::OK}, {"外れ値棄却データファイルの保存", Answer::No}});
+        testing::userClick(e.control("BUTTON27").widget());
+        settle();
+        platform::dialogScript().whileShown = nullptr;
+        EXPECT_TRUE(s.outliers.EVAL_OUTLIERS_REMOVED);
+        EXPECT_EQ(refusals(), 0);
+        EXPECT_EQ(boxes(e), kept);
+        harness.restartDialogs();
+        return e;
+    }
+
+    std::vector<std::string> beforeRejection;
+    const std::vector<std::string> kept = {"-6.000", "3.000", "0.264", "-6.000", "3.000", "2.304"};
+};
+
+TEST_P(KeptViewJudgement, AValueIsJudgedOnceForThePairsItIsDrawnWithNext)
+{
+    const Row& row = GetParam().row;
+    const Way way = GetParam().way;
+    platform::FormWindow& e = keptView();
+    if (HasFailure()) return;
+
+    // A click into the box, its text selected and the value typed over it.
+    QWidget* box = e.control(row.box).widget();
+    testing::userClick(box, QPoint(5, 5));
+    ASSERT_TRUE(box->hasFocus());
+    testing::userKey(box, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    ASSERT_TRUE(typeAtFocus(row.typed));
+    ASSERT_EQ(refusals(), 0);
+    switch (way) {
+    case Way::Focus: testing::userClick(e.control("EDIT28").widget(), QPoint(5, 5)); break;
+    case Way::Enter: ASSERT_TRUE(typeAtFocus("\n")); break;
+    case Way::Return: press(e, "BUTTON21"); break;
+    case Way::Pick: testing::userPickNext(static_cast<QComboBox*>(e.control("COMBO5").widget())); break;
+    }
+    settle();
+    EXPECT_EQ(refusals(), row.accepted ? 0 : 1) << "one judgement";
+    // A refused value leaves the box its last accepted text: the kept pairs'
+    // where nothing was drawn, that of all pairs where they were drawn again.
+    const size_t i = indexOf(row.box);
+    const std::string drawnWith = way == Way::Focus ? kept[i] : beforeRejection[i];
+    const std::string expected = row.accepted ? row.accepted : drawnWith;
+
+    // The acts after it refuse nothing: a click into another box, RETURN.
+    if (s.windows.FORM3_OBJECT) {
+        EXPECT_EQ(s.outliers.EVAL_OUTLIERS_REMOVED, way == Way::Focus) << "only the focus leaves the kept view";
+        EXPECT_EQ(numeric::trim(e.control(row.box).text()), expected);
+        harness.restartDialogs();
+        testing::userClick(e.control("EDIT32").widget(), QPoint(5, 5));
+        settle();
+        EXPECT_EQ(numeric::trim(e.control(row.box).text()), expected);
+        press(e, "BUTTON21");
+        EXPECT_EQ(refusals(), 0);
+    }
+    ASSERT_FALSE(s.windows.FORM3_OBJECT);
+    EXPECT_EQ(stored(s.vscPath(), row.box), row.accepted ? row.accepted : beforeRejection[i]);
+}
+
+// The rejection takes out two pairs near zero: the kept pairs bound the
+// residual Y interval at 12.55 (five times their largest standardized
+// residual), all pairs at 11.52; the residual X interval at 23.626 and
+// 24.29 (five times the largest Xi).
+constexpr Row kRows[] = {
+    {"BeyondAllPairsWithinTheKept", "EDIT33", "12.1735", nullptr},
+    {"WithinBoth", "EDIT33", "11", "11.000"},
+    {"BeyondBoth", "EDIT33", "13", nullptr},
+    {"WithinAllPairsBeyondTheKept", "EDIT32", "24", "24.000"},
+    {"BeyondEveryBound", "EDIT29", "99999999", nullptr},
+};
+
+std::vector<Case> cases()
+{
+    std::vector<Case> c;
+    for (const Row& r : kRows)
+        for (Way w : {Way::Focus, Way::Enter, Way::Return, Way::Pick}) c.push_back({r, w});
+    return c;
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case>& i)
+{
+    const char* ways[] = {"Focus", "Enter", "Return", "Pick"};
+    return std::string(i.param.row.name) + "_" + ways[int(i.param.way)];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayOut, KeptViewJudgement, ::testing::ValuesIn(cases()), caseName);
+
+}  // namespace
+}  // namespace korvel
