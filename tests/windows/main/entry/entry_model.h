@@ -920,30 +920,66 @@ inline Figures figuresOf(const std::vector<Row>& pairs, double lambda)
 }
 
 // The pairs the difference plot screens as outliers, and those it keeps:
-// a pair is one when its |X - Y| is at least four times the mean |X - Y|
-// (brought to four decimals), and that is not 0; a pair at that line, as
-// its values write it, is one. `ambiguous` when the mean lies within a
-// rounding error of where its fourth decimal turns.
+// a pair is one when its |X - Y| as written reaches the four times the mean
+// |X - Y| that the list prints (in one decimal more than the decimals in
+// use, or in the fewest more that show it when that reads 0), and that is
+// not 0. `ambiguous` when that figure lies within a rounding error of where
+// its last printed decimal turns.
 struct Screened {
     std::vector<Row> kept;
     std::vector<size_t> outliers;  // their places among the pairs, from 0
     bool ambiguous = false;
 };
 
-inline Screened screened(const std::vector<Row>& pairs)
+inline double roundTo(double v, int d);
+
+// The figure the list prints for four times the mean |X - Y|.
+inline double fourTimesMean(const std::vector<Row>& pairs, int decimals, bool* ambiguous = nullptr)
+{
+    double sum = 0;
+    for (const Row& r : pairs) sum += std::fabs(valueOf(r.x) - valueOf(r.y));
+    const double four = pairs.empty() ? 0.0 : 4 * sum / static_cast<double>(pairs.size());
+    int places = std::clamp(decimals, 0, 4) + 1;
+    while (four > 0 && roundTo(four, places) == 0 && places < 15) ++places;
+    const double scaled = four * std::pow(10.0, places);
+    // roundTo turns where the part below the last place reaches 1 - 0.501.
+    const double turn = 1 - static_cast<double>(0.501f);
+    if (ambiguous) *ambiguous = std::fabs(scaled - std::floor(scaled) - turn) < 1e-6;
+    return roundTo(four, places);
+}
+
+inline Screened screened(const std::vector<Row>& pairs, int decimals)
 {
     Screened s;
     if (pairs.empty()) return s;
-    const auto size = [](const Row& r) { return std::fabs(valueOf(r.x) - valueOf(r.y)); };
-    double sum = 0;
-    for (const Row& r : pairs) sum += size(r);
-    const double tenThousandths = sum / static_cast<double>(pairs.size()) * 1e4;
-    const double part = tenThousandths - std::floor(tenThousandths);
-    s.ambiguous = std::fabs(part - 0.5) < 1e-6;
-    const double threshold = 4 * std::floor(tenThousandths + 0.5) / 1e4;
+    const double threshold = fourTimesMean(pairs, decimals, &s.ambiguous);
     for (size_t i = 0; i < pairs.size(); ++i) {
-        const double d = size(pairs[i]);
+        const double d = std::fabs(valueOf(pairs[i].x) - valueOf(pairs[i].y));
         if (threshold != 0 && d >= threshold - 1e-9 * std::max(1.0, threshold)) s.outliers.push_back(i);
+        else s.kept.push_back(pairs[i]);
+    }
+    return s;
+}
+
+// The pairs the evaluation window's own rejection takes out: those whose
+// relative difference |Y - X| / |X| (0 for X = 0) is not 0 and reaches four
+// times its mean over the pairs; `ambiguous` when one lies within a
+// rounding error of that line.
+inline Screened relativeScreened(const std::vector<Row>& pairs)
+{
+    Screened s;
+    if (pairs.empty()) return s;
+    std::vector<double> rel;
+    double sum = 0;
+    for (const Row& r : pairs) {
+        const double x = valueOf(r.x), y = valueOf(r.y);
+        rel.push_back(x != 0 ? std::fabs(y - x) / std::fabs(x) : 0.0);
+        sum += rel.back();
+    }
+    const double line = 4 * sum / static_cast<double>(pairs.size());
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        if (std::fabs(rel[i] - line) <= 1e-9 * std::max(1e-300, line)) s.ambiguous = true;
+        if (rel[i] != 0 && rel[i] >= line) s.outliers.push_back(i);
         else s.kept.push_back(pairs[i]);
     }
     return s;

@@ -1645,20 +1645,49 @@ private:
         return p.size() >= 2;
     }
 
-    // The pairs the windows evaluate, as the last calculation took them, and
-    // those kept after the rejection.
+    // The pairs the windows draw, from the acts the model followed: those
+    // the last calculation took (the windows evaluate them, not the list
+    // as it stands since), and those a rejection keeps of them: the graph
+    // window's screen of |X - Y|, the evaluation window's of the relative
+    // differences. Where the model's screen lies within a rounding error of
+    // its line it cannot say, and takes the pairs the program kept.
     using Pairs = std::vector<std::array<double, 2>>;
-    Pairs calculatedPairs() const
+    static Pairs valuesOf(const std::vector<Row>& rows)
     {
-        const auto& t = s_->data.PAIR_TABLE;
-        return Pairs(t.begin() + std::min<long>(1, long(t.size())),
-                     t.begin() + std::clamp<long>(s_->data.PAIR_COUNT + 1, std::min<long>(1, long(t.size())), long(t.size())));
+        Pairs p;
+        for (const Row& r : rows) p.push_back({entry_model::valueOf(r.x), entry_model::valueOf(r.y)});
+        return p;
     }
-    Pairs reducedPairs() const
+    Pairs calculatedPairs() const { return valuesOf(model_.calculated); }
+    Pairs reducedPairs() const { return keptPairs_.value_or(programsReducedPairs()); }
+    // The program's own tables, which the model's pairs are held to.
+    static Pairs tablePairs(const std::vector<std::array<double, 2>>& t, int count)
     {
-        const auto& t = s_->outliers.REDUCED_PAIR_TABLE;
         return Pairs(t.begin() + std::min<long>(1, long(t.size())),
-                     t.begin() + std::clamp<long>(s_->outliers.REDUCED_COUNT + 1, std::min<long>(1, long(t.size())), long(t.size())));
+                     t.begin() + std::clamp<long>(count + 1, std::min<long>(1, long(t.size())), long(t.size())));
+    }
+    Pairs programsPairs() const { return tablePairs(s_->data.PAIR_TABLE, s_->data.PAIR_COUNT); }
+    Pairs programsReducedPairs() const
+    {
+        return tablePairs(s_->outliers.REDUCED_PAIR_TABLE, s_->outliers.REDUCED_COUNT);
+    }
+    // Empty when the window holds the pairs the model gives it.
+    static std::string pairsDiffer(const std::string& what, const Pairs& held, const Pairs& want)
+    {
+        const auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-12 * std::max(1.0, std::fabs(b)); };
+        bool same = held.size() == want.size();
+        for (size_t i = 0; same && i < held.size(); ++i) same = near(held[i][0], want[i][0]) && near(held[i][1], want[i][1]);
+        if (same) return {};
+        const auto text = [](const Pairs& p) {
+            std::string o;
+            for (size_t i = 0; i < p.size() && i < 12; ++i) {
+                char b[64];
+                std::snprintf(b, sizeof b, "%s%g|%g", i ? " " : "", p[i][0], p[i][1]);
+                o += b;
+            }
+            return (p.size() > 12 ? o + " …" : o) + " (" + std::to_string(p.size()) + ")";
+        };
+        return what + " holds the pairs " + text(held) + ", the model's are " + text(want);
     }
 
     // A window's boxes as texts, " / " between them.
@@ -1801,6 +1830,8 @@ private:
         failKind_ = "graph";
         // Its opening shows no refusal: nobody typed anything there.
         graphBoxes(0, 0, "the graph window's opening");
+        keptPairs_.reset();
+        if (graphFailure_.empty()) graphFailure_ = pairsDiffer("the graph window", programsPairs(), calculatedPairs());
         if (graphFailure_.empty())
             graphFailure_ = scalesHold(g, kGraphWindow, "the graph window as it opens", false, calculatedPairs());
         typeIntoBoxes(g, kGraphWindow, a.inGraph, graphXTyped_, calculatedPairs());
@@ -1900,8 +1931,10 @@ private:
             // the guides the windows show put beyond its bounds (a scale taken
             // from the main window's, far wider than the pairs the plot
             // holds) is not inside: the value shown is.
-            const std::optional<double> bound =
-                pairBound(name, keptView && in.enter ? calculatedPairs() : shownPairs, d);
+            // After the evaluation window's own rejection a value is judged
+            // for the pairs its next drawing draws, whichever way it leaves
+            // its box: all pairs, as every act that draws there draws them.
+            const std::optional<double> bound = pairBound(name, keptView ? calculatedPairs() : shownPairs, d);
             if (in.how == 1 && bound && std::fabs(entry_model::valueOf(text)) >= *bound * (1 - 1e-9))
                 text = entry_model::fixed(now, d);
             typeOver(text, in.enter);
@@ -2054,7 +2087,7 @@ private:
                                        calculatedPairs());
             if (!graphFailure_.empty()) return;
         }
-        const entry_model::Screened want = entry_model::screened(model_.calculated);
+        const entry_model::Screened want = entry_model::screened(model_.calculated, model_.decimals);
         const bool enabled = g.control("BUTTON26").enabled();
         if (!want.ambiguous && enabled == want.outliers.empty()) {
             graphFailure_ = std::string("外れ値の棄却 is ") + (enabled ? "enabled" : "not enabled") + ", the model finds " +
@@ -2086,7 +2119,10 @@ private:
                                                                       : " does not exist, and a question to replace it came");
             return;
         }
-        graphFailure_ = scalesHold(g, kGraphWindow, "the graph window after the rejection", false, reducedPairs());
+        if (!want.ambiguous) keptPairs_ = valuesOf(want.kept);
+        graphFailure_ = pairsDiffer("the graph window after the rejection", programsReducedPairs(), reducedPairs());
+        if (graphFailure_.empty())
+            graphFailure_ = scalesHold(g, kGraphWindow, "the graph window after the rejection", false, reducedPairs());
         if (!graphFailure_.empty() || path.empty()) return;
         // The file read back: every line a pair, the pairs the window kept.
         const ReadBack file = readBack(path);
@@ -2173,6 +2209,15 @@ private:
                 return true;
             }
         }
+        // 外れ値の棄却 offered exactly when the pairs evaluated hold outliers
+        // of the relative differences.
+        const entry_model::Screened want = entry_model::relativeScreened(model_.calculated);
+        if (!want.ambiguous && e.control("BUTTON27").enabled() == want.outliers.empty()) {
+            graphFailure_ = std::string("the evaluation window's 外れ値の棄却 is ") +
+                            (want.outliers.empty() ? "enabled" : "not enabled") + ", the model finds " +
+                            std::to_string(want.outliers.size()) + " outliers among " + pairsText(model_.calculated);
+            return true;
+        }
         if (!e.control("BUTTON27").enabled()) return true;
         // The name the save gives the file: the mark _JB in it.
         const auto named = [](const std::string& given) {
@@ -2222,8 +2267,12 @@ private:
             return true;
         }
         evalRejected_ = true;
-        graphFailure_ =
-            scalesHold(e, kEvalWindow, "the evaluation window after its rejection", xTyped, reducedPairs());
+        if (!want.ambiguous) keptPairs_ = valuesOf(want.kept);
+        else keptPairs_.reset();
+        graphFailure_ = pairsDiffer("the evaluation window after its rejection", programsReducedPairs(), reducedPairs());
+        if (graphFailure_.empty())
+            graphFailure_ =
+                scalesHold(e, kEvalWindow, "the evaluation window after its rejection", xTyped, reducedPairs());
         if (!graphFailure_.empty() || path.empty()) return true;
         Pairs read;
         const ReadBack file = readBack(path);
@@ -3129,6 +3178,7 @@ private:
     bool rejected_ = false;  // a rejection was made, whose window stores its scales at RETURN
     bool evalRejected_ = false;  // the evaluation window made its own rejection in this act
     std::vector<std::string> evalAllPairsBoxes_;  // its boxes as they showed all pairs, before it
+    std::optional<Pairs> keptPairs_;              // the pairs the last rejection kept, as the model's screen says
     bool stuck_ = false;                  // a fault left out holds the sequence where it is
     int expectedBoxes_ = -1;
     // The titles of boxes the act must show, the scale refusals among them;
@@ -3669,7 +3719,7 @@ private:
             if (!leave_.has("evaluation")) c.push_back({4, [&] { return graphAct(m, Act::Evaluate); }});
             // The rejection mostly where the pairs calculated have an outlier.
             if (!leave_.has("rejection"))
-                c.push_back({entry_model::screened(m.calculated).outliers.empty() ? 2 : 8,
+                c.push_back({entry_model::screened(m.calculated, m.decimals).outliers.empty() ? 2 : 8,
                              [&] { return graphAct(m, Act::Reject); }});
         }
         if (!leave_.has("save"))
