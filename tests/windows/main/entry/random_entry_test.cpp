@@ -190,7 +190,9 @@ struct Act {
         // pick in its division list `to` (Down when `how` is odd, else Up);
         // -3: its 更新 `to`.
         int box = 0;
-        int how = 0;          // 0: the value shown; 1: a lower minimum / a larger interval; 2: far beyond
+        // 0: the value shown; 1: a lower minimum / a larger interval; 2: far
+        // beyond; 3: just inside its bound
+        int how = 0;
         bool enter = true;    // Enter, or another box clicked
         int to = 0;           // the box clicked to leave it
     };
@@ -377,8 +379,10 @@ std::string describe(const Act& a)
                 }
                 const bool minimum = w.lowerBy[size_t(g.box)] >= 0;
                 o += std::string(", the ") + w.names[size_t(g.box)] + " box: " +
-                     (g.how == 0 ? "its own value" : g.how == 1 ? (minimum ? "an interval lower" : "twice its value")
-                                                                : "far beyond") +
+                     (g.how == 0   ? "its own value"
+                      : g.how == 1 ? (minimum ? "an interval lower" : "twice its value")
+                      : g.how == 3 ? "just inside its bound"
+                                   : "far beyond") +
                      (g.enter ? " Enter" : std::string(", click the ") + w.names[size_t(g.to)] + " box");
             }
             return o;
@@ -1937,6 +1941,13 @@ private:
             const std::optional<double> bound = pairBound(name, keptView ? calculatedPairs() : shownPairs, d);
             if (in.how == 1 && bound && std::fabs(entry_model::valueOf(text)) >= *bound * (1 - 1e-9))
                 text = entry_model::fixed(now, d);
+            // Just inside the bound: a few hundredths short of it, cut to the
+            // decimals in use (a minimum below zero).
+            if (in.how == 3) {
+                const double unit = std::pow(10.0, d);
+                const double inside = bound ? std::floor(*bound * 0.96 * unit) / unit : 0.0;
+                text = inside > 0 ? entry_model::fixed(by >= 0 ? -inside : inside, d) : entry_model::fixed(now, d);
+            }
             typeOver(text, in.enter);
             if (!in.enter) {
                 QWidget* next = g.control(w.boxes[size_t(in.to)]).widget();
@@ -1956,15 +1967,16 @@ private:
             }
             // A refusal left out as a known fault: the boxes went back.
             if (in.how != 2 && refused > 0) continue;
-            if (!in.enter && in.how == 1) leftAccepted = true;
+            const bool changedHere = in.how == 1 || in.how == 3;
+            if (!in.enter && changedHere) leftAccepted = true;
             // A setting entered is a change of the data set's settings, in
             // either window, and so is a refusal in the graph window, which
             // draws it afresh; a value accepted as the focus left its box is
             // stored at RETURN without counting.
             if (in.enter || (in.how == 2 && &w == &kGraphWindow)) model_.changed = true;
             if (in.how != 2) graphTyped_ = true;
-            if (in.how == 1 && (name == std::string(w.xMin) || name == std::string(w.xStep))) xTyped = true;
-            if (in.how == 1 && keptView && name == std::string(w.yStep)) yTyped = true;
+            if (changedHere && (name == std::string(w.xMin) || name == std::string(w.xStep))) xTyped = true;
+            if (changedHere && keptView && name == std::string(w.yStep)) yTyped = true;
             if (in.how == 2) {
                 // A refusal puts back what the boxes showed; with Enter in
                 // the kept pairs' view, what all pairs are drawn with then.
@@ -3224,6 +3236,7 @@ public:
         : rng_(seed), leave_(leave), afterRejection_(seed ^ 0x90a90a90a90aULL)
     {
         refusedTitles_.seed(seed ^ 0x7e577e577e57ULL);
+        nearBound_.seed(seed ^ 0xb0b0b0b0b0b0ULL);
         left_ = between(8, 60);
         follow_.seed(seed ^ 0x5DEECE66DULL);
     }
@@ -3641,6 +3654,13 @@ private:
         } else if (g.kind == Act::Evaluate && !leave_.has("evaluation-rejection") && chanceHere(0.5)) {
             g.kind = Act::EvaluateReject;
             if (!leave_.has("graph-boxes")) g.inEvalAfter = boxSteps(kEvalWindow, 2, afterRejection_);
+            // In the kept pairs' view now and then a value just inside the
+            // bound of all pairs, which every act there draws: judged for
+            // the kept pairs it might be refused, or taken and refused later.
+            // (A stream of its own: the sequences stay what they were but for these values.)
+            for (Act::InGraph& in : g.inEvalAfter)
+                if (in.box >= 0 && in.how != 2 && std::uniform_real_distribution<double>(0, 1)(nearBound_) < 0.5)
+                    in.how = 3;
             const std::string own = baseName(m.file.path);
             g.file = chanceHere(0.1) ? "" : chanceHere(0.5) ? own.substr(0, own.rfind('.')) + "_JB.CSV" : "RB.CSV";
         }
@@ -3760,6 +3780,7 @@ private:
     std::mt19937_64 rng_;
     LeaveOut leave_;
     std::mt19937_64 afterRejection_;  // the acts after a rejection
+    std::mt19937_64 nearBound_;       // values just inside a bound after the evaluation window's rejection
     int left_ = 0;
 };
 
