@@ -191,7 +191,7 @@ struct Act {
         // -3: its 更新 `to`.
         int box = 0;
         // 0: the value shown; 1: a lower minimum / a larger interval; 2: far
-        // beyond; 3: just inside its bound
+        // beyond; 3: just inside its bound; 4: just beyond it
         int how = 0;
         bool enter = true;    // Enter, or another box clicked
         int to = 0;           // the box clicked to leave it
@@ -382,6 +382,7 @@ std::string describe(const Act& a)
                      (g.how == 0   ? "its own value"
                       : g.how == 1 ? (minimum ? "an interval lower" : "twice its value")
                       : g.how == 3 ? "just inside its bound"
+                      : g.how == 4 ? "just beyond its bound"
                                    : "far beyond") +
                      (g.enter ? " Enter" : std::string(", click the ") + w.names[size_t(g.to)] + " box");
             }
@@ -1943,11 +1944,15 @@ private:
                 text = entry_model::fixed(now, d);
             // Just inside the bound: a few hundredths short of it, cut to the
             // decimals in use (a minimum below zero).
-            if (in.how == 3) {
+            // Just beyond it: a few hundredths past it, refused.
+            if (in.how == 3 || in.how == 4) {
                 const double unit = std::pow(10.0, d);
-                const double inside = bound ? std::floor(*bound * 0.96 * unit) / unit : 0.0;
-                text = inside > 0 ? entry_model::fixed(by >= 0 ? -inside : inside, d) : entry_model::fixed(now, d);
+                const double near = !bound ? 0.0
+                                    : in.how == 3 ? std::floor(*bound * 0.96 * unit) / unit
+                                                  : std::ceil(*bound * 1.04 * unit) / unit;
+                text = near > 0 ? entry_model::fixed(by >= 0 ? -near : near, d) : entry_model::fixed(now, d);
             }
+            const bool beyond = in.how == 2 || (in.how == 4 && bound);
             typeOver(text, in.enter);
             if (!in.enter) {
                 QWidget* next = g.control(w.boxes[size_t(in.to)]).widget();
@@ -1957,27 +1962,27 @@ private:
             const std::string when = std::string("the ") + w.names[i] + " box given " + inQuotes(text) +
                                      (in.enter ? " and Enter" : " and left");
             const bool unbounded = !bound;
-            const int refused = graphBoxes(from, in.how == 2 && !unbounded ? 1 : 0, when, w);
+            const int refused = graphBoxes(from, beyond && !unbounded ? 1 : 0, when, w);
             if (!graphFailure_.empty()) return;
             // A value far beyond taken, left out as a known fault: the
             // sequence can go no further.
-            if (in.how == 2 && refused == 0) {
+            if (beyond && refused == 0) {
                 stuck_ = true;
                 return;
             }
             // A refusal left out as a known fault: the boxes went back.
-            if (in.how != 2 && refused > 0) continue;
-            const bool changedHere = in.how == 1 || in.how == 3;
+            if (!beyond && refused > 0) continue;
+            const bool changedHere = !beyond && in.how != 0;
             if (!in.enter && changedHere) leftAccepted = true;
             // A setting entered is a change of the data set's settings, in
             // either window, and so is a refusal in the graph window, which
             // draws it afresh; a value accepted as the focus left its box is
             // stored at RETURN without counting.
-            if (in.enter || (in.how == 2 && &w == &kGraphWindow)) model_.changed = true;
-            if (in.how != 2) graphTyped_ = true;
+            if (in.enter || (beyond && &w == &kGraphWindow)) model_.changed = true;
+            if (!beyond) graphTyped_ = true;
             if (changedHere && (name == std::string(w.xMin) || name == std::string(w.xStep))) xTyped = true;
             if (changedHere && keptView && name == std::string(w.yStep)) yTyped = true;
-            if (in.how == 2) {
+            if (beyond) {
                 // A refusal puts back what the boxes showed; with Enter in
                 // the kept pairs' view, what all pairs are drawn with then.
                 std::string expected = before;
@@ -3659,8 +3664,8 @@ private:
             // the kept pairs it might be refused, or taken and refused later.
             // (A stream of its own: the sequences stay what they were but for these values.)
             for (Act::InGraph& in : g.inEvalAfter)
-                if (in.box >= 0 && in.how != 2 && std::uniform_real_distribution<double>(0, 1)(nearBound_) < 0.5)
-                    in.how = 3;
+                if (in.box >= 0 && in.how != 2 && std::uniform_real_distribution<double>(0, 1)(nearBound_) < 0.6)
+                    in.how = std::uniform_real_distribution<double>(0, 1)(nearBound_) < 0.5 ? 3 : 4;
             const std::string own = baseName(m.file.path);
             g.file = chanceHere(0.1) ? "" : chanceHere(0.5) ? own.substr(0, own.rfind('.')) + "_JB.CSV" : "RB.CSV";
         }
