@@ -4272,6 +4272,23 @@ TEST(RandomEntrySequences, TheHeadingsOfAnEmptyListShowTheTitlesInForce)
     }
 }
 
+// After the evaluation window's own rejection it shows the pairs it kept
+// until its next drawing, which draws all pairs: a value is judged for all
+// pairs whichever way it leaves its box, a value just inside their bound
+// taken by every act after it, one just beyond refused at once.
+TEST(RandomEntrySequences, AfterTheEvaluationsRejectionAValueIsJudgedForThePairsDrawnNext)
+{
+    std::vector<std::vector<Act::InGraph>> ways;
+    for (const int box : {1, 2, 4, 5})
+        for (const int how : {3, 4})
+            for (const bool enter : {false, true}) ways.push_back({{box, how, enter, box == 0 ? 1 : 0}, {-2, 1, true, 0}});
+    for (const char* file : {"OUTLIER.CSV", "SIX.CSV"})
+        for (size_t i = 0; i < ways.size(); ++i) {
+            const Outcome o = playFresh({openFile(file), evaluationRejecting(ways[i])}, i % 2 == 1, false);
+            EXPECT_TRUE(o.failure.empty()) << file << ", way " << i + 1 << ": " << o.failure;
+        }
+}
+
 TEST(RandomEntryFaults, EachKnownFaultHasASequenceThatShowsIt)
 {
     const LeaveOut& leave = LeaveOut::fromEnvironment();
