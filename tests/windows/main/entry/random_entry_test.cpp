@@ -34,7 +34,10 @@
 // and its box naming every row it takes out, the scale check's refusals and
 // their texts), the offer to save at OPEN, new data and a paste,
 // the file the data set belongs to, λ, the titles, the decimals and the scale
-// boxes as texts, every calculation against the rows (N, the means, the
+// boxes as texts, the titles in force (a title refused for a character the
+// files cannot hold left in its box, then the acts that read it) in the side
+// file each setting writes and in the monitor plot's drawing, every
+// calculation against the rows (N, the means, the
 // least-squares and structural lines with the λ in force, computed by the
 // model), the automatic scales and decimals of 計算 and OPEN as the model
 // computes them, the titles a calculation shows, every one-line box's text
@@ -43,16 +46,21 @@
 // click into a box or on its list, its RETURN) and one for a value typed
 // far beyond, its boxes after each value (none blank) and back to their
 // texts after a refusal, every pair of its difference plot inside its
-// scales, and the graph window as the user left it after the evaluation
+// scales (the pairs each window draws taken from the acts the model
+// followed: the last calculation's, those its rejection keeps, and all
+// pairs for every value typed after the evaluation window's own, which its
+// next drawing draws), and the graph window as the user left it after the evaluation
 // window's RETURN; 外れ値の棄却 offered exactly when the pairs calculated
-// hold an outlier, and the file it saves holding exactly the pairs the
+// hold an outlier (in either window), the pairs each window holds those of
+// the model, and the file it saves holding exactly the pairs the
 // window kept, in their order, as calculated, no value blank; and after
 // SAVE and OPEN the data file and the side file's λ, titles, decimals and
 // scales (the files read by readers of the test's own). A
 // failing sequence is cut down to the shortest that still fails and printed
 // act by act with both states.
 //
-//   KORVEL_ENTRY_RUNS=n       sequences per block (the suite runs a few per block)
+//   KORVEL_ENTRY_RUNS=n       sequences per block (the suite runs a few per block, after
+//                             the seeds of kFixedSeeds that once failed)
 //   KORVEL_ENTRY_SEED=s       replays the one sequence of seed s, printing every act
 //   KORVEL_ENTRY_FROM=s       the first seed of block 0 (other seeds than the suite's)
 //   KORVEL_ENTRY_KEEP_GOING=1 every failing seed of a block is shrunk and printed
@@ -458,6 +466,7 @@ std::string describe(const Act& a)
 //                         committed later, cut short (its keys before that character, a decimals
 //                         button, a division list, the other title's commit, SAVE)
 //   title-refused-printed the printers head their pages with the refused text, not the title in force
+//   title-refused-plotted the monitor plot draws a refused title, not the title in force
 //   print-after-paste     after a paste the results sheet prints the old calculation's N, means and
 //                         lines beside r = 0 and rs = 0 (and the listing the pairs of neither)
 //   print-without-calculation
@@ -4278,15 +4287,15 @@ TEST(RandomEntrySequences, TheHeadingsOfAnEmptyListShowTheTitlesInForce)
 // taken by every act after it, one just beyond refused at once.
 TEST(RandomEntrySequences, AfterTheEvaluationsRejectionAValueIsJudgedForThePairsDrawnNext)
 {
-    std::vector<std::vector<Act::InGraph>> ways;
-    for (const int box : {1, 2, 4, 5})
+    // (The pair 60,75 is the one outlier of the relative differences.)
+    for (const int box : {0, 1, 2, 3, 4, 5})
         for (const int how : {3, 4})
-            for (const bool enter : {false, true}) ways.push_back({{box, how, enter, box == 0 ? 1 : 0}, {-2, 1, true, 0}});
-    for (const char* file : {"OUTLIER.CSV", "SIX.CSV"})
-        for (size_t i = 0; i < ways.size(); ++i) {
-            const Outcome o = playFresh({openFile(file), evaluationRejecting(ways[i])}, i % 2 == 1, false);
-            EXPECT_TRUE(o.failure.empty()) << file << ", way " << i + 1 << ": " << o.failure;
-        }
+            for (const bool enter : {false, true}) {
+                const Act::InGraph typed{box, how, enter, box == 0 ? 1 : 0}, pick{-2, 1, true, 0};
+                const Act evaluated = evaluationRejecting({typed, pick});
+                const Outcome o = playFresh({openFile("OUTLIER.CSV"), evaluated}, enter, false);
+                EXPECT_TRUE(o.failure.empty()) << describe(evaluated) << ": " << o.failure;
+            }
 }
 
 TEST(RandomEntryFaults, EachKnownFaultHasASequenceThatShowsIt)
