@@ -180,12 +180,22 @@ struct Model {
     // to data since the window opened; `ownScales`: they are the scales of
     // the rows listed (fitted to them or set for them), not of data before.
     std::string lambda = "1.00", xTitle = "X-axis", yTitle = "Y-axis", xCopy = "X-axis", yCopy = "Y-axis";
-    // While a title box holds a text the files cannot hold, the title in
-    // force: the last one committed, which every heading, file and page shows.
-    std::array<std::optional<std::string>, 2> titleHeld;
+    // The title the program last put into a title box or its heading (an
+    // Enter's commit, a redraw's heading, the titles stored, a new data
+    // set's names), blanks around it gone: while a title box holds a text
+    // the files cannot hold, this is the title in force, which every
+    // heading, file and page shows. A text typed without Enter is no commit.
+    std::array<std::string, 2> titleCommitted{"X-axis", "Y-axis"};
     std::string titleInForce(int axis) const
     {
-        return titleHeld[static_cast<size_t>(axis)].value_or(axis == 0 ? xTitle : yTitle);
+        const std::string& box = axis == 0 ? xTitle : yTitle;
+        return unheldIn(box) ? titleCommitted[static_cast<size_t>(axis)] : box;
+    }
+    // A title the program puts into a box or a heading is the one in force.
+    void titlePut(int axis, const std::string& t)
+    {
+        const std::string shown = trim(t);
+        titleCommitted[static_cast<size_t>(axis)] = shown.empty() ? (axis == 0 ? "X-axis" : "Y-axis") : shown;
     }
     int decimals = 1;
     Scales scales, accepted;  // the boxes, and what a refusal puts back
@@ -436,11 +446,15 @@ struct Model {
     {
         xCopy = titleInForce(0);
         yCopy = titleInForce(1);
+        titlePut(0, xCopy);
+        titlePut(1, yCopy);
     }
-    // A title set by the program (a new data set, a file's own) ends any refusal.
+    // The titles the program has just put into the boxes (a new data set's,
+    // a file's own, a calculation's) are the ones in force.
     void titlesSet()
     {
-        titleHeld = {};
+        titlePut(0, xTitle);
+        titlePut(1, yTitle);
     }
 
     // Enter in a title box: blanks around it go; an empty one is the default.
@@ -450,15 +464,14 @@ struct Model {
     {
         const std::string held = heldTitle(typed);
         if (unheldIn(held)) {
-            titleHeld[static_cast<size_t>(axis)] = titleInForce(axis);
             (axis == 0 ? xTitle : yTitle) = held;
             return true;
         }
-        titleHeld[static_cast<size_t>(axis)].reset();
         std::string t = trim(held);
         if (t.empty()) t = axis == 0 ? "X-axis" : "Y-axis";
         (axis == 0 ? xTitle : yTitle) = t;
         (axis == 0 ? xCopy : yCopy) = t;
+        titlePut(axis, t);
         changed = true;
         return false;
     }
@@ -632,6 +645,8 @@ struct Model {
     {
         xCopy = "X-axis";
         yCopy = "Y-axis";
+        titlePut(0, xCopy);
+        titlePut(1, yCopy);
         if (rows.empty()) {
             focusArrives(Box::X);
             return;
@@ -762,8 +777,8 @@ struct Model {
         storedAsOpened = st == stored.end() ? std::nullopt : std::optional<Stored>(st->second);
         lambda = st == stored.end() ? "1.00" : st->second.lambda;
         // A title stored empty leaves the box's.
-        if (st != stored.end() && !trim(st->second.xTitle).empty()) xTitle = st->second.xTitle, titleHeld[0].reset();
-        if (st != stored.end() && !trim(st->second.yTitle).empty()) yTitle = st->second.yTitle, titleHeld[1].reset();
+        if (st != stored.end() && !trim(st->second.xTitle).empty()) xTitle = st->second.xTitle, titlePut(0, xTitle);
+        if (st != stored.end() && !trim(st->second.yTitle).empty()) yTitle = st->second.yTitle, titlePut(1, yTitle);
     }
 
     // A paste cancelled with the Z key leaves a new, empty data set.
@@ -905,30 +920,66 @@ inline Figures figuresOf(const std::vector<Row>& pairs, double lambda)
 }
 
 // The pairs the difference plot screens as outliers, and those it keeps:
-// a pair is one when its |X - Y| is at least four times the mean |X - Y|
-// (brought to four decimals), and that is not 0; a pair at that line, as
-// its values write it, is one. `ambiguous` when the mean lies within a
-// rounding error of where its fourth decimal turns.
+// a pair is one when its |X - Y| as written reaches the four times the mean
+// |X - Y| that the list prints (in one decimal more than the decimals in
+// use, or in the fewest more that show it when that reads 0), and that is
+// not 0. `ambiguous` when that figure lies within a rounding error of where
+// its last printed decimal turns.
 struct Screened {
     std::vector<Row> kept;
     std::vector<size_t> outliers;  // their places among the pairs, from 0
     bool ambiguous = false;
 };
 
-inline Screened screened(const std::vector<Row>& pairs)
+inline double roundTo(double v, int d);
+
+// The figure the list prints for four times the mean |X - Y|.
+inline double fourTimesMean(const std::vector<Row>& pairs, int decimals, bool* ambiguous = nullptr)
+{
+    double sum = 0;
+    for (const Row& r : pairs) sum += std::fabs(valueOf(r.x) - valueOf(r.y));
+    const double four = pairs.empty() ? 0.0 : 4 * sum / static_cast<double>(pairs.size());
+    int places = std::clamp(decimals, 0, 4) + 1;
+    while (four > 0 && roundTo(four, places) == 0 && places < 15) ++places;
+    const double scaled = four * std::pow(10.0, places);
+    // roundTo turns where the part below the last place reaches 1 - 0.501.
+    const double turn = 1 - static_cast<double>(0.501f);
+    if (ambiguous) *ambiguous = std::fabs(scaled - std::floor(scaled) - turn) < 1e-6;
+    return roundTo(four, places);
+}
+
+inline Screened screened(const std::vector<Row>& pairs, int decimals)
 {
     Screened s;
     if (pairs.empty()) return s;
-    const auto size = [](const Row& r) { return std::fabs(valueOf(r.x) - valueOf(r.y)); };
-    double sum = 0;
-    for (const Row& r : pairs) sum += size(r);
-    const double tenThousandths = sum / static_cast<double>(pairs.size()) * 1e4;
-    const double part = tenThousandths - std::floor(tenThousandths);
-    s.ambiguous = std::fabs(part - 0.5) < 1e-6;
-    const double threshold = 4 * std::floor(tenThousandths + 0.5) / 1e4;
+    const double threshold = fourTimesMean(pairs, decimals, &s.ambiguous);
     for (size_t i = 0; i < pairs.size(); ++i) {
-        const double d = size(pairs[i]);
+        const double d = std::fabs(valueOf(pairs[i].x) - valueOf(pairs[i].y));
         if (threshold != 0 && d >= threshold - 1e-9 * std::max(1.0, threshold)) s.outliers.push_back(i);
+        else s.kept.push_back(pairs[i]);
+    }
+    return s;
+}
+
+// The pairs the evaluation window's own rejection takes out: those whose
+// relative difference |Y - X| / |X| (0 for X = 0) is not 0 and reaches four
+// times its mean over the pairs; `ambiguous` when one lies within a
+// rounding error of that line.
+inline Screened relativeScreened(const std::vector<Row>& pairs)
+{
+    Screened s;
+    if (pairs.empty()) return s;
+    std::vector<double> rel;
+    double sum = 0;
+    for (const Row& r : pairs) {
+        const double x = valueOf(r.x), y = valueOf(r.y);
+        rel.push_back(x != 0 ? std::fabs(y - x) / std::fabs(x) : 0.0);
+        sum += rel.back();
+    }
+    const double line = 4 * sum / static_cast<double>(pairs.size());
+    for (size_t i = 0; i < pairs.size(); ++i) {
+        if (std::fabs(rel[i] - line) <= 1e-9 * std::max(1e-300, line)) s.ambiguous = true;
+        if (rel[i] != 0 && rel[i] >= line) s.outliers.push_back(i);
         else s.kept.push_back(pairs[i]);
     }
     return s;

@@ -34,7 +34,10 @@
 // and its box naming every row it takes out, the scale check's refusals and
 // their texts), the offer to save at OPEN, new data and a paste,
 // the file the data set belongs to, λ, the titles, the decimals and the scale
-// boxes as texts, every calculation against the rows (N, the means, the
+// boxes as texts, the titles in force (a title refused for a character the
+// files cannot hold left in its box, then the acts that read it) in the side
+// file each setting writes and in the monitor plot's drawing, every
+// calculation against the rows (N, the means, the
 // least-squares and structural lines with the λ in force, computed by the
 // model), the automatic scales and decimals of 計算 and OPEN as the model
 // computes them, the titles a calculation shows, every one-line box's text
@@ -43,16 +46,21 @@
 // click into a box or on its list, its RETURN) and one for a value typed
 // far beyond, its boxes after each value (none blank) and back to their
 // texts after a refusal, every pair of its difference plot inside its
-// scales, and the graph window as the user left it after the evaluation
+// scales (the pairs each window draws taken from the acts the model
+// followed: the last calculation's, those its rejection keeps, and all
+// pairs for every value typed after the evaluation window's own, which its
+// next drawing draws), and the graph window as the user left it after the evaluation
 // window's RETURN; 外れ値の棄却 offered exactly when the pairs calculated
-// hold an outlier, and the file it saves holding exactly the pairs the
+// hold an outlier (in either window), the pairs each window holds those of
+// the model, and the file it saves holding exactly the pairs the
 // window kept, in their order, as calculated, no value blank; and after
 // SAVE and OPEN the data file and the side file's λ, titles, decimals and
 // scales (the files read by readers of the test's own). A
 // failing sequence is cut down to the shortest that still fails and printed
 // act by act with both states.
 //
-//   KORVEL_ENTRY_RUNS=n       sequences per block (the suite runs a few per block)
+//   KORVEL_ENTRY_RUNS=n       sequences per block (the suite runs a few per block, after
+//                             the seeds of kFixedSeeds that once failed)
 //   KORVEL_ENTRY_SEED=s       replays the one sequence of seed s, printing every act
 //   KORVEL_ENTRY_FROM=s       the first seed of block 0 (other seeds than the suite's)
 //   KORVEL_ENTRY_KEEP_GOING=1 every failing seed of a block is shrunk and printed
@@ -105,6 +113,7 @@
 #include "support/app_fixture.h"
 #include "support/look.h"
 #include "support/user_input.h"
+#include "windows/main/calc/monitor.h"
 #include "windows/main/entry/entry_model.h"
 #include "windows/main/form/decimals_buttons.h"
 
@@ -189,7 +198,9 @@ struct Act {
         // pick in its division list `to` (Down when `how` is odd, else Up);
         // -3: its 更新 `to`.
         int box = 0;
-        int how = 0;          // 0: the value shown; 1: a lower minimum / a larger interval; 2: far beyond
+        // 0: the value shown; 1: a lower minimum / a larger interval; 2: far
+        // beyond; 3: just inside its bound; 4: just beyond it
+        int how = 0;
         bool enter = true;    // Enter, or another box clicked
         int to = 0;           // the box clicked to leave it
     };
@@ -376,8 +387,11 @@ std::string describe(const Act& a)
                 }
                 const bool minimum = w.lowerBy[size_t(g.box)] >= 0;
                 o += std::string(", the ") + w.names[size_t(g.box)] + " box: " +
-                     (g.how == 0 ? "its own value" : g.how == 1 ? (minimum ? "an interval lower" : "twice its value")
-                                                                : "far beyond") +
+                     (g.how == 0   ? "its own value"
+                      : g.how == 1 ? (minimum ? "an interval lower" : "twice its value")
+                      : g.how == 3 ? "just inside its bound"
+                      : g.how == 4 ? "just beyond its bound"
+                                   : "far beyond") +
                      (g.enter ? " Enter" : std::string(", click the ") + w.names[size_t(g.to)] + " box");
             }
             return o;
@@ -452,6 +466,7 @@ std::string describe(const Act& a)
 //                         committed later, cut short (its keys before that character, a decimals
 //                         button, a division list, the other title's commit, SAVE)
 //   title-refused-printed the printers head their pages with the refused text, not the title in force
+//   title-refused-plotted the monitor plot draws a refused title, not the title in force
 //   print-after-paste     after a paste the results sheet prints the old calculation's N, means and
 //                         lines beside r = 0 and rs = 0 (and the listing the pairs of neither)
 //   print-without-calculation
@@ -1411,8 +1426,15 @@ private:
                 // Typed and left in its box: the title as typed, the keys still
                 // going there; without Enter it is no change to offer to save.
                 typeOver(a.text, false);
+                // Each character the files cannot hold is told as it is typed.
+                if (const std::optional<std::string> unheld = Model::unheldIn(a.text)) {
+                    for (size_t at = 0; (at = a.text.find(*unheld, at)) != std::string::npos; at += unheld->size())
+                        expectBox("BAD DATA", unheldText(*unheld));
+                    titleRefusedOnce_ = true;
+                }
+                // No commit: the title in force stays the one before it,
+                // while the files can hold the box's text it is that text.
                 (a.row == 0 ? m.xTitle : m.yTitle) = a.text;
-                m.titleHeld[static_cast<size_t>(a.row)].reset();
                 // Each key writes the title into the data set's side file,
                 // which OPEN of the same file then shows.
                 m.settingsStored();
@@ -1637,20 +1659,49 @@ private:
         return p.size() >= 2;
     }
 
-    // The pairs the windows evaluate, as the last calculation took them, and
-    // those kept after the rejection.
+    // The pairs the windows draw, from the acts the model followed: those
+    // the last calculation took (the windows evaluate them, not the list
+    // as it stands since), and those a rejection keeps of them: the graph
+    // window's screen of |X - Y|, the evaluation window's of the relative
+    // differences. Where the model's screen lies within a rounding error of
+    // its line it cannot say, and takes the pairs the program kept.
     using Pairs = std::vector<std::array<double, 2>>;
-    Pairs calculatedPairs() const
+    static Pairs valuesOf(const std::vector<Row>& rows)
     {
-        const auto& t = s_->data.PAIR_TABLE;
-        return Pairs(t.begin() + std::min<long>(1, long(t.size())),
-                     t.begin() + std::clamp<long>(s_->data.PAIR_COUNT + 1, std::min<long>(1, long(t.size())), long(t.size())));
+        Pairs p;
+        for (const Row& r : rows) p.push_back({entry_model::valueOf(r.x), entry_model::valueOf(r.y)});
+        return p;
     }
-    Pairs reducedPairs() const
+    Pairs calculatedPairs() const { return valuesOf(model_.calculated); }
+    Pairs reducedPairs() const { return keptPairs_.value_or(programsReducedPairs()); }
+    // The program's own tables, which the model's pairs are held to.
+    static Pairs tablePairs(const std::vector<std::array<double, 2>>& t, int count)
     {
-        const auto& t = s_->outliers.REDUCED_PAIR_TABLE;
         return Pairs(t.begin() + std::min<long>(1, long(t.size())),
-                     t.begin() + std::clamp<long>(s_->outliers.REDUCED_COUNT + 1, std::min<long>(1, long(t.size())), long(t.size())));
+                     t.begin() + std::clamp<long>(count + 1, std::min<long>(1, long(t.size())), long(t.size())));
+    }
+    Pairs programsPairs() const { return tablePairs(s_->data.PAIR_TABLE, s_->data.PAIR_COUNT); }
+    Pairs programsReducedPairs() const
+    {
+        return tablePairs(s_->outliers.REDUCED_PAIR_TABLE, s_->outliers.REDUCED_COUNT);
+    }
+    // Empty when the window holds the pairs the model gives it.
+    static std::string pairsDiffer(const std::string& what, const Pairs& held, const Pairs& want)
+    {
+        const auto near = [](double a, double b) { return std::fabs(a - b) <= 1e-12 * std::max(1.0, std::fabs(b)); };
+        bool same = held.size() == want.size();
+        for (size_t i = 0; same && i < held.size(); ++i) same = near(held[i][0], want[i][0]) && near(held[i][1], want[i][1]);
+        if (same) return {};
+        const auto text = [](const Pairs& p) {
+            std::string o;
+            for (size_t i = 0; i < p.size() && i < 12; ++i) {
+                char b[64];
+                std::snprintf(b, sizeof b, "%s%g|%g", i ? " " : "", p[i][0], p[i][1]);
+                o += b;
+            }
+            return (p.size() > 12 ? o + " …" : o) + " (" + std::to_string(p.size()) + ")";
+        };
+        return what + " holds the pairs " + text(held) + ", the model's are " + text(want);
     }
 
     // A window's boxes as texts, " / " between them.
@@ -1666,7 +1717,7 @@ private:
     // the X minimum over the X divisions, the difference within the Y
     // interval times the Y divisions either side of 0.
     std::string scalesHold(platform::FormWindow& g, const ScaleWindow& w, const std::string& when, bool xTyped,
-                           const Pairs& pairs) const
+                           const Pairs& pairs, bool yTyped = false) const
     {
         for (size_t i = 0; i < w.boxes.size(); ++i)
             if (entry_model::trim(g.control(w.boxes[i]).text()).empty())
@@ -1700,7 +1751,7 @@ private:
                               xMin, xMax);
                 return when + ": " + b + " (boxes " + boxTexts(g, w) + ")";
             }
-            if (!leave.has((std::string(w.fault) + "-reach").c_str()) && !reduced &&
+            if (!leave.has((std::string(w.fault) + "-reach").c_str()) && !reduced && !yTyped &&
                 !divisionsChosen_.count(std::string(w.fault) + " Y") && !divisionsChosen_.count("graph Y") &&
                 std::fabs(diff) > limit + slack * std::max(1.0, limit)) {
                 std::snprintf(b, sizeof b, "the difference %g of the pair %g | %g lies outside ±%g", diff, x, y, limit);
@@ -1793,6 +1844,8 @@ private:
         failKind_ = "graph";
         // Its opening shows no refusal: nobody typed anything there.
         graphBoxes(0, 0, "the graph window's opening");
+        keptPairs_.reset();
+        if (graphFailure_.empty()) graphFailure_ = pairsDiffer("the graph window", programsPairs(), calculatedPairs());
         if (graphFailure_.empty())
             graphFailure_ = scalesHold(g, kGraphWindow, "the graph window as it opens", false, calculatedPairs());
         typeIntoBoxes(g, kGraphWindow, a.inGraph, graphXTyped_, calculatedPairs());
@@ -1822,6 +1875,9 @@ private:
         const LeaveOut& leave = LeaveOut::fromEnvironment();
         const auto left = [&](const char* what) { return leave.has((std::string(w.fault) + what).c_str()); };
         bool leftAccepted = false;  // a value accepted as the focus left its box
+        // A difference Y interval the user typed in the kept pairs' view is
+        // his zoom: drawn with all pairs afterwards, it need not hold them.
+        bool yTyped = false;
         for (const Act::InGraph& in : steps) {
             if (!graphFailure_.empty()) return;
             const size_t from = boxes_.size();
@@ -1857,7 +1913,7 @@ private:
                     if (name == std::string(w.xDivisions)) divisionsChosen_.insert(std::string(w.fault) + " X");
                     if (name == std::string(w.yDivisions)) divisionsChosen_.insert(std::string(w.fault) + " Y");
                 }
-                graphFailure_ = scalesHold(g, w, when, xTyped, shownPairs);
+                graphFailure_ = scalesHold(g, w, when, xTyped, shownPairs, yTyped);
                 continue;
             }
             if (in.box < 0) {
@@ -1889,10 +1945,23 @@ private:
             // the guides the windows show put beyond its bounds (a scale taken
             // from the main window's, far wider than the pairs the plot
             // holds) is not inside: the value shown is.
-            const std::optional<double> bound =
-                pairBound(name, keptView && in.enter ? calculatedPairs() : shownPairs, d);
+            // After the evaluation window's own rejection a value is judged
+            // for the pairs its next drawing draws, whichever way it leaves
+            // its box: all pairs, as every act that draws there draws them.
+            const std::optional<double> bound = pairBound(name, keptView ? calculatedPairs() : shownPairs, d);
             if (in.how == 1 && bound && std::fabs(entry_model::valueOf(text)) >= *bound * (1 - 1e-9))
                 text = entry_model::fixed(now, d);
+            // Just inside the bound: a few hundredths short of it, cut to the
+            // decimals in use (a minimum below zero).
+            // Just beyond it: a few hundredths past it, refused.
+            if (in.how == 3 || in.how == 4) {
+                const double unit = std::pow(10.0, d);
+                const double near = !bound ? 0.0
+                                    : in.how == 3 ? std::floor(*bound * 0.96 * unit) / unit
+                                                  : std::ceil(*bound * 1.04 * unit) / unit;
+                text = near > 0 ? entry_model::fixed(by >= 0 ? -near : near, d) : entry_model::fixed(now, d);
+            }
+            const bool beyond = in.how == 2 || (in.how == 4 && bound);
             typeOver(text, in.enter);
             if (!in.enter) {
                 QWidget* next = g.control(w.boxes[size_t(in.to)]).widget();
@@ -1902,25 +1971,27 @@ private:
             const std::string when = std::string("the ") + w.names[i] + " box given " + inQuotes(text) +
                                      (in.enter ? " and Enter" : " and left");
             const bool unbounded = !bound;
-            const int refused = graphBoxes(from, in.how == 2 && !unbounded ? 1 : 0, when, w);
+            const int refused = graphBoxes(from, beyond && !unbounded ? 1 : 0, when, w);
             if (!graphFailure_.empty()) return;
             // A value far beyond taken, left out as a known fault: the
             // sequence can go no further.
-            if (in.how == 2 && refused == 0) {
+            if (beyond && refused == 0) {
                 stuck_ = true;
                 return;
             }
             // A refusal left out as a known fault: the boxes went back.
-            if (in.how != 2 && refused > 0) continue;
-            if (!in.enter && in.how == 1) leftAccepted = true;
+            if (!beyond && refused > 0) continue;
+            const bool changedHere = !beyond && in.how != 0;
+            if (!in.enter && changedHere) leftAccepted = true;
             // A setting entered is a change of the data set's settings, in
             // either window, and so is a refusal in the graph window, which
             // draws it afresh; a value accepted as the focus left its box is
             // stored at RETURN without counting.
-            if (in.enter || (in.how == 2 && &w == &kGraphWindow)) model_.changed = true;
-            if (in.how != 2) graphTyped_ = true;
-            if (in.how == 1 && (name == std::string(w.xMin) || name == std::string(w.xStep))) xTyped = true;
-            if (in.how == 2) {
+            if (in.enter || (beyond && &w == &kGraphWindow)) model_.changed = true;
+            if (!beyond) graphTyped_ = true;
+            if (changedHere && (name == std::string(w.xMin) || name == std::string(w.xStep))) xTyped = true;
+            if (changedHere && keptView && name == std::string(w.yStep)) yTyped = true;
+            if (beyond) {
                 // A refusal puts back what the boxes showed; with Enter in
                 // the kept pairs' view, what all pairs are drawn with then.
                 std::string expected = before;
@@ -1933,7 +2004,7 @@ private:
                 if (boxTexts(g, w) != expected && !left("-restore") && !(leftAccepted && left("-restore-stored")) &&
                     !(evalRejected_ && leave.has("eval-rejection-scales")))
                     graphFailure_ = when + ": the boxes read " + boxTexts(g, w) + ", before it " + expected;
-                else graphFailure_ = scalesHold(g, w, when, xTyped, shownPairs);
+                else graphFailure_ = scalesHold(g, w, when, xTyped, shownPairs, yTyped);
                 continue;
             }
             const double shown = entry_model::valueOf(entry_model::trim(g.control(name).text()));
@@ -2042,7 +2113,7 @@ private:
                                        calculatedPairs());
             if (!graphFailure_.empty()) return;
         }
-        const entry_model::Screened want = entry_model::screened(model_.calculated);
+        const entry_model::Screened want = entry_model::screened(model_.calculated, model_.decimals);
         const bool enabled = g.control("BUTTON26").enabled();
         if (!want.ambiguous && enabled == want.outliers.empty()) {
             graphFailure_ = std::string("外れ値の棄却 is ") + (enabled ? "enabled" : "not enabled") + ", the model finds " +
@@ -2074,7 +2145,10 @@ private:
                                                                       : " does not exist, and a question to replace it came");
             return;
         }
-        graphFailure_ = scalesHold(g, kGraphWindow, "the graph window after the rejection", false, reducedPairs());
+        if (!want.ambiguous) keptPairs_ = valuesOf(want.kept);
+        graphFailure_ = pairsDiffer("the graph window after the rejection", programsReducedPairs(), reducedPairs());
+        if (graphFailure_.empty())
+            graphFailure_ = scalesHold(g, kGraphWindow, "the graph window after the rejection", false, reducedPairs());
         if (!graphFailure_.empty() || path.empty()) return;
         // The file read back: every line a pair, the pairs the window kept.
         const ReadBack file = readBack(path);
@@ -2161,6 +2235,15 @@ private:
                 return true;
             }
         }
+        // 外れ値の棄却 offered exactly when the pairs evaluated hold outliers
+        // of the relative differences.
+        const entry_model::Screened want = entry_model::relativeScreened(model_.calculated);
+        if (!want.ambiguous && e.control("BUTTON27").enabled() == want.outliers.empty()) {
+            graphFailure_ = std::string("the evaluation window's 外れ値の棄却 is ") +
+                            (want.outliers.empty() ? "enabled" : "not enabled") + ", the model finds " +
+                            std::to_string(want.outliers.size()) + " outliers among " + pairsText(model_.calculated);
+            return true;
+        }
         if (!e.control("BUTTON27").enabled()) return true;
         // The name the save gives the file: the mark _JB in it.
         const auto named = [](const std::string& given) {
@@ -2210,8 +2293,12 @@ private:
             return true;
         }
         evalRejected_ = true;
-        graphFailure_ =
-            scalesHold(e, kEvalWindow, "the evaluation window after its rejection", xTyped, reducedPairs());
+        if (!want.ambiguous) keptPairs_ = valuesOf(want.kept);
+        else keptPairs_.reset();
+        graphFailure_ = pairsDiffer("the evaluation window after its rejection", programsReducedPairs(), reducedPairs());
+        if (graphFailure_.empty())
+            graphFailure_ =
+                scalesHold(e, kEvalWindow, "the evaluation window after its rejection", xTyped, reducedPairs());
         if (!graphFailure_.empty() || path.empty()) return true;
         Pairs read;
         const ReadBack file = readBack(path);
@@ -2525,6 +2612,8 @@ private:
         if (a.kind == Act::Lambda) {
             model_.xCopy = s.xCopy;
             model_.yCopy = s.yCopy;
+            model_.titlePut(0, s.xCopy);
+            model_.titlePut(1, s.yCopy);
             // Its calculation fills the title boxes from the titles stored,
             // as 計算 does: a refused text gives way to the title in force.
             if (calculated_ && !calculation_) {
@@ -2545,6 +2634,7 @@ private:
             model_.titlesSet();
         }
         if (std::string b = settingsDiffer(s, scalesHeld); !b.empty()) return b;
+        if (std::string t = titlesReadDiffer(a, setting || a.kind == Act::Title); !t.empty()) return t;
         if (a.kind == Act::Decimals) {
             if (decimalsHeld_ && scalesHeld)
                 if (std::string f = fitsTheData(s.scales, m.calculated); !f.empty())
@@ -2731,6 +2821,36 @@ private:
         return {};
     }
 
+    // The titles in force as the readers of the boxes take them: the side
+    // file a setting has just written (the refusal of a title rewrites it
+    // too), and the titles the monitor plot draws with.
+    std::string titlesReadDiffer(const Act& a, bool stores) const
+    {
+        const Model& m = model_;
+        const bool leftOut = titleRefusedOnce_ && LeaveOut::fromEnvironment().has("title-refused-committed-later");
+        if (stores && !leftOut && m.file.kind == entry_model::DataFile::Named) {
+            const auto st = m.stored.find(m.file.path);
+            const std::optional<SideRecord> f = readSideRecord(sidePathOf(m.file.path));
+            if (st != m.stored.end() && f) {
+                const std::string want[] = {entry_model::trim(st->second.xTitle), entry_model::trim(st->second.yTitle)};
+                const std::string got[] = {sideField(f, kSideXTitle), sideField(f, kSideYTitle)};
+                if (got[0] != want[0] || got[1] != want[1])
+                    return "side file: " + baseName(sidePathOf(m.file.path)) + " holds the titles " + inQuotes(got[0]) +
+                           " / " + inQuotes(got[1]) + " after " + describe(a) + ", the titles in force " +
+                           inQuotes(want[0]) + " / " + inQuotes(want[1]);
+            }
+        }
+        if (!m.scaled || m.rows.empty() || (titleRefusedOnce_ && LeaveOut::fromEnvironment().has("title-refused-plotted")))
+            return {};
+        const present::plot::MonitorInput plot =
+            windows::main::calc::monitorInput(*w_, windows::main::calc::MonitorSource::Redraw);
+        const std::string want[] = {entry_model::trim(m.titleInForce(0)), entry_model::trim(m.titleInForce(1))};
+        if (entry_model::trim(plot.xTitle) != want[0] || entry_model::trim(plot.yTitle) != want[1])
+            return "plot: the monitor plot draws the titles " + inQuotes(plot.xTitle) + " / " + inQuotes(plot.yTitle) +
+                   ", the titles in force " + inQuotes(want[0]) + " / " + inQuotes(want[1]);
+        return {};
+    }
+
     // The scales and decimals a calculation chooses itself for its pairs.
     std::string automaticScalesDiffer(const Seen& s, const std::vector<Row>& rows) const
     {
@@ -2755,8 +2875,17 @@ private:
             for (const Row& r : rows) {
                 const double x = entry_model::valueOf(r.x), y = entry_model::valueOf(r.y);
                 std::vector<double> v = {(x + y) / 2};
-                if (fig.structuralSlope)
-                    v.push_back(entry_model::attributedX(r, *fig.structuralIntercept, *fig.structuralSlope, lambda));
+                if (fig.structuralSlope) {
+                    // A point within the residue of the terms it is made of
+                    // (a millionth of a millionth of their size) of a decimal
+                    // of up to six places is that decimal: the pair's X as
+                    // written, for a pair on the line.
+                    const double a = *fig.structuralIntercept, b = *fig.structuralSlope;
+                    const double t = entry_model::attributedX(r, a, b, lambda);
+                    const double terms = std::max({std::fabs(x), std::fabs(y), std::fabs(a), std::fabs(b * x)});
+                    const double written = std::nearbyint(t * 1e6) / 1e6;
+                    v.push_back(std::fabs(t - written) <= 1e-12 * terms ? (written == 0 ? 0.0 : written) : t);
+                }
                 for (double t : v)
                     if (std::isfinite(t)) xs = std::min(xs, t), xl = std::max(xl, t);
             }
@@ -3075,6 +3204,7 @@ private:
     bool rejected_ = false;  // a rejection was made, whose window stores its scales at RETURN
     bool evalRejected_ = false;  // the evaluation window made its own rejection in this act
     std::vector<std::string> evalAllPairsBoxes_;  // its boxes as they showed all pairs, before it
+    std::optional<Pairs> keptPairs_;              // the pairs the last rejection kept, as the model's screen says
     bool stuck_ = false;                  // a fault left out holds the sequence where it is
     int expectedBoxes_ = -1;
     // The titles of boxes the act must show, the scale refusals among them;
@@ -3116,8 +3246,11 @@ private:
 
 class Generator {
 public:
-    Generator(uint64_t seed, const LeaveOut& leave) : rng_(seed), leave_(leave), afterRejection_(seed ^ 0x90a90a90a90aULL)
+    Generator(uint64_t seed, const LeaveOut& leave)
+        : rng_(seed), leave_(leave), afterRejection_(seed ^ 0x90a90a90a90aULL)
     {
+        refusedTitles_.seed(seed ^ 0x7e577e577e57ULL);
+        nearBound_.seed(seed ^ 0xb0b0b0b0b0b0ULL);
         left_ = between(8, 60);
         follow_.seed(seed ^ 0x5DEECE66DULL);
     }
@@ -3129,7 +3262,7 @@ public:
         if (left_-- <= 0) return std::nullopt;
         if (std::optional<Act> a = following(m)) return a;
         Act a = next(m);
-        followedBy(a);
+        followedBy(a, m);
         return a;
     }
 
@@ -3138,9 +3271,9 @@ private:
     // button; a pair far from the others, then GRAPH ----
     // Drawn from a stream of their own, so that a sequence that has none of
     // them is the one its seed always gave.
-    enum class Then { Nothing, Decimals, Graph, Print };
+    enum class Then { Nothing, Decimals, Graph, Print, RefusedTitle, ReadsTitles };
     bool followChance(double p) { return std::uniform_real_distribution<double>(0, 1)(follow_) < p; }
-    void followedBy(const Act& a)
+    void followedBy(const Act& a, const Model& m)
     {
         if (a.kind == Act::ScaleLeave && !leave_.has("decimals") && followChance(0.35)) then_ = Then::Decimals;
         // A printer after a paste, a deletion or a refused title.
@@ -3148,6 +3281,18 @@ private:
         const bool deleted = a.kind == Act::DoubleClickRow && a.answer == Answer::Yes;
         const bool refused = a.kind == Act::Title && a.to != 0 && Model::unheldIn(a.text);
         if ((pasted || deleted || refused) && !leave_.has("print") && followChance(0.5)) then_ = Then::Print;
+        // A refused title left in its box, then one to three acts that read the titles.
+        if (a.kind == Act::Title && Model::unheldIn(a.text) && then_ == Then::Nothing && refusedChance(0.85)) {
+            then_ = Then::ReadsTitles;
+            readsLeft_ = std::uniform_int_distribution<int>(1, 3)(refusedTitles_);
+        }
+        // A paste puts the axes' names into the title boxes and leaves the
+        // headings: a title refused then gives way to the pasted set's, the
+        // more often where the headings show another.
+        const bool otherHeadings = m.xCopy != "X-axis" || m.yCopy != "Y-axis";
+        if (pasted && then_ == Then::Nothing && !leave_.has("title") && !leave_.has("title-chars") &&
+            refusedChance(otherHeadings ? 0.6 : 0.15))
+            then_ = Then::RefusedTitle;
     }
     std::optional<Act> following(const Model& m)
     {
@@ -3158,6 +3303,31 @@ private:
             return a;
         }
         if (then == Then::Print) return printAct();
+        if (then == Then::RefusedTitle) {
+            Act t = make(Act::Title, refusedTitle(), std::uniform_int_distribution<int>(0, 1)(refusedTitles_));
+            if (refusedChance(0.35)) t.to = 0;
+            then_ = Then::ReadsTitles;
+            readsLeft_ = std::uniform_int_distribution<int>(1, 3)(refusedTitles_);
+            return t;
+        }
+        if (then == Then::ReadsTitles) {
+            // Now and then the list emptied first, row by row: the redraw
+            // then shows the titles in force over the empty list only.
+            const size_t rows = m.rows.size();
+            if (m.scaled && rows > 0 && (emptying_ || (rows <= 6 && refusedChance(0.4)))) {
+                emptying_ = true;
+                then_ = Then::ReadsTitles;
+                return make(Act::DoubleClickRow, {}, 0, Answer::Yes);
+            }
+            if (std::exchange(emptying_, false) && m.scaled) {
+                // The list emptied: a redraw, which has nothing to draw but the headings.
+                if (--readsLeft_ > 0) then_ = Then::ReadsTitles;
+                if (refusedChance(0.5)) return make(Act::Decimals, {}, (m.decimals + 1) % (windows::main::form::kMaxDecimals + 1));
+                return make(refusedChance(0.5) ? Act::Update : Act::Divisions, {}, refusedChance(0.5) ? 1 : -1);
+            }
+            if (--readsLeft_ > 0) then_ = Then::ReadsTitles;
+            return readsTitles(m);
+        }
         if (then == Then::Graph && !leave_.has("graph") && m.file.kind == entry_model::DataFile::Named && m.scaled)
             return graphAct(m, !leave_.has("evaluation") && followChance(0.5) ? Act::Evaluate : Act::Graph);
         // A pair far from the others, typed into the X box and the Y box.
@@ -3183,6 +3353,64 @@ private:
     {
         const bool sheet = followChance(0.6);
         return make(Act::Print, {}, sheet ? 0 : 1, followChance(0.7) ? Answer::Yes : Answer::No);
+    }
+    // ---- a refused title left in its box, and the acts that read it ----
+    // Drawn from a stream of their own, so that a sequence that types no
+    // refused title is the one its seed always gave.
+    std::mt19937_64 refusedTitles_;
+    int readsLeft_ = 0;
+    bool emptying_ = false;
+    std::string refusedTitle()
+    {
+        static const char* const kRefused[] = {"Résumé", "Na ü", "Naé", "Glucose é"};
+        return kRefused[std::uniform_int_distribution<size_t>(0, std::size(kRefused) - 1)(refusedTitles_)];
+    }
+    bool refusedChance(double p) { return std::uniform_real_distribution<double>(0, 1)(refusedTitles_) < p; }
+    // An act that stores, draws or prints the titles in force: the settings
+    // writers (a decimals button, 更新, the division list, a scale's or λ's
+    // Enter, the other title's commit), SAVE and OPEN, the printers, GRAPH.
+    Act readsTitles(const Model& m)
+    {
+        const auto one = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(refusedTitles_); };
+        const bool named = m.file.kind == entry_model::DataFile::Named;
+        std::vector<int> kinds = {4, 5, 6, 7};
+        if (m.scaled) kinds.insert(kinds.end(), {0, 0, 1, 2, 3});
+        if (named) kinds.insert(kinds.end(), {8, 9});
+        if (named && m.scaled && !leave_.has("graph")) kinds.push_back(10);
+        switch (kinds[size_t(one(int(kinds.size())))]) {
+        case 0: return make(Act::Decimals, {}, one(windows::main::form::kMaxDecimals + 1));
+        case 1: return make(refusedChance(0.5) ? Act::Update : Act::Divisions, {}, refusedChance(0.5) ? 1 : -1);
+        case 2: {
+            // A scale's own text with Enter: stored as it stands.
+            const int b = std::array{entry_model::XMin, entry_model::XStep, entry_model::YMin, entry_model::YStep}[size_t(one(4))];
+            return make(Act::ScaleEnter, m.scales[size_t(b)], b);
+        }
+        case 3: return make(Act::Lambda, refusedChance(0.5) ? "2" : "0.5");
+        case 4: {
+            Act t = make(Act::Title, refusedChance(0.5) ? "Method B" : "", one(2));
+            t.to = 1;
+            return t;
+        }
+        case 5:
+        case 6: return make(Act::Print, {}, one(2), refusedChance(0.7) ? Answer::Yes : Answer::No);
+        case 7: {
+            Act save = make(Act::Save);
+            save.file = named && refusedChance(0.6) ? baseName(m.file.path) : "B.CSV";
+            return save;
+        }
+        case 8: {
+            Act open = make(Act::Open);
+            open.file = baseName(m.file.path);
+            open.offer = refusedChance(0.5) ? Answer::Yes : Answer::No;
+            return open;
+        }
+        case 9: {
+            Act save = make(Act::Save);
+            save.file = baseName(m.file.path);
+            return save;
+        }
+        default: return make(Act::Graph);  // its opening stores the settings in force
+        }
     }
     // ---- end of the acts that follow others ----
 
@@ -3381,6 +3609,11 @@ private:
                                             "血糖 Glucose oxidase/peroxidase method, venous plasma, mg/dL.値",
                                             "静脈血漿 ｸﾞﾙｺｰｽ GOD-POD method, fasting plasma, mg/dL (ref.)ｱﾙ",
                                             "静脈血漿 ｸﾞﾙｺｰｽ GOD-POD method, fasting plasma, mg/dL (ref.)ｱﾙﾌ"});
+            // Often a title the files cannot hold, now and then left in its
+            // box without Enter.
+            if (!leave_.has("title-chars") && refusedChance(0.35))
+                a.text = refusedTitle();
+            if (Model::unheldIn(a.text) && refusedChance(0.35)) a.to = 0;
             // Now and then a title wider than its box, left there without Enter.
             if (chance(0.25)) {
                 a.to = 0;
@@ -3435,6 +3668,13 @@ private:
         } else if (g.kind == Act::Evaluate && !leave_.has("evaluation-rejection") && chanceHere(0.5)) {
             g.kind = Act::EvaluateReject;
             if (!leave_.has("graph-boxes")) g.inEvalAfter = boxSteps(kEvalWindow, 2, afterRejection_);
+            // In the kept pairs' view now and then a value just inside the
+            // bound of all pairs, which every act there draws: judged for
+            // the kept pairs it might be refused, or taken and refused later.
+            // (A stream of its own: the sequences stay what they were but for these values.)
+            for (Act::InGraph& in : g.inEvalAfter)
+                if (in.box >= 0 && in.how != 2 && std::uniform_real_distribution<double>(0, 1)(nearBound_) < 0.6)
+                    in.how = std::uniform_real_distribution<double>(0, 1)(nearBound_) < 0.5 ? 3 : 4;
             const std::string own = baseName(m.file.path);
             g.file = chanceHere(0.1) ? "" : chanceHere(0.5) ? own.substr(0, own.rfind('.')) + "_JB.CSV" : "RB.CSV";
         }
@@ -3513,7 +3753,7 @@ private:
             if (!leave_.has("evaluation")) c.push_back({4, [&] { return graphAct(m, Act::Evaluate); }});
             // The rejection mostly where the pairs calculated have an outlier.
             if (!leave_.has("rejection"))
-                c.push_back({entry_model::screened(m.calculated).outliers.empty() ? 2 : 8,
+                c.push_back({entry_model::screened(m.calculated, m.decimals).outliers.empty() ? 2 : 8,
                              [&] { return graphAct(m, Act::Reject); }});
         }
         if (!leave_.has("save"))
@@ -3554,6 +3794,7 @@ private:
     std::mt19937_64 rng_;
     LeaveOut leave_;
     std::mt19937_64 afterRejection_;  // the acts after a rejection
+    std::mt19937_64 nearBound_;       // values just inside a bound after the evaluation window's rejection
     int left_ = 0;
 };
 
@@ -3654,6 +3895,9 @@ constexpr int kRunsPerBlock = 30;
 constexpr int kRunsPerBlock = 50;
 #endif
 constexpr int kBlocks = 8;
+// Seeds that once failed, each played by a block (the i-th by block i mod
+// the blocks) before its own sequences, whatever KORVEL_ENTRY_FROM says.
+constexpr uint64_t kFixedSeeds[] = {500668, 1905000519, 1907000910};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
@@ -3673,9 +3917,12 @@ TEST_P(RandomEntry, EveryActAgreesWithTheModel)
     const uint64_t from = static_cast<uint64_t>(envInt("KORVEL_ENTRY_FROM", 1)) + uint64_t(GetParam()) * 1000000u;
     const bool keepGoing = envInt("KORVEL_ENTRY_KEEP_GOING", 0) != 0;
     const bool noShrink = envInt("KORVEL_ENTRY_NO_SHRINK", 0) != 0;
+    std::vector<uint64_t> seeds;
+    for (size_t i = 0; i < std::size(kFixedSeeds); ++i)
+        if (int(i % kBlocks) == GetParam()) seeds.push_back(kFixedSeeds[i]);
+    for (int i = 0; i < runs; ++i) seeds.push_back(from + static_cast<uint64_t>(i));
     int passed = 0, failed = 0;
-    for (int i = 0; i < runs; ++i) {
-        const uint64_t seed = from + static_cast<uint64_t>(i);
+    for (const uint64_t seed : seeds) {
         const Outcome o = playSeed(seed, leave);
         if (o.failure.empty()) {
             ++passed;
@@ -3960,6 +4207,95 @@ TEST(RandomEntrySequences, ARefusedTitleAfterAPasteGivesWayToThePastedSetsTitle)
                                  make(Act::Title, "Na ü", 1), scaleTyped(entry_model::YStep, "99999999")},
                                 false, true);
     EXPECT_TRUE(o.failure.empty()) << o.failure;
+}
+
+// A title typed and left in its box without Enter.
+Act titleLeft(int axis, const char* text)
+{
+    Act a = make(Act::Title, text, axis);
+    a.to = 0;
+    return a;
+}
+Act deleted(int row) { return make(Act::DoubleClickRow, {}, row); }
+
+// A title refused for a character the files cannot hold, with Enter or left
+// in its box, and then each reader of the titles: the settings writers (a
+// decimals button, the division list, 更新, a scale's and λ's Enter, the
+// other title's commit), SAVE and OPEN of the file saved, the monitor plot,
+// the printers, and the side file rewritten at the refusal itself. Each
+// takes the title in force, never the text refused nor its keys before the
+// character refused.
+TEST(RandomEntrySequences, ARefusedTitleLeavesTheTitleInForceToEveryReader)
+{
+    Act divisions = make(Act::Divisions, {}, 1), update = make(Act::Update);
+    const std::vector<std::vector<Act>> ways = {
+        // the side file at the refusal, after a title committed before
+        {openFile("PLAIN.CSV"), make(Act::Title, "Glucose", 0), make(Act::Title, "Résumé", 0)},
+        {openFile("PLAIN.CSV"), titleLeft(1, "Method B"), titleLeft(1, "Na ü"), openFile("PLAIN.CSV")},
+        // the settings writers, and the monitor plot after each redraw
+        {openFile("PLAIN.CSV"), make(Act::Title, "Résumé", 0), decimalsAt(2), divisions, update},
+        {openFile("SMALL.CSV"), titleLeft(1, "Na ü"), scaleTyped(entry_model::YStep, "1.00"), lambdaTyped("2"),
+         make(Act::Title, "Method X", 0)},
+        // SAVE of a data set with no file, and of the file opened; OPEN of it again
+        {pasted("12.5,13.1\r\n20.5,19.9\r\n31.0,32.2\r\n"), make(Act::Calculate), make(Act::Title, "Résumé", 0),
+         savedAs("A.CSV"), openFile("A.CSV")},
+        {openFile("PLAIN.CSV"), titleLeft(0, "Résumé"), savedAs("PLAIN.CSV"), openFile("PLAIN.CSV")},
+        // SAVE after a value typed, which clears what was stored of the
+        // settings, then under a new name: the new side file takes the title
+        // in force, not a blank
+        {openFile("PLAIN.CSV"), make(Act::ClickX), make(Act::Keys, "0.\n"), make(Act::Title, "Glucose é", 0),
+         savedAs("PLAIN.CSV"), savedAs("C.CSV")},
+        {openFile("SMALL.CSV"), make(Act::ClickX), make(Act::Keys, "2.5\n3.75\n"), titleLeft(1, "Na ü"),
+         savedAs("SMALL.CSV"), savedAs("C.CSV"), openFile("C.CSV")},
+        // SAVE after a paste, which puts the axes' names into the title boxes
+        // while what was stored of the title committed before stays
+        {openFile("PLAIN.CSV"), make(Act::Title, "Glucose", 0), pasted("5.5,6.1\r\n8.25,7.5\r\n"),
+         make(Act::Title, "Résumé", 0), savedAs("A.CSV"), openFile("A.CSV")},
+        // the printers
+        {openFile("PLAIN.CSV"), make(Act::Title, "Na ü", 1), printed(0), printed(1)},
+        {openFile("ACROSS.CSV"), titleLeft(0, "Résumé"), printed(1), printed(0, Answer::No)},
+    };
+    for (size_t i = 0; i < ways.size(); ++i) {
+        const Outcome o = playFresh(ways[i], i % 2 == 1, true);
+        EXPECT_TRUE(o.failure.empty()) << "way " << i + 1 << ": " << o.failure;
+    }
+}
+
+// The headings over a list emptied by deletions while a title box holds a
+// text the files cannot hold: a redraw with nothing to draw shows the titles
+// in force over the list (the one committed before, or the axis's name),
+// not the text refused.
+TEST(RandomEntrySequences, TheHeadingsOfAnEmptyListShowTheTitlesInForce)
+{
+    const std::vector<Act> emptied = {openFile("SMALL.CSV"), deleted(0), deleted(0), deleted(0), deleted(0)};
+    const std::vector<std::vector<Act>> after = {
+        {make(Act::Title, "Résumé", 0), decimalsAt(1)},
+        {make(Act::Title, "Glucose", 1), titleLeft(1, "Na ü"), make(Act::Update)},
+        {titleLeft(0, "Résumé"), make(Act::Title, "Na ü", 1), decimalsAt(3), make(Act::Divisions, {}, 1)},
+    };
+    for (size_t i = 0; i < after.size(); ++i) {
+        std::vector<Act> acts = emptied;
+        acts.insert(acts.end(), after[i].begin(), after[i].end());
+        const Outcome o = playFresh(acts, i % 2 == 1, true);
+        EXPECT_TRUE(o.failure.empty()) << "way " << i + 1 << ": " << o.failure;
+    }
+}
+
+// After the evaluation window's own rejection it shows the pairs it kept
+// until its next drawing, which draws all pairs: a value is judged for all
+// pairs whichever way it leaves its box, a value just inside their bound
+// taken by every act after it, one just beyond refused at once.
+TEST(RandomEntrySequences, AfterTheEvaluationsRejectionAValueIsJudgedForThePairsDrawnNext)
+{
+    // (The pair 60,75 is the one outlier of the relative differences.)
+    for (const int box : {0, 1, 2, 3, 4, 5})
+        for (const int how : {3, 4})
+            for (const bool enter : {false, true}) {
+                const Act::InGraph typed{box, how, enter, box == 0 ? 1 : 0}, pick{-2, 1, true, 0};
+                const Act evaluated = evaluationRejecting({typed, pick});
+                const Outcome o = playFresh({openFile("OUTLIER.CSV"), evaluated}, enter, false);
+                EXPECT_TRUE(o.failure.empty()) << describe(evaluated) << ": " << o.failure;
+            }
 }
 
 TEST(RandomEntryFaults, EachKnownFaultHasASequenceThatShowsIt)
