@@ -933,19 +933,28 @@ struct Screened {
 
 inline double roundTo(double v, int d);
 
+// The line a list prints for four times a mean: rounded to `places`
+// decimals, or to the fewest more that show it when that reads 0;
+// `ambiguous` set when the figure lies within a rounding error of where its
+// last printed decimal turns.
+inline double printedFourTimes(double four, int places, bool* ambiguous)
+{
+    while (four > 0 && roundTo(four, places) == 0 && places < 15) ++places;
+    const double scaled = four * std::pow(10.0, places);
+    // roundTo turns where the part below the last place reaches 1 - 0.501.
+    const double turn = 1 - static_cast<double>(0.501f);
+    if (ambiguous && std::fabs(scaled - std::floor(scaled) - turn) < 1e-6) *ambiguous = true;
+    return roundTo(four, places);
+}
+
 // The figure the list prints for four times the mean |X - Y|.
 inline double fourTimesMean(const std::vector<Row>& pairs, int decimals, bool* ambiguous = nullptr)
 {
     double sum = 0;
     for (const Row& r : pairs) sum += std::fabs(valueOf(r.x) - valueOf(r.y));
     const double four = pairs.empty() ? 0.0 : 4 * sum / static_cast<double>(pairs.size());
-    int places = std::clamp(decimals, 0, 4) + 1;
-    while (four > 0 && roundTo(four, places) == 0 && places < 15) ++places;
-    const double scaled = four * std::pow(10.0, places);
-    // roundTo turns where the part below the last place reaches 1 - 0.501.
-    const double turn = 1 - static_cast<double>(0.501f);
-    if (ambiguous) *ambiguous = std::fabs(scaled - std::floor(scaled) - turn) < 1e-6;
-    return roundTo(four, places);
+    if (ambiguous) *ambiguous = false;
+    return printedFourTimes(four, std::clamp(decimals, 0, 4) + 1, ambiguous);
 }
 
 inline Screened screened(const std::vector<Row>& pairs, int decimals)
@@ -962,9 +971,10 @@ inline Screened screened(const std::vector<Row>& pairs, int decimals)
 }
 
 // The pairs the evaluation window's own rejection takes out: those whose
-// relative difference |Y - X| / |X| (0 for X = 0) is not 0 and reaches four
-// times its mean over the pairs; `ambiguous` when one lies within a
-// rounding error of that line.
+// relative difference |Y - X| / |X| (0 for X = 0) is not 0 and reaches the
+// four times its mean over the pairs that the list prints (three decimals,
+// or the fewest more that show it), that line not being 0; `ambiguous` when
+// one lies within a rounding error of that line.
 inline Screened relativeScreened(const std::vector<Row>& pairs)
 {
     Screened s;
@@ -976,10 +986,10 @@ inline Screened relativeScreened(const std::vector<Row>& pairs)
         rel.push_back(x != 0 ? std::fabs(y - x) / std::fabs(x) : 0.0);
         sum += rel.back();
     }
-    const double line = 4 * sum / static_cast<double>(pairs.size());
+    const double line = printedFourTimes(4 * sum / static_cast<double>(pairs.size()), 3, &s.ambiguous);
     for (size_t i = 0; i < pairs.size(); ++i) {
         if (std::fabs(rel[i] - line) <= 1e-9 * std::max(1e-300, line)) s.ambiguous = true;
-        if (rel[i] != 0 && rel[i] >= line) s.outliers.push_back(i);
+        if (rel[i] != 0 && line != 0 && rel[i] >= line) s.outliers.push_back(i);
         else s.kept.push_back(pairs[i]);
     }
     return s;
