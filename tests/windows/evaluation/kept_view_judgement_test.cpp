@@ -3,10 +3,11 @@
 // drawing after the rejection draws all pairs, and RETURN leaves the value to
 // be drawn with them), whichever way it leaves its box: the focus going to
 // another box, Enter, RETURN, a pick in a division list, 印刷 (whose pages draw
-// the kept pairs on the boxes as the user set them). What one way accepts
-// no later act refuses; what one refuses stays refused, and RETURN stores the
-// value last accepted. Every act goes in as a user's does: OPEN, GRAPH, the
-// mouse and the keys.
+// the kept pairs on the boxes as the user set them), 再計算 (はい draws all
+// pairs on new samples, いいえ draws nothing), either 更新, the accuracy
+// switch. What one way accepts no later act refuses; what one refuses stays
+// refused, and RETURN stores the value last accepted. Every act goes in as a
+// user's does: OPEN, GRAPH, the mouse and the keys.
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -34,7 +35,7 @@ constexpr const char* kAroundZero = "-0.0,0.3\r\n0.2,-0.0\r\n-0.00,-0.1\r\n+0,0.
 
 constexpr const char* kBoxes[] = {"EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33"};
 
-enum class Way { Focus, Enter, Return, Pick, Print };
+enum class Way { Focus, Enter, Return, Pick, Print, Recalc, RecalcDeclined, UpdateDiff, UpdateResid, Accuracy };
 
 struct Row {
     const char* name;
@@ -131,13 +132,23 @@ TEST_P(KeptViewJudgement, AValueIsJudgedOnceForThePairsItIsDrawnWithNext)
         ASSERT_FALSE(s.windows.FORM14_OBJECT && s.windows.FORM14_OBJECT->isVisible());
         QApplication::setActiveWindow(&e);
         break;
+    case Way::Recalc:
+    case Way::RecalcDeclined:
+        answerByTitle({{"再計算", way == Way::Recalc ? Answer::Yes : Answer::No}});
+        press(e, "BUTTON25");
+        platform::dialogScript().whileShown = nullptr;
+        break;
+    case Way::UpdateDiff: press(e, "BUTTON23"); break;
+    case Way::UpdateResid: press(e, "BUTTON24"); break;
+    // Off again: it was switched on for the rejection.
+    case Way::Accuracy: tick(e, "CHECK3"); break;
     }
     settle();
     EXPECT_EQ(refusals(), row.accepted ? 0 : 1) << "one judgement";
     // A refused value leaves the box its last accepted text: the kept pairs'
     // where the window drew nothing, that of all pairs where it drew them
     // again.
-    const bool keptShown = way == Way::Focus || way == Way::Print;
+    const bool keptShown = way == Way::Focus || way == Way::Print || way == Way::RecalcDeclined;
     const size_t i = indexOf(row.box);
     const std::string drawnWith = keptShown ? kept[i] : beforeRejection[i];
     const std::string expected = row.accepted ? row.accepted : drawnWith;
@@ -172,13 +183,16 @@ std::vector<Case> cases()
 {
     std::vector<Case> c;
     for (const Row& r : kRows)
-        for (Way w : {Way::Focus, Way::Enter, Way::Return, Way::Pick, Way::Print}) c.push_back({r, w});
+        for (Way w : {Way::Focus, Way::Enter, Way::Return, Way::Pick, Way::Print, Way::Recalc, Way::RecalcDeclined,
+                      Way::UpdateDiff, Way::UpdateResid, Way::Accuracy})
+            c.push_back({r, w});
     return c;
 }
 
 std::string caseName(const ::testing::TestParamInfo<Case>& i)
 {
-    const char* ways[] = {"Focus", "Enter", "Return", "Pick", "Print"};
+    const char* ways[] = {"Focus",  "Enter",          "Return",     "Pick",        "Print",
+                          "Recalc", "RecalcDeclined", "UpdateDiff", "UpdateResid", "Accuracy"};
     return std::string(i.param.row.name) + "_" + ways[int(i.param.way)];
 }
 
