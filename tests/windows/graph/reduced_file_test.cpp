@@ -776,8 +776,8 @@ const SmallFiguresSet SMALL_FIGURE_SETS[] = {
 INSTANTIATE_TEST_SUITE_P(Sets, SmallFiguresTest, ::testing::ValuesIn(SMALL_FIGURE_SETS),
                          [](const ::testing::TestParamInfo<SmallFiguresSet>& i) { return std::string(i.param.name); });
 
-// The precision of data in thousandths: S, V and sigma come from the pairs as
-// written, not from S rounded to four decimals first, each shows two
+// The precision of data in thousandths (and ten-thousandths): S, V and sigma
+// come from the pairs as written, not from S rounded to four decimals first, each shows two
 // significant digits at least, and the verdict judges sigma itself, on the
 // window, the previews and on paper alike. Beside the limit, sigma's text
 // stands to the limit's as sigma does: a sigma that is not the limit never
@@ -860,16 +860,16 @@ const Pairs kTenPh{{"7.050", "7.052"}, {"7.100", "7.102"}, {"7.150", "7.152"}, {
                    {"7.450", "7.451"}, {"7.500", "7.501"}};
 
 // sigma below the limit of `limitMillionths`, decided in whole numbers: with
-// d in thousandths, V = sum d^2 / (2N) 10^-6 and sigma < L exactly when
-// sum d^2 · 10^6 < 2N · L^2 in millionths.
+// d in ten-thousandths, V = sum d^2 / (2N) 10^-8 and sigma < L exactly when
+// sum d^2 · 10^4 < 2N · L^2 in millionths.
 bool exactlyReliable(const Pairs& pairs, long long limitMillionths)
 {
     long long squares = 0;
     for (const auto& [x, y] : pairs) {
-        const long long d = std::llround(std::stod(x) * 1000) - std::llround(std::stod(y) * 1000);
+        const long long d = std::llround(std::stod(x) * 10000) - std::llround(std::stod(y) * 10000);
         squares += d * d;
     }
-    return squares * 1000000 < 2 * static_cast<long long>(pairs.size()) * limitMillionths * limitMillionths;
+    return squares * 10000 < 2 * static_cast<long long>(pairs.size()) * limitMillionths * limitMillionths;
 }
 
 class PrecisionInThousandthsTest : public ReducedFileTest, public ::testing::WithParamInterface<PrecisionCase> {};
@@ -988,6 +988,13 @@ const PrecisionCase PRECISION_CASES[] = {
     {"ph_at_the_limit", phDuplicates({4, 4, 2, 2, 0}), "0.002", "0.000020", "0.0000040", "0.002", false},
     {"ph_at_the_limit_written_longer", phDuplicates({4, 4, 2, 2, 0}), "0.0020", "0.000020", "0.0000040", "0.002",
      false},
+    // sigma exactly at a limit of five decimals reads the limit's number,
+    // which its four would cross: sqrt((0.2469^2 + 0) / 4) = 0.12345 (0.1235
+    // at four), and sqrt(81 / 16) / 1000 = 0.00225 (0.0023 at four).
+    {"at_a_limit_of_five_decimals", {{"1.0000", "1.2469"}, {"2.0000", "2.0000"}}, "0.12345", "0.0305", "0.0152",
+     "0.12345", false},
+    {"ph_at_a_limit_of_five_decimals", phDuplicates({9, 0, 0, 0, 0, 0, 0, 0}), "0.00225", "0.000041", "0.0000051",
+     "0.00225", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sets, PrecisionInThousandthsTest, ::testing::ValuesIn(PRECISION_CASES),
