@@ -1006,8 +1006,9 @@ namespace {
 
 // The 4M screen of duplicate measurements in the units of the data: the
 // window prints M with the digits that show it, its list prints 4M with the
-// decimals it judges at, and the pairs marked red, listed, named on page 2 and
-// taken out by the rejection are exactly those that reach that printed line.
+// decimals it judges at, and the pairs marked red (on the window and on pages
+// 1 to 6), listed, named on page 2 and taken out by the rejection are exactly
+// those that reach that printed line.
 struct FourTimesCase {
     const char* name;
     Pairs pairs;
@@ -1015,6 +1016,7 @@ struct FourTimesCase {
     const char* line;  // the list's 4M
     std::vector<std::string> rows;  // the list's outlier rows from "sample No."
     std::vector<int> outliers;
+    int decimals = 4;  // of the data
 };
 
 void PrintTo(const FourTimesCase& c, std::ostream* os) { *os << c.name; }
@@ -1030,14 +1032,14 @@ Pairs twentyInTenThousandths()
     return p;
 }
 
-// Pairs k_i ten-thousandths apart: X = 1.0000 + 0.0100 i, Y above and below
-// it by turns.
-Pairs apartBy(const std::vector<int>& k)
+// Pairs k_i units of the last of `places` decimals apart: X = 10000 + 100 i
+// units (1.0000 + 0.0100 i at four), Y above and below it by turns.
+Pairs apartBy(const std::vector<int>& k, int places = 4)
 {
     Pairs p;
     for (size_t i = 0; i < k.size(); ++i) {
         const int x = 10000 + 100 * int(i);
-        p.emplace_back(tenThousandths(x), tenThousandths(i % 2 ? x - k[i] : x + k[i]));
+        p.emplace_back(unitsOf(x, places), unitsOf(i % 2 ? x - k[i] : x + k[i], places));
     }
     return p;
 }
@@ -1056,7 +1058,7 @@ TEST_P(FourTimesTheMeanTest, ThePairsMarkedAreThoseThatReachThePrintedLine)
     const FourTimesCase& c = GetParam();
     openByButton(dataFile("DUPLICATES.CSV", c.pairs));
     GraphForm& g = graphByButton();
-    ASSERT_EQ(s.data.DECIMAL_PLACES, 4);
+    ASSERT_EQ(s.data.DECIMAL_PLACES, c.decimals);
     if (!g.control("CHECK1").checked()) click(g, "CHECK1");  // 精密さを評価する
 
     // The list: the 4M row and the outlier rows.
@@ -1094,6 +1096,21 @@ TEST_P(FourTimesTheMeanTest, ThePairsMarkedAreThoseThatReachThePrintedLine)
     present::pages::pageSlot(2)->draw(page2, present::pages::pageDevice(2, present::pages::Medium::Preview, s.report),
                                       s);
     EXPECT_EQ(markers(page2, qRgb(255, 0, 0)), red + (red > 0));
+    // The other pages on paper, where no marker hides another: each plot
+    // draws the outliers red and every other pair black (page 1's legend has
+    // a marker of its own).
+    struct Marking {
+        int page, plots, legend;
+    };
+    const int black = int(c.pairs.size()) - red;
+    for (const Marking& m : {Marking{1, 3, 1}, Marking{3, 1, 0}, Marking{4, 1, 0}, Marking{5, 1, 0}, Marking{6, 3, 0}}) {
+        SCOPED_TRACE(m.page);
+        platform::RecordingCanvas sheet = korvel::testing::pageRecorder(present::pages::Medium::Paper);
+        present::pages::pageSlot(m.page)->draw(
+            sheet, present::pages::pageDevice(m.page, present::pages::Medium::Paper, s.report), s);
+        EXPECT_EQ(markers(sheet, qRgb(255, 0, 0)), m.plots * red + (red > 0 ? m.legend : 0));
+        EXPECT_EQ(markers(sheet, qRgb(0, 0, 0)), m.plots * black);
+    }
     const std::string pdf = path("precision.pdf");
     harness.printToPdf(pdf);
     click(*preview, "BUTTON54");  // 印 刷
@@ -1135,6 +1152,17 @@ const FourTimesCase FOUR_TIMES_CASES[] = {
      {"sample No. 1 ( 差：-0.04940 )"}, {1}},
     // No differences: M and 4M are 0, and nothing is an outlier.
     {"none", apartBy(std::vector<int>(10, 0)), "0", "0.00000", {}, {}},
+    // Two hundred pairs at two decimals whose differences sum to 10.01:
+    // M = 0.05005 and 4M = 0.2002, printed 0.200, which pair 100, 0.20 apart,
+    // reaches (the line unrounded would leave it below, and so would 4 x M
+    // as shown, 4 x 0.0501 = 0.2004).
+    {"hundredths_at_the_printed_line",
+     apartBy(copiesThen(99, 5, copiesThen(1, 20, copiesThen(86, 5, std::vector<int>(14, 4)))), 2),
+     "0.0501",
+     "0.200",
+     {"sample No. 100 ( 差：0.200 )"},
+     {100},
+     2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sets, FourTimesTheMeanTest, ::testing::ValuesIn(FOUR_TIMES_CASES),
