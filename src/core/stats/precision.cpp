@@ -70,7 +70,9 @@ ShownFigure sigmaBeside(const numeric::Written& variance, double limit)
     if (!(limit > 0) || std::isinf(limit)) return f;
     const numeric::Written l(limit);
     const std::partial_ordering exact = sigmaAgainst(variance, l);
-    if (exact == 0 || exact == std::partial_ordering::unordered) return f;
+    if (exact == std::partial_ordering::unordered) return f;
+    // A sigma at the limit too: its own four decimals round 0.12345 up to
+    // 0.1235, above the limit it equals.
     while (compareWritten(numeric::Written(f.value), l) != exact && f.places < kMostPlaces) {
         ++f.places;
         f.value = numeric::roundR(sigma, f.places);

@@ -75,8 +75,10 @@ bool precisionBelow(const numeric::Written& variance, double limit);
 // decimals (0.0016 beside 0.00163): the verdict beside them could not be
 // told from the two texts. σ is then shown with the fewest more decimals at
 // which its text stands to the limit as σ itself does (0.00163, 0.0015996,
-// 0.001632). σ exactly at the limit, and a limit that is no number above 0
-// (which nothing is judged against), leave σ's own text.
+// 0.001632). σ exactly at the limit is likewise shown with the fewest
+// decimals at which its text reads the limit's number: 0.12345 beside
+// 0.12345, where its own 0.1235 would lie above it. A limit that is no
+// number above 0 (which nothing is judged against) leaves σ's own text.
 ShownFigure sigmaBeside(const numeric::Written& variance, double limit);
 
 }  // namespace stats

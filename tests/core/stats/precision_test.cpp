@@ -32,6 +32,7 @@ TEST(SigmaBesideItsLimit, TellsApartTextsThatWouldReadAlike)
     for (int i = 0; i < 27; ++i) forty[size_t(i)] = i < 5 ? 5 : 2;
     const std::vector<int> ten{2, 2, 2, 2, 2, 2, 2, 1, 1, 1};  // 31: sigma 0.0012450
     const std::vector<int> atTwo{4, 4, 2, 2, 0};               // 40: sigma 0.002
+    const std::vector<int> eight{9, 0, 0, 0, 0, 0, 0, 0};      // 81: sigma 0.00225
     struct Case {
         const char* what;
         numeric::Written variance;
@@ -48,6 +49,10 @@ TEST(SigmaBesideItsLimit, TellsApartTextsThatWouldReadAlike)
         {"rounded up to the limit, and at five and six decimals too", varianceOfSigma(15996), 0.0016, 0.0015996, 7},
         {"above one", numeric::Written::quotient(10000800016, 10000000000), 1, 1.00004, 5},
         {"shown with more decimals already", varianceOfSigma(601), 0.00006, 0.0000601, 7},
+        // Exactly at a limit of more decimals, the text reads the limit:
+        {"four decimals would round up above it", varianceOfSigma(1234500), 0.12345, 0.12345, 5},
+        {"in thousandths, rounded up above it", varianceOf(eight), 0.00225, 0.00225, 5},
+        {"rounded down below it, and above it at six", varianceOfSigma(12449), 0.0012449, 0.0012449, 7},
         // Nothing changes:
         {"exactly at the limit", varianceOf(atTwo), 0.002, 0.002, 4},
         {"exactly at a limit shown with more decimals", varianceOfSigma(600), 0.00006, 0.00006, 6},

@@ -776,8 +776,8 @@ const SmallFiguresSet SMALL_FIGURE_SETS[] = {
 INSTANTIATE_TEST_SUITE_P(Sets, SmallFiguresTest, ::testing::ValuesIn(SMALL_FIGURE_SETS),
                          [](const ::testing::TestParamInfo<SmallFiguresSet>& i) { return std::string(i.param.name); });
 
-// The precision of data in thousandths: S, V and sigma come from the pairs as
-// written, not from S rounded to four decimals first, each shows two
+// The precision of data in thousandths (and ten-thousandths): S, V and sigma
+// come from the pairs as written, not from S rounded to four decimals first, each shows two
 // significant digits at least, and the verdict judges sigma itself, on the
 // window, the previews and on paper alike. Beside the limit, sigma's text
 // stands to the limit's as sigma does: a sigma that is not the limit never
@@ -860,16 +860,16 @@ const Pairs kTenPh{{"7.050", "7.052"}, {"7.100", "7.102"}, {"7.150", "7.152"}, {
                    {"7.450", "7.451"}, {"7.500", "7.501"}};
 
 // sigma below the limit of `limitMillionths`, decided in whole numbers: with
-// d in thousandths, V = sum d^2 / (2N) 10^-6 and sigma < L exactly when
-// sum d^2 · 10^6 < 2N · L^2 in millionths.
+// d in ten-thousandths, V = sum d^2 / (2N) 10^-8 and sigma < L exactly when
+// sum d^2 · 10^4 < 2N · L^2 in millionths.
 bool exactlyReliable(const Pairs& pairs, long long limitMillionths)
 {
     long long squares = 0;
     for (const auto& [x, y] : pairs) {
-        const long long d = std::llround(std::stod(x) * 1000) - std::llround(std::stod(y) * 1000);
+        const long long d = std::llround(std::stod(x) * 10000) - std::llround(std::stod(y) * 10000);
         squares += d * d;
     }
-    return squares * 1000000 < 2 * static_cast<long long>(pairs.size()) * limitMillionths * limitMillionths;
+    return squares * 10000 < 2 * static_cast<long long>(pairs.size()) * limitMillionths * limitMillionths;
 }
 
 class PrecisionInThousandthsTest : public ReducedFileTest, public ::testing::WithParamInterface<PrecisionCase> {};
@@ -988,6 +988,13 @@ const PrecisionCase PRECISION_CASES[] = {
     {"ph_at_the_limit", phDuplicates({4, 4, 2, 2, 0}), "0.002", "0.000020", "0.0000040", "0.002", false},
     {"ph_at_the_limit_written_longer", phDuplicates({4, 4, 2, 2, 0}), "0.0020", "0.000020", "0.0000040", "0.002",
      false},
+    // sigma exactly at a limit of five decimals reads the limit's number,
+    // which its four would cross: sqrt((0.2469^2 + 0) / 4) = 0.12345 (0.1235
+    // at four), and sqrt(81 / 16) / 1000 = 0.00225 (0.0023 at four).
+    {"at_a_limit_of_five_decimals", {{"1.0000", "1.2469"}, {"2.0000", "2.0000"}}, "0.12345", "0.0305", "0.0152",
+     "0.12345", false},
+    {"ph_at_a_limit_of_five_decimals", phDuplicates({9, 0, 0, 0, 0, 0, 0, 0}), "0.00225", "0.000041", "0.0000051",
+     "0.00225", false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sets, PrecisionInThousandthsTest, ::testing::ValuesIn(PRECISION_CASES),
@@ -999,8 +1006,9 @@ namespace {
 
 // The 4M screen of duplicate measurements in the units of the data: the
 // window prints M with the digits that show it, its list prints 4M with the
-// decimals it judges at, and the pairs marked red, listed, named on page 2 and
-// taken out by the rejection are exactly those that reach that printed line.
+// decimals it judges at, and the pairs marked red (on the window and on pages
+// 1 to 6), listed, named on page 2 and taken out by the rejection are exactly
+// those that reach that printed line.
 struct FourTimesCase {
     const char* name;
     Pairs pairs;
@@ -1008,6 +1016,7 @@ struct FourTimesCase {
     const char* line;  // the list's 4M
     std::vector<std::string> rows;  // the list's outlier rows from "sample No."
     std::vector<int> outliers;
+    int decimals = 4;  // of the data
 };
 
 void PrintTo(const FourTimesCase& c, std::ostream* os) { *os << c.name; }
@@ -1023,14 +1032,14 @@ Pairs twentyInTenThousandths()
     return p;
 }
 
-// Pairs k_i ten-thousandths apart: X = 1.0000 + 0.0100 i, Y above and below
-// it by turns.
-Pairs apartBy(const std::vector<int>& k)
+// Pairs k_i units of the last of `places` decimals apart: X = 10000 + 100 i
+// units (1.0000 + 0.0100 i at four), Y above and below it by turns.
+Pairs apartBy(const std::vector<int>& k, int places = 4)
 {
     Pairs p;
     for (size_t i = 0; i < k.size(); ++i) {
         const int x = 10000 + 100 * int(i);
-        p.emplace_back(tenThousandths(x), tenThousandths(i % 2 ? x - k[i] : x + k[i]));
+        p.emplace_back(unitsOf(x, places), unitsOf(i % 2 ? x - k[i] : x + k[i], places));
     }
     return p;
 }
@@ -1049,7 +1058,7 @@ TEST_P(FourTimesTheMeanTest, ThePairsMarkedAreThoseThatReachThePrintedLine)
     const FourTimesCase& c = GetParam();
     openByButton(dataFile("DUPLICATES.CSV", c.pairs));
     GraphForm& g = graphByButton();
-    ASSERT_EQ(s.data.DECIMAL_PLACES, 4);
+    ASSERT_EQ(s.data.DECIMAL_PLACES, c.decimals);
     if (!g.control("CHECK1").checked()) click(g, "CHECK1");  // 精密さを評価する
 
     // The list: the 4M row and the outlier rows.
@@ -1087,6 +1096,21 @@ TEST_P(FourTimesTheMeanTest, ThePairsMarkedAreThoseThatReachThePrintedLine)
     present::pages::pageSlot(2)->draw(page2, present::pages::pageDevice(2, present::pages::Medium::Preview, s.report),
                                       s);
     EXPECT_EQ(markers(page2, qRgb(255, 0, 0)), red + (red > 0));
+    // The other pages on paper, where no marker hides another: each plot
+    // draws the outliers red and every other pair black (page 1's legend has
+    // a marker of its own).
+    struct Marking {
+        int page, plots, legend;
+    };
+    const int black = int(c.pairs.size()) - red;
+    for (const Marking& m : {Marking{1, 3, 1}, Marking{3, 1, 0}, Marking{4, 1, 0}, Marking{5, 1, 0}, Marking{6, 3, 0}}) {
+        SCOPED_TRACE(m.page);
+        platform::RecordingCanvas sheet = korvel::testing::pageRecorder(present::pages::Medium::Paper);
+        present::pages::pageSlot(m.page)->draw(
+            sheet, present::pages::pageDevice(m.page, present::pages::Medium::Paper, s.report), s);
+        EXPECT_EQ(markers(sheet, qRgb(255, 0, 0)), m.plots * red + (red > 0 ? m.legend : 0));
+        EXPECT_EQ(markers(sheet, qRgb(0, 0, 0)), m.plots * black);
+    }
     const std::string pdf = path("precision.pdf");
     harness.printToPdf(pdf);
     click(*preview, "BUTTON54");  // 印 刷
@@ -1128,6 +1152,17 @@ const FourTimesCase FOUR_TIMES_CASES[] = {
      {"sample No. 1 ( 差：-0.04940 )"}, {1}},
     // No differences: M and 4M are 0, and nothing is an outlier.
     {"none", apartBy(std::vector<int>(10, 0)), "0", "0.00000", {}, {}},
+    // Two hundred pairs at two decimals whose differences sum to 10.01:
+    // M = 0.05005 and 4M = 0.2002, printed 0.200, which pair 100, 0.20 apart,
+    // reaches (the line unrounded would leave it below, and so would 4 x M
+    // as shown, 4 x 0.0501 = 0.2004).
+    {"hundredths_at_the_printed_line",
+     apartBy(copiesThen(99, 5, copiesThen(1, 20, copiesThen(86, 5, std::vector<int>(14, 4)))), 2),
+     "0.0501",
+     "0.200",
+     {"sample No. 100 ( 差：0.200 )"},
+     {100},
+     2},
 };
 
 INSTANTIATE_TEST_SUITE_P(Sets, FourTimesTheMeanTest, ::testing::ValuesIn(FOUR_TIMES_CASES),
