@@ -15,13 +15,15 @@ platform::SurfaceCanvas& MainWindow::canvas()
 
 void MainWindow::noteTitleInForce(const std::string& name, const std::string& t)
 {
+    // Only the title boxes: a heading over the list is a copy, and a reset
+    // of the headings alone (a new data set declined) chooses no title.
     struct Title {
-        const char *box, *heading, *fallback;
+        const char *box, *fallback;
     };
-    static constexpr Title kTitles[] = {{"EDIT6", "EDIT9", "X-axis"}, {"EDIT11", "EDIT14", "Y-axis"}};
+    static constexpr Title kTitles[] = {{"EDIT6", "X-axis"}, {"EDIT11", "Y-axis"}};
     for (size_t axis = 0; axis < 2; ++axis) {
         const Title& title = kTitles[axis];
-        if (name != title.box && name != title.heading) continue;
+        if (name != title.box) continue;
         const std::string shown = numeric::trim(t);
         s.mainGraph.titlesInForce[axis] = shown.empty() ? title.fallback : shown;
     }

@@ -51,9 +51,9 @@ protected:
     explicit MainWindow(Session& session) : s(session) {}
 
 private:
-    // A title the program puts into an axis-title box or its heading (a
-    // commit, the titles stored, a new data set's defaults) is the one in
-    // force until the next: a text typed since and refused gives way to it.
+    // A title the program puts into an axis-title box (a commit, the titles
+    // stored, a new data set's defaults) is the one in force until the next:
+    // a text typed since and refused gives way to it.
     void noteTitleInForce(const std::string& name, const std::string& t);
 
     std::unique_ptr<platform::SurfaceCanvas> canvas_;

@@ -8,12 +8,17 @@
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
+#include <initializer_list>
 #include <ostream>
 #include <tuple>
 
 #include "core/files/file_io.h"
+#include "core/files/side_files.h"
+#include "core/numeric/text.h"
 #include "present/file_text.h"
+#include "present/plot/monitor_plot.h"
 #include "support/look.h"
+#include "support/recorded_canvas.h"
 #include "support/user_input.h"
 #include "windows/main/calc/monitor.h"
 #include "windows/main/filecmd/file_fixture.h"
@@ -69,6 +74,16 @@ protected:
         korvel::testing::userClick(widget("BUTTON2"));
         settle();
         platform::dialogScript().answers.clear();
+    }
+    // Eight pairs opened and calculated (計算 answered はい).
+    void openEightCalculated()
+    {
+        const std::string eight = path("DATA_F/EIGHT.CSV");
+        writeFile(eight, "1.0,1.1\r\n2.0,2.1\r\n3.0,2.9\r\n4.0,4.2\r\n5.0,4.9\r\n6.0,6.1\r\n7.0,7.2\r\n8.0,8.1\r\n");
+        clickOpen(eight);
+        platform::dialogScript().answers = {Answer::Yes};
+        korvel::testing::userClick(widget("BUTTON1"));
+        settle();
     }
     // SAVE clicked, the file named in its dialog.
     void clickSave(const std::string& file)
@@ -297,12 +312,7 @@ INSTANTIATE_TEST_SUITE_P(Acts, TitleInForce, ::testing::ValuesIn(kActsAfterRefus
 // graph window's chart title.
 TEST_F(TitleChars, TheResultsSheetAndTheChartTitlePrintTheTitlesInForceNotARefusedOne)
 {
-    const std::string eight = path("DATA_F/EIGHT.CSV");
-    writeFile(eight, "1.0,1.1\r\n2.0,2.1\r\n3.0,2.9\r\n4.0,4.2\r\n5.0,4.9\r\n6.0,6.1\r\n7.0,7.2\r\n8.0,8.1\r\n");
-    clickOpen(eight);
-    platform::dialogScript().answers = {Answer::Yes};
-    korvel::testing::userClick(widget("BUTTON1"));
-    settle();
+    openEightCalculated();
     ASSERT_EQ(s.data.PAIR_COUNT, 8);
 
     harness.restartDialogs();
@@ -319,5 +329,180 @@ TEST_F(TitleChars, TheResultsSheetAndTheChartTitlePrintTheTitlesInForceNotARefus
     ASSERT_NE(graph, nullptr);
     EXPECT_EQ(graph->control("EDIT17").text(), "相関性：X-axis vs Y-axis");
 }
+
+// The X and Y titles one reader shows.
+struct ReadTitles {
+    std::string x, y;
+    bool operator==(const ReadTitles&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const ReadTitles& t) { return o << t.x << " / " << t.y; }
+
+// データ入力・新規 answered いいえ keeps the data set, and with it the title
+// last committed, whatever the reset leaves in the headings over the list.
+struct TitleBeforeNo {
+    const char* name;
+    const char* box;
+    const char* committed;
+    const char* refused;  // typed after it with Enter and left in the box; none when null
+    ReadTitles inForce;
+};
+const TitleBeforeNo kTitlesBeforeNo[] = {
+    {"YTitle", "EDIT11", "Glucose", nullptr, {"X-axis", "Glucose"}},
+    {"YTitleWithARefusedTextLeft", "EDIT11", "Glucose", "Na é K", {"X-axis", "Glucose"}},
+    {"XTitle", "EDIT6", "Albumin", nullptr, {"Albumin", "Y-axis"}},
+    {"XTitleWithARefusedTextLeft", "EDIT6", "Albumin", "Naé", {"Albumin", "Y-axis"}},
+};
+
+enum class TitleReader { DataPrintout, ResultsPrintout, SideFileSaved, OpenOfTheSaved, MonitorPlot, GraphWindow };
+const TitleReader kTitleReaders[] = {TitleReader::DataPrintout,  TitleReader::ResultsPrintout,
+                                     TitleReader::SideFileSaved, TitleReader::OpenOfTheSaved,
+                                     TitleReader::MonitorPlot,   TitleReader::GraphWindow};
+const char* nameOf(TitleReader r)
+{
+    switch (r) {
+    case TitleReader::DataPrintout: return "DataPrintout";
+    case TitleReader::ResultsPrintout: return "ResultsPrintout";
+    case TitleReader::SideFileSaved: return "SideFileSaved";
+    case TitleReader::OpenOfTheSaved: return "OpenOfTheSaved";
+    case TitleReader::MonitorPlot: return "MonitorPlot";
+    case TitleReader::GraphWindow: return "GraphWindow";
+    }
+    return "?";
+}
+void PrintTo(const TitleBeforeNo& t, std::ostream* o) { *o << t.name; }
+void PrintTo(TitleReader r, std::ostream* o) { *o << nameOf(r); }
+
+// "<x> vs <y>" read back, a mark of a title not the default after it cut off.
+ReadTitles titlesOfVs(const QString& line, const QString& xMark = {}, const QString& yMark = {})
+{
+    const qsizetype vs = line.indexOf(QStringLiteral(" vs "));
+    if (vs < 0) return {"<no vs in " + line.toStdString() + ">", ""};
+    QString x = line.left(vs).trimmed(), y = line.mid(vs + 4).trimmed();
+    if (!xMark.isEmpty() && x.endsWith(xMark)) x.chop(xMark.size());
+    if (!yMark.isEmpty() && y.endsWith(yMark)) y.chop(yMark.size());
+    return {x.toStdString(), y.toStdString()};
+}
+
+class TitleThroughNo : public TitleChars,
+                       public ::testing::WithParamInterface<std::tuple<TitleBeforeNo, TitleReader>> {
+public:
+    // Eight pairs opened and calculated, the title committed, the refused
+    // text typed after it, then データ入力・新規 clicked and answered いいえ.
+    void SetUp() override
+    {
+        TitleChars::SetUp();
+        const TitleBeforeNo& t = std::get<0>(GetParam());
+        openEightCalculated();
+        ASSERT_EQ(s.data.PAIR_COUNT, 8);
+
+        harness.restartDialogs();
+        ASSERT_TRUE(enterAsUser(widget(t.box), t.committed));
+        ASSERT_TRUE(refusals().empty()) << refusals().front()->text;
+        if (t.refused) {
+            ASSERT_TRUE(enterAsUser(widget(t.box), t.refused));
+            ASSERT_FALSE(refusals().empty());
+            ASSERT_EQ(w->text(t.box), t.refused);
+        }
+
+        harness.restartDialogs();
+        platform::dialogScript().answers = {Answer::No};
+        korvel::testing::userClick(widget("BUTTON11"));
+        settle();
+        ASSERT_NE(message("データ入力・新規"), nullptr);
+        ASSERT_EQ(w->control("LIST1").count(), 8);
+        // The headings name the axes again, as the reset leaves them.
+        EXPECT_EQ(w->text("EDIT9"), "X-axis");
+        EXPECT_EQ(w->text("EDIT14"), "Y-axis");
+        harness.restartDialogs();
+    }
+
+    ReadTitles read(TitleReader r)
+    {
+        switch (r) {
+        case TitleReader::DataPrintout: return printed("BUTTON5", {});
+        case TitleReader::ResultsPrintout: return printed("BUTTON52", {Answer::No});
+        case TitleReader::SideFileSaved: {
+            const files::SettingsRead f = files::readSettingsFile(saved());
+            if (!f.found) return {"<no side file>", ""};
+            return {numeric::trim(f.fields[files::VscField::AXIS_X_TITLE]),
+                    numeric::trim(f.fields[files::VscField::AXIS_Y_TITLE])};
+        }
+        case TitleReader::OpenOfTheSaved: {
+            saved();
+            clickOpen(path("DATA_F/SAVED.CSV"));
+            EXPECT_EQ(s.data.DATA_FILE_PATH, path("DATA_F/SAVED.CSV"));
+            EXPECT_EQ(w->text("EDIT9"), w->text("EDIT6"));
+            EXPECT_EQ(w->text("EDIT14"), w->text("EDIT11"));
+            return {w->text("EDIT6"), w->text("EDIT11")};
+        }
+        case TitleReader::MonitorPlot: {
+            platform::RecordingCanvas drawn;
+            present::plot::drawMonitorPlot(
+                drawn, windows::main::calc::monitorInput(*w, windows::main::calc::MonitorSource::Redraw));
+            const auto title = [&](const QString& prefix) {
+                const auto* e = korvel::testing::textStarting(drawn, prefix);
+                return e ? e->op.text.mid(prefix.size()).trimmed().toStdString() : "<none>";
+            };
+            return {title(QStringLiteral("X : ")), title(QStringLiteral("Y : "))};
+        }
+        case TitleReader::GraphWindow: {
+            korvel::testing::userClick(widget("BUTTON4"));
+            settle();
+            platform::FormWindow* graph = s.windows.FORM2_OBJECT.data();
+            if (!graph) return {"<no graph window>", ""};
+            // The scatter plot draws its axis titles from the record the
+            // graph window opened with.
+            const ReadTitles& inForce = std::get<0>(GetParam()).inForce;
+            EXPECT_EQ(s.mainGraph.X_AXIS_TITLE, inForce.x);
+            EXPECT_EQ(s.mainGraph.Y_AXIS_TITLE, inForce.y);
+            const QString chart = QString::fromStdString(graph->control("EDIT17").text());
+            if (!chart.startsWith(QStringLiteral("相関性：")))
+                return {"<chart title " + chart.toStdString() + ">", ""};
+            return titlesOfVs(chart.mid(4), QStringLiteral("(X)"), QStringLiteral("(Y)"));
+        }
+        }
+        return {};
+    }
+
+private:
+    // The printout of `button` to PDF, its correlation line read back.
+    ReadTitles printed(const char* button, std::initializer_list<Answer> answers)
+    {
+        const std::string pdf = out.filePath("printout.pdf").toStdString();
+        harness.printToPdf(pdf);
+        platform::dialogScript().answers = answers;
+        korvel::testing::userClick(widget(button));
+        settle();
+        harness.printToPdf({});
+        for (const QString& line : korvel::testing::pdfText(pdf).split(QLatin1Char('\n')))
+            if (line.contains(QStringLiteral(" vs "))) {
+                const qsizetype colon = line.lastIndexOf(QStringLiteral("："));
+                return titlesOfVs(colon < 0 ? line : line.mid(colon + 1));
+            }
+        return {"<no titles printed>", ""};
+    }
+    // SAVE under a new name; the side file it wrote.
+    std::string saved()
+    {
+        const std::string csv = path("DATA_F/SAVED.CSV");
+        clickSave(csv);
+        EXPECT_TRUE(exists(csv));
+        return path("DATA_F/SAVED.VSC");
+    }
+};
+
+// Every reader of the titles takes the one last committed, the refused text
+// in the box and the reset headings notwithstanding.
+TEST_P(TitleThroughNo, EveryReaderTakesTheTitleLastCommitted)
+{
+    const auto& [t, reader] = GetParam();
+    EXPECT_EQ(read(reader), t.inForce);
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, TitleThroughNo,
+                         ::testing::Combine(::testing::ValuesIn(kTitlesBeforeNo), ::testing::ValuesIn(kTitleReaders)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + nameOf(std::get<1>(info.param));
+                         });
 
 }  // namespace
