@@ -100,14 +100,59 @@ void fillReducedSet(Session& s, std::span<const int> kept)
     o.REDUCED_COUNT = int(k);
 }
 
+namespace {
+
+// Each result field a drawing of the pairs kept writes (the view's own, a
+// page's write-back), beside the field its all-pairs value waits in. The
+// view's opening and its end both go through these rows, so that what one
+// keeps aside the other puts back, field for field.
+template <class T>
+struct HeldAside {
+    T StatResults::*shown;
+    T OutlierSet::*kept;
+};
+constexpr HeldAside<double> kHeldNumbers[] = {
+    {&StatResults::RESIDUAL_SD, &OutlierSet::KEPT_RESIDUAL_SD},
+    {&StatResults::LS_LINE_INTERCEPT, &OutlierSet::KEPT_LS_LINE_INTERCEPT},
+    {&StatResults::LS_LINE_SLOPE, &OutlierSet::KEPT_LS_LINE_SLOPE},
+    {&StatResults::DEMING_LINE_INTERCEPT, &OutlierSet::KEPT_DEMING_LINE_INTERCEPT},
+    {&StatResults::DEMING_LINE_SLOPE, &OutlierSet::KEPT_DEMING_LINE_SLOPE},
+};
+constexpr HeldAside<bool> kHeldSwitches[] = {
+    {&StatResults::LS_SYX_UNAVAILABLE, &OutlierSet::KEPT_LS_SYX_UNAVAILABLE},
+    {&StatResults::DEMING_SYX_UNAVAILABLE, &OutlierSet::KEPT_DEMING_SYX_UNAVAILABLE},
+    {&StatResults::DEMING_LINE_UNAVAILABLE, &OutlierSet::KEPT_DEMING_LINE_UNAVAILABLE},
+};
+
+enum class Held { Aside, Back };
+
+void moveHeld(Session& s, Held way)
+{
+    const auto move = [&](const auto& rows) {
+        for (const auto& row : rows) {
+            if (way == Held::Aside) s.outliers.*row.kept = s.stats.*row.shown;
+            else s.stats.*row.shown = s.outliers.*row.kept;
+        }
+    };
+    move(kHeldNumbers);
+    move(kHeldSwitches);
+}
+
+}  // namespace
+
+void enterReducedView(Session& s)
+{
+    OutlierSet& o = s.outliers;
+    if (!o.GRAPH_OUTLIERS_REMOVED) moveHeld(s, Held::Aside);
+    o.GRAPH_OUTLIERS_REMOVED = true;
+}
+
 void leaveReducedView(Session& s)
 {
     s.graphWindow.scales.leaveReducedView();
     OutlierSet& o = s.outliers;
     if (!o.GRAPH_OUTLIERS_REMOVED) return;
-    s.stats.RESIDUAL_SD = o.KEPT_RESIDUAL_SD;
-    s.stats.LS_SYX_UNAVAILABLE = o.KEPT_LS_SYX_UNAVAILABLE;
-    s.stats.DEMING_SYX_UNAVAILABLE = o.KEPT_DEMING_SYX_UNAVAILABLE;
+    moveHeld(s, Held::Back);
     o.GRAPH_OUTLIERS_REMOVED = false;
 }
 

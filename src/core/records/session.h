@@ -104,8 +104,9 @@ struct CalcResult {
 // - a report page's write-back step (present/pages/page_write_back.cpp),
 //   after its drawing: the page table (present/pages/page_slots.cpp) names
 //   which page's figures another page shows;
-// - putting the kept figures back when the graph's outliers come back in
-//   (core/records/session.cpp): RESIDUAL_SD and the Syx flags.
+// - putting the all-pairs figures back when the graph's outliers come back
+//   in (core/records/session.cpp): the lines, RESIDUAL_SD and the Syx and
+//   line flags that the reduced view and its pages wrote for the pairs kept.
 // LAMBDA_TEXT is the λ setting, written where λ is entered or read.
 struct StatResults {
     bool LS_SYX_UNAVAILABLE = false;
@@ -250,11 +251,15 @@ struct OutlierSet {
     std::vector<std::string> REDUCED_TEXT = std::vector<std::string>(1);
     // Syx of the least-squares line of the graph window's kept pairs.
     double REDUCED_LS_SYX = 0;
-    // The all-pairs values of the three result fields the graph window's
-    // reduced view overwrites, put back when the view is left.
+    // The all-pairs values of the result fields that the graph window's
+    // reduced view, and every page drawn in it, write for the pairs kept:
+    // kept aside when the view opens, put back when it ends.
     double KEPT_RESIDUAL_SD = 0;
     bool KEPT_LS_SYX_UNAVAILABLE = false;
     bool KEPT_DEMING_SYX_UNAVAILABLE = false;
+    double KEPT_LS_LINE_INTERCEPT = 0, KEPT_LS_LINE_SLOPE = 0;
+    double KEPT_DEMING_LINE_INTERCEPT = 0, KEPT_DEMING_LINE_SLOPE = 0;
+    bool KEPT_DEMING_LINE_UNAVAILABLE = false;
 };
 
 // The last completed bootstrap of the evaluation window, written as a whole
@@ -415,8 +420,15 @@ std::string pairText(const DataSet& d, int pair, int column);
 // PAIR_TEXT, in that order; rows k+1..N are zero and empty. REDUCED_COUNT = k.
 void fillReducedSet(Session& s, std::span<const int> kept);
 
+// Opens the graph window's reduced view (the flag goes to 1): the result
+// fields its drawings and pages write for the pairs kept (the lines as
+// drawn, RESIDUAL_SD, the Syx and line switches) are kept aside, unless the
+// view is shown already.
+void enterReducedView(Session& s);
+
 // Ends the graph window's reduced view: while it is shown, the all-pairs
-// RESIDUAL_SD and the two Syx switches come back and the flag goes to 0; the
+// values of those fields come back and the flag goes to 0, so that nothing
+// a drawing of the pairs kept wrote is read by one of all pairs; the
 // window's scales are those of all pairs again, but for what the user set.
 void leaveReducedView(Session& s);
 

@@ -43,6 +43,7 @@ using records::MainGraphSettings;
 using records::OutlierSet;
 using records::Session;
 using records::StatResults;
+using records::enterReducedView;
 using records::fillReducedSet;
 using records::leaveReducedView;
 using records::rsValueShown;
@@ -827,14 +828,10 @@ std::optional<stats::ReducedStatistics> openReducedView(platform::FormWindow& w,
         platform::msgBox(&w, text, "BAD DATA", platform::Buttons::OK, platform::Icon::Information);
         return std::nullopt;
     }
-    // The all-pairs values come back when the view is left.
+    // What the view and its pages write for the pairs kept is of the view
+    // alone: the all-pairs values come back when it is left.
+    enterReducedView(s);
     StatResults& out = s.stats;
-    if (!o.GRAPH_OUTLIERS_REMOVED) {
-        o.KEPT_RESIDUAL_SD = out.RESIDUAL_SD;
-        o.KEPT_LS_SYX_UNAVAILABLE = out.LS_SYX_UNAVAILABLE;
-        o.KEPT_DEMING_SYX_UNAVAILABLE = out.DEMING_SYX_UNAVAILABLE;
-    }
-    o.GRAPH_OUTLIERS_REMOVED = true;
     fillReducedSet(s, kept);
     out.LS_SYX_UNAVAILABLE = r.lsSyxUnavailable;
     out.DEMING_SYX_UNAVAILABLE = r.demingSyxUnavailable;
