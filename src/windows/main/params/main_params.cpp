@@ -101,9 +101,17 @@ void titleChanged(MainForm& m, const TitleBox& b)
     // Enter is a command: a write that fails ends it and is told every time.
     // The line break is out of the box first: left in, it would make every
     // key after a failed write another Enter.
+    // Nor is a title whose write failed in force: a refused text typed after
+    // it gives way to the title committed before, not to this one.
+    const auto inForce = m.s.mainGraph.titlesInForce;
     m.setText(b.box, *splitCommit(m.text(b.box), platform::CommitBlanks::Keep));
     m.control(b.box).caretToEnd();
-    MIDA_KESU(m);
+    try {
+        MIDA_KESU(m);
+    } catch (...) {
+        m.s.mainGraph.titlesInForce = inForce;
+        throw;
+    }
     std::string title = titleForRecord(*committed);
     if (title.empty()) title = b.defaultTitle;
     m.setText(b.box, title);
