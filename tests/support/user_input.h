@@ -63,15 +63,18 @@ inline void userKey(QWidget* to, int key, Qt::KeyboardModifiers mods = Qt::NoMod
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
-// The item after the one shown picked in a drop-down list, as the user picks
-// it: a click opens the list, the arrow key moves to the next item (to the
-// one before at the last), Enter chooses it.
-inline void userPickNext(QComboBox* combo)
+// The item `row` of a drop-down list picked as the user picks it: a click
+// opens the list, the arrow keys move to the item, Enter chooses it. (A
+// click on the item is not used: the list ignores a release that comes
+// within a double-click's time of its opening.)
+inline void userPick(QComboBox* combo, int row)
 {
     userClick(combo);
     QAbstractItemView* view = combo->view();
     QWidget* keys = view->isVisible() ? static_cast<QWidget*>(view) : combo;
-    userKey(keys, combo->currentIndex() + 1 < combo->count() ? Qt::Key_Down : Qt::Key_Up);
+    const int from = view->isVisible() && view->currentIndex().isValid() ? view->currentIndex().row()
+                                                                          : combo->currentIndex();
+    for (int at = from; at != row; at += row > at ? 1 : -1) userKey(keys, row > at ? Qt::Key_Down : Qt::Key_Up);
     if (view->isVisible()) {
         // As the window system delivers a key: the shortcut override first,
         // which the open list takes Enter from.
@@ -81,6 +84,13 @@ inline void userPickNext(QComboBox* combo)
         if (!override.isAccepted()) userKey(view, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     }
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+// The item after the one shown picked (the one before at the last).
+inline void userPickNext(QComboBox* combo)
+{
+    const int at = combo->currentIndex();
+    userPick(combo, at + 1 < combo->count() ? at + 1 : at - 1);
 }
 
 }  // namespace korvel::testing

@@ -128,6 +128,46 @@ const AxisControls kXAxis{"EDIT8", "EDIT7", files::VscField::MAIN_X_MIN, files::
 const AxisControls kYAxis{"EDIT13", "EDIT12", files::VscField::MAIN_Y_MIN,
                           files::VscField::MAIN_Y_INTERVAL};
 
+// The division count that the division list's item shows.
+void takeDivisionsShown(MainForm& m)
+{
+    guarded([&] {
+        m.s.mainGraph.AXIS_DIVISIONS = numeric::toInt16(numeric::val(numeric::trim(comboText(m.control("COMBO1")))));
+    });
+}
+
+// The scale the minimum and interval boxes give (or the fields stored over
+// them), in the decimals and divisions in use, becomes the scale drawn: the
+// records the plots and pages read, and the last one accepted, which the six
+// boxes show.
+void takeGivenScale(MainForm& m, const files::SettingsFields& f)
+{
+    MainGraphSettings& g = m.s.mainGraph;
+    const int d = m.s.data.DECIMAL_PLACES;
+    const stats::AxisScale x = givenScale(m, f, kXAxis);
+    const stats::AxisScale y = givenScale(m, f, kYAxis);
+    storeAxisScale(x, d, &numeric::formatX, g.SCALE_X, xAxisTexts(g));
+    storeAxisScale(y, d, &numeric::formatY, g.SCALE_Y, yAxisTexts(g));
+    // The scale drawn is the last one accepted, and its boxes show it: a
+    // refused entry later goes back to it, scales the user typed and the
+    // program took included.
+    windows::main::params::acceptScale(m, windows::main::params::AcceptedFrom::Drawn);
+    windows::main::params::showAcceptedScale(m);
+    // The ends the scale reaches are those of the scale just accepted.
+    if (std::exchange(m.scaleCheck.holdShownScale, false)) {
+        using records::ScaleBox;
+        const auto ends = [&g](ScaleBox min, ScaleBox max) {
+            const auto size = [&g](ScaleBox b) {
+                return std::fabs(numeric::readValue(g.scale[b].text, numeric::Overflow::SignedInfinity));
+            };
+            const double e = std::max(size(min), size(max));
+            return std::isfinite(e) ? e : 0.0;
+        };
+        g.scale.xLargest = std::max(g.scale.xLargest, ends(ScaleBox::XMin, ScaleBox::XMax));
+        g.scale.yLargest = std::max(g.scale.yLargest, ends(ScaleBox::YMin, ScaleBox::YMax));
+    }
+}
+
 // The parameter stage and the drawing of one redraw, from the row count on.
 void redrawOnce(MainForm& m)
 {
@@ -140,6 +180,15 @@ void redrawOnce(MainForm& m)
         // in force, not those of a data set before a paste.
         for (const auto& [box, copy] : {std::pair{"EDIT6", "EDIT9"}, std::pair{"EDIT11", "EDIT14"}})
             m.setText(copy, numeric::trim(windows::main::params::titleInForce(m, box)));
+        // A list emptied since the calculation keeps its scale in force: the
+        // divisions and the scale its boxes now set (the setting just stored
+        // from them) are taken whole, as a redraw takes them, so that the
+        // maxima, the scale a refusal puts back and the graph window's axes
+        // are those the boxes show.
+        if (!windows::main::params::divisionsBlank(m)) {
+            takeDivisionsShown(m);
+            takeGivenScale(m, {});
+        }
         return;
     }
 
@@ -169,7 +218,7 @@ void redrawOnce(MainForm& m)
             combo.setIndex(*i);
     });
     // The list's own item.
-    guarded([&] { g.AXIS_DIVISIONS = numeric::toInt16(numeric::val(numeric::trim(comboText(combo)))); });
+    takeDivisionsShown(m);
 
     // Titles.
     struct Title {
@@ -199,31 +248,9 @@ void redrawOnce(MainForm& m)
             s.data.DECIMAL_PLACES_SETTING = *d;
     });
     s.data.DECIMAL_PLACES = s.data.DECIMAL_PLACES_SETTING;
-    const int d = s.data.DECIMAL_PLACES;
-    showDecimals(m, d);
+    showDecimals(m, s.data.DECIMAL_PLACES);
 
-    const stats::AxisScale x = givenScale(m, f, kXAxis);
-    const stats::AxisScale y = givenScale(m, f, kYAxis);
-    storeAxisScale(x, d, &numeric::formatX, g.SCALE_X, xAxisTexts(g));
-    storeAxisScale(y, d, &numeric::formatY, g.SCALE_Y, yAxisTexts(g));
-    // The scale drawn is the last one accepted, and its boxes show it: a
-    // refused entry later goes back to it, scales the user typed and the
-    // program took included.
-    windows::main::params::acceptScale(m, windows::main::params::AcceptedFrom::Drawn);
-    windows::main::params::showAcceptedScale(m);
-    // The ends the scale reaches are those of the scale just accepted.
-    if (std::exchange(m.scaleCheck.holdShownScale, false)) {
-        using records::ScaleBox;
-        const auto ends = [&g](ScaleBox min, ScaleBox max) {
-            const auto size = [&g](ScaleBox b) {
-                return std::fabs(numeric::readValue(g.scale[b].text, numeric::Overflow::SignedInfinity));
-            };
-            const double e = std::max(size(min), size(max));
-            return std::isfinite(e) ? e : 0.0;
-        };
-        g.scale.xLargest = std::max(g.scale.xLargest, ends(ScaleBox::XMin, ScaleBox::XMax));
-        g.scale.yLargest = std::max(g.scale.yLargest, ends(ScaleBox::YMin, ScaleBox::YMax));
-    }
+    takeGivenScale(m, f);
 
     DRAW_MONITOR_PLOT(m, MonitorSource::Redraw);
     m.timer("TIMER1").setEnabled(true);

@@ -2,12 +2,14 @@
 #include <QFile>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QTextCursor>
 
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 
 #include "core/files/fixed_record_file.h"
@@ -22,6 +24,7 @@
 #include "windows/main/calc/monitor.h"
 #include "support/app_fixture.h"
 #include "support/user_input.h"
+#include "windows/graph/graph_window.h"
 
 using present::kBadDataTitle;
 using present::kOutOfRangeText;
@@ -178,17 +181,25 @@ protected:
         click("BUTTON1");
         activate();
         ASSERT_EQ(m().text("EDIT8") + " " + m().text("EDIT7") + " " + m().text("EDIT10"), "0.00 21.00 105.00");
-        for (int i = 0; i < 2; ++i) {
+        ASSERT_NO_FATAL_FAILURE(deleteEveryRow());
+    }
+    // Every row of the list deleted, the first each time, with a
+    // double-click and はい.
+    void deleteEveryRow()
+    {
+        for (int n = m().control("LIST1").count(); n > 0; --n) {
             platform::dialogScript().answers = {platform::Answer::Yes};
-            m().control("LIST1").setTopRow(0);
-            auto* view = static_cast<QAbstractItemView*>(widget("LIST1"));
-            korvel::testing::userClick(view->viewport(), view->visualRect(view->model()->index(0, 0)).center(),
-                                       true);
-            settle();
+            clickRow(0, true);
             activate();
         }
         ASSERT_EQ(m().control("LIST1").count(), 0);
         platform::dialogScript().shown.clear();
+    }
+    // The item COMBO1 shows.
+    std::string divisionsShown()
+    {
+        platform::Control& c = m().control("COMBO1");
+        return c.index() < 0 ? std::string() : c.item(c.index());
     }
 };
 
@@ -803,7 +814,8 @@ TEST_F(ParamsWindow, RefusedEntryStillSettlesTheNextBoxWhileTheWindowComesBackFr
     type("EDIT8", "500\n");
     EXPECT_EQ(messages(), 1u);
     EXPECT_EQ(m().text("EDIT8"), "10.0");
-    EXPECT_EQ(m().control("EDIT13").selectedText(), "10");
+    // The whole of the Y minimum, shown in the decimals in use by the redraw.
+    EXPECT_EQ(m().control("EDIT13").selectedText(), "10.0");
     EXPECT_TRUE(m().control("EDIT8").selectedText().empty());
 }
 
@@ -1194,11 +1206,98 @@ TEST_F(ParamsWindow, ARefusalAfterTheListWasEmptiedPutsBackTheTextsLastAccepted)
     enter("EDIT7", "111.00");
     ASSERT_EQ(messages(), 0u) << lastMessage();
     const std::string accepted = scaleTexts();
-    ASSERT_EQ(accepted.substr(0, 18), "0.00 111.00 105.00");
+    ASSERT_EQ(accepted.substr(0, 18), "0.00 111.00 555.00");
     enter("EDIT8", "962.00");
     EXPECT_EQ(lastMessage(), kRange);
     EXPECT_EQ(messages(), 1u);
     EXPECT_EQ(scaleTexts(), accepted);
+}
+
+// On a list emptied since the calculation, a division picked or an interval
+// set is taken whole, as with rows listed: the maxima reach what the boxes
+// set, a refusal after it puts back what they showed, and GRAPH draws the
+// axes and shows the division count they show.
+TEST_F(ParamsWindow, OnAListEmptiedSinceTheCalculationADivisionOrIntervalIsTakenWhole)
+{
+    // Three pairs opened (X to 109.2 in five divisions, one decimal), or
+    // two pasted and 計算 (two decimals, no file: no GRAPH).
+    constexpr const char* kOpened = "-499945.8 100011.0 109.2 -999999.0 200033.0 166.0 ";
+    constexpr const char* kPasted = "0.00 40.00 200.00 0.00 24.00 120.00 ";
+    const auto typeInto = [&](const char* box, const char* value) {
+        clickInto(box);
+        selectAllAtFocus();
+        ASSERT_TRUE(typeAtFocus(value));
+    };
+    struct Case {
+        const char* name;
+        bool opened;
+        std::function<void()> set;
+        const char* divisions;  // COMBO1's item afterwards
+        const char* shown;      // the six boxes afterwards
+    };
+    const Case cases[] = {
+        {"the division list's 4",
+         true,
+         [&] { korvel::testing::userPick(static_cast<QComboBox*>(widget("COMBO1")), 0); },
+         " 4",
+         "-499945.8 100011.0 -99901.8 -999999.0 200033.0 -199867.0 "},
+        {"17.5 and Enter in the X interval", false, [&] { enter("EDIT7", "17.5"); }, " 5",
+         "0.00 17.50 87.50 0.00 24.00 120.00 "},
+        {"30 left in the Y interval, then 更新",
+         false,
+         [&] {
+             typeInto("EDIT12", "30");
+             click("BUTTON6");
+         },
+         " 5", "0.00 40.00 200.00 0.00 30.00 150.00 "},
+        {"250000 and Enter in the Y interval", true, [&] { enter("EDIT12", "250000"); }, " 5",
+         "-499945.8 100011.0 109.2 -999999.0 250000.0 250001.0 "},
+    };
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        if (c.opened) {
+            openShown("EMPTIED" + std::to_string(i) + ".CSV", "3,162.7\r\n107.4,-999999\r\n20,25\r\n");
+            ASSERT_EQ(scaleTexts(), kOpened);
+        } else {
+            m().show();
+            activate();
+            platform::setClipboardText("170.25,100.5\r\n20.5,30.75\r\n");
+            platform::dialogScript().answers = {platform::Answer::Yes};
+            click("BUTTON12");
+            activate();
+            platform::dialogScript().answers = {platform::Answer::Yes};
+            click("BUTTON1");
+            activate();
+            ASSERT_EQ(scaleTexts(), kPasted);
+        }
+        ASSERT_NO_FATAL_FAILURE(deleteEveryRow());
+        c.set();
+        activate();
+        EXPECT_EQ(messages(), 0u) << lastMessage();
+        EXPECT_EQ(divisionsShown(), c.divisions);
+        EXPECT_EQ(scaleTexts(), c.shown);
+        // A minimum far beyond the data: refused, the boxes back to what they showed.
+        enter("EDIT8", "99999999");
+        EXPECT_EQ(messages(), 1u);
+        EXPECT_EQ(lastMessage(), kRange);
+        EXPECT_EQ(divisionsShown(), c.divisions);
+        EXPECT_EQ(scaleTexts(), c.shown);
+        if (!c.opened) continue;
+        // GRAPH: the graph window's division count and the X axis its plots
+        // are drawn on are those the boxes show.
+        const auto value = [&](const char* box) { return numeric::readValue(m().text(box), numeric::Overflow::Zero); };
+        const double xMin = value("EDIT8"), xMax = value("EDIT10");
+        click("BUTTON4");
+        windows::graph::GraphForm* g = windows::graph::graphForm(m());
+        ASSERT_TRUE(g && g->isVisible());
+        EXPECT_EQ(g->control("COMBO2").text(), c.divisions);
+        EXPECT_EQ(s.graphWindow.DIFF_X_DIVISIONS, std::stoi(c.divisions));
+        EXPECT_EQ(s.graphWindow.RESID_X_MIN, xMin);
+        EXPECT_EQ(s.graphWindow.RESID_X_MAX, xMax);
+        click(*g, "BUTTON7");
+        activate();
+    }
 }
 
 // Two pairs lie on their structural line: the pair at X = 0 is attributed
@@ -1346,3 +1445,4 @@ TEST_F(ParamsWindow, AResidueOfTheLineBelowAWrittenXTakesNoWiderXInterval)
     ASSERT_EQ(s.data.PAIR_COUNT, 2);
     EXPECT_EQ(scaleTexts(), "-0.026 0.013 0.039 -0.016 0.008 0.024 ");
 }
+
