@@ -1,6 +1,8 @@
 #include "windows/main/params/main_params.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "core/files/file_io.h"
@@ -183,6 +185,7 @@ struct Rewrite {
 struct IntervalBox {
     const char* box;
     const char* maxBox;
+    const char* minBox;
     records::ScaleBox scaleBox;
     double MainGraphSettings::*largest;
     std::initializer_list<Rewrite> others;
@@ -193,6 +196,7 @@ const IntervalBox& xInterval()
 {
     static const IntervalBox b{"EDIT7",
                                "EDIT10",
+                               "EDIT8",
                                records::ScaleBox::XInterval,
                                &MainGraphSettings::STEP_CHECK_X_MAX,
                                {{"EDIT12", true}},
@@ -203,6 +207,7 @@ const IntervalBox& yInterval()
 {
     static const IntervalBox b{"EDIT12",
                                "EDIT15",
+                               "EDIT13",
                                records::ScaleBox::YInterval,
                                &MainGraphSettings::STEP_CHECK_Y_MAX,
                                {{"EDIT7", true}, {"EDIT8", false}, {"EDIT13", false}},
@@ -220,7 +225,10 @@ int divisionCount(MainForm& m)
 }
 
 // An interval as Enter takes it: in the decimals in use, raised (and told)
-// where its divisions reach less than a fifteenth of the axis's data.
+// where its divisions reach less than a fifteenth of the axis's data. The
+// axis is drawn with it from the minimum box as the checks of the run left
+// it (a refusal has put the last accepted one back), which the run stores
+// beside it.
 struct LimitedInterval {
     std::string text;
     bool raised = false;
@@ -228,7 +236,8 @@ struct LimitedInterval {
 LimitedInterval limitedInterval(MainForm& m, const IntervalBox& b, double v, int divisions)
 {
     const int d = m.s.data.DECIMAL_PLACES;
-    const IntervalLimit lim = limitInterval(v, d, divisions, m.s.mainGraph.*b.largest);
+    const double minimum = numeric::readValue(m.text(b.minBox), numeric::Overflow::SignedInfinity);
+    const IntervalLimit lim = limitInterval(v, d, divisions, m.s.mainGraph.*b.largest, minimum);
     if (lim.tooSmall) showBadData(m, kTooSmallText);
     return {shownValue(lim.interval, d, numeric::numberText(lim.interval)), lim.tooSmall};
 }
@@ -310,15 +319,52 @@ void focusSettled(MainForm& m, const std::string& box, bool inputMethodOn)
 
 // ---- pure rules ----
 
-IntervalLimit limitInterval(double value, int d, int divisions, double largest)
+namespace {
+
+// Whether n divisions of `interval` span a fifteenth of `largest`.
+bool spansFifteenth(double interval, int n, double largest)
+{
+    return !numeric::below(numeric::Written(interval).times(n), numeric::Written(largest).over(15));
+}
+
+// The least whole number k >= `least` for which `holds(k)`, which holds
+// from some k on, found from `guess`: the binary quotient it was made
+// from may miss a whole number by its residue either way.
+template <class Holds>
+std::int64_t leastHolding(double guess, std::int64_t least, Holds holds)
+{
+    constexpr double kFar = 1e15;  // beyond any interval a box can show
+    std::int64_t k =
+        guess > static_cast<double>(least) && guess < kFar ? static_cast<std::int64_t>(std::ceil(guess)) : least;
+    while (k > least && holds(k - 1)) --k;
+    for (int step = 0; step < 4 && !holds(k); ++step) ++k;
+    return k;
+}
+
+}  // namespace
+
+IntervalLimit limitInterval(double value, int d, int divisions, double largest, double minimum)
 {
     IntervalLimit r{std::fabs(numeric::roundR(value, d)), false};
-    if (divisions <= 0) return r;
-    if (r.interval * divisions < largest / 15) {
-        r.tooSmall = true;
-        r.interval = std::fabs(std::floor(largest / divisions));
-        if (r.interval == 0) r.interval = present::scale::unitOf(d);
+    if (divisions <= 0 || spansFifteenth(r.interval, divisions, largest)) return r;
+    r.tooSmall = true;
+    // Whole units of the decimals: k units are the interval k / perUnit.
+    const double perUnit = std::round(1 / present::scale::unitOf(d));
+    const double n = divisions;
+    const auto interval = [perUnit](std::int64_t k) { return static_cast<double>(k) / perUnit; };
+    const std::int64_t spanning = leastHolding(largest / 15 / n * perUnit, 1, [&](std::int64_t k) {
+        return spansFifteenth(interval(k), divisions, largest);
+    });
+    std::int64_t reaching = 1;
+    if (std::isfinite(minimum)) {
+        // The axis's end as the plot draws it from this minimum.
+        const auto reaches = [&](std::int64_t k) {
+            const double end = stats::givenAxisScale(minimum, interval(k), d, divisions).max;
+            return numeric::atLeast(numeric::Written(end), numeric::Written(largest));
+        };
+        reaching = leastHolding((largest - numeric::roundR(minimum, d)) / n * perUnit, 1, reaches);
     }
+    r.interval = interval(std::max(spanning, reaching));
     return r;
 }
 

@@ -103,6 +103,9 @@ inline std::optional<std::string> lambdaText(std::string_view typed)
     return v;
 }
 
+// v brought to d decimals as the program rounds (below).
+inline double roundTo(double v, int d);
+
 // A number in d decimals, as the scale boxes show it.
 inline std::string fixed(double v, int d)
 {
@@ -326,6 +329,34 @@ struct Model {
         return l;
     }
 
+    // Whether `divisions` intervals of v span less than a fifteenth of the
+    // largest value calculated on an axis, judged as written: a product a
+    // binary residue short of it is not less.
+    bool spansTooLittle(double v, int divisions, int axis) const
+    {
+        const double top = largest(axis);
+        return divisions > 0 && v * divisions * 15 < top - 1e-9 * std::max(1.0, std::fabs(top));
+    }
+
+    // The interval put in place of one too small for an axis: the least in
+    // units of the decimals in use whose divisions span a fifteenth of the
+    // largest value calculated and, from the minimum its box shows, reach it.
+    double raisedInterval(int axis, int divisions) const
+    {
+        const double perUnit = std::pow(10.0, decimals);
+        const double top = largest(axis), residue = 1e-9 * std::max(1.0, std::fabs(top));
+        const double from = valueOf(trim(scales[axis == 0 ? XMin : YMin]));
+        double units = std::max(1.0, std::ceil(top / 15 / divisions * perUnit - 1e-9));
+        // The axis ends where the plot draws it from that minimum, at
+        // min + n x interval brought to the decimals.
+        for (double k = std::max(1.0, std::floor((top - from) / divisions * perUnit));; ++k)
+            if (roundTo(from + k / perUnit * divisions, decimals) >= top - residue) {
+                units = std::max(units, k);
+                break;
+            }
+        return units / perUnit;
+    }
+
     // A value typed into a minimum or interval box and Enter: a refusal puts
     // the last accepted texts back into every box (true); an accepted value
     // is shown in the decimals in use, and the boxes become the data set's
@@ -347,10 +378,9 @@ struct Model {
         }
         const double unit = std::pow(10.0, decimals);
         v = std::round(v * unit) / unit;
-        if (isInterval(b) && divisions > 0 && v * divisions < largest(axisOf(b)) / 15) {
+        if (isInterval(b) && spansTooLittle(v, divisions, axisOf(b))) {
             r.tooSmall = true;
-            v = std::fabs(std::floor(largest(axisOf(b)) / divisions));
-            if (v == 0) v = 1 / unit;
+            v = raisedInterval(axisOf(b), divisions);
         }
         scales[static_cast<size_t>(b)] = fixed(v, decimals);
         accepted = scales;
@@ -406,11 +436,9 @@ struct Model {
             const double v = valueOf(trim(t)), last = valueOf(trim(accepted[static_cast<size_t>(b)]));
             if (trim(t).empty() || !std::isfinite(v) || v == 0 || v == last) continue;
             const double r = std::fabs(std::round(v * unit) / unit);
-            if (divisions > 0 && r * divisions < largest(axisOf(b)) / 15) {
+            if (spansTooLittle(r, divisions, axisOf(b))) {
                 ++raised;
-                double up = std::fabs(std::floor(largest(axisOf(b)) / divisions));
-                if (up == 0) up = 1 / unit;
-                t = fixed(up, decimals);
+                t = fixed(raisedInterval(axisOf(b), divisions), decimals);
             }
         }
         redrawn();
@@ -930,8 +958,6 @@ struct Screened {
     std::vector<size_t> outliers;  // their places among the pairs, from 0
     bool ambiguous = false;
 };
-
-inline double roundTo(double v, int d);
 
 // The line a list prints for four times a mean: rounded to `places`
 // decimals, or to the fewest more that show it when that reads 0;

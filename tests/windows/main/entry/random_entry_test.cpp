@@ -4298,6 +4298,20 @@ TEST(RandomEntrySequences, AfterTheEvaluationsRejectionAValueIsJudgedForThePairs
             }
 }
 
+// Intervals too small for the pairs, one with Enter, one left for 更新:
+// each gives way to the least whose divisions from the minimum in force
+// reach the axis's largest value (X from 10.0 to 18.8, Y from 0.0 to
+// 28.4), as the monitor, the graph window and the next OPEN show it.
+TEST(RandomEntrySequences, AnIntervalTooSmallGivesWayToOneWhoseAxisReachesThePairs)
+{
+    const Outcome o =
+        playFresh({openFile("PLAIN.CSV"), scaleTyped(entry_model::XMin, "10"), scaleTyped(entry_model::XStep, "0.1"),
+                   scaleLeft(entry_model::YStep, "0.1", entry_model::XMin), make(Act::Update), graphWith({}),
+                   openFile("PLAIN.CSV")},
+                  false);
+    EXPECT_TRUE(o.failure.empty()) << o.failure;
+}
+
 TEST(RandomEntryFaults, EachKnownFaultHasASequenceThatShowsIt)
 {
     const LeaveOut& leave = LeaveOut::fromEnvironment();

@@ -22,6 +22,8 @@
 #include "present/plot/update_hint.h"
 #include "present/plot/monitor_plot.h"
 #include "windows/main/calc/monitor.h"
+#include "windows/graph/graph_render.h"
+#include "windows/graph/graph_window.h"
 #include "support/app_fixture.h"
 #include "support/user_input.h"
 #include "windows/graph/graph_window.h"
@@ -1381,16 +1383,18 @@ TEST_F(ParamsWindow, ADecimalsButtonDrawsAMinimumLeftSinceTheLastStore)
 
 // The update button and the division list apply an interval typed and left
 // without Enter, judged as Enter judges it: too small for the data, it is
-// raised with a word, not drawn with every pair off the plot.
+// raised with a word to the least whose divisions reach the largest value,
+// not drawn with every pair off the plot.
 TEST_F(ParamsWindow, AnIntervalLeftWithoutEnterIsJudgedAsEnterBeforeTheUpdateOrTheDivisionListDraws)
 {
     struct Way {
         const char* name;
         std::function<void()> apply;
-        const char* raised;  // floor(307.849 / divisions)
+        const char* raised;  // the least interval whose divisions from 0 reach 307.849
+        const char* max;
     };
     const Way ways[] = {
-        {"update button", [&] { click("BUTTON6"); }, "61.000"},
+        {"update button", [&] { click("BUTTON6"); }, "61.570", "307.850"},
         {"division list",
          [&] {
              QWidget* list = widget("COMBO1");
@@ -1400,7 +1404,7 @@ TEST_F(ParamsWindow, AnIntervalLeftWithoutEnterIsJudgedAsEnterBeforeTheUpdateOrT
              korvel::testing::userKey(list, Qt::Key_Down);
              ASSERT_EQ(m().control("COMBO1").item(m().control("COMBO1").index()), " 6");
          },
-         "51.000"},
+         "51.309", "307.854"},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
@@ -1417,8 +1421,130 @@ TEST_F(ParamsWindow, AnIntervalLeftWithoutEnterIsJudgedAsEnterBeforeTheUpdateOrT
         EXPECT_EQ(messages(), 1u);
         EXPECT_EQ(lastMessage(), kSmall);
         EXPECT_EQ(m().text("EDIT12"), way.raised);
+        EXPECT_EQ(m().text("EDIT15"), way.max);
     }
 }
+
+// ---- an interval too small for the data ----
+
+// What the user types before the interval, Enter or not.
+struct Typed {
+    const char* box;
+    const char* text;
+    bool enter = true;
+};
+
+// An interval refused as too small, and what takes its place.
+struct Replacement {
+    const char* name;
+    const char* data;  // the lines of the data file OPEN reads
+    std::vector<Typed> before;
+    const char* box;             // EDIT7 or EDIT12
+    const char* typed;           // left there, then Enter or 更新
+    bool update;                 // 更新 applies it, not Enter
+    const char *interval, *max;  // the interval box and the maximum box afterwards
+};
+
+void PrintTo(const Replacement& r, std::ostream* os) { *os << r.name; }
+
+// Five pairs each, no two on one pixel of either plot on the axes below, so
+// that every pair drawn is a marker of its own.
+// Urine specific gravity, 1.0010 .. 1.0351 on both axes, four decimals.
+constexpr const char* kGravity =
+    "1.0010,1.0351\r\n1.0100,1.0280\r\n1.0190,1.0190\r\n1.0280,1.0100\r\n1.0351,1.0010\r\n";
+// Whole numbers up to 1037 on both axes.
+constexpr const char* kWhole = "100,1037\r\n300,790\r\n500,520\r\n800,310\r\n1037,95\r\n";
+// Base excess from -18 to +12 on both axes.
+constexpr const char* kBaseExcess = "-18,12\r\n-9,5\r\n-1,-1\r\n5,-9\r\n12,-18\r\n";
+
+const Replacement kReplacements[] = {
+    // A table laid out by hand.
+    // clang-format off
+    {"GravityFromZero", kGravity, {}, "EDIT7", "0.01", false, "0.2071", "1.0355"},
+    {"GravityFromOne", kGravity, {{"EDIT8", "1.000"}}, "EDIT7", "0.01", false, "0.0139", "1.0695"},
+    // The minimum the axis is drawn from is the one left in its box, not
+    // the one entered before it.
+    {"GravityFromAMinimumLeftWithoutEnter", kGravity, {{"EDIT8", "1.000"}, {"EDIT8", "0", false}}, "EDIT7", "0.01",
+     false, "0.2071", "1.0355"},
+    {"GravityYByUpdate", kGravity, {{"EDIT13", "1.000"}}, "EDIT12", "0.01", true, "0.0139", "1.0695"},
+    {"WholeNumbers", kWhole, {}, "EDIT7", "10", false, "208", "1040"},
+    {"WholeNumbersYByUpdate", kWhole, {}, "EDIT12", "10", true, "208", "1040"},
+    {"BaseExcessFromItsLeast", kBaseExcess, {{"EDIT8", "-18"}}, "EDIT7", "0.1", false, "6", "12"},
+    {"BaseExcessYByUpdate", kBaseExcess, {{"EDIT13", "-18"}}, "EDIT12", "0.1", true, "6", "12"},
+    // clang-format on
+};
+
+class IntervalReplaced : public ParamsWindow, public ::testing::WithParamInterface<Replacement> {
+protected:
+    // The discs of a recording (runs of them one by one) whose centres lie
+    // in the box, edges included, and all of them.
+    static std::pair<int, int> markersIn(const platform::RecordingCanvas& c, double left, double top, double right,
+                                         double bottom)
+    {
+        int in = 0, all = 0;
+        for (const auto& e : c.of(platform::DrawOp::Kind::FillCircle))
+            for (const QPointF p : e.op.centres.empty() ? std::vector<QPointF>{e.op.p1} : e.op.centres) {
+                ++all;
+                in += p.x() >= left && p.x() <= right && p.y() >= top && p.y() <= bottom;
+            }
+        return {in, all};
+    }
+};
+
+// 「設定した値が小さすぎます。」, and in place of the interval the least of the
+// decimals in use whose divisions from the minimum in force reach the
+// axis's largest value: the maximum box shows where the axis ends, every
+// pair lies inside the monitor plot and the graph window's scatter diagram,
+// and no later check refuses what the program put there.
+TEST_P(IntervalReplaced, TheAxisTheProgramGivesHoldsEveryPair)
+{
+    const Replacement& r = GetParam();
+    openShown("DATA.CSV", r.data);
+    ASSERT_EQ(s.data.PAIR_COUNT, 5);
+    for (const Typed& t : r.before) {
+        if (t.enter) {
+            enter(t.box, t.text);
+            continue;
+        }
+        clickInto(t.box);
+        selectAllAtFocus();
+        ASSERT_TRUE(typeAtFocus(t.text));
+    }
+    ASSERT_EQ(messages(), 0u) << lastMessage();
+    clickInto(r.box);
+    ASSERT_EQ(QApplication::focusWidget(), widget(r.box));
+    selectAllAtFocus();
+    ASSERT_TRUE(typeAtFocus(std::string(r.typed) + (r.update ? "" : "\n")));
+    if (r.update) click("BUTTON6");
+    activate();
+    EXPECT_EQ(messages(), 1u);
+    EXPECT_EQ(lastMessage(), kSmall);
+    const bool x = std::string(r.box) == "EDIT7";
+    EXPECT_EQ(m().text(r.box), r.interval);
+    EXPECT_EQ(m().text(x ? "EDIT10" : "EDIT15"), r.max);
+
+    // A click into another scale box checks them all: nothing is refused.
+    clickInto(x ? "EDIT13" : "EDIT8");
+    activate();
+    EXPECT_EQ(messages(), 1u) << lastMessage();
+
+    namespace mon = present::plot::monitor;
+    platform::RecordingCanvas monitor;
+    present::plot::drawMonitorPlot(
+        monitor, windows::main::calc::monitorInput(m(), windows::main::calc::MonitorSource::Redraw));
+    EXPECT_EQ(markersIn(monitor, mon::Left, mon::Top, mon::Right, mon::Bottom), std::pair(5, 5));
+
+    click("BUTTON4");
+    windows::graph::GraphForm* g = windows::graph::graphForm(m());
+    ASSERT_NE(g, nullptr);
+    platform::RecordingCanvas graph;
+    ASSERT_TRUE(windows::graph::renderGraphWindow(*g, s, windows::graph::RedrawMode::Plain, graph, {}));
+    // The scatter diagram's box; the other plots lie left of it.
+    EXPECT_EQ(markersIn(graph, 590, 70, 990, 470).first, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(TooSmall, IntervalReplaced, ::testing::ValuesIn(kReplacements),
+                         [](const ::testing::TestParamInfo<Replacement>& i) { return std::string(i.param.name); });
 
 // A decimals button on an emptied list: no redraw follows, yet the boxes
 // show the scale in the decimals chosen at once, and a refusal after it
