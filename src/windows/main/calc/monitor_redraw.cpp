@@ -184,10 +184,12 @@ void redrawOnce(MainForm& m)
         // divisions and the scale its boxes now set (the setting just stored
         // from them) are taken whole, as a redraw takes them, so that the
         // maxima, the scale a refusal puts back and the graph window's axes
-        // are those the boxes show.
+        // are those the boxes show. The monitor shows the calculation it
+        // showed, on those axes.
         if (!windows::main::params::divisionsBlank(m)) {
             takeDivisionsShown(m);
             takeGivenScale(m, {});
+            DRAW_MONITOR_PLOT(m, MonitorSource::Redraw);
         }
         return;
     }

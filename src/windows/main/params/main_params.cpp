@@ -397,11 +397,11 @@ void showScalesIn(MainForm& m, int d)
 
 namespace {
 
-// An empty list is not redrawn: the decimals chosen are those in use at
-// once, and the scale boxes show the scale in them, which is the scale's
-// accepted state (a refusal puts back these texts, not those of the
-// decimals before).
-void showWithoutRedraw(MainForm& m, int d)
+// An empty list's redraw takes the scale as its boxes show it, without the
+// redraw's own steps: the decimals chosen are those in use at once, and the
+// scale boxes show the scale in them, which is the scale's accepted state (a
+// refusal puts back these texts, not those of the decimals before).
+void showOnEmptyList(MainForm& m, int d)
 {
     m.s.data.DECIMAL_PLACES = d;
     for (const Rewrite& r : {Rewrite{"EDIT8", false}, Rewrite{"EDIT7", true}, Rewrite{"EDIT13", false},
@@ -445,7 +445,7 @@ void RADIO_ON(MainForm& m, int d)
     // The scales shown anew are the program's: their ends bound the boxes
     // from now on, so going back to more decimals refuses none of them.
     m.scaleCheck.holdShownScale = true;
-    if (m.s.data.LIST_ROW_COUNT == 0) showWithoutRedraw(m, d);
+    if (m.s.data.LIST_ROW_COUNT == 0) showOnEmptyList(m, d);
     storeAndRedraw(m);
 }
 

@@ -1217,8 +1217,9 @@ TEST_F(ParamsWindow, ARefusalAfterTheListWasEmptiedPutsBackTheTextsLastAccepted)
 
 // On a list emptied since the calculation, a division picked or an interval
 // set is taken whole, as with rows listed: the maxima reach what the boxes
-// set, a refusal after it puts back what they showed, and GRAPH draws the
-// axes and shows the division count they show.
+// set, the monitor is drawn on those axes, a refusal after it puts back what
+// they showed, and GRAPH draws the axes and shows the division count they
+// show.
 TEST_F(ParamsWindow, OnAListEmptiedSinceTheCalculationADivisionOrIntervalIsTakenWhole)
 {
     // Three pairs opened (X to 109.2 in five divisions, one decimal), or
@@ -1279,6 +1280,19 @@ TEST_F(ParamsWindow, OnAListEmptiedSinceTheCalculationADivisionOrIntervalIsTaken
         EXPECT_EQ(messages(), 0u) << lastMessage();
         EXPECT_EQ(divisionsShown(), c.divisions);
         EXPECT_EQ(scaleTexts(), c.shown);
+        // The monitor shows the calculation on the axes the boxes show: the
+        // plot drawn afresh over the window's surface changes nothing in its
+        // frame (its grid and pairs; a tick text drawn over itself darkens).
+        {
+            namespace mon = present::plot::monitor;
+            const QImage shown = m().surface().copy();
+            QImage again = shown.copy();
+            platform::SurfaceCanvas canvas(again);
+            present::plot::drawMonitorPlot(
+                canvas, windows::main::calc::monitorInput(m(), windows::main::calc::MonitorSource::Redraw));
+            const QRect frame(QPoint(int(mon::Left), int(mon::Top)), QPoint(int(mon::Right), int(mon::Bottom)));
+            EXPECT_TRUE(again.copy(frame) == shown.copy(frame)) << "the monitor is not drawn on the axes its boxes show";
+        }
         // A minimum far beyond the data: refused, the boxes back to what they showed.
         enter("EDIT8", "99999999");
         EXPECT_EQ(messages(), 1u);
@@ -1546,9 +1560,8 @@ TEST_P(IntervalReplaced, TheAxisTheProgramGivesHoldsEveryPair)
 INSTANTIATE_TEST_SUITE_P(TooSmall, IntervalReplaced, ::testing::ValuesIn(kReplacements),
                          [](const ::testing::TestParamInfo<Replacement>& i) { return std::string(i.param.name); });
 
-// A decimals button on an emptied list: no redraw follows, yet the boxes
-// show the scale in the decimals chosen at once, and a refusal after it
-// puts back those texts.
+// A decimals button on an emptied list: the boxes show the scale in the
+// decimals chosen at once, and a refusal after it puts back those texts.
 TEST_F(ParamsWindow, ADecimalsButtonOnAnEmptiedListShowsTheScaleInTheDecimalsChosen)
 {
     ASSERT_NO_FATAL_FAILURE(calculatedThenEmptied());
