@@ -327,9 +327,12 @@ Lines sessionLines(const records::Session& s)
     F(outliers, REDUCED_COUNT);
     F(outliers, REDUCED_TEXT);
     F(outliers, REDUCED_LS_SYX);
-    F(outliers, KEPT_RESIDUAL_SD);
-    F(outliers, KEPT_LS_SYX_UNAVAILABLE);
-    F(outliers, KEPT_DEMING_SYX_UNAVAILABLE);
+    // Three of the values the graph window's reduced view keeps aside, under the
+    // names the recordings give them.
+    out.push_back("outliers.KEPT_RESIDUAL_SD = " + value(s.outliers.GRAPH_VIEW_HELD.RESIDUAL_SD));
+    out.push_back("outliers.KEPT_LS_SYX_UNAVAILABLE = " + value(s.outliers.GRAPH_VIEW_HELD.LS_SYX_UNAVAILABLE));
+    out.push_back("outliers.KEPT_DEMING_SYX_UNAVAILABLE = " +
+                  value(s.outliers.GRAPH_VIEW_HELD.DEMING_SYX_UNAVAILABLE));
 
     F(boot, REPLICATIONS);
     F(boot, SLOPE_SE);

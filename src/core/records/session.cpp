@@ -103,57 +103,65 @@ void fillReducedSet(Session& s, std::span<const int> kept)
 namespace {
 
 // Each result field a drawing of the pairs kept writes (the view's own, a
-// page's write-back), beside the field its all-pairs value waits in. The
-// view's opening and its end both go through these rows, so that what one
-// keeps aside the other puts back, field for field.
+// page's write-back, the accuracy window), beside the field its value from
+// before the view waits in. A view's opening and its end both go through
+// these rows, so that what one keeps aside the other puts back, field for
+// field.
 template <class T>
 struct HeldAside {
     T StatResults::*shown;
-    T OutlierSet::*kept;
+    T HeldResults::*held;
 };
 constexpr HeldAside<double> kHeldNumbers[] = {
-    {&StatResults::RESIDUAL_SD, &OutlierSet::KEPT_RESIDUAL_SD},
-    {&StatResults::LS_LINE_INTERCEPT, &OutlierSet::KEPT_LS_LINE_INTERCEPT},
-    {&StatResults::LS_LINE_SLOPE, &OutlierSet::KEPT_LS_LINE_SLOPE},
-    {&StatResults::DEMING_LINE_INTERCEPT, &OutlierSet::KEPT_DEMING_LINE_INTERCEPT},
-    {&StatResults::DEMING_LINE_SLOPE, &OutlierSet::KEPT_DEMING_LINE_SLOPE},
+    {&StatResults::RESIDUAL_SD, &HeldResults::RESIDUAL_SD},
+    {&StatResults::LS_LINE_INTERCEPT, &HeldResults::LS_LINE_INTERCEPT},
+    {&StatResults::LS_LINE_SLOPE, &HeldResults::LS_LINE_SLOPE},
+    {&StatResults::DEMING_LINE_INTERCEPT, &HeldResults::DEMING_LINE_INTERCEPT},
+    {&StatResults::DEMING_LINE_SLOPE, &HeldResults::DEMING_LINE_SLOPE},
 };
 constexpr HeldAside<bool> kHeldSwitches[] = {
-    {&StatResults::LS_SYX_UNAVAILABLE, &OutlierSet::KEPT_LS_SYX_UNAVAILABLE},
-    {&StatResults::DEMING_SYX_UNAVAILABLE, &OutlierSet::KEPT_DEMING_SYX_UNAVAILABLE},
-    {&StatResults::DEMING_LINE_UNAVAILABLE, &OutlierSet::KEPT_DEMING_LINE_UNAVAILABLE},
+    {&StatResults::LS_SYX_UNAVAILABLE, &HeldResults::LS_SYX_UNAVAILABLE},
+    {&StatResults::DEMING_SYX_UNAVAILABLE, &HeldResults::DEMING_SYX_UNAVAILABLE},
+    {&StatResults::DEMING_LINE_UNAVAILABLE, &HeldResults::DEMING_LINE_UNAVAILABLE},
 };
 
 enum class Held { Aside, Back };
 
-void moveHeld(Session& s, Held way)
+void moveHeld(Session& s, KeptView view, Held way)
 {
+    HeldResults& held = view == KeptView::Graph ? s.outliers.GRAPH_VIEW_HELD : s.outliers.EVAL_VIEW_HELD;
     const auto move = [&](const auto& rows) {
         for (const auto& row : rows) {
-            if (way == Held::Aside) s.outliers.*row.kept = s.stats.*row.shown;
-            else s.stats.*row.shown = s.outliers.*row.kept;
+            if (way == Held::Aside) held.*row.held = s.stats.*row.shown;
+            else s.stats.*row.shown = held.*row.held;
         }
     };
     move(kHeldNumbers);
     move(kHeldSwitches);
 }
 
-}  // namespace
-
-void enterReducedView(Session& s)
+// The flag that the view is shown.
+bool& viewShown(Session& s, KeptView view)
 {
-    OutlierSet& o = s.outliers;
-    if (!o.GRAPH_OUTLIERS_REMOVED) moveHeld(s, Held::Aside);
-    o.GRAPH_OUTLIERS_REMOVED = true;
+    return view == KeptView::Graph ? s.outliers.GRAPH_OUTLIERS_REMOVED : s.outliers.EVAL_OUTLIERS_REMOVED;
 }
 
-void leaveReducedView(Session& s)
+}  // namespace
+
+void enterReducedView(Session& s, KeptView view)
 {
-    s.graphWindow.scales.leaveReducedView();
-    OutlierSet& o = s.outliers;
-    if (!o.GRAPH_OUTLIERS_REMOVED) return;
-    moveHeld(s, Held::Back);
-    o.GRAPH_OUTLIERS_REMOVED = false;
+    bool& shown = viewShown(s, view);
+    if (!shown) moveHeld(s, view, Held::Aside);
+    shown = true;
+}
+
+void leaveReducedView(Session& s, KeptView view)
+{
+    (view == KeptView::Graph ? s.graphWindow.scales : s.evalWindow.scales).leaveReducedView();
+    bool& shown = viewShown(s, view);
+    if (!shown) return;
+    moveHeld(s, view, Held::Back);
+    shown = false;
 }
 
 std::string allPairsScaleText(const Session& s, std::string_view box, const std::string& text)

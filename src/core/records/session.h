@@ -104,9 +104,10 @@ struct CalcResult {
 // - a report page's write-back step (present/pages/page_write_back.cpp),
 //   after its drawing: the page table (present/pages/page_slots.cpp) names
 //   which page's figures another page shows;
-// - putting the all-pairs figures back when the graph's outliers come back
-//   in (core/records/session.cpp): the lines, RESIDUAL_SD and the Syx and
-//   line flags that the reduced view and its pages wrote for the pairs kept.
+// - putting the figures from before a reduced view back when its outliers
+//   come back in, the graph window's or the evaluation window's own
+//   (core/records/session.cpp): the lines, RESIDUAL_SD and the Syx and line
+//   flags that the view, its pages and its windows wrote for the pairs kept.
 // LAMBDA_TEXT is the λ setting, written where λ is entered or read.
 struct StatResults {
     bool LS_SYX_UNAVAILABLE = false;
@@ -229,6 +230,17 @@ struct DecisionLevels {
     std::string BIAS_LIMIT_TEXT = "5.0";
 };
 
+// The result fields a drawing of the pairs kept writes for them, as a
+// reduced view keeps them aside.
+struct HeldResults {
+    double RESIDUAL_SD = 0;
+    bool LS_SYX_UNAVAILABLE = false;
+    bool DEMING_SYX_UNAVAILABLE = false;
+    double LS_LINE_INTERCEPT = 0, LS_LINE_SLOPE = 0;
+    double DEMING_LINE_INTERCEPT = 0, DEMING_LINE_SLOPE = 0;
+    bool DEMING_LINE_UNAVAILABLE = false;
+};
+
 struct OutlierSet {
     int GRAPH_OUTLIER_COUNT = 0;
     std::vector<int> GRAPH_OUTLIER_LIST;
@@ -251,15 +263,13 @@ struct OutlierSet {
     std::vector<std::string> REDUCED_TEXT = std::vector<std::string>(1);
     // Syx of the least-squares line of the graph window's kept pairs.
     double REDUCED_LS_SYX = 0;
-    // The all-pairs values of the result fields that the graph window's
-    // reduced view, and every page drawn in it, write for the pairs kept:
-    // kept aside when the view opens, put back when it ends.
-    double KEPT_RESIDUAL_SD = 0;
-    bool KEPT_LS_SYX_UNAVAILABLE = false;
-    bool KEPT_DEMING_SYX_UNAVAILABLE = false;
-    double KEPT_LS_LINE_INTERCEPT = 0, KEPT_LS_LINE_SLOPE = 0;
-    double KEPT_DEMING_LINE_INTERCEPT = 0, KEPT_DEMING_LINE_SLOPE = 0;
-    bool KEPT_DEMING_LINE_UNAVAILABLE = false;
+    // What was shown before each reduced view in the result fields that the
+    // view, every page drawn in it and the windows opened from it write for
+    // the pairs kept: kept aside when the view opens, put back when it ends.
+    // The graph window's holds the values of all pairs; the evaluation
+    // window's own, those of all pairs or of the graph window's reduced view
+    // it was opened from.
+    HeldResults GRAPH_VIEW_HELD, EVAL_VIEW_HELD;
 };
 
 // The last completed bootstrap of the evaluation window, written as a whole
@@ -420,17 +430,25 @@ std::string pairText(const DataSet& d, int pair, int column);
 // PAIR_TEXT, in that order; rows k+1..N are zero and empty. REDUCED_COUNT = k.
 void fillReducedSet(Session& s, std::span<const int> kept);
 
-// Opens the graph window's reduced view (the flag goes to 1): the result
-// fields its drawings and pages write for the pairs kept (the lines as
-// drawn, RESIDUAL_SD, the Syx and line switches) are kept aside, unless the
-// view is shown already.
-void enterReducedView(Session& s);
+// The two views of the pairs kept without their outliers: the graph
+// window's (GRAPH_OUTLIERS_REMOVED) and the evaluation window's own
+// rejection (EVAL_OUTLIERS_REMOVED). Each keeps aside what was shown before
+// it in fields of its own, so that one opened inside the other (the
+// evaluation window opened from the graph window's reduced view) gives back
+// what the other had.
+enum class KeptView { Graph, Evaluation };
 
-// Ends the graph window's reduced view: while it is shown, the all-pairs
-// values of those fields come back and the flag goes to 0, so that nothing
-// a drawing of the pairs kept wrote is read by one of all pairs; the
-// window's scales are those of all pairs again, but for what the user set.
-void leaveReducedView(Session& s);
+// Opens a reduced view (its flag goes to 1): the result fields its drawings,
+// its pages and the windows opened from it write for the pairs kept (the
+// lines as drawn, RESIDUAL_SD, the Syx and line switches) are kept aside,
+// unless the view is shown already.
+void enterReducedView(Session& s, KeptView view = KeptView::Graph);
+
+// Ends a reduced view: while it is shown, the values of those fields from
+// before it come back and its flag goes to 0, so that nothing a drawing of
+// the pairs kept wrote is read by one of all pairs; the window's scales are
+// those of all pairs again, but for what the user set.
+void leaveReducedView(Session& s, KeptView view = KeptView::Graph);
 
 // The text a scale box of the graph or evaluation window stands for once
 // all pairs are drawn or stored: in a reduced view, a box that still shows

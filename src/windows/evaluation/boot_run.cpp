@@ -238,6 +238,7 @@ void bringBackGraphWindow(MainWindow& m)
 
 void closeEvaluation(MainWindow& m)
 {
+    records::leaveReducedView(m.s, records::KeptView::Evaluation);
     unloadWindow(m.s.windows.FORM3_OBJECT);
     unloadWindow(m.s.windows.FORM4_OBJECT);
     bringBackGraphWindow(m);
@@ -326,14 +327,17 @@ void setUp(Run& r)
         drawEvalLayout(c, s.mainGraph.X_AXIS_TITLE, s.mainGraph.Y_AXIS_TITLE);
     }
     if (r.reduced()) {
-        s.outliers.EVAL_OUTLIERS_REMOVED = true;
+        // What the run, its pages and its windows write for the pairs kept
+        // is of the view alone: the values from before it come back when a
+        // run on all pairs, RETURN or the window's end leaves it.
+        records::enterReducedView(s, records::KeptView::Evaluation);
         c.setFont(present::plot::mincho(), 12);
         present::plot::etchedText(
             c, 8, 690,
             QStringLiteral("* 再計算ボタン、または更新ボタンで、外れ値棄却前のデータでBootstrap法を再実行します。"),
             gray());
     } else {
-        s.outliers.EVAL_OUTLIERS_REMOVED = false;
+        records::leaveReducedView(s, records::KeptView::Evaluation);
         c.fillBox(248, 689, 988, 705, present::plot::windowColour(), present::plot::windowColour());
     }
     r.lambda = numeric::lambdaValue(s.stats.LAMBDA_TEXT);
@@ -912,8 +916,7 @@ void refuse(Run& r)
 {
     MainWindow& m = r.m;
     platform::msgBox(&r.f, kRefusalText, "BAD DATA", platform::Buttons::OK, platform::Icon::Information);
-    r.s.outliers.EVAL_OUTLIERS_REMOVED = false;
-    r.s.evalWindow.scales.leaveReducedView();
+    records::leaveReducedView(r.s, records::KeptView::Evaluation);
     unloadWindow(m.s.windows.FORM3_OBJECT);
     unloadWindow(m.s.windows.FORM4_OBJECT);
     if (m.s.windows.FORM2_OBJECT) {
