@@ -11,9 +11,11 @@ namespace platform {
 enum class CanvasStandIn {
     CalcTables,       // the main window's per-sample table and results text
     AccuracyWindows,  // everything the accuracy and predicted-value windows paint
+    GraphPasses,      // every pass of the graph window's redraws, from the cleared window on
 };
 // Every member, for whoever must save and restore them all.
-inline constexpr std::array kCanvasStandIns{CanvasStandIn::CalcTables, CanvasStandIn::AccuracyWindows};
+inline constexpr std::array kCanvasStandIns{CanvasStandIn::CalcTables, CanvasStandIn::AccuracyWindows,
+                                            CanvasStandIn::GraphPasses};
 
 // The canvas in place of the drawing's surface; null: the surface itself.
 Canvas* canvasStandIn(CanvasStandIn drawing);

@@ -7,6 +7,7 @@
 
 #include "core/files/side_files.h"
 #include "core/numeric/numeric.h"
+#include "platform/canvas_stand_in.h"
 #include "present/main_window.h"
 #include "windows/graph/graph_open.h"
 #include "windows/graph/graph_render.h"
@@ -68,10 +69,12 @@ bool redraw(GraphForm& g, windows::graph::RedrawMode mode, bool boxesOverStored 
         for (const auto& [box, text] : before)
             if (numeric::trim(g.text(box)) == text) g.setText(box, scales.shown.box(box)->text);
     }
-    platform::SurfaceCanvas& c = g.canvas();
+    platform::SurfaceCanvas& surface = g.canvas();
+    platform::Canvas* standIn = platform::canvasStandIn(platform::CanvasStandIn::GraphPasses);
+    platform::Canvas& c = standIn ? *standIn : surface;
     bool drawn = false;
     {
-        platform::SurfaceCanvas::Hold hold(c);
+        platform::SurfaceCanvas::Hold hold(surface);
         // The pass draws every text of the window again: on what the last
         // pass left, each would be drawn over itself.
         present::plot::drawClearedGraphWindow(c);

@@ -22,6 +22,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace entry_model {
@@ -668,13 +669,18 @@ struct Model {
         tidy();
     }
 
-    // The list's headings name the axes again whatever the answer.
+    // The list's headings name the axes again whatever the answer; only a
+    // new data set names the titles in force so (`newDataNamesTitles`: the names
+    // over the list become them on every way, a known fault).
+    bool newDataNamesTitles = false;
     void newData(bool yes)
     {
         xCopy = "X-axis";
         yCopy = "Y-axis";
-        titlePut(0, xCopy);
-        titlePut(1, yCopy);
+        if (newDataNamesTitles) {
+            titlePut(0, xCopy);
+            titlePut(1, yCopy);
+        }
         if (rows.empty()) {
             focusArrives(Box::X);
             return;
@@ -947,77 +953,200 @@ inline Figures figuresOf(const std::vector<Row>& pairs, double lambda)
     return f;
 }
 
-// The pairs the difference plot screens as outliers, and those it keeps:
-// a pair is one when its |X - Y| as written reaches the four times the mean
-// |X - Y| that the list prints (in one decimal more than the decimals in
-// use, or in the fewest more that show it when that reads 0), and that is
-// not 0. `ambiguous` when that figure lies within a rounding error of where
-// its last printed decimal turns.
+// ---- the outlier screens ----
+
+// A value as written, in whole units of its fourth decimal place; nothing
+// for one with more places (an exponent such as 1E-5 gives them).
+inline std::optional<long long> tenThousandthsOf(const std::string& text)
+{
+    const double u = valueOf(trim(text)) * 1e4, whole = std::nearbyint(u);
+    if (!std::isfinite(u) || std::fabs(u) > 1e15 || std::fabs(u - whole) > 1e-4) return std::nullopt;
+    return static_cast<long long>(whole);
+}
+
+// 10^p, exactly.
+inline __int128 tenTo(int p)
+{
+    __int128 t = 1;
+    for (int i = 0; i < p; ++i) t *= 10;
+    return t;
+}
+
+// A line as a list prints it: `units` of its last place, `places` decimals.
+struct Line {
+    long long units = 0;
+    int places = 0;
+    double value() const { return static_cast<double>(units) / std::pow(10.0, places); }
+    // The same number, whatever places either is written with.
+    bool operator==(const Line& o) const
+    {
+        const int p = std::max(places, o.places);
+        return __int128(units) * tenTo(p - places) == __int128(o.units) * tenTo(p - o.places);
+    }
+    std::string text() const { return fixed(value(), places); }
+};
+
+// The line a list row prints after its bar: digits, a point and more digits.
+inline std::optional<Line> lineOf(std::string_view row)
+{
+    const size_t bar = row.rfind('|');
+    const std::string t = trim(bar == std::string_view::npos ? row : row.substr(bar + 1));
+    Line l;
+    bool point = false, digits = false;
+    for (const char c : t) {
+        if (c == '.' && !point) {
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            if (l.units > 99999999999999LL) return std::nullopt;
+            l.units = l.units * 10 + (c - '0');
+            l.places += point ? 1 : 0;
+            digits = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits) return std::nullopt;
+    return l;
+}
+
+// R(N / D) for N >= 0: INT(N / D + 0.501) with 0.501 as single precision
+// holds it (m / 2^24), exactly; whether it went up, and how far N / D lies
+// from where it turns, as a part of 1.
+struct Rounded {
+    long long units = 0;
+    bool up = false;
+    long double edge = 0;
+};
+inline Rounded roundedRatio(__int128 n, long long d)
+{
+    const long long m = std::llround(std::ldexp(static_cast<double>(0.501f), 24));
+    const __int128 q = n / d, r = n % d;
+    const __int128 lhs = r * (__int128(1) << 24), rhs = __int128((1LL << 24) - m) * d;
+    const bool up = lhs >= rhs;
+    return {static_cast<long long>(q + (up ? 1 : 0)), up,
+            std::fabs(static_cast<long double>(lhs - rhs)) / (static_cast<long double>(d) * (1LL << 24))};
+}
+
+// The pairs a screen marks and those it keeps, at the line the list prints.
+// `other`: where the figure the line is made from lies within the program's
+// rounding error of where its last printed place turns, the other line the
+// list may print for it.
 struct Screened {
     std::vector<Row> kept;
     std::vector<size_t> outliers;  // their places among the pairs, from 0
-    bool ambiguous = false;
+    Line line;
+    std::optional<Line> other;
 };
 
-// The line a list prints for four times a mean: rounded to `places`
-// decimals, or to the fewest more that show it when that reads 0;
-// `ambiguous` set when the figure lies within a rounding error of where its
-// last printed decimal turns.
-inline double printedFourTimes(double four, int places, bool* ambiguous)
+// The line a list prints for `four` (four times a mean, not exact): rounded
+// to `places` decimals, or to the fewest more that show it when that reads
+// 0; the other line where `four` lies within a rounding error of where its
+// last place turns.
+inline std::pair<Line, std::optional<Line>> printedFourTimes(double four, int places)
 {
     while (four > 0 && roundTo(four, places) == 0 && places < 15) ++places;
     const double scaled = four * std::pow(10.0, places);
     // roundTo turns where the part below the last place reaches 1 - 0.501.
-    const double turn = 1 - static_cast<double>(0.501f);
-    if (ambiguous && std::fabs(scaled - std::floor(scaled) - turn) < 1e-6) *ambiguous = true;
-    return roundTo(four, places);
+    const double turn = 1 - static_cast<double>(0.501f), below = scaled - std::floor(scaled);
+    const Line line{std::llround(roundTo(four, places) * std::pow(10.0, places)), places};
+    if (std::fabs(below - turn) >= 1e-6) return {line, std::nullopt};
+    return {line, Line{below < turn ? line.units + 1 : line.units - 1, places}};
 }
 
-// The figure the list prints for four times the mean |X - Y|.
-inline double fourTimesMean(const std::vector<Row>& pairs, int decimals, bool* ambiguous = nullptr)
-{
-    double sum = 0;
-    for (const Row& r : pairs) sum += std::fabs(valueOf(r.x) - valueOf(r.y));
-    const double four = pairs.empty() ? 0.0 : 4 * sum / static_cast<double>(pairs.size());
-    if (ambiguous) *ambiguous = false;
-    return printedFourTimes(four, std::clamp(decimals, 0, 4) + 1, ambiguous);
-}
-
-inline Screened screened(const std::vector<Row>& pairs, int decimals)
+// The pairs a screen marks at a line (none when the line is 0), and those
+// it keeps.
+template <class Marks>
+inline Screened markedAt(const std::vector<Row>& pairs, const Line& line, Marks marks)
 {
     Screened s;
-    if (pairs.empty()) return s;
-    const double threshold = fourTimesMean(pairs, decimals, &s.ambiguous);
+    s.line = line;
     for (size_t i = 0; i < pairs.size(); ++i) {
-        const double d = std::fabs(valueOf(pairs[i].x) - valueOf(pairs[i].y));
-        if (threshold != 0 && d >= threshold - 1e-9 * std::max(1.0, threshold)) s.outliers.push_back(i);
+        if (line.units != 0 && marks(pairs[i])) s.outliers.push_back(i);
         else s.kept.push_back(pairs[i]);
     }
     return s;
 }
 
-// The pairs the evaluation window's own rejection takes out: those whose
+// The graph window's screen at a line: a pair is an outlier when its
+// |X - Y| as written reaches the line.
+inline Screened screenedAt(const std::vector<Row>& pairs, const Line& line)
+{
+    return markedAt(pairs, line, [&](const Row& r) {
+        const std::optional<long long> x = tenThousandthsOf(r.x), y = tenThousandthsOf(r.y);
+        if (x && y) return __int128(std::llabs(*x - *y)) * tenTo(line.places) >= __int128(line.units) * 10000;
+        const double d = std::fabs(valueOf(r.x) - valueOf(r.y)), l = line.value();
+        return d >= l - 1e-9 * std::max(1.0, l);
+    });
+}
+
+// The graph window's screen: at the four times the mean |X - Y| that its
+// list prints, in one decimal more than the decimals in use (or the fewest
+// more that show it when that reads 0). Data of at most four places make
+// the mean exactly; the program's mean is the double nearest it, whose
+// rounding may turn the other way only that near the turn.
+inline Screened screened(const std::vector<Row>& pairs, int decimals)
+{
+    if (pairs.empty()) return {};
+    int places = std::clamp(decimals, 0, 4) + 1;
+    __int128 sum = 0;
+    bool exact = true;
+    double approximate = 0;
+    for (const Row& r : pairs) {
+        const std::optional<long long> x = tenThousandthsOf(r.x), y = tenThousandthsOf(r.y);
+        if (x && y) sum += std::llabs(*x - *y);
+        else exact = false;
+        approximate += std::fabs(valueOf(r.x) - valueOf(r.y));
+    }
+    const long long n = static_cast<long long>(pairs.size());
+    if (!exact) {
+        const auto [line, other] = printedFourTimes(4 * approximate / static_cast<double>(n), places);
+        Screened s = screenedAt(pairs, line);
+        s.other = other;
+        return s;
+    }
+    // Four times the mean at `places` is 4 * sum * 10^places / (n * 10^4).
+    const long long below = n * 10000;
+    Rounded r = roundedRatio(4 * sum * tenTo(places), below);
+    while (r.units == 0 && sum != 0 && places < 15) r = roundedRatio(4 * sum * tenTo(++places), below);
+    Screened s = screenedAt(pairs, {r.units, places});
+    const long double scaled = static_cast<long double>(4 * sum * tenTo(places)) / static_cast<long double>(below);
+    if (r.edge <= scaled * 3e-16L) s.other = Line{r.up ? r.units - 1 : r.units + 1, places};
+    return s;
+}
+
+// The evaluation window's screen at a line: a pair is an outlier when its
 // relative difference |Y - X| / |X| (0 for X = 0) is not 0 and reaches the
-// four times its mean over the pairs that the list prints (three decimals,
-// or the fewest more that show it), that line not being 0; `ambiguous` when
-// one lies within a rounding error of that line.
+// line, compared as written.
+inline Screened relativeScreenedAt(const std::vector<Row>& pairs, const Line& line)
+{
+    return markedAt(pairs, line, [&](const Row& r) {
+        const std::optional<long long> x = tenThousandthsOf(r.x), y = tenThousandthsOf(r.y);
+        if (x && y)
+            return *x != 0 && *y != *x &&
+                   __int128(std::llabs(*y - *x)) * tenTo(line.places) >= __int128(line.units) * std::llabs(*x);
+        const double xv = valueOf(r.x), rel = xv != 0 ? std::fabs(valueOf(r.y) - xv) / std::fabs(xv) : 0;
+        return rel != 0 && rel >= line.value() * (1 - 1e-12);
+    });
+}
+
+// The evaluation window's screen: at four times the mean relative
+// difference that its list prints (three decimals, or the fewest more that
+// show it). The ratios are no decimals: the mean is the program's sum of
+// their doubles, which the model's may miss by a rounding error.
 inline Screened relativeScreened(const std::vector<Row>& pairs)
 {
-    Screened s;
-    if (pairs.empty()) return s;
-    std::vector<double> rel;
-    double sum = 0;
+    if (pairs.empty()) return {};
+    long double sum = 0;
     for (const Row& r : pairs) {
-        const double x = valueOf(r.x), y = valueOf(r.y);
-        rel.push_back(x != 0 ? std::fabs(y - x) / std::fabs(x) : 0.0);
-        sum += rel.back();
+        const std::optional<long long> x = tenThousandthsOf(r.x), y = tenThousandthsOf(r.y);
+        if (x && y)
+            sum += *x != 0 ? static_cast<double>(std::llabs(*y - *x)) / static_cast<double>(std::llabs(*x)) : 0.0;
+        else if (const double xv = valueOf(r.x); xv != 0) sum += std::fabs(valueOf(r.y) - xv) / std::fabs(xv);
     }
-    const double line = printedFourTimes(4 * sum / static_cast<double>(pairs.size()), 3, &s.ambiguous);
-    for (size_t i = 0; i < pairs.size(); ++i) {
-        if (std::fabs(rel[i] - line) <= 1e-9 * std::max(1e-300, line)) s.ambiguous = true;
-        if (rel[i] != 0 && line != 0 && rel[i] >= line) s.outliers.push_back(i);
-        else s.kept.push_back(pairs[i]);
-    }
+    const double mean = static_cast<double>(sum / static_cast<long double>(pairs.size()));
+    const auto [line, other] = printedFourTimes(4 * mean, 3);
+    Screened s = relativeScreenedAt(pairs, line);
+    s.other = other;
     return s;
 }
 

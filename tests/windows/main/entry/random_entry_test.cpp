@@ -13,8 +13,8 @@
 // pairs under their N; mostly after a paste, a deletion or a refused title)
 // and GRAPH: the graph window's scale boxes typed inside and far beyond their
 // bounds, with Enter or left for another, a click on its list, picks in its
-// division lists, its 更新, and its
-// RETURN (and the graph window that OPEN goes on to for a file whose side
+// division lists, its 更新, its 印刷 with a page or two of its preview, and
+// its RETURN (and the graph window that OPEN goes on to for a file whose side
 // file records it); from the graph window the evaluation window
 // (測定法の比較実験評価, はい: its six scale boxes typed the same way, a click
 // on its list, picks in its division lists, its RETURN, its first run on new
@@ -22,12 +22,16 @@
 // boxes and lists are used again on the pairs it kept), and
 // the rejection with its save (精密さを評価する ticked, 外れ値の棄却, はい to
 // its question and to the offer to save, a name for the file, or the dialog
-// cancelled; then now and then 棄却前), also after a deletion or a correction without 計算, and the
+// cancelled; then now and then the preview of the pairs kept, mostly
+// followed by other decimals and GRAPH, and 棄却前), also after a deletion
+// or a correction without 計算, and the
 // evaluation window opened from the reduced view it leaves; the evaluation
 // window's own rejection (正確さを評価する ticked, its 外れ値の棄却 and its
 // save, its RETURN, then the graph window's RETURN); on data
-// at, below and across zero, in thousandths among them, and with an
-// outlier; the Z key during a paste, OPEN and 計算. After each act: the list,
+// at, below and across zero, in thousandths among them, in ten-thousandths
+// whose outlier line the list prints below four times the mean, and with an
+// outlier; データ入力・新規 answered いいえ while a title box holds a title
+// refused; the Z key during a paste, OPEN and 計算. After each act: the list,
 // the boxes, the selection, the
 // focus and the number box, every box shown (how many, their titles, the
 // whole text of each the model names, 計算's refusal before anything changes
@@ -49,10 +53,16 @@
 // scales (the pairs each window draws taken from the acts the model
 // followed: the last calculation's, those its rejection keeps, and all
 // pairs for every value typed after the evaluation window's own, which its
-// next drawing draws), and the graph window as the user left it after the evaluation
-// window's RETURN; 外れ値の棄却 offered exactly when the pairs calculated
-// hold an outlier (in either window), the pairs each window holds those of
-// the model, and the file it saves holding exactly the pairs the
+// next drawing draws), the graph window's residual plot as each of its
+// passes drew it (its range, and each pair inside it where its residual from
+// the least-squares line of the pairs shown puts it), and the graph window as
+// the user left it after the evaluation window's RETURN; in either window the
+// screen its list shows (the line it prints, the model's, and the pairs it
+// marks at that line, by number and figure), 外れ値の棄却 offered exactly
+// when that screen marks a pair, the graph window's page 2 naming them in
+// its note, the
+// pairs each window holds after a rejection those of the model's screen, and
+// the file it saves holding exactly the pairs the
 // window kept, in their order, as calculated, no value blank; and after
 // SAVE and OPEN the data file and the side file's λ, titles, decimals and
 // scales (the files read by readers of the test's own). A
@@ -70,7 +80,7 @@
 //                             mode, scale-typing, lambda, title, decimals, graph,
 //                             graph-boxes, evaluation, rejection, open-cancel,
 //                             calc-cancel, evaluation-reduced, evaluation-rejection,
-//                             title-chars, update, print, graph-lists)
+//                             title-chars, update, print, graph-lists, preview)
 //                             or checks left out (scale, number, offer, auto-scales,
 //                             calc-titles), or a long text
 //                             typed and left without Enter (long-text), or the window
@@ -110,7 +120,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/canvas.h"
+#include "platform/canvas_stand_in.h"
+#include "present/pages/page_device.h"
+#include "present/plot/graph_plots.h"
+#include "present/pages/page_slots.h"
 #include "support/app_fixture.h"
+#include "support/recorded_canvas.h"
 #include "support/look.h"
 #include "support/user_input.h"
 #include "windows/main/calc/monitor.h"
@@ -206,6 +222,11 @@ struct Act {
     };
     std::vector<InGraph> inGraph{}, inEval{}, inEvalAfter{};  // the last: after the evaluation window's rejection
     bool beforeRejection = false;  // after the rejection, 棄却前 before RETURN
+    // 印刷 in the graph window, the pages its preview shows (page 1, which it
+    // opens on, then each page button in turn), then its RETURN: after the
+    // rejection's save (in the view of the pairs kept) for the acts that
+    // reject, after the graph window's values for the others. Empty: no 印刷.
+    std::vector<int> pages{};
 };
 
 Act make(Act::Kind k, std::string text = {}, int row = -1, Answer answer = Answer::Yes)
@@ -259,6 +280,27 @@ const ScaleWindow kEvalWindow{"evaluation window",
                               "EDIT28", "EDIT29", "COMBO5", "EDIT30", "COMBO6",
                               {"COMBO5", "COMBO6", "COMBO7", "COMBO8"},
                               {}};
+
+// A window's list as it shows its outlier screen: the row of the line
+// (headed `lineHead`), and with the switch `toggle` ticked a row for each
+// pair marked (its number, and its figure after `figureHead`) or one that
+// says there is none; the screen at a line, and the figure of a pair.
+struct ListedScreen {
+    const char *list, *lineHead, *figureHead, *toggle;
+    entry_model::Screened (*at)(const std::vector<Row>&, const entry_model::Line&);
+    double (*figure)(const Row&);
+};
+// The graph window's: |X - Y| as written, each listed with X - Y.
+const ListedScreen kGraphScreen{
+    "LIST2", "差の平均値×４", "( 差：", "CHECK1", entry_model::screenedAt, [](const Row& r) {
+        return entry_model::valueOf(r.x) - entry_model::valueOf(r.y);
+    }};
+// The evaluation window's: the relative differences, each listed with its own.
+const ListedScreen kEvalScreen{
+    "LIST3", "差の割合の平均値×４", "( 差の割合：", "CHECK3", entry_model::relativeScreenedAt, [](const Row& r) {
+        const double x = entry_model::valueOf(r.x);
+        return x != 0 ? std::fabs(entry_model::valueOf(r.y) - x) / std::fabs(x) : 0.0;
+    }};
 
 std::string inQuotes(const std::string& t)
 {
@@ -398,8 +440,15 @@ std::string describe(const Act& a)
         };
         std::string o = "GRAPH" + steps(kGraphWindow, a.inGraph);
         const std::string saved = a.file.empty() ? "(cancelled)" : a.file;
-        if (a.kind == Act::Reject || a.kind == Act::EvaluateReduced)
-            o += ", tick 精密さを評価する, 外れ値の棄却 はい, save はい as " + saved;
+        const bool rejects = a.kind == Act::Reject || a.kind == Act::EvaluateReduced;
+        std::string preview;
+        if (!a.pages.empty()) {
+            preview = ", 印刷";
+            for (const int p : a.pages) preview += ", page " + std::to_string(p);
+            preview += ", its RETURN";
+        }
+        if (!rejects) o += preview;
+        if (rejects) o += ", tick 精密さを評価する, 外れ値の棄却 はい, save はい as " + saved + preview;
         if (a.beforeRejection) o += ", 棄却前";
         if (a.kind == Act::Evaluate || a.kind == Act::EvaluateReduced || a.kind == Act::EvaluateReject)
             o += ", 測定法の比較実験評価 はい" + steps(kEvalWindow, a.inEval);
@@ -476,9 +525,20 @@ std::string describe(const Act& a)
 //                         title's Enter, say), not the one accepted since as the focus left its box
 //   eval-rejection-scales after the evaluation window's own rejection its boxes and bounds belong to
 //                         different pairs (a division list or RETURN refuses what nobody typed)
+//   new-data-no-title     データ入力・新規 (answered いいえ, or on an empty list) puts the axes' names it
+//                         gives the list's headings in force as the titles: a title refused in its box
+//                         gives way to the axis's name, not to the title last committed, on every
+//                         heading, file and page after it
+//   graph-residuals-after-page
+//                         the graph window's redraw from the stored results (its opening after other
+//                         decimals) draws the residual plot of all pairs from the line a page of the
+//                         pairs kept after the rejection left in the results (the residual plot as drawn)
+//   graph-kept-residual-range
+//                         the view of the pairs kept after the rejection draws their residual plot on
+//                         the interval of all pairs, beyond which a kept pair's residual can lie
 //   (eval-untyped-refusal, eval-accepted-refused, eval-restore, eval-typed-rewritten, eval-reach and
 //   eval-means-reach are the graph window's names for the evaluation window's boxes)
-constexpr const char* kKnownFaults = "";
+constexpr const char* kKnownFaults = "graph-kept-residual-range";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -565,6 +625,14 @@ struct Fixture {
     bool bad = false;  // OPEN refuses it
 };
 
+// A file of the pairs, one a line ended by CR LF.
+Fixture pairsFile(const char* name, const std::vector<Row>& pairs)
+{
+    Fixture f{name, {}, pairs};
+    for (const Row& r : pairs) f.bytes += r.x + "," + r.y + "\r\n";
+    return f;
+}
+
 std::vector<Fixture> fixtures()
 {
     std::vector<Fixture> f;
@@ -625,18 +693,18 @@ std::vector<Fixture> fixtures()
                  "-3.5,-2.9\r\n-1.25,-0.5\r\n0.75,1.5\r\n2.5,3.25\r\n4,4.5\r\n",
                  {{"-3.5", "-2.9"}, {"-1.25", "-0.5"}, {"0.75", "1.5"}, {"2.5", "3.25"}, {"4", "4.5"}}});
     // Thousandths: differences of a pH below zero, and a few across it.
-    {
-        Fixture p{"DPH.CSV", {}, {}};
-        const char* rows[][2] = {{"-0.150", "-0.146"}, {"-0.120", "-0.118"}, {"-0.100", "-0.094"},
-                                 {"-0.090", "-0.091"}, {"-0.080", "-0.077"}, {"-0.060", "-0.061"},
-                                 {"-0.050", "-0.046"}, {"-0.040", "-0.041"}, {"-0.030", "-0.027"},
-                                 {"-0.020", "-0.021"}, {"-0.015", "-0.012"}, {"-0.010", "-0.011"}};
-        for (const auto& r : rows) {
-            p.bytes += std::string(r[0]) + "," + r[1] + "\r\n";
-            p.pairs.push_back({r[0], r[1]});
-        }
-        f.push_back(p);
-    }
+    f.push_back(pairsFile("DPH.CSV", {{"-0.150", "-0.146"},
+                                      {"-0.120", "-0.118"},
+                                      {"-0.100", "-0.094"},
+                                      {"-0.090", "-0.091"},
+                                      {"-0.080", "-0.077"},
+                                      {"-0.060", "-0.061"},
+                                      {"-0.050", "-0.046"},
+                                      {"-0.040", "-0.041"},
+                                      {"-0.030", "-0.027"},
+                                      {"-0.020", "-0.021"},
+                                      {"-0.015", "-0.012"},
+                                      {"-0.010", "-0.011"}}));
     f.push_back({"MILLI.CSV",
                  "-0.012,-0.009\r\n-0.004,-0.006\r\n0.003,0.005\r\n0.008,0.007\r\n0.015,0.019\r\n",
                  {{"-0.012", "-0.009"}, {"-0.004", "-0.006"}, {"0.003", "0.005"}, {"0.008", "0.007"},
@@ -650,6 +718,17 @@ std::vector<Fixture> fixtures()
                  "10,10.2\r\n20,19.9\r\n30,30.3\r\n40,39.8\r\n50,50.1\r\n60,75\r\n70,70.2\r\n80,79.9\r\n",
                  {{"10", "10.2"}, {"20", "19.9"}, {"30", "30.3"}, {"40", "39.8"}, {"50", "50.1"}, {"60", "75"},
                   {"70", "70.2"}, {"80", "79.9"}}});
+    // Ten-thousandths whose four times the mean |X - Y| (0.1003048) the list
+    // prints 0.10030: the pair 1.7596 | 1.6593, 0.1003 apart, reaches that
+    // line, and neither the line unrounded nor four times the mean as
+    // printed (4 x 0.0251).
+    f.push_back(pairsFile(
+        "EDGE.CSV",
+        {{"0.8000", "0.7787"}, {"0.8768", "0.8966"}, {"0.9536", "0.9305"}, {"1.0207", "1.0414"}, {"1.0975", "1.0789"},
+         {"1.1743", "1.1985"}, {"1.2414", "1.2195"}, {"1.3182", "1.3387"}, {"1.3853", "1.3625"}, {"1.4621", "1.4812"},
+         {"1.5389", "1.5149"}, {"1.6060", "1.6274"}, {"1.6828", "1.6629"}, {"1.7596", "1.6593"}, {"1.8267", "1.8493"},
+         {"1.9035", "1.8827"}, {"1.9706", "1.9939"}, {"2.0474", "2.0257"}, {"2.1242", "2.1430"}, {"2.1913", "2.1684"},
+         {"2.2681", "2.2870"}}));
     // Refused on a later line: five decimals, a value beyond the range; and
     // a single column.
     f.push_back({"BAD.CSV", "1.5,2.5\r\n1.23456,3\r\n2,4\r\n", {}, true});
@@ -895,6 +974,9 @@ public:
         settle();
         model_.focus = focusOfProgram();
         model_.boundMoves = LeaveOut::fromEnvironment().has("moving-bound");
+        model_.newDataNamesTitles = LeaveOut::fromEnvironment().has("new-data-no-title");
+        // What the graph window's passes draw, read back as the user sees it.
+        harness_.drawOn(platform::CanvasStandIn::GraphPasses, &graphDrawn_);
         platform::dialogScript().whileShown = [this](const platform::ShownBox& b) { respond(b); };
     }
     ~Run()
@@ -1117,6 +1199,7 @@ private:
         offerAsked_ = saveDialog_ = openDialog_ = graphSideOpened_ = openedOwnScales_ = false;
         unexpected_.clear();
         graphFailure_.clear();
+        graphDrawn_.clearRecord();
         evalRejected_ = false;
         failKind_ = "graph";
         graphLog_.clear();
@@ -1557,9 +1640,13 @@ private:
             m.settingsStored();
             graphTyped_ = false;
             inGraphWindow(*g, a);
+            const bool rejects = a.kind == Act::Reject || a.kind == Act::EvaluateReduced;
+            if (graphFailure_.empty() && !rejects) preview(*g, a, false);
             if (graphFailure_.empty() && (a.kind == Act::Evaluate || a.kind == Act::EvaluateReject))
                 inEvalWindow(*g, a);
             if (graphFailure_.empty() && a.kind == Act::Reject) rejectAndSave(*g, a);
+            if (graphFailure_.empty() && a.kind == Act::Reject && s_->outliers.GRAPH_OUTLIERS_REMOVED)
+                preview(*g, a, true);
             if (graphFailure_.empty() && a.kind == Act::Reject && a.beforeRejection) allPairsAgain(*g);
             if (graphFailure_.empty() && a.kind == Act::EvaluateReduced) evaluateReduced(*g, a);
             // The evaluation window left open by a disagreement in it: the
@@ -1663,8 +1750,7 @@ private:
     // the last calculation took (the windows evaluate them, not the list
     // as it stands since), and those a rejection keeps of them: the graph
     // window's screen of |X - Y|, the evaluation window's of the relative
-    // differences. Where the model's screen lies within a rounding error of
-    // its line it cannot say, and takes the pairs the program kept.
+    // differences, each at the line its list prints.
     using Pairs = std::vector<std::array<double, 2>>;
     static Pairs valuesOf(const std::vector<Row>& rows)
     {
@@ -1673,7 +1759,7 @@ private:
         return p;
     }
     Pairs calculatedPairs() const { return valuesOf(model_.calculated); }
-    Pairs reducedPairs() const { return keptPairs_.value_or(programsReducedPairs()); }
+    Pairs reducedPairs() const { return keptPairs_.value_or(Pairs{}); }
     // The program's own tables, which the model's pairs are held to.
     static Pairs tablePairs(const std::vector<std::array<double, 2>>& t, int count)
     {
@@ -1759,6 +1845,193 @@ private:
             }
         }
         return {};
+    }
+
+    // The graph window's residual plot as its last pass drew it (nothing to
+    // hold when the act drew none): the range its Y labels give (the largest
+    // of them), the X scale its labels give, and the pairs inside them. Each
+    // pair of those the window shows has its standardized residual from their
+    // least-squares line over their Syx; it lies inside the range unless the
+    // user set the plot's interval or divisions, and is drawn where it puts
+    // it, its X on the X scale and its residual from the zero line over the
+    // range; no marker stands where none of them puts one.
+    std::string residualsHold(platform::FormWindow& g, const std::string& when, const Pairs& pairs, bool kept) const
+    {
+        if (keptPageLines_ && LeaveOut::fromEnvironment().has("graph-residuals-after-page")) return {};
+        using Kind = platform::DrawOp::Kind;
+        const std::vector<platform::RecordingCanvas::Entry>& e = graphDrawn_.entries();
+        size_t from = e.size();
+        for (size_t i = e.size(); i-- > 0;)
+            if (e[i].op.kind == Kind::ClearArea && e[i].op.p1 == QPointF(0, 0) && e[i].op.p2.x() >= 1000) {
+                from = i;
+                break;
+            }
+        const size_t n = pairs.size();
+        if (from == e.size() || n < 3) return {};
+        double mx = 0, my = 0;
+        for (const auto& [x, y] : pairs) mx += x, my += y;
+        mx /= double(n), my /= double(n);
+        double sxx = 0, sxy = 0, syy = 0;
+        for (const auto& [x, y] : pairs)
+            sxx += (x - mx) * (x - mx), sxy += (x - mx) * (y - my), syy += (y - my) * (y - my);
+        if (!(sxx > 0)) return {};
+        const double b = sxy / sxx, a = my - b * mx;
+        double ss = 0;
+        for (const auto& [x, y] : pairs) ss += (y - a - b * x) * (y - a - b * x);
+        const double syx = std::sqrt(ss / double(n - 2));
+        // Pairs on a line (within the sums' rounding) leave no Syx to divide by.
+        if (!(syx > 1e-9 * std::sqrt(syy / double(n - 1)))) return {};
+
+        const present::plot::PlotBox& box = present::plot::kGraphResidual.box;
+        const double zero = box.zeroY(), half = (box.bottom - box.top) / 2, width = box.right - box.left;
+        double limit = 0;
+        std::vector<std::pair<double, double>> xLabels;  // at, value
+        std::vector<QPointF> drawn;
+        for (size_t i = from; i < e.size(); ++i) {
+            const platform::DrawOp& op = e[i].op;
+            // The Y labels stand level left of the plot, the X labels turned below it.
+            if (op.kind == Kind::Text || op.kind == Kind::TurnedText) {
+                const std::string t = entry_model::trim(op.text.toStdString());
+                if (!entry_model::isNumber(t)) continue;
+                const QPointF p = op.p1;
+                if (op.kind == Kind::Text && p.x() < box.left && p.y() >= box.top - 10 && p.y() <= box.bottom)
+                    limit = std::max(limit, entry_model::valueOf(t));
+                else if (op.kind == Kind::TurnedText && p.y() > box.bottom && p.y() < box.bottom + 100 &&
+                         p.x() > box.left - 20 && p.x() < box.right + 5)
+                    xLabels.push_back({p.x(), entry_model::valueOf(t)});
+            } else if (op.kind == Kind::FillCircle) {
+                for (const QPointF& c : op.centres.empty() ? std::vector<QPointF>{op.p1} : op.centres)
+                    if (c.x() >= box.left - 5 && c.x() <= box.right + 5 && c.y() >= box.top - 5 &&
+                        c.y() <= box.bottom + 5)
+                        drawn.push_back(c);
+            }
+        }
+        if (!(limit > 0)) return {};
+        std::sort(xLabels.begin(), xLabels.end());
+        const bool xKnown = xLabels.size() >= 2 && xLabels.back().second > xLabels.front().second;
+        const double xMin = xKnown ? xLabels.front().second : 0, xMax = xKnown ? xLabels.back().second : 0;
+        // Left out: the view of the pairs kept drawn on the interval stored for all pairs.
+        const bool own = residualSet_ || (kept && LeaveOut::fromEnvironment().has("graph-kept-residual-range"));
+        char t[240];
+        struct Expected {
+            double x, y, r;
+            bool inside;  // well inside both scales: it must be drawn
+        };
+        std::vector<Expected> want;
+        for (const auto& [x, y] : pairs) {
+            const double r = (y - a - b * x) / syx;
+            if (!own && std::fabs(r) > limit * (1 + 1e-9)) {
+                std::snprintf(t, sizeof t,
+                              "the residual %.4g of the pair %g | %g lies outside the residual plot's ±%g", r, x, y,
+                              limit);
+                return when + ": " + t + " (boxes " + boxTexts(g, kGraphWindow) + ")";
+            }
+            const double px = xKnown ? box.left + (x - xMin) / (xMax - xMin) * width : 0;
+            const double py = zero - r / limit * half;
+            const bool inside = std::fabs(r) <= limit && std::fabs(py - zero) <= half - 3 &&
+                                (!xKnown || (px >= box.left + 3 && px <= box.right - 3));
+            want.push_back({px, py, r, inside});
+        }
+        const auto near = [&](const Expected& w, QPointF p) {
+            return std::fabs(w.y - p.y()) <= 2.5 && (!xKnown || std::fabs(w.x - p.x()) <= 2.5);
+        };
+        for (const QPointF& p : drawn)
+            if (std::none_of(want.begin(), want.end(), [&](const Expected& w) { return near(w, p); })) {
+                std::snprintf(t, sizeof t,
+                              "the residual plot draws a pair at %g,%g, where no pair's residual from the line "
+                              "%.6g + %.6g x over Syx %.6g puts one (±%g)",
+                              p.x(), p.y(), a, b, syx, limit);
+                return when + ": " + t + " (boxes " + boxTexts(g, kGraphWindow) + ")";
+            }
+        for (size_t i = 0; i < n; ++i)
+            if (want[i].inside &&
+                std::none_of(drawn.begin(), drawn.end(), [&](QPointF p) { return near(want[i], p); })) {
+                std::snprintf(t, sizeof t,
+                              "the residual plot draws no pair where the pair %g | %g, residual %.4g, stands "
+                              "(%g,%g; ±%g)",
+                              pairs[i][0], pairs[i][1], want[i].r, want[i].x, want[i].y, limit);
+                return when + ": " + t + " (boxes " + boxTexts(g, kGraphWindow) + ")";
+            }
+        return {};
+    }
+
+    // A window's outlier screen as its list shows it, against the model's
+    // (`mine`): the line it prints is the model's (where the model's figure
+    // lies within a rounding error of where its last place turns, either
+    // line), and with the window's switch on a row names each pair the
+    // model's screen at the line printed marks, by its number and with its
+    // figure, in their order, or says there is none. `held`: the model's
+    // screen at the line printed, the one the window's buttons, files and
+    // pages are held to.
+    static std::string screenListed(platform::FormWindow& w, const ListedScreen& l, const entry_model::Screened& mine,
+                                    const std::vector<Row>& pairs, const std::string& when,
+                                    entry_model::Screened& held)
+    {
+        platform::Control& list = w.control(l.list);
+        std::vector<std::string> rows;
+        for (int i = 0; i < list.count(); ++i) rows.push_back(list.item(i));
+        const auto lineRow =
+            std::find_if(rows.begin(), rows.end(), [&](const std::string& r) { return r.starts_with(l.lineHead); });
+        const std::optional<entry_model::Line> printed =
+            lineRow == rows.end() ? std::nullopt : entry_model::lineOf(*lineRow);
+        const std::string at = when + ": " + l.list + " ";
+        if (!printed)
+            return at + "prints no line of its screen" + (rows.empty() ? std::string() : ": " + inQuotes(rows[0]));
+        if (*printed == mine.line) held = mine;
+        else if (mine.other && *printed == *mine.other) held = l.at(pairs, *mine.other);
+        else
+            return at + "prints the line " + inQuotes(entry_model::trim(lineRow->substr(lineRow->rfind('|') + 1))) +
+                   ", the model's is " + mine.line.text() +
+                   (mine.other ? " or " + mine.other->text() : std::string()) + " for " + pairsText(pairs);
+        std::vector<std::string> marked;
+        for (auto it = lineRow + 1; it != rows.end(); ++it)
+            if (it->starts_with("外れ値")) marked.push_back(*it);
+        const std::string model = std::to_string(held.outliers.size()) + " pairs marked among " + pairsText(pairs) +
+                                  " at " + held.line.text();
+        if (!w.control(l.toggle).checked()) {
+            if (!marked.empty()) return at + "lists " + inQuotes(marked[0]) + " with " + l.toggle + " not ticked";
+            return {};
+        }
+        if (held.outliers.empty()) {
+            if (marked.size() != 1 || !marked[0].starts_with("外れ値はありません"))
+                return at + "lists " + std::to_string(marked.size()) + " rows of outliers (" +
+                       (marked.empty() ? std::string("none") : inQuotes(marked[0])) + "), the model " + model;
+            return {};
+        }
+        if (marked.size() != held.outliers.size() || marked[0].starts_with("外れ値はありません"))
+            return at + "lists " + std::to_string(marked.size()) + " rows of outliers (" + inQuotes(marked[0]) +
+                   "), the model " + model;
+        for (size_t k = 0; k < marked.size(); ++k) {
+            const std::string& r = marked[k];
+            const size_t no = r.find("sample No."), fig = r.find(l.figureHead);
+            const int number = no == std::string::npos ? -1 : std::atoi(r.c_str() + no + 10);
+            const std::string figure =
+                fig == std::string::npos
+                    ? std::string()
+                    : entry_model::trim(r.substr(fig + std::strlen(l.figureHead),
+                                                 r.find(')', fig) - fig - std::strlen(l.figureHead)));
+            const size_t i = held.outliers[k];
+            const double value = l.figure(pairs[i]);
+            const int places = entry_model::decimalsOf(figure);
+            if (number != int(i) + 1 || !entry_model::isNumber(figure) ||
+                std::fabs(entry_model::valueOf(figure) - value) > 0.5 * std::pow(10.0, -places) * (1 + 1e-9) + 1e-12)
+                return at + "lists " + inQuotes(r) + " as outlier " + std::to_string(k + 1) + ", the model pair " +
+                       std::to_string(i + 1) + " (" + pairs[i].x + " | " + pairs[i].y + "), " + model;
+        }
+        return {};
+    }
+
+    // The graph window as it shows `pairs` (`kept`: the pairs its rejection
+    // kept): its boxes and difference plot, its residual plot as drawn, and
+    // showing all pairs, its list's screen (which its page 2 is held to).
+    std::string graphHolds(platform::FormWindow& g, const std::string& when, bool xTyped, const Pairs& pairs,
+                           bool kept, bool yTyped = false)
+    {
+        if (std::string f = scalesHold(g, kGraphWindow, when, xTyped, pairs, yTyped); !f.empty()) return f;
+        if (std::string f = residualsHold(g, when, pairs, kept); !f.empty()) return f;
+        if (kept) return {};
+        return screenListed(g, kGraphScreen, entry_model::screened(model_.calculated, model_.decimals),
+                            model_.calculated, when, graphScreen_);
     }
 
     // ---- the bounds of the graph and evaluation windows' boxes, from the
@@ -1847,7 +2120,7 @@ private:
         keptPairs_.reset();
         if (graphFailure_.empty()) graphFailure_ = pairsDiffer("the graph window", programsPairs(), calculatedPairs());
         if (graphFailure_.empty())
-            graphFailure_ = scalesHold(g, kGraphWindow, "the graph window as it opens", false, calculatedPairs());
+            graphFailure_ = graphHolds(g, "the graph window as it opens", false, calculatedPairs(), false);
         typeIntoBoxes(g, kGraphWindow, a.inGraph, graphXTyped_, calculatedPairs());
     }
 
@@ -1878,6 +2151,12 @@ private:
         // A difference Y interval the user typed in the kept pairs' view is
         // his zoom: drawn with all pairs afterwards, it need not hold them.
         bool yTyped = false;
+        // The window as drawn after a step: the graph window's residual plot
+        // and list besides the boxes and the difference plot.
+        const auto holds = [&](const std::string& when) {
+            if (&w == &kGraphWindow) return graphHolds(g, when, xTyped, shownPairs, false, yTyped);
+            return scalesHold(g, w, when, xTyped, shownPairs, yTyped);
+        };
         for (const Act::InGraph& in : steps) {
             if (!graphFailure_.empty()) return;
             const size_t from = boxes_.size();
@@ -1912,8 +2191,11 @@ private:
                 if (in.box == -2 && g.control(name).index() != before) {
                     if (name == std::string(w.xDivisions)) divisionsChosen_.insert(std::string(w.fault) + " X");
                     if (name == std::string(w.yDivisions)) divisionsChosen_.insert(std::string(w.fault) + " Y");
+                    // The residual plot's divisions the user picked are his
+                    // range, which need hold every pair no longer.
+                    if (&w == &kGraphWindow && name == std::string("COMBO4")) residualSet_ = true;
                 }
-                graphFailure_ = scalesHold(g, w, when, xTyped, shownPairs, yTyped);
+                graphFailure_ = holds(when);
                 continue;
             }
             if (in.box < 0) {
@@ -1991,6 +2273,7 @@ private:
             if (!beyond) graphTyped_ = true;
             if (changedHere && (name == std::string(w.xMin) || name == std::string(w.xStep))) xTyped = true;
             if (changedHere && keptView && name == std::string(w.yStep)) yTyped = true;
+            if (changedHere && &w == &kGraphWindow && name == std::string("EDIT22")) residualSet_ = true;
             if (beyond) {
                 // A refusal puts back what the boxes showed; with Enter in
                 // the kept pairs' view, what all pairs are drawn with then.
@@ -2004,7 +2287,7 @@ private:
                 if (boxTexts(g, w) != expected && !left("-restore") && !(leftAccepted && left("-restore-stored")) &&
                     !(evalRejected_ && leave.has("eval-rejection-scales")))
                     graphFailure_ = when + ": the boxes read " + boxTexts(g, w) + ", before it " + expected;
-                else graphFailure_ = scalesHold(g, w, when, xTyped, shownPairs, yTyped);
+                else graphFailure_ = holds(when);
                 continue;
             }
             const double shown = entry_model::valueOf(entry_model::trim(g.control(name).text()));
@@ -2012,6 +2295,8 @@ private:
                 !left("-typed-rewritten") && !(rejected_ && leave.has("reduced-scales")) &&
                 !(evalRejected_ && leave.has("eval-rejection-scales")))
                 graphFailure_ = when + ": the box reads " + inQuotes(g.control(name).text());
+            if (graphFailure_.empty() && &w == &kGraphWindow)
+                graphFailure_ = residualsHold(g, when, shownPairs, false);
             if (keptView && in.enter) leaveKeptView();
             else if (keptView && entry_model::valueOf(text) != now) setInView[i] = g.control(name).text();
         }
@@ -2109,13 +2394,16 @@ private:
                 graphFailure_ = "精密さを評価する is not ticked after a click on it";
                 return;
             }
-            graphFailure_ = scalesHold(g, kGraphWindow, "the graph window after 精密さを評価する", false,
-                                       calculatedPairs());
+            graphFailure_ = graphHolds(g, "the graph window after 精密さを評価する", false, calculatedPairs(), false);
             if (!graphFailure_.empty()) return;
         }
-        const entry_model::Screened want = entry_model::screened(model_.calculated, model_.decimals);
+        // The screen its list shows, the model's at the line it prints.
+        entry_model::Screened want;
+        graphFailure_ = screenListed(g, kGraphScreen, entry_model::screened(model_.calculated, model_.decimals),
+                                     model_.calculated, "外れ値の棄却", want);
+        if (!graphFailure_.empty()) return;
         const bool enabled = g.control("BUTTON26").enabled();
-        if (!want.ambiguous && enabled == want.outliers.empty()) {
+        if (enabled == want.outliers.empty()) {
             graphFailure_ = std::string("外れ値の棄却 is ") + (enabled ? "enabled" : "not enabled") + ", the model finds " +
                             std::to_string(want.outliers.size()) + " outliers among " + pairsText(model_.calculated);
             return;
@@ -2145,10 +2433,10 @@ private:
                                                                       : " does not exist, and a question to replace it came");
             return;
         }
-        if (!want.ambiguous) keptPairs_ = valuesOf(want.kept);
+        keptPairs_ = valuesOf(want.kept);
         graphFailure_ = pairsDiffer("the graph window after the rejection", programsReducedPairs(), reducedPairs());
         if (graphFailure_.empty())
-            graphFailure_ = scalesHold(g, kGraphWindow, "the graph window after the rejection", false, reducedPairs());
+            graphFailure_ = graphHolds(g, "the graph window after the rejection", false, reducedPairs(), true);
         if (!graphFailure_.empty() || path.empty()) return;
         // The file read back: every line a pair, the pairs the window kept.
         const ReadBack file = readBack(path);
@@ -2161,18 +2449,8 @@ private:
             graphFailure_ = holds + " in " + std::to_string(file.lines) + " lines: a line holds no pair";
         else if (read != reducedPairs())
             graphFailure_ = holds + ", the graph window keeps " + std::to_string(reducedPairs().size()) + " pairs";
-        else if (!want.ambiguous && file.valueLines != want.kept)
+        else if (file.valueLines != want.kept)
             graphFailure_ = holds + ", the pairs calculated without their outliers are " + pairsText(want.kept);
-        else {
-            // Left out near the screen's line: still pairs calculated, in their order.
-            auto at = model_.calculated.begin();
-            for (const Row& r : file.valueLines)
-                if (at = std::find(at, model_.calculated.end(), r); at != model_.calculated.end()) ++at;
-                else {
-                    graphFailure_ = holds + ", not pairs calculated in their order: " + pairsText(model_.calculated);
-                    break;
-                }
-        }
     }
 
     // 棄却前 after the rejection: all pairs drawn again inside the scales,
@@ -2188,7 +2466,91 @@ private:
         graphBoxes(from, 0, "棄却前");
         if (!graphFailure_.empty()) return;
         model_.changed = true;
-        graphFailure_ = scalesHold(g, kGraphWindow, "the graph window after 棄却前", false, calculatedPairs());
+        graphFailure_ = graphHolds(g, "the graph window after 棄却前", false, calculatedPairs(), false);
+    }
+
+    // ---- the graph window's preview ----
+
+    // 印刷 in the graph window: its preview on page 1, each page button the
+    // act names in turn (one not offered is passed over), its RETURN back to
+    // the graph window; nothing refused or told on the way. Page 2 of all
+    // pairs names in its note the pairs the graph window's list marks. A
+    // page of the pairs kept (`kept`) leaves their lines in the results,
+    // from which the graph window's next redraw from the stored results
+    // draws (left out as a known fault).
+    void preview(platform::FormWindow& g, const Act& a, bool kept)
+    {
+        if (a.pages.empty()) return;
+        failKind_ = "graph";
+        const auto press = [this](QWidget* b) {
+            clickAt(b, QPoint(b->width() / 2, b->height() / 2));
+            settle();
+        };
+        size_t from = boxes_.size();
+        press(g.control("BUTTON19").widget());
+        graphBoxes(from, 0, "印刷 in the graph window");
+        if (!graphFailure_.empty()) return;
+        platform::FormWindow* p = s_->windows.FORM12_OBJECT.data();
+        if (!p || !p->isVisible()) {
+            graphFailure_ = "印刷 in the graph window: its preview did not open";
+            return;
+        }
+        if (kept) keptPageLines_ = true;
+        for (size_t k = 1; k < a.pages.size() && graphFailure_.empty(); ++k) {
+            const present::pages::PageSpec* slot = present::pages::pageSlot(a.pages[k]);
+            platform::Control& button = p->control(slot->pageButton);
+            if (!button.enabled()) continue;
+            from = boxes_.size();
+            press(button.widget());
+            const std::string when = "page " + std::to_string(slot->page) + " of the graph window's preview";
+            graphBoxes(from, 0, when);
+            if (graphFailure_.empty() && slot->page == 2 && !kept) graphFailure_ = noteDiffers(*p, when);
+        }
+        if (!graphFailure_.empty()) return;
+        from = boxes_.size();
+        press(p->control("BUTTON53").widget());
+        graphBoxes(from, 0, "the preview's RETURN");
+        if (graphFailure_.empty() && (s_->windows.FORM12_OBJECT || !g.isVisible()))
+            graphFailure_ = "the preview's RETURN did not bring the graph window back";
+    }
+
+    // Page 2 as the preview shows all pairs (drawn again from the records,
+    // which a page's drawing only reads): while 外れ値を識別する is ticked,
+    // its note of the outliers gives their count and numbers, those the
+    // graph window's list marks; none while it marks none.
+    std::string noteDiffers(platform::FormWindow& preview, const std::string& when) const
+    {
+        platform::RecordingCanvas page = korvel::testing::pageRecorder(present::pages::Medium::Preview);
+        present::pages::pageSlot(2)->drawing(
+            page, present::pages::pageDevice(2, present::pages::Medium::Preview, s_->report), *s_);
+        const std::vector<QString> texts = page.texts();
+        std::string count;
+        std::vector<int> numbers;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            if (!texts[i].startsWith(QStringLiteral("外れ値があります"))) continue;
+            count = texts[i].toStdString();
+            if (i + 1 < texts.size() && texts[i + 1].startsWith(QStringLiteral("Sample No.")))
+                for (size_t k = i + 2; k < texts.size(); ++k) {
+                    bool ok = false;
+                    const int v = texts[k].toInt(&ok);
+                    if (!ok) break;
+                    numbers.push_back(v);
+                }
+            break;
+        }
+        std::vector<int> want;
+        if (preview.control("CHECK9").checked())
+            for (const size_t i : graphScreen_.outliers) want.push_back(int(i) + 1);
+        const std::string wantCount =
+            want.empty() ? std::string() : "外れ値があります ( " + std::to_string(want.size()) + " 例 ) ：";
+        if (count == wantCount && numbers == want) return {};
+        std::string listed;
+        for (const int v : numbers) listed += " " + std::to_string(v);
+        std::string marked;
+        for (const int v : want) marked += " " + std::to_string(v);
+        return when + ": its note reads " + (count.empty() ? std::string("nothing") : inQuotes(count)) + listed +
+               ", the graph window's list marks" + (marked.empty() ? std::string(" none") : marked) + " at " +
+               graphScreen_.line.text();
     }
 
     // ---- the evaluation window after a rejection ----
@@ -2201,6 +2563,8 @@ private:
     {
         rejectAndSave(g, a);
         if (!graphFailure_.empty() || !s_->outliers.GRAPH_OUTLIERS_REMOVED || !g.isVisible()) return;
+        preview(g, a, true);
+        if (!graphFailure_.empty()) return;
         inEvalWindow(g, a);
     }
 
@@ -2237,8 +2601,11 @@ private:
         }
         // 外れ値の棄却 offered exactly when the pairs evaluated hold outliers
         // of the relative differences.
-        const entry_model::Screened want = entry_model::relativeScreened(model_.calculated);
-        if (!want.ambiguous && e.control("BUTTON27").enabled() == want.outliers.empty()) {
+        entry_model::Screened want;
+        graphFailure_ = screenListed(e, kEvalScreen, entry_model::relativeScreened(model_.calculated),
+                                     model_.calculated, "the evaluation window's 外れ値の棄却", want);
+        if (!graphFailure_.empty()) return true;
+        if (e.control("BUTTON27").enabled() == want.outliers.empty()) {
             graphFailure_ = std::string("the evaluation window's 外れ値の棄却 is ") +
                             (want.outliers.empty() ? "enabled" : "not enabled") + ", the model finds " +
                             std::to_string(want.outliers.size()) + " outliers among " + pairsText(model_.calculated);
@@ -2293,8 +2660,7 @@ private:
             return true;
         }
         evalRejected_ = true;
-        if (!want.ambiguous) keptPairs_ = valuesOf(want.kept);
-        else keptPairs_.reset();
+        keptPairs_ = valuesOf(want.kept);
         graphFailure_ = pairsDiffer("the evaluation window after its rejection", programsReducedPairs(), reducedPairs());
         if (graphFailure_.empty())
             graphFailure_ =
@@ -2608,12 +2974,12 @@ private:
             sheetMayRefuse_ = uncalculatedSince_ = true;
             begunWith_ = model_.completeRows();
         }
-        // λ's recalculation shows the headings as the side file has them.
+        // λ's recalculation shows the headings as the side file has them; a
+        // heading is no title chosen (one a new data set declined reset reads
+        // the axis's name while the title in force stays).
         if (a.kind == Act::Lambda) {
             model_.xCopy = s.xCopy;
             model_.yCopy = s.yCopy;
-            model_.titlePut(0, s.xCopy);
-            model_.titlePut(1, s.yCopy);
             // Its calculation fills the title boxes from the titles stored,
             // as 計算 does: a refused text gives way to the title in force.
             if (calculated_ && !calculation_) {
@@ -3180,6 +3546,7 @@ private:
     bool verbose_, behind_;
     QTemporaryDir dir_;
     QString oldCwd_;
+    platform::RecordingCanvas graphDrawn_;  // the graph window's passes since the act began
     ProgramHarness harness_;
     std::unique_ptr<records::Session> s_;
     std::unique_ptr<windows::main::form::MainForm> w_;
@@ -3205,6 +3572,9 @@ private:
     bool evalRejected_ = false;  // the evaluation window made its own rejection in this act
     std::vector<std::string> evalAllPairsBoxes_;  // its boxes as they showed all pairs, before it
     std::optional<Pairs> keptPairs_;              // the pairs the last rejection kept, as the model's screen says
+    entry_model::Screened graphScreen_;           // the graph window's screen as its list last showed all pairs
+    bool residualSet_ = false;                    // the user set the graph window's residual interval or divisions
+    bool keptPageLines_ = false;  // a page of the pairs kept left its lines for the graph window's next plain redraw
     bool stuck_ = false;                  // a fault left out holds the sequence where it is
     int expectedBoxes_ = -1;
     // The titles of boxes the act must show, the scale refusals among them;
@@ -3249,6 +3619,7 @@ public:
     Generator(uint64_t seed, const LeaveOut& leave)
         : rng_(seed), leave_(leave), afterRejection_(seed ^ 0x90a90a90a90aULL)
     {
+        added_.seed(seed ^ 0xad0ad0ad0ad0ULL);
         refusedTitles_.seed(seed ^ 0x7e577e577e57ULL);
         nearBound_.seed(seed ^ 0xb0b0b0b0b0b0ULL);
         left_ = between(8, 60);
@@ -3271,7 +3642,18 @@ private:
     // button; a pair far from the others, then GRAPH ----
     // Drawn from a stream of their own, so that a sequence that has none of
     // them is the one its seed always gave.
-    enum class Then { Nothing, Decimals, Graph, Print, RefusedTitle, ReadsTitles };
+    enum class Then {
+        Nothing,
+        Decimals,
+        Graph,
+        Print,
+        RefusedTitle,
+        ReadsTitles,
+        PlainRedraw,
+        PlainGraph,
+        RefusedOnCommitted,
+        NewDataNo
+    };
     bool followChance(double p) { return std::uniform_real_distribution<double>(0, 1)(follow_) < p; }
     void followedBy(const Act& a, const Model& m)
     {
@@ -3293,6 +3675,20 @@ private:
         if (pasted && then_ == Then::Nothing && !leave_.has("title") && !leave_.has("title-chars") &&
             refusedChance(otherHeadings ? 0.6 : 0.15))
             then_ = Then::RefusedTitle;
+        // A page of the pairs kept, then other decimals and GRAPH: the graph
+        // window's redraw from the stored results, which the page wrote.
+        const bool keptPages = (a.kind == Act::Reject || a.kind == Act::EvaluateReduced) && !a.pages.empty();
+        if (keptPages && then_ == Then::Nothing && !leave_.has("decimals") && followChance(0.7))
+            then_ = Then::PlainRedraw;
+        // A title committed, then one refused on its axis and データ入力・新規
+        // answered いいえ before the acts that read the titles.
+        const bool committed =
+            a.kind == Act::Title && a.to != 0 && !Model::unheldIn(a.text) && !entry_model::trim(a.text).empty();
+        if (committed && then_ == Then::Nothing && !leave_.has("title-chars") && !leave_.has("new-data") &&
+            addedChance(0.5)) {
+            then_ = Then::RefusedOnCommitted;
+            committedAxis_ = a.row;
+        }
     }
     std::optional<Act> following(const Model& m)
     {
@@ -3303,6 +3699,24 @@ private:
             return a;
         }
         if (then == Then::Print) return printAct();
+        if (then == Then::RefusedOnCommitted) {
+            Act t = make(Act::Title, refusedTitle(added_), committedAxis_);
+            if (addedChance(0.35)) t.to = 0;
+            then_ = Then::NewDataNo;
+            return t;
+        }
+        if (then == Then::NewDataNo) {
+            then_ = Then::ReadsTitles;
+            readsLeft_ = std::uniform_int_distribution<int>(1, 3)(added_);
+            return make(Act::NewData, {}, -1, Answer::No);
+        }
+        if (then == Then::PlainRedraw && m.scaled) {
+            then_ = Then::PlainGraph;
+            return make(Act::Decimals, {}, (m.decimals + 1) % (windows::main::form::kMaxDecimals + 1));
+        }
+        if (then == Then::PlainGraph && !leave_.has("graph") && m.file.kind == entry_model::DataFile::Named &&
+            m.scaled)
+            return make(Act::Graph);
         if (then == Then::RefusedTitle) {
             Act t = make(Act::Title, refusedTitle(), std::uniform_int_distribution<int>(0, 1)(refusedTitles_));
             if (refusedChance(0.35)) t.to = 0;
@@ -3311,6 +3725,12 @@ private:
             return t;
         }
         if (then == Then::ReadsTitles) {
+            // Now and then データ入力・新規 answered いいえ first: the headings
+            // name the axes, and the titles in force stay the last committed.
+            if (!emptying_ && !leave_.has("new-data") && addedChance(0.25)) {
+                then_ = Then::ReadsTitles;
+                return make(Act::NewData, {}, -1, Answer::No);
+            }
             // Now and then the list emptied first, row by row: the redraw
             // then shows the titles in force over the empty list only.
             const size_t rows = m.rows.size();
@@ -3360,10 +3780,11 @@ private:
     std::mt19937_64 refusedTitles_;
     int readsLeft_ = 0;
     bool emptying_ = false;
-    std::string refusedTitle()
+    std::string refusedTitle() { return refusedTitle(refusedTitles_); }
+    static std::string refusedTitle(std::mt19937_64& from)
     {
         static const char* const kRefused[] = {"Résumé", "Na ü", "Naé", "Glucose é"};
-        return kRefused[std::uniform_int_distribution<size_t>(0, std::size(kRefused) - 1)(refusedTitles_)];
+        return kRefused[std::uniform_int_distribution<size_t>(0, std::size(kRefused) - 1)(from)];
     }
     bool refusedChance(double p) { return std::uniform_real_distribution<double>(0, 1)(refusedTitles_) < p; }
     // An act that stores, draws or prints the titles in force: the settings
@@ -3647,10 +4068,31 @@ private:
             g.file = chance(0.1) ? "" : chance(0.5) ? own.substr(0, own.rfind('.')) + "_JK.CSV" : "R.CSV";
             g.beforeRejection = !leave_.has("graph-lists") && chance(0.4);
         }
-        if (leave_.has("graph-boxes")) return afterRejection(m, g);
+        if (leave_.has("graph-boxes")) return withPages(afterRejection(m, g));
         g.inGraph = boxSteps(kGraphWindow, kind == Act::Graph ? 3 : 1);
         if (kind == Act::Evaluate) g.inEval = boxSteps(kEvalWindow, 3);
-        return afterRejection(m, g);
+        return withPages(afterRejection(m, g));
+    }
+
+    // ---- 印刷 in the graph window, the data on a rounding edge of the
+    // screen's line, a title refused after one committed and データ入力・新規
+    // いいえ before the acts that read it ----
+    // Drawn from a stream of their own, so that a sequence that has none of
+    // them is the one its seed gives without them.
+    std::mt19937_64 added_;
+    int committedAxis_ = 0;  // the axis of the title last committed
+    bool addedChance(double p) { return std::uniform_real_distribution<double>(0, 1)(added_) < p; }
+    // Now and then 印刷 in the graph window and a page or two of its
+    // preview; after the rejection's save, the pages of the pairs kept.
+    Act withPages(Act g)
+    {
+        if (leave_.has("preview")) return g;
+        const bool rejects = g.kind == Act::Reject || g.kind == Act::EvaluateReduced;
+        if (!addedChance(rejects ? 0.5 : 0.25)) return g;
+        g.pages = {1};
+        for (int i = 0, n = std::uniform_int_distribution<int>(0, 2)(added_); i < n; ++i)
+            g.pages.push_back(addedChance(0.5) ? 2 : std::uniform_int_distribution<int>(3, 6)(added_));
+        return g;
     }
 
     // ---- the evaluation window after a rejection ----
@@ -3779,6 +4221,8 @@ private:
                              a.offerFile = saveName(m);
                              // The Z key held from OPEN's first look on: while it reads the file.
                              if (!leave_.has("open-cancel") && chance(0.2)) a.cancelAt = 1;
+                             // Now and then ten-thousandths on a rounding edge of the screen's line.
+                             if (addedChance(0.15)) a.file = "EDGE.CSV";
                              return a;
                          }});
         int total = 0;
@@ -3979,10 +4423,11 @@ Act evaluateWith(std::vector<Act::InGraph> inGraph, std::vector<Act::InGraph> in
     a.inEval = std::move(inEval);
     return a;
 }
-Act rejectAs(const char* name)
+Act rejectAs(const char* name, std::vector<int> pages = {})
 {
     Act a = make(Act::Reject);
     a.file = name;
+    a.pages = std::move(pages);
     return a;
 }
 Act savedAs(const char* name)
@@ -4020,7 +4465,8 @@ std::vector<FaultCase> faultCases()
         // Six pairs across zero, on -10 … 15: the X minimum's bound is 5 × 15;
         // a minimum of 15 accepted makes the maximum 40, and the bound must not
         // follow it to 5 × 40.
-        {"moving-bound", {openFile("SIX.CSV"), scaleTyped(entry_model::XMin, "15"), scaleTyped(entry_model::XMin, "80")}},
+        {"moving-bound",
+         {openFile("SIX.CSV"), scaleTyped(entry_model::XMin, "15"), scaleTyped(entry_model::XMin, "80")}},
         // Thousandths: the automatic intervals are refused at the first click.
         {"graph-untyped-refusal", {openFile("DPH.CSV"), graphWith({{2, 0, true, 0}})}},
         // The pairs' means beyond the scatter diagram's X axis (0 … 20 for X
@@ -4037,10 +4483,12 @@ std::vector<FaultCase> faultCases()
         // A minimum of -72 the main window accepts (5 × 15), which the graph
         // window's difference plot takes and its check refuses (5 × the
         // pairs' means, 12.05) at a click into a box.
-        {"main-scale-refusal", {openFile("SIX.CSV"), scaleTyped(entry_model::XMin, "-72.0"), graphWith({{3, 0, false, 0}})}},
+        {"main-scale-refusal",
+         {openFile("SIX.CSV"), scaleTyped(entry_model::XMin, "-72.0"), graphWith({{3, 0, false, 0}})}},
         // An Enter stores the difference Y interval 0.52; 1.04 left for
         // another box is accepted; the refusal of 99999999 there puts back 0.52.
-        {"graph-restore-stored", {openFile("SMALL.CSV"), graphWith({{3, 0, true, 0}, {2, 1, false, 1}, {2, 2, true, 0}})}},
+        {"graph-restore-stored",
+         {openFile("SMALL.CSV"), graphWith({{3, 0, true, 0}, {2, 1, false, 1}, {2, 2, true, 0}})}},
         // Differences in thousandths: the residual X minimum takes -99999999.
         {"eval-unbounded", {openFile("MILLI.CSV"), evaluateWith({}, {{3, 2, true, 0}})}},
         {"graph-setting-paste-offer",
@@ -4089,10 +4537,28 @@ std::vector<FaultCase> faultCases()
         // again, and the boxes show their scales (a Y interval of 2.0, not
         // the 0.1 of the pairs kept).
         {"eval-rejection-scales", {openFile("OUTLIER.CSV"), evaluationRejecting({{1, 2, true, 0}})}},
+        // A title committed, then one refused for é, then データ入力・新規
+        // answered いいえ: the results sheet heads its page with the title in
+        // force, not the axis's name the list's heading takes.
+        {"new-data-no-title",
+         {openFile("PLAIN.CSV"), make(Act::Title, "Glucose", 0), make(Act::Title, "Résumé", 0),
+          make(Act::NewData, {}, -1, Answer::No), printed(0)}},
+        // The rejection on OUTLIER.CSV and page 1 of the pairs kept, then
+        // other decimals and GRAPH: its residual plot of all pairs stands on
+        // their own line, not on the kept pairs' line the page left.
+        {"graph-residuals-after-page",
+         {openFile("OUTLIER.CSV"), rejectAs("R.CSV", {1}), decimalsAt(2), graphWith({})}},
+        // EDGE.CSV and a pair far from it, calculated, then the rejection of
+        // that pair: the view of the pairs kept draws its residual plot on
+        // the interval of all pairs (0.6048), beyond whose ±2.4192 their
+        // residual -3.026 of 1.7596 | 1.6593 lies.
+        {"graph-kept-residual-range",
+         {openFile("EDGE.CSV"), make(Act::ClickX), make(Act::Keys, "140.02\n98.7\n"), make(Act::Calculate),
+          rejectAs("R.CSV")}},
         {"emptied-restore",
          {make(Act::ClickX), make(Act::Keys, "5\n156.85\n88.8\n38.21\n"), make(Act::Calculate),
-          make(Act::DoubleClickRow, {}, 0), make(Act::DoubleClickRow, {}, 0), scaleTyped(entry_model::XStep, "111.00"),
-          scaleTyped(entry_model::XMin, "962.00")}},
+          make(Act::DoubleClickRow, {}, 0), make(Act::DoubleClickRow, {}, 0),
+          scaleTyped(entry_model::XStep, "111.00"), scaleTyped(entry_model::XMin, "962.00")}},
     };
 }
 
@@ -4309,6 +4775,19 @@ TEST(RandomEntrySequences, AnIntervalTooSmallGivesWayToOneWhoseAxisReachesThePai
                    scaleLeft(entry_model::YStep, "0.1", entry_model::XMin), make(Act::Update), graphWith({}),
                    openFile("PLAIN.CSV")},
                   false);
+    EXPECT_TRUE(o.failure.empty()) << o.failure;
+}
+
+// Ten-thousandths whose line the list prints a little below four times the
+// mean: the pair at the printed line is marked in the list, offered to
+// 外れ値の棄却 and left out of its file, and named in the note of page 2; the
+// page of the pairs kept, and the graph window's next opening, draw each
+// pair's residual where its own line puts it.
+TEST(RandomEntrySequences, TheScreenJudgesAtTheLineItsListPrints)
+{
+    Act pages = graphWith({});
+    pages.pages = {1, 2};
+    const Outcome o = playFresh({openFile("EDGE.CSV"), rejectAs("R.CSV", {1, 2}), pages, graphWith({})}, false, true);
     EXPECT_TRUE(o.failure.empty()) << o.failure;
 }
 
