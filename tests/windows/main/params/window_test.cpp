@@ -1290,7 +1290,7 @@ TEST_F(ParamsWindow, OnAListEmptiedSinceTheCalculationADivisionOrIntervalIsTaken
             platform::SurfaceCanvas canvas(again);
             present::plot::drawMonitorPlot(
                 canvas, windows::main::calc::monitorInput(m(), windows::main::calc::MonitorSource::Redraw));
-            const QRect frame(QPoint(int(mon::Left), int(mon::Top)), QPoint(int(mon::Right), int(mon::Bottom)));
+            const QRect frame{QPoint{int(mon::Left), int(mon::Top)}, QPoint{int(mon::Right), int(mon::Bottom)}};
             EXPECT_TRUE(again.copy(frame) == shown.copy(frame)) << "the monitor is not drawn on the axes its boxes show";
         }
         // A minimum far beyond the data: refused, the boxes back to what they showed.
