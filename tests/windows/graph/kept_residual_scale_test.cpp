@@ -1,7 +1,8 @@
 // The residual plot of the pairs kept after the graph window's rejection of
-// outliers stands on a scale made for them: 残差の最大値(Y) is their own
-// largest standardized residual from their own line, 目盛間隔(Y) the
-// automatic interval it gives, and every kept pair lies inside the axis the
+// outliers holds every one of them: 残差の最大値(Y) is their own largest
+// standardized residual from their own line, the interval of all pairs
+// stays while it holds them and gives way to the automatic interval of the
+// pairs kept where it does not, and every kept pair lies inside the axis the
 // tick labels show. 棄却前, and RETURN then GRAPH, give back the scale of all
 // pairs. An interval the user typed stays his in that view too.
 #include <QApplication>
@@ -193,10 +194,10 @@ const Case kCases[] = {
     // The far pair weighs on the Syx of all pairs: their scale (±2.4192)
     // is narrower than the pairs kept need for 1.7596 | 1.6593 (-3.026).
     {"AFarPairTyped", &kEdge, {"140.02", "98.7"}, 21, {}, {"1.759", "0.6048", 4}, {"-3.026", "1.0000", 4}},
-    // The outlier widens the scale of all pairs (±3.2): the pairs kept
-    // get their own narrower one (±1.6).
-    {"AnOutlierInTheFile", &kEight, {}, 5, {}, {"2.219", "0.8", 4}, {"-1.272", "0.4", 4}},
-    // Six divisions picked: the interval follows the pairs, the divisions stay.
+    // The outlier widens the scale of all pairs (±3.2), which holds the
+    // pairs kept (-1.272): it stays.
+    {"AnOutlierInTheFile", &kEight, {}, 5, {}, {"2.219", "0.8", 4}, {"-1.272", "0.8", 4}},
+    // Six divisions picked: they stay, and so does the interval that holds the pairs.
     {"SixDivisionsPicked",
      &kEight,
      {},
@@ -206,7 +207,7 @@ const Case kCases[] = {
          KeptResidualScale::settle();
      },
      {"2.219", "0.8", 6},
-     {"-1.272", "0.4", 6}},
+     {"-1.272", "0.8", 6}},
     // An interval the user typed is his in the view of the pairs kept.
     {"IntervalTyped",
      &kEight,
@@ -267,34 +268,37 @@ TEST_P(KeptResidualScales, EachViewIsDrawnOnTheScaleOfItsPairs)
 // the ellipse ticked after the preview draws all pairs on their own scale.
 TEST_F(KeptResidualScale, ThePagesOfThePairsKeptLeaveTheDataSetItsInterval)
 {
-    makeData(kEight, nullptr);
+    const std::pair<std::string, std::string> far{"140.02", "98.7"};
+    makeData(kEdge, &far);
     if (HasFatalFailure()) return;
     platform::dialogScript().answers = {Answer::Yes};
     clickRow(0, true);  // the first row deleted, はい
     platform::dialogScript().answers.clear();
-    ASSERT_EQ(w->control("LIST1").count(), 7);
-    const Pairs all = numbers(kEight);
+    ASSERT_EQ(w->control("LIST1").count(), int(kEdge.size()));
+    Texts allTexts = kEdge;
+    allTexts.push_back(far);
+    const Pairs all = numbers(allTexts);
     Pairs kept = all;
-    kept.erase(kept.begin() + 5);
+    kept.erase(kept.begin() + 21);
 
     GraphForm& g = graphWindow();
     tick(g, "CHECK1");  // 精密さを評価する
     reject(g);
     if (HasFatalFailure()) return;
-    expectDrawn(g, kept, {"-1.272", "0.4", 4}, "the pairs kept");
+    expectDrawn(g, kept, {"-3.026", "1.0000", 4}, "the pairs kept");
     press(g, "BUTTON19");  // 印 刷
     platform::FormWindow* preview = s.windows.FORM12_OBJECT.data();
     ASSERT_TRUE(preview && preview->isVisible());
     QApplication::setActiveWindow(preview);
     settle();
-    EXPECT_EQ(numeric::trim(s.report.PRINT_RESID_Y_STEP), "0.4");
+    EXPECT_EQ(numeric::trim(s.report.PRINT_RESID_Y_STEP), "1.0000");
     press(*preview, "BUTTON53");  // RETURN
     ASSERT_TRUE(g.isVisible());
     QApplication::setActiveWindow(&g);
     settle();
     tick(g, "CHECK18");  // the ellipse
     ASSERT_FALSE(s.outliers.GRAPH_OUTLIERS_REMOVED);
-    expectDrawn(g, all, {"2.219", "0.8", 4}, "the ellipse ticked");
+    expectDrawn(g, all, {"1.759", "0.6048", 4}, "the ellipse ticked");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, KeptResidualScales, ::testing::ValuesIn(kCases),
