@@ -108,6 +108,19 @@ inline std::vector<QString> textsAt(const platform::RecordingCanvas& c, double x
     return out;
 }
 
+// Where the last drawing of a whole window begins: the clear of the window
+// (from its top-left corner, at least 1000 wide) that opens each pass of the
+// graph window's redraws; entries().size() when there is none.
+inline size_t lastWindowClear(const platform::RecordingCanvas& c)
+{
+    const std::vector<RecordedEntry>& e = c.entries();
+    for (size_t i = e.size(); i-- > 0;)
+        if (e[i].op.kind == platform::DrawOp::Kind::ClearArea && e[i].op.p1 == QPointF(0, 0) &&
+            e[i].op.p2.x() >= 1000)
+            return i;
+    return e.size();
+}
+
 // A line between the two points, drawn either way, for which `also` holds.
 inline bool hasLine(const platform::RecordingCanvas& c, double x1, double y1, double x2, double y2,
                     const std::function<bool(const RecordedEntry&)>& also = {})

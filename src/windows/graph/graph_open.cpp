@@ -138,7 +138,10 @@ void BUTTON19_ON(GraphForm& g)
     boxes.residYDivisions = g.control("COMBO4").text();
     boxes.residYStep = g.text("EDIT22");
     takePrintCopies(s.report, boxes, s.data.DECIMAL_PLACES);
-    s.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_INTERVAL] = numeric::trim(g.text("EDIT22"));
+    // The reduced view's own interval is for the pages of the pairs kept,
+    // not the data set's.
+    s.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_INTERVAL] =
+        records::allPairsScaleText(s, "EDIT22", numeric::trim(g.text("EDIT22")));
     s.report.PRINT_PRECISION_LIMIT = numeric::trim(g.text("EDIT56"));
     g.m.nav().open(Window::PagesPreview, g.m, &g);
 }

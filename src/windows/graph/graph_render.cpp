@@ -733,12 +733,21 @@ stats::SymmetricScale Pass::residualScale(const stats::ResidualExtremes& e, int 
     const double unit = stats::decimalUnit(s_.data.DECIMAL_PLACES_SETTING);
     const stats::ResidualInterval auto_ = stats::autoResidualInterval(e.max, e.min, unit, d_);
     if (row_.recompute) {
+        // The pairs kept stand on their own line over their own Syx, and
+        // their residuals can reach beyond an interval the program chose for
+        // all pairs (in the box, or stored from it): that one stays while it
+        // holds every pair drawn, the view's own automatic interval takes its
+        // place otherwise. One the user typed stays.
+        const bool madeForAllPairs =
+            row_.figures == Figures::Kept && !scales_.residual[records::ScaleBox::YInterval].typed;
         const StoredScale step =
             storedFor(stored(files::VscField::GRAPH_RESID_Y_INTERVAL), BoxKind::Interval, Guide::Residual);
         if (!step.unusable) {
             const stats::SymmetricScale given = stats::givenSymmetricScale(
                 numeric::readValue(w_.control("EDIT22").text(), numeric::Overflow::Zero), step.value, d_, yDivs);
-            if (shows(given.interval, BoxKind::Interval, Guide::Residual)) return given;
+            const bool holds = std::max(std::fabs(e.max), std::fabs(e.min)) <= given.limit;
+            if (shows(given.interval, BoxKind::Interval, Guide::Residual) && (!madeForAllPairs || holds))
+                return given;
         }
         return stats::plainResidualScale(auto_.interval, std::nullopt, d_, yDivs);
     }

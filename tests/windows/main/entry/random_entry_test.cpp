@@ -538,7 +538,7 @@ std::string describe(const Act& a)
 //                         the interval of all pairs, beyond which a kept pair's residual can lie
 //   (eval-untyped-refusal, eval-accepted-refused, eval-restore, eval-typed-rewritten, eval-reach and
 //   eval-means-reach are the graph window's names for the evaluation window's boxes)
-constexpr const char* kKnownFaults = "graph-kept-residual-range";
+constexpr const char* kKnownFaults = "";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -1860,12 +1860,7 @@ private:
         if (keptPageLines_ && LeaveOut::fromEnvironment().has("graph-residuals-after-page")) return {};
         using Kind = platform::DrawOp::Kind;
         const std::vector<platform::RecordingCanvas::Entry>& e = graphDrawn_.entries();
-        size_t from = e.size();
-        for (size_t i = e.size(); i-- > 0;)
-            if (e[i].op.kind == Kind::ClearArea && e[i].op.p1 == QPointF(0, 0) && e[i].op.p2.x() >= 1000) {
-                from = i;
-                break;
-            }
+        const size_t from = korvel::testing::lastWindowClear(graphDrawn_);
         const size_t n = pairs.size();
         if (from == e.size() || n < 3) return {};
         double mx = 0, my = 0;
