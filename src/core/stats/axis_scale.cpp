@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/numeric/rounding.h"
 #include "core/numeric/written.h"
@@ -214,6 +215,55 @@ AxisScale scaleInDecimals(double min, double step, int d, int divisions)
     s.max = roundR(s.step * n + s.min, d);
     fillTicks(s);
     return s;
+}
+
+namespace {
+
+// Whether n divisions of `interval` span a fifteenth of `largest`.
+bool spansFifteenth(double interval, int n, double largest)
+{
+    return !numeric::below(numeric::Written(interval).times(n), numeric::Written(largest).over(15));
+}
+
+// The least whole number k >= `least` for which `holds(k)`, which holds
+// from some k on, found from `guess`: the binary quotient it was made
+// from may miss a whole number by its residue either way.
+template <class Holds>
+std::int64_t leastHolding(double guess, std::int64_t least, Holds holds)
+{
+    constexpr double kFar = 1e15;  // beyond any interval a box can show
+    std::int64_t k =
+        guess > static_cast<double>(least) && guess < kFar ? static_cast<std::int64_t>(std::ceil(guess)) : least;
+    while (k > least && holds(k - 1)) --k;
+    for (int step = 0; step < 4 && !holds(k); ++step) ++k;
+    return k;
+}
+
+}  // namespace
+
+IntervalLimit limitInterval(double value, int d, int divisions, double largest, double minimum)
+{
+    IntervalLimit r{std::fabs(numeric::roundR(value, d)), false};
+    if (divisions <= 0 || spansFifteenth(r.interval, divisions, largest)) return r;
+    r.tooSmall = true;
+    // Whole units of the decimals: k units are the interval k / perUnit.
+    const double perUnit = std::pow(10.0, d);
+    const double n = divisions;
+    const auto interval = [perUnit](std::int64_t k) { return static_cast<double>(k) / perUnit; };
+    const std::int64_t spanning = leastHolding(largest / 15 / n * perUnit, 1, [&](std::int64_t k) {
+        return spansFifteenth(interval(k), divisions, largest);
+    });
+    std::int64_t reaching = 1;
+    if (std::isfinite(minimum)) {
+        // The axis's end as the plot draws it from this minimum.
+        const auto reachesEnd = [&](std::int64_t k) {
+            const double end = givenAxisScale(minimum, interval(k), d, divisions).max;
+            return numeric::atLeast(numeric::Written(end), numeric::Written(largest));
+        };
+        reaching = leastHolding((largest - numeric::roundR(minimum, d)) / n * perUnit, 1, reachesEnd);
+    }
+    r.interval = interval(std::max(spanning, reaching));
+    return r;
 }
 
 }  // namespace stats

@@ -86,4 +86,17 @@ AxisScale givenAxisScale(double min, double step, int decimals, int divisions);
 // to the least of an automatic scale's kind that reaches the old end.
 AxisScale scaleInDecimals(double min, double step, int decimals, int divisions);
 
+// The interval a tick-interval box keeps: |round_d(value)|. When all n
+// divisions together span less than a fifteenth of the axis's largest data
+// value, it is too small and is raised to the smallest interval of d
+// decimals that spans that fifteenth and whose divisions from `minimum` (the
+// minimum the axis is drawn from with it) reach the largest value, so that
+// every pair lies on the axis it gives. Both are judged on the values as
+// written. n <= 0 means no divisions chosen: no lower limit.
+struct IntervalLimit {
+    double interval = 0;
+    bool tooSmall = false;
+};
+IntervalLimit limitInterval(double value, int decimals, int divisions, double largest, double minimum);
+
 }  // namespace stats

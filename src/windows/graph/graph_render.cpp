@@ -745,7 +745,7 @@ stats::SymmetricScale Pass::residualScale(const stats::ResidualExtremes& e, int 
         if (!step.unusable) {
             const stats::SymmetricScale given = stats::givenSymmetricScale(
                 numeric::readValue(w_.control("EDIT22").text(), numeric::Overflow::Zero), step.value, d_, yDivs);
-            const bool holds = std::max(std::fabs(e.max), std::fabs(e.min)) <= given.limit;
+            const bool holds = stats::reaches(given.interval, yDivs, std::max(std::fabs(e.max), std::fabs(e.min)));
             if (shows(given.interval, BoxKind::Interval, Guide::Residual) && (!madeForAllPairs || holds))
                 return given;
         }

@@ -293,4 +293,44 @@ TEST(AxisScale, AScaleInOtherDecimalsSpansWhatItSpanned)
     }
 }
 
+TEST(IntervalRule, LowerLimitAndItsReplacement)
+{
+    struct Case {
+        double value;
+        int d, n;
+        double largest, minimum, interval;
+        bool tooSmall;
+    };
+    const Case cases[] = {
+        {0.9, 0, 10, 150, 0, 1, false},  // 1 x 10 is not below 150 / 15
+        {0.4, 0, 10, 150, 0, 15, true},  // rounds to 0; 10 x 15 reach 150
+        {3.9, 1, 5, 300, 0, 60, true},   // 19.5 below 20
+        {4, 1, 5, 300, 0, 4, false},
+        {-2.5, 1, 5, 0, 0, 2.5, false},  // made absolute; no data yet: no limit
+        {0.3, 0, 5, 0, 0, 0, false},     // no limit before the first calculation
+        {0.4, 0, 0, 150, 0, 0, false},   // no divisions chosen: no limit, no division by 0
+        {0.3, 1, 6, 27, 0, 0.3, false},  // 0.3 x 6 is 27 / 15 as written: equality passes
+        {0.01, 0, 10, 5, 0, 1, true},    // a largest value below the divisions: one unit reaches it
+        {0.01, 2, 10, 5, 0, 0.5, true},  // never the interval refused: 10 x 0.50 reach 5
+        {2.499, 0, 5, 0, 0, 2, false},
+        {2.4991, 0, 5, 0, 0, 3, false},
+        // Specific gravity 1.0010 .. 1.0351: from 0 the divisions reach the
+        // largest value; from 1.000 they reach it sooner than a fifteenth.
+        {0.01, 4, 5, 1.0351, 0, 0.2071, true},
+        {0.01, 4, 5, 1.0351, 1.0, 0.0139, true},
+        {10, 0, 5, 1037, 0, 208, true},     // 207 x 5 would end the axis at 1035
+        {0.1, 0, 5, 12, -18, 6, true},      // base excess -18 .. +12, from -18
+        {0.01, 1, 4, 2.2, 1.0, 0.3, true},  // 1.0 + 4 x 0.3 reach 2.2 as written
+        // Thousandths below 1, from 0 and from below zero: 0.0004 rounds to 0.
+        {0.0004, 3, 5, 0.048, 0, 0.010, true},
+        {0.0004, 3, 5, 0.048, -0.05, 0.020, true},
+        {0.002, 3, 5, -0.012, -0.05, 0.002, false},  // a largest value below zero sets no limit
+    };
+    for (const Case& c : cases) {
+        const stats::IntervalLimit r = stats::limitInterval(c.value, c.d, c.n, c.largest, c.minimum);
+        EXPECT_DOUBLE_EQ(r.interval, c.interval) << c.value << " d=" << c.d << " n=" << c.n << " from " << c.minimum;
+        EXPECT_EQ(r.tooSmall, c.tooSmall) << c.value << " d=" << c.d << " n=" << c.n;
+    }
+}
+
 }  // namespace

@@ -1,8 +1,6 @@
 #include "windows/main/params/main_params.h"
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
 #include <optional>
 
 #include "core/files/file_io.h"
@@ -237,7 +235,7 @@ LimitedInterval limitedInterval(MainForm& m, const IntervalBox& b, double v, int
 {
     const int d = m.s.data.DECIMAL_PLACES;
     const double minimum = numeric::readValue(m.text(b.minBox), numeric::Overflow::SignedInfinity);
-    const IntervalLimit lim = limitInterval(v, d, divisions, m.s.mainGraph.*b.largest, minimum);
+    const stats::IntervalLimit lim = stats::limitInterval(v, d, divisions, m.s.mainGraph.*b.largest, minimum);
     if (lim.tooSmall) showBadData(m, kTooSmallText);
     return {shownValue(lim.interval, d, numeric::numberText(lim.interval)), lim.tooSmall};
 }
@@ -316,57 +314,6 @@ void focusSettled(MainForm& m, const std::string& box, bool inputMethodOn)
 }
 
 }  // namespace
-
-// ---- pure rules ----
-
-namespace {
-
-// Whether n divisions of `interval` span a fifteenth of `largest`.
-bool spansFifteenth(double interval, int n, double largest)
-{
-    return !numeric::below(numeric::Written(interval).times(n), numeric::Written(largest).over(15));
-}
-
-// The least whole number k >= `least` for which `holds(k)`, which holds
-// from some k on, found from `guess`: the binary quotient it was made
-// from may miss a whole number by its residue either way.
-template <class Holds>
-std::int64_t leastHolding(double guess, std::int64_t least, Holds holds)
-{
-    constexpr double kFar = 1e15;  // beyond any interval a box can show
-    std::int64_t k =
-        guess > static_cast<double>(least) && guess < kFar ? static_cast<std::int64_t>(std::ceil(guess)) : least;
-    while (k > least && holds(k - 1)) --k;
-    for (int step = 0; step < 4 && !holds(k); ++step) ++k;
-    return k;
-}
-
-}  // namespace
-
-IntervalLimit limitInterval(double value, int d, int divisions, double largest, double minimum)
-{
-    IntervalLimit r{std::fabs(numeric::roundR(value, d)), false};
-    if (divisions <= 0 || spansFifteenth(r.interval, divisions, largest)) return r;
-    r.tooSmall = true;
-    // Whole units of the decimals: k units are the interval k / perUnit.
-    const double perUnit = std::round(1 / present::scale::unitOf(d));
-    const double n = divisions;
-    const auto interval = [perUnit](std::int64_t k) { return static_cast<double>(k) / perUnit; };
-    const std::int64_t spanning = leastHolding(largest / 15 / n * perUnit, 1, [&](std::int64_t k) {
-        return spansFifteenth(interval(k), divisions, largest);
-    });
-    std::int64_t reaching = 1;
-    if (std::isfinite(minimum)) {
-        // The axis's end as the plot draws it from this minimum.
-        const auto reaches = [&](std::int64_t k) {
-            const double end = stats::givenAxisScale(minimum, interval(k), d, divisions).max;
-            return numeric::atLeast(numeric::Written(end), numeric::Written(largest));
-        };
-        reaching = leastHolding((largest - numeric::roundR(minimum, d)) / n * perUnit, 1, reaches);
-    }
-    r.interval = interval(std::max(spanning, reaching));
-    return r;
-}
 
 namespace {
 

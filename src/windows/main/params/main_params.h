@@ -21,19 +21,6 @@ inline constexpr const char* kBadLambdaText = "指定した値が不適正な値
 
 // ---- pure rules ----
 
-// The interval a tick-interval box keeps: |round_d(value)|. When all n
-// divisions together span less than a fifteenth of the axis's largest data
-// value, it is too small and is raised to the smallest interval of d
-// decimals that spans that fifteenth and whose divisions from `minimum` (the
-// minimum the axis is drawn from with it) reach the largest value, so that
-// every pair lies on the axis it gives. Both are judged on the values as
-// written. n <= 0 means no divisions chosen: no lower limit.
-struct IntervalLimit {
-    double interval = 0;
-    bool tooSmall = false;
-};
-IntervalLimit limitInterval(double value, int d, int divisions, double largest, double minimum);
-
 // The decimals choice kept in SYS_F\SYOSUU: its value rounded half to even;
 // an empty file, or a value outside 0..4, gives 1.
 int readDecimalsChoice(const Session& s);
