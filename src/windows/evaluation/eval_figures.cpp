@@ -64,8 +64,10 @@ DiffScales differenceScales(const DiffPass& p, int d, double unit, int xDivision
     const double c = xDivisions;
     s.xMin = roundR(meanMin, d);
     // Rounded up past the smallest mean (below zero, or a half unit above
-    // it), the axis would leave it out.
-    if (s.xMin > meanMin + 1e-9 * std::max(1.0, std::fabs(meanMin))) s.xMin = roundR(s.xMin - std::pow(10.0, -d), d);
+    // it), the axis would leave it out: the mean as drawn, not its guide,
+    // which four places round up too (0.78935 reads 0.7894).
+    if (s.xMin > p.meanMin + 1e-9 * std::max(1.0, std::fabs(p.meanMin)))
+        s.xMin = roundR(s.xMin - std::pow(10.0, -d), d);
     if (auto v = storedOverride(stored.graphXMin, d, false)) s.xMin = *v;
     if (auto v = storedOverride(stored.evalXMin, d, false)) s.xMin = *v;
     const double e = roundR(meanMax + unit, d);

@@ -72,23 +72,31 @@ TEST(EvalDifference, WorkedExample)
 
 // The X axis starts at or below the smallest mean, which the rounding would
 // take up past it (-8.25 rounds to -8.2 at one decimal, 8.25 to 8.3).
-TEST(EvalDifference, TheXAxisHoldsTheSmallestMeanBelowZero)
+TEST(EvalDifference, TheXAxisHoldsTheSmallestMean)
 {
     const struct {
         std::vector<Pair> pairs;
         double xMin;
+        int d = 1;
     } rows[] = {
         {{{-8.1, -8.4}, {-3.2, -3.5}, {-0.2, -0.6}}, -8.3},
         {{{-0.1, 0.0}, {2.0, 2.5}, {4.0, 4.1}}, -0.1},
         {{{-8.0, -8.4}, {-3.2, -3.5}}, -8.2},
         {{{8.1, 8.4}, {13.2, 13.5}}, 8.2},
         {{{8.0, 8.4}, {13.2, 13.5}}, 8.2},
+        // Four decimals: the smallest mean 0.78935 has five, and its guide
+        // of four (0.7894) lies above it.
+        {{{0.8, 0.7787}, {1.3853, 1.3625}, {2.2681, 2.2870}}, 0.7893, 4},
+        {{{-0.8, -0.7787}, {1.3853, 1.3625}}, -0.7894, 4},
+        {{{0.8, 0.7786}, {1.3853, 1.3625}}, 0.7893, 4},
     };
     for (const auto& r : rows) {
         std::vector<double> m(r.pairs.size()), d(r.pairs.size()), rel(r.pairs.size());
         const DiffPass p = differencePass(r.pairs, m, d, rel);
-        const DiffScales s = differenceScales(p, 1, numeric::sng(0.1), 5, 4, {});
+        const double unit = r.d == 1 ? 0.1 : 0.0001;
+        const DiffScales s = differenceScales(p, r.d, numeric::sng(float(unit)), 5, 4, {});
         EXPECT_NEAR(s.xMin, r.xMin, 1e-12) << r.pairs[0][0];
+        EXPECT_LE(s.xMin, p.meanMin) << r.pairs[0][0];
         EXPECT_GE(s.xMax, p.meanMax) << r.pairs[0][0];
     }
 }
