@@ -132,8 +132,13 @@ records::PlotScale::Box& scaleOf(Session& s, const EvalBox& b) { return plotOf(s
 void acceptBox(Session& s, const EvalBox& b, const std::string& text)
 {
     records::PlotScale::Box& box = scaleOf(s, b);
-    box.text = numeric::trim(text);
-    box.typed = true;
+    const std::string shown = numeric::trim(text);
+    // Another number than its scale's is the user's; the same number (an
+    // Enter on what the program put there, or its text in the decimals in
+    // use) keeps whose it was: a scale made for the pairs kept stays theirs,
+    // and the pairs drawn after them take their own.
+    if (present::scale::anotherNumber(box.text, shown)) box.typed = true;
+    box.text = shown;
     s.evalWindow.LAST_SCALE_TEXT[size_t(b.copy)] = box.text;
 }
 
@@ -198,14 +203,8 @@ void keepAcceptedTexts(EvalForm& f)
         const std::string text = numeric::trim(f.text(b.name));
         // Another number than its scale's that passes is the user's; the
         // same number shown in the decimals in use keeps whose it was.
-        records::PlotScale::Box& box = scaleOf(s, b);
-        if (text == box.text || !checkPasses(s, b, text)) continue;
-        if (present::scale::anotherNumber(box.text, text)) {
-            acceptBox(s, b, text);
-        } else {
-            box.text = text;
-            s.evalWindow.LAST_SCALE_TEXT[size_t(b.copy)] = text;
-        }
+        if (text == scaleOf(s, b).text || !checkPasses(s, b, text)) continue;
+        acceptBox(s, b, text);
     }
 }
 

@@ -143,7 +143,9 @@ const records::PlotScale& plotOf(const Session& s, const EvalBox& box);
 records::PlotScale& plotOf(Session& s, const EvalBox& box);
 records::ScaleBox placeOf(const EvalBox& box);
 records::PlotScale::Box& scaleOf(Session& s, const EvalBox& box);
-// The user's value accepted in `box` (an Enter, or a text the check passed).
+// A value accepted in `box` (an Enter, or a text the check passed): the
+// user's when it is another number than the box's scale, else the scale's
+// own, whoever set it.
 void acceptBox(Session& s, const EvalBox& box, const std::string& text);
 // An interval box's value too small for its axis (judged as the box shows
 // it): the smallest interval the axis takes, as the box is to show it, and

@@ -50,7 +50,7 @@ struct Case {
     Way way;
 };
 
-class KeptViewJudgement : public testing::MainPathFixture, public ::testing::WithParamInterface<Case> {
+class KeptView : public testing::MainPathFixture {
 protected:
     void SetUp() override
     {
@@ -104,6 +104,8 @@ protected:
     std::vector<std::string> beforeRejection;
     const std::vector<std::string> kept = {"-6.000", "3.000", "0.264", "-6.000", "3.000", "2.304"};
 };
+
+class KeptViewJudgement : public KeptView, public ::testing::WithParamInterface<Case> {};
 
 TEST_P(KeptViewJudgement, AValueIsJudgedOnceForThePairsItIsDrawnWithNext)
 {
@@ -197,6 +199,45 @@ std::string caseName(const ::testing::TestParamInfo<Case>& i)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWayOut, KeptViewJudgement, ::testing::ValuesIn(cases()), caseName);
+
+// An Enter on the value the view of the pairs kept shows (the program's, made
+// for them) sets nothing: all pairs are drawn again on their own scale, the
+// pair rejected (60 | 75, 15 apart) inside the difference plot, and RETURN
+// stores that scale. Eight pairs whose kept ones lie within 0.3 of each
+// other: their difference Y interval is 0.1, that of all pairs 2.0.
+TEST_F(KeptView, AnEnterOnTheValueTheViewShowsDrawsAllPairsOnTheirOwnScale)
+{
+    openFile("OUTLIER.CSV", "10,10.2\r\n20,19.9\r\n30,30.3\r\n40,39.8\r\n50,50.1\r\n60,75\r\n70,70.2\r\n80,79.9\r\n");
+    GraphForm& g = graphWindow();
+    platform::FormWindow& e = evaluation(g);
+    harness.restartDialogs();
+    tick(e, "CHECK3");
+    const std::vector<std::string> allPairs = boxes(e);
+    answerByTitle({{"外れ値棄却", Answer::Yes}, {"caution !", Answer::OK}, {"外れ値棄却データファイルの保存", Answer::No}});
+    testing::userClick(e.control("BUTTON27").widget());
+    settle();
+    platform::dialogScript().whileShown = nullptr;
+    ASSERT_TRUE(s.outliers.EVAL_OUTLIERS_REMOVED);
+    ASSERT_EQ(numeric::trim(e.control("EDIT30").text()), "0.1");
+    ASSERT_EQ(allPairs[2], "2.0");
+    harness.restartDialogs();
+
+    QWidget* box = e.control("EDIT30").widget();
+    testing::userClick(box, QPoint(5, 5));
+    ASSERT_TRUE(box->hasFocus());
+    ASSERT_TRUE(typeAtFocus("\n"));
+    settle();
+    EXPECT_EQ(refusals(), 0);
+    EXPECT_FALSE(s.outliers.EVAL_OUTLIERS_REMOVED) << "drawn again with all pairs";
+    EXPECT_EQ(boxes(e), allPairs);
+    const auto* divisions = static_cast<QComboBox*>(e.control("COMBO6").widget());
+    const double reach = numeric::val(numeric::trim(e.control("EDIT30").text())) *
+                         numeric::val(numeric::trim(divisions->currentText().toStdString()));
+    EXPECT_GE(reach, 15) << "the difference of the pair rejected, 60 | 75";
+    press(e, "BUTTON21");
+    ASSERT_FALSE(s.windows.FORM3_OBJECT);
+    EXPECT_EQ(stored(s.vscPath(), "EDIT30"), "2.0");
+}
 
 }  // namespace
 }  // namespace korvel

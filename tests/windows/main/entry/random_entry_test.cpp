@@ -2286,7 +2286,17 @@ private:
                 continue;
             }
             const double shown = entry_model::valueOf(entry_model::trim(g.control(name).text()));
-            if (std::fabs(shown - entry_model::valueOf(text)) > std::pow(10.0, -d) / 2 + 1e-12 &&
+            // An Enter on the value the kept pairs' view shows is no value of
+            // the user's: all pairs are drawn with theirs (or one set in the
+            // view), as after a refused Enter.
+            const bool ownInView = keptView && in.enter && entry_model::valueOf(text) == now && !setInView[i];
+            if (ownInView) {
+                if (const std::string want = evalAllPairsBoxes_[i];
+                    entry_model::trim(g.control(name).text()) != entry_model::trim(want) &&
+                    !(evalRejected_ && leave.has("eval-rejection-scales")))
+                    graphFailure_ = when + ": the box reads " + inQuotes(g.control(name).text()) +
+                                    ", all pairs' scale " + inQuotes(want);
+            } else if (std::fabs(shown - entry_model::valueOf(text)) > std::pow(10.0, -d) / 2 + 1e-12 &&
                 !left("-typed-rewritten") && !(rejected_ && leave.has("reduced-scales")) &&
                 !(evalRejected_ && leave.has("eval-rejection-scales")))
                 graphFailure_ = when + ": the box reads " + inQuotes(g.control(name).text());
@@ -4336,7 +4346,7 @@ constexpr int kRunsPerBlock = 50;
 constexpr int kBlocks = 8;
 // Seeds that once failed, each played by a block (the i-th by block i mod
 // the blocks) before its own sequences, whatever KORVEL_ENTRY_FROM says.
-constexpr uint64_t kFixedSeeds[] = {500668, 1905000519, 1907000910, 9300029};
+constexpr uint64_t kFixedSeeds[] = {500668, 1905000519, 1907000910, 9300029, 15700396};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
