@@ -21,6 +21,7 @@
 #include "support/app_fixture.h"
 #include "support/user_input.h"
 #include "windows/evaluation/eval_form.h"
+#include "windows/main/form/decimals_buttons.h"
 #include "windows/graph/graph_window.h"
 
 using platform::Answer;
@@ -524,6 +525,48 @@ TEST_F(OneScale, StoredScalesTheOpenedPairsRefuseReadAsNotStored)
     press(graphWindow(), "BUTTON7");
     EXPECT_EQ(refusals(), 0) << ::testing::PrintToString(shown());
     EXPECT_EQ(mainBoxes(), automatic);
+}
+
+// A scale the program made at no decimals stays those pairs' at three, and
+// the window takes an interval by the bounds it gives: SAVE stores it, and
+// OPEN gives it back with its decimals and its titles. A side file whose
+// scale no scale of the opened pairs would let the window take still gives
+// way to their automatic scale, with its titles.
+TEST_F(OneScale, AScaleTakenInMoreDecimalsComesBackAtOpenWithItsTitles)
+{
+    using windows::main::form::decimalsButton;
+    openFile("EDGE.CSV", "0.8000,0.7787\r\n1.3853,1.3625\r\n2.2681,2.2870\r\n");
+    tick(*w, decimalsButton(0).c_str());
+    tick(*w, decimalsButton(3).c_str());
+    ASSERT_EQ(numeric::trim(w->control("EDIT10").text()), "5.000");
+    enterInto(*w, "EDIT7", "24.000");
+    enterInto(*w, "EDIT6", "Method B");
+    ASSERT_EQ(refusals(), 0) << ::testing::PrintToString(shown());
+    const std::string saved = path("DATA_F/END.CSV");
+    platform::dialogScript().files = {saved};
+    press(*w, "BUTTON3");
+    ASSERT_EQ(s.data.DATA_FILE_PATH, saved);
+
+    const auto reopen = [&] {
+        harness.restartDialogs();
+        platform::dialogScript().files = {saved};
+        press(*w, "BUTTON2", {Answer::No});
+        ASSERT_EQ(s.data.PAIR_COUNT, 3);
+    };
+    reopen();
+    EXPECT_TRUE(w->control(decimalsButton(3)).checked());
+    EXPECT_EQ(boxes(*w, {"EDIT8", "EDIT7", "EDIT10"}), (std::vector<std::string>{"0.000", "24.000", "120.000"}));
+    EXPECT_EQ(boxes(*w, {"EDIT6", "EDIT9", "EDIT11", "EDIT14"}),
+              (std::vector<std::string>{"Method B", "Method B", "Y-axis", "Y-axis"}));
+
+    // The same side file with an interval no scale of these pairs has.
+    files::SettingsFields f = files::readSettingsFile(s.vscPath()).fields;
+    f[files::VscField::MAIN_X_INTERVAL] = "99999.000";
+    ASSERT_TRUE(files::writeSettingsFile(s.vscPath(), f).ok);
+    reopen();
+    EXPECT_EQ(boxes(*w, {"EDIT8", "EDIT7", "EDIT10"}), (std::vector<std::string>{"0.0000", "0.5443", "2.7215"}));
+    EXPECT_EQ(boxes(*w, {"EDIT6", "EDIT11"}), (std::vector<std::string>{"Method B", "Y-axis"}));
+    EXPECT_EQ(refusals(), 0) << ::testing::PrintToString(shown());
 }
 
 // A scale the user typed for the pairs, inside the bounds the check gives

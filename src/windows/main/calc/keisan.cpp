@@ -281,6 +281,10 @@ int storedDivisions(const files::SettingsFields& f)
 // refuse was made for other pairs (a side file left with the scales of pairs
 // typed and never saved) and reads as not stored: the axes take the
 // automatic scale of these pairs, as when the side file held none.
+// A scale the program made in fewer decimals stays those pairs' when more are
+// chosen (0 / 1 / 5 made at none shows 0.000 / 1.000 / 5.000), and the
+// window's bounds with it: the check takes the widest of them too, so that
+// what the window accepted and stored for these pairs comes back.
 bool storedScaleFits(MainForm& m, const files::SettingsFields& f)
 {
     using F = files::VscField;
@@ -288,7 +292,10 @@ bool storedScaleFits(MainForm& m, const files::SettingsFields& f)
     const int d = storedDecimals(s, f), n = storedDivisions(f);
     const auto valueOf = [&](F::Id k) { return present::scale::storedValue(f[k], d).value_or(0.0); };
     const auto held = [&](const stats::AxisData& data) {
-        return std::max(stats::heldExtent(data, d, n), stats::heldExtent(data, s.data.DECIMAL_PLACES_SETTING, 5));
+        double extent = 0;
+        for (int k = 0; k <= std::max(d, s.data.DECIMAL_PLACES_SETTING); ++k)
+            extent = std::max({extent, stats::heldExtent(data, k, n), stats::heldExtent(data, k, 5)});
+        return extent;
     };
     const stats::AxisData y{s.calc.SUMMARY_MIN_Y, s.calc.SUMMARY_MAX_Y};
     for (const auto& [minField, stepField, maxBox, data] :
