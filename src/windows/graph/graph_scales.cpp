@@ -124,18 +124,15 @@ bool boxesPass(GraphForm& g, std::span<const present::scale::BoxRow> boxes)
 }
 
 // The value the box `b` shows as accepted: the user's where he put another
-// number there (or entered it), the same number shown in the decimals in use
-// keeps whose it was.
-void accept(GraphForm& g, const present::scale::BoxRow& b, const std::string& text, bool typed)
+// number there; the same number (shown in the decimals in use, or entered as
+// the program put it there) keeps whose it was, so that a scale the program
+// made for all pairs gives way where the pairs kept need another.
+void accept(GraphForm& g, const present::scale::BoxRow& b, const std::string& text)
 {
     records::PlotScale::Box& box = scaleOf(g.m.s, b);
     const std::string t = numeric::trim(text);
-    if (!typed && !present::scale::anotherNumber(box.text, t)) {
-        box.text = t;
-        return;
-    }
+    if (present::scale::anotherNumber(box.text, t)) box.typed = true;
     box.text = t;
-    box.typed = true;
 }
 
 void emptyEntries(Session& s, EmptiedEntries which)
@@ -168,7 +165,7 @@ void refuseScale(GraphForm& g)
 
 void keepAcceptedScales(GraphForm& g)
 {
-    for (const present::scale::BoxRow& b : kScaleBoxes) accept(g, b, g.text(b.box), false);
+    for (const present::scale::BoxRow& b : kScaleBoxes) accept(g, b, g.text(b.box));
 }
 
 // ---------------------------------------------------------------- the check
@@ -215,7 +212,7 @@ void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
         }
     }
     g.setText(b.box, displayForm(a, d));
-    accept(g, b, g.text(b.box), true);
+    accept(g, b, g.text(b.box));
     // Should the write below fail, the keys that follow go after the value.
     g.control(b.box).caretToEnd();
     for (const present::scale::RewriteRow& other : kRewriteOrder)

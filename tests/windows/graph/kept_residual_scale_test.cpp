@@ -4,7 +4,8 @@
 // stays while it holds them and gives way to the automatic interval of the
 // pairs kept where it does not, and every kept pair lies inside the axis the
 // tick labels show. 棄却前, and RETURN then GRAPH, give back the scale of all
-// pairs. An interval the user typed stays his in that view too.
+// pairs. An interval the user typed stays his in that view too; one entered
+// as the program showed it is still the program's.
 #include <QApplication>
 #include <QComboBox>
 
@@ -208,6 +209,15 @@ const Case kCases[] = {
      },
      {"2.219", "0.8", 6},
      {"-1.272", "0.8", 6}},
+    // Enter on the interval the program shows sets nothing of the user's:
+    // the pairs kept take their own, as with no Enter.
+    {"TheIntervalShownEntered",
+     &kEdge,
+     {"140.02", "98.7"},
+     21,
+     [](KeptResidualScale&, GraphForm& g) { KeptResidualScale::enter(g, "EDIT22", "0.6048"); },
+     {"1.759", "0.6048", 4},
+     {"-3.026", "1.0000", 4}},
     // An interval the user typed is his in the view of the pairs kept.
     {"IntervalTyped",
      &kEight,

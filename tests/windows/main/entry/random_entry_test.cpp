@@ -1735,12 +1735,14 @@ private:
 
     // Pairs whose Y rises strictly with X (both correlations 1, when the
     // points lie on a line too) can be evaluated no further: the graph
-    // window says so.
+    // window says so. A pair repeated is a tie in both ranks and a point on
+    // the line: two points and a copy of one are such pairs too.
     bool onOneRising() const
     {
         std::vector<std::pair<double, double>> p;
         for (const auto& [x, y] : calculatedPairs()) p.push_back({x, y});
         std::sort(p.begin(), p.end());
+        p.erase(std::unique(p.begin(), p.end()), p.end());
         for (size_t i = 1; i < p.size(); ++i)
             if (!(p[i].first > p[i - 1].first && p[i].second > p[i - 1].second)) return false;
         return p.size() >= 2;
@@ -4346,7 +4348,7 @@ constexpr int kRunsPerBlock = 50;
 constexpr int kBlocks = 8;
 // Seeds that once failed, each played by a block (the i-th by block i mod
 // the blocks) before its own sequences, whatever KORVEL_ENTRY_FROM says.
-constexpr uint64_t kFixedSeeds[] = {500668, 1905000519, 1907000910, 9300029, 15700396, 23000066};
+constexpr uint64_t kFixedSeeds[] = {500668, 1905000519, 1907000910, 9300029, 15700396, 23000066, 92000046, 93000360};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
