@@ -2,6 +2,7 @@
 // draws on the window's surface and calls back for the frame's own drawings.
 #include "windows/graph/graph_redraw.h"
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,13 @@ constexpr std::pair<files::VscField::Id, const char*> kScaleFields[] = {
     {files::VscField::GRAPH_RESID_Y_INTERVAL, "EDIT22"},
 };
 
+// The division lists a redraw reads, and the lists that show them.
+constexpr std::pair<files::VscField::Id, const char*> kDivisionFields[] = {
+    {files::VscField::GRAPH_DIFF_X_DIVISIONS, "COMBO2"},
+    {files::VscField::GRAPH_DIFF_Y_DIVISIONS, "COMBO3"},
+    {files::VscField::GRAPH_RESID_Y_DIVISIONS, "COMBO4"},
+};
+
 windows::graph::FrameParts frameParts(GraphForm& g, bool boxesOverStored = false)
 {
     windows::graph::FrameParts f;
@@ -41,8 +49,15 @@ windows::graph::FrameParts frameParts(GraphForm& g, bool boxesOverStored = false
         files::SettingsRead read = g.m.nav().settingsInUse(g.m);
         // The boxes' accepted texts, a value left without Enter among them,
         // stand over what an earlier Enter or RETURN stored.
-        if (boxesOverStored)
+        // So do the division lists as shown: the side file's can be older
+        // than the window, which opens on the main window's divisions (a
+        // calculation since the last store puts them back to five).
+        if (boxesOverStored) {
             for (const auto& [field, box] : kScaleFields) read.fields[field] = numeric::trim(g.text(box));
+            for (const auto& [field, list] : kDivisionFields)
+                if (const platform::Control& c = g.control(list); c.index() >= 0 && c.index() < c.count())
+                    read.fields[field] = std::to_string(c.index());
+        }
         return read;
     };
     f.closeWindow = [&g] {

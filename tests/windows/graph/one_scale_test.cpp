@@ -527,6 +527,48 @@ TEST_F(OneScale, StoredScalesTheOpenedPairsRefuseReadAsNotStored)
     EXPECT_EQ(mainBoxes(), automatic);
 }
 
+// A calculation since the graph window stored four divisions (λ's, with a
+// pair corrected) puts the main window's back to five, which the window then
+// opens on: a refusal draws it again on the divisions it shows, not the four
+// stored before, and every pair mean stays inside the difference plot.
+TEST_F(OneScale, ARefusalDrawsTheDivisionsTheWindowShowsNotOlderStoredOnes)
+{
+    openFile("PLAIN.CSV", "11.1,14.3\r\n12.2,16.6\r\n13.3,18.9\r\n14.4,20.2\r\n15.5,22.5\r\n16.6,24.8\r\n"
+                          "17.7,26.1\r\n18.8,28.4\r\n");
+    korvel::testing::userPick(static_cast<QComboBox*>(w->control("COMBO1").widget()), 0);  // " 4"
+    settle();
+    ASSERT_EQ(s.mainGraph.AXIS_DIVISIONS, 4);
+    press(graphWindow(), "BUTTON7");  // RETURN stores the window's settings
+    ASSERT_EQ(numeric::trim(files::readSettingsFile(s.vscPath()).fields[files::VscField::GRAPH_DIFF_X_DIVISIONS]), "0");
+    // The second pair's Y corrected to 382.406, then λ's Enter refused: its
+    // recalculation takes the pair and puts the divisions back to five.
+    clickRow(1);
+    ASSERT_TRUE(enterAsUser(widget("EDIT2"), "382.406"));
+    settle();
+    harness.restartDialogs();
+    platform::dialogScript().answers = {Answer::OK};
+    ASSERT_TRUE(enterAsUser(widget("EDIT34"), "abc"));
+    settle();
+    platform::dialogScript().answers.clear();
+    ASSERT_EQ(s.mainGraph.AXIS_DIVISIONS, 5) << "the recalculation's divisions";
+
+    GraphForm& g = graphWindow();
+    EXPECT_EQ(numeric::trim(g.control("COMBO2").text()), "5");
+    const auto holdsMeans = [&](const char* when) {
+        const double xMin = numeric::val(numeric::trim(g.text("EDIT20")));
+        const double xMax = xMin + numeric::val(numeric::trim(g.text("EDIT18"))) *
+                                       numeric::val(numeric::trim(g.control("COMBO2").text()));
+        EXPECT_LE(xMin, (11.1 + 14.3) / 2) << when;
+        EXPECT_GE(xMax, (12.2 + 382.406) / 2) << when;
+    };
+    holdsMeans("opened");
+    harness.restartDialogs();
+    enterInto(g, "EDIT22", "99999999");
+    EXPECT_EQ(refusals(), 1);
+    EXPECT_EQ(numeric::trim(g.control("COMBO2").text()), "5");
+    holdsMeans("after the refusal");
+}
+
 // A scale the program made at no decimals stays those pairs' at three, and
 // the window takes an interval by the bounds it gives: SAVE stores it, and
 // OPEN gives it back with its decimals and its titles. A side file whose

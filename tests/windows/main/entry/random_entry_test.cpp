@@ -4348,7 +4348,7 @@ constexpr int kRunsPerBlock = 50;
 constexpr int kBlocks = 8;
 // Seeds that once failed, each played by a block (the i-th by block i mod
 // the blocks) before its own sequences, whatever KORVEL_ENTRY_FROM says.
-constexpr uint64_t kFixedSeeds[] = {500668, 1905000519, 1907000910, 9300029, 15700396, 23000066, 92000046, 93000360};
+constexpr uint64_t kFixedSeeds[] = {500668, 1905000519, 1907000910, 9300029, 15700396, 23000066, 92000046, 93000360, 102000156};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
