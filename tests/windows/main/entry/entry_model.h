@@ -133,6 +133,13 @@ inline bool isInterval(int b) { return b == XStep || b == YStep; }
 inline int axisOf(int b) { return b < YMin ? 0 : 1; }
 inline int maxOf(int b) { return axisOf(b) == 0 ? XMax : YMax; }
 
+// A row of the list, as its texts.
+struct Row {
+    std::string x, y;
+    bool complete() const { return !x.empty() && !y.empty(); }
+    bool operator==(const Row&) const = default;
+};
+
 // What a data set's side file holds of the settings.
 struct Stored {
     std::string lambda, xTitle, yTitle;
@@ -140,15 +147,12 @@ struct Stored {
     bool ownScales = false;  // scales of its own: the boxes of the save
     Scales scales;
     bool typedScales = false;  // among them scales the user typed
+    // The pairs calculated when they were stored, which the scales were made
+    // for: the file opened later may hold others (pairs typed, never saved).
+    std::vector<Row> madeFor;
 };
 
 // ---- the state ----
-
-struct Row {
-    std::string x, y;
-    bool complete() const { return !x.empty() && !y.empty(); }
-    bool operator==(const Row&) const = default;
-};
 
 enum class Mode { Pair, Column };
 // Where the keys typed next go, as far as the user can tell.
@@ -766,8 +770,8 @@ struct Model {
     void settingsStored()
     {
         if (file.kind == DataFile::Named)
-            stored[file.path] = {lambda, titleInForce(0), titleInForce(1), decimals, ownScales, scales,
-                                 typedScales && ownScales};
+            stored[file.path] = {lambda,          titleInForce(0), titleInForce(1), decimals, ownScales, scales,
+                                 typedScales && ownScales, calculated};
     }
 
     // A save writes the rows as the list shows them, and the settings to
@@ -777,7 +781,8 @@ struct Model {
         files[path] = rows;
         files[path].insert(files[path].end(), kept.begin(), kept.end());
         file = {DataFile::Named, path};
-        stored[path] = {lambda, titleInForce(0), titleInForce(1), decimals, ownScales, scales, typedScales && ownScales};
+        stored[path] = {lambda, titleInForce(0), titleInForce(1), decimals, ownScales, scales, typedScales && ownScales,
+                        calculated};
         storedAsOpened = stored[path];
         changed = false;
     }

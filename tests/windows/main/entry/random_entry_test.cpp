@@ -3532,8 +3532,10 @@ private:
                    inQuotes(want.xTitle) + " / " + inQuotes(want.yTitle) + ", decimals " +
                    std::to_string(want.decimals);
         // A file opened with scales of its own shows them in the decimals
-        // last in force for it.
-        if (opened && openedOwnScales_ && s.decimals != want.decimals)
+        // last in force for it; scales stored for other pairs than the file
+        // gives (pairs typed and never saved) may be refused for the
+        // automatic scale of those it gives, in their own decimals.
+        if (opened && openedOwnScales_ && want.madeFor == model_.calculated && s.decimals != want.decimals)
             return "side file: OPEN of " + baseName(model_.file.path) + " shows " + std::to_string(s.decimals) +
                    " decimals, the data set's last were " + std::to_string(want.decimals);
         if (LeaveOut::fromEnvironment().has("stale-scales")) return {};
@@ -4348,7 +4350,8 @@ constexpr int kRunsPerBlock = 50;
 constexpr int kBlocks = 8;
 // Seeds that once failed, each played by a block (the i-th by block i mod
 // the blocks) before its own sequences, whatever KORVEL_ENTRY_FROM says.
-constexpr uint64_t kFixedSeeds[] = {500668, 1905000519, 1907000910, 9300029, 15700396, 23000066, 92000046, 93000360, 102000156};
+constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  15700396,
+                                     23000066, 92000046,   93000360,   102000156, 152000186};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
