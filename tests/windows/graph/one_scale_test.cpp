@@ -569,6 +569,47 @@ TEST_F(OneScale, ARefusalDrawsTheDivisionsTheWindowShowsNotOlderStoredOnes)
     holdsMeans("after the refusal");
 }
 
+// The graph window's scales stored with a main scale made for other pairs
+// (a pair typed, the window used, the pairs saved under another name) were
+// made for those pairs too: once OPEN refuses the main scale, the graph
+// window draws the pairs the file gives on their own scales, every residual
+// inside its plot.
+TEST_F(OneScale, TheWindowsScalesStoredForOtherPairsGiveWayWithTheMainScale)
+{
+    const char* const kEdgeFile =
+        "0.8000,0.7787\r\n0.8768,0.8966\r\n0.9536,0.9305\r\n1.0207,1.0414\r\n1.0975,1.0789\r\n"
+        "1.1743,1.1985\r\n1.2414,1.2195\r\n1.3182,1.3387\r\n1.3853,1.3625\r\n1.4621,1.4812\r\n"
+        "1.5389,1.5149\r\n1.6060,1.6274\r\n1.6828,1.6629\r\n1.7596,1.6593\r\n1.8267,1.8493\r\n"
+        "1.9035,1.8827\r\n1.9706,1.9939\r\n2.0474,2.0257\r\n2.1242,2.1430\r\n2.1913,2.1684\r\n"
+        "2.2681,2.2870\r\n";
+    openFile("EDGE.CSV", kEdgeFile);
+    const std::string edge = s.data.DATA_FILE_PATH;
+    ASSERT_TRUE(enterAsUser(widget("EDIT1"), "399791.91"));
+    ASSERT_TRUE(typeAtFocus("1.5149\n"));
+    calculate();
+    ASSERT_EQ(s.data.PAIR_COUNT, 22);
+    press(graphWindow(), "BUTTON7");  // RETURN stores the window's scales of the 22
+    const std::string edgeSide = s.vscPath();
+    const std::string stored =
+        numeric::trim(files::readSettingsFile(edgeSide).fields[files::VscField::GRAPH_RESID_Y_INTERVAL]);
+    ASSERT_FALSE(stored.empty());
+    // The 22 saved under another name: EDGE's side file keeps what the
+    // session stored in it while EDGE was open.
+    platform::dialogScript().files = {path("DATA_F/A.CSV")};
+    press(*w, "BUTTON3");
+    ASSERT_EQ(numeric::trim(files::readSettingsFile(edgeSide).fields[files::VscField::GRAPH_RESID_Y_INTERVAL]), stored);
+
+    harness.restartDialogs();
+    platform::dialogScript().files = {edge};
+    press(*w, "BUTTON2", {Answer::No});  // OPEN of EDGE.CSV, which never held the pair typed
+    ASSERT_EQ(s.data.PAIR_COUNT, 21);
+    GraphForm& g = graphWindow();
+    const double reach = numeric::val(numeric::trim(g.text("EDIT22"))) *
+                         numeric::val(numeric::trim(g.control("COMBO4").text()));
+    EXPECT_GE(reach, 3.0256) << "1.7596 | 1.6593 lies 3.026 below the line of the 21; stored " << stored;
+    EXPECT_EQ(refusals(), 0) << ::testing::PrintToString(shown());
+}
+
 // A scale the program made at no decimals stays those pairs' at three, and
 // the window takes an interval by the bounds it gives: SAVE stores it, and
 // OPEN gives it back with its decimals and its titles. A side file whose

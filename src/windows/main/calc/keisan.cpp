@@ -346,6 +346,16 @@ void scaleAxes(MainForm& m)
                 MONITA(m);
                 return;
             }
+            // A main scale stored for other pairs: the graph and evaluation
+            // windows' scales stored with it were made for those pairs too,
+            // and give way to the automatic scales of these (their divisions
+            // and the chart title stay).
+            if (present::scale::storedValue(f[files::VscField::MAIN_X_MIN], s.data.DECIMAL_PLACES_SETTING))
+                for (F::Id k : {F::GRAPH_DIFF_X_MIN, F::GRAPH_DIFF_X_INTERVAL, F::GRAPH_DIFF_Y_INTERVAL,
+                                F::GRAPH_RESID_Y_INTERVAL, F::EVAL_DIFF_X_MIN, F::EVAL_DIFF_X_INTERVAL,
+                                F::EVAL_DIFF_Y_INTERVAL, F::EVAL_RESID_X_MIN, F::EVAL_RESID_X_INTERVAL,
+                                F::EVAL_RESID_Y_INTERVAL})
+                    s.settings.SETTINGS[files::settingsEntryOf(k)].clear();
         }
     }
 
