@@ -20,6 +20,13 @@ bool anotherNumber(const std::string& before, const std::string& now)
     return !(a == b);
 }
 
+void acceptBoxText(records::PlotScale::Box& box, const std::string& text)
+{
+    const std::string t = numeric::trim(text);
+    if (anotherNumber(box.text, t)) box.typed = true;
+    box.text = t;
+}
+
 std::optional<double> guideReading(double shown, double value, int d)
 {
     const auto mask = numeric::guideMask(d);

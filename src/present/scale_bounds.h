@@ -21,6 +21,13 @@ Reference boundsOf(const records::PlotScale& scale, records::ScaleBox b);
 // and now shows `now` holds another value, not the same one in other decimals.
 bool anotherNumber(const std::string& before, const std::string& now);
 
+// `text` accepted as the value of a plot's scale box: the user's where it
+// reads another number than the box held; the same number (an Enter on what
+// the program put there, or its text in the decimals in use) keeps whose it
+// was, so that a scale the program made for some pairs gives way where the
+// pairs drawn next need another.
+void acceptBoxText(records::PlotScale::Box& box, const std::string& text);
+
 // The number a guide of the windows' lists shows for `value` (rounded first
 // to `shown`), in the guide picture of d decimals: what the scale of a plot
 // keeps as the pairs it was made for. Data finer than the picture (within a

@@ -132,13 +132,7 @@ records::PlotScale::Box& scaleOf(Session& s, const EvalBox& b) { return plotOf(s
 void acceptBox(Session& s, const EvalBox& b, const std::string& text)
 {
     records::PlotScale::Box& box = scaleOf(s, b);
-    const std::string shown = numeric::trim(text);
-    // Another number than its scale's is the user's; the same number (an
-    // Enter on what the program put there, or its text in the decimals in
-    // use) keeps whose it was: a scale made for the pairs kept stays theirs,
-    // and the pairs drawn after them take their own.
-    if (present::scale::anotherNumber(box.text, shown)) box.typed = true;
-    box.text = shown;
+    present::scale::acceptBoxText(box, text);
     s.evalWindow.LAST_SCALE_TEXT[size_t(b.copy)] = box.text;
 }
 

@@ -123,16 +123,10 @@ bool boxesPass(GraphForm& g, std::span<const present::scale::BoxRow> boxes)
     return present::scale::checkBoxes(g, {boxes}, window);
 }
 
-// The value the box `b` shows as accepted: the user's where he put another
-// number there; the same number (shown in the decimals in use, or entered as
-// the program put it there) keeps whose it was, so that a scale the program
-// made for all pairs gives way where the pairs kept need another.
+// The value the box `b` shows as accepted (whose it is: acceptBoxText).
 void accept(GraphForm& g, const present::scale::BoxRow& b, const std::string& text)
 {
-    records::PlotScale::Box& box = scaleOf(g.m.s, b);
-    const std::string t = numeric::trim(text);
-    if (present::scale::anotherNumber(box.text, t)) box.typed = true;
-    box.text = t;
+    present::scale::acceptBoxText(scaleOf(g.m.s, b), text);
 }
 
 void emptyEntries(Session& s, EmptiedEntries which)

@@ -351,11 +351,7 @@ void scaleAxes(MainForm& m)
             // and give way to the automatic scales of these (their divisions
             // and the chart title stay).
             if (present::scale::storedValue(f[files::VscField::MAIN_X_MIN], s.data.DECIMAL_PLACES_SETTING))
-                for (F::Id k : {F::GRAPH_DIFF_X_MIN, F::GRAPH_DIFF_X_INTERVAL, F::GRAPH_DIFF_Y_INTERVAL,
-                                F::GRAPH_RESID_Y_INTERVAL, F::EVAL_DIFF_X_MIN, F::EVAL_DIFF_X_INTERVAL,
-                                F::EVAL_DIFF_Y_INTERVAL, F::EVAL_RESID_X_MIN, F::EVAL_RESID_X_INTERVAL,
-                                F::EVAL_RESID_Y_INTERVAL})
-                    s.settings.SETTINGS[files::settingsEntryOf(k)].clear();
+                windows::main::params::forgetStoredScales(s);
         }
     }
 

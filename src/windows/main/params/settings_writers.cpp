@@ -237,6 +237,12 @@ files::SettingsRead settingsInUse(Session& s)
     return read;
 }
 
+void forgetStoredScales(Session& s)
+{
+    for (VscField::Id k : VscField::all())
+        if (dataScaleFields().test(k)) s.settings.SETTINGS[files::settingsEntryOf(k)].clear();
+}
+
 VscInputs vscInputs(const Session& s)
 {
     VscInputs in;

@@ -64,6 +64,11 @@ void scalesMadeForListedData(MainForm& m);
 // was set among them, as for calculated data, and nothing of it reaches the
 // file.
 files::SettingsRead settingsInUse(Session& s);
+// The scale values in the settings entries (the main window's and the graph
+// and evaluation windows' minima and intervals) are forgotten: stored for
+// other pairs, they give way to the automatic scales of these. Divisions,
+// titles and λ stay.
+void forgetStoredScales(Session& s);
 
 // Those inputs as the main window holds them now.
 VscInputs vscInputs(MainForm& m);
