@@ -144,6 +144,7 @@ void takeGivenScale(MainForm& m, const files::SettingsFields& f)
 {
     MainGraphSettings& g = m.s.mainGraph;
     const int d = m.s.data.DECIMAL_PLACES;
+    const std::array<bool, 6> taken = windows::main::params::boxesTaken(m);
     const stats::AxisScale x = givenScale(m, f, kXAxis);
     const stats::AxisScale y = givenScale(m, f, kYAxis);
     storeAxisScale(x, d, &numeric::formatX, g.SCALE_X, xAxisTexts(g));
@@ -153,6 +154,7 @@ void takeGivenScale(MainForm& m, const files::SettingsFields& f)
     // program took included.
     windows::main::params::acceptScale(m, windows::main::params::AcceptedFrom::Drawn);
     windows::main::params::showAcceptedScale(m);
+    windows::main::params::retakeRewritten(m, taken);
     // The ends the scale reaches are those of the scale just accepted.
     if (std::exchange(m.scaleCheck.holdShownScale, false)) {
         using records::ScaleBox;

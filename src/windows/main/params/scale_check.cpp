@@ -150,6 +150,22 @@ void takeAccepted(MainForm& m, const std::string& box, const std::string& text)
     if (records::PlotScale::Box* b = m.s.mainGraph.scale.box(box)) b->passed = numeric::trim(text);
 }
 
+std::array<bool, 6> boxesTaken(MainForm& m)
+{
+    std::array<bool, 6> taken{};
+    const auto& boxes = m.s.mainGraph.scale.boxes;
+    for (size_t i = 0; i < boxes.size(); ++i)
+        taken[i] = !boxes[i].name.empty() && acceptedBefore(m, boxes[i].name, m.text(boxes[i].name));
+    return taken;
+}
+
+void retakeRewritten(MainForm& m, const std::array<bool, 6>& taken)
+{
+    auto& boxes = m.s.mainGraph.scale.boxes;
+    for (size_t i = 0; i < boxes.size(); ++i)
+        if (taken[i] && !numeric::isBlank(m.text(boxes[i].name))) takeAccepted(m, boxes[i].name, m.text(boxes[i].name));
+}
+
 void forgetAccepted(MainForm& m)
 {
     for (records::PlotScale::Box& b : m.s.mainGraph.scale.boxes) b.passed.clear();

@@ -4,6 +4,7 @@
 // last accepted scale back, and the rewrite of the four typed boxes in the
 // mask of the decimals in use (never dropping a decimal a box's number
 // needs), by the shared scale rules.
+#include <array>
 #include <string>
 
 #include "core/stats/packing.h"
@@ -59,6 +60,12 @@ void takeListedPairs(MainForm& m, const stats::PackedPairs& kept);
 // not judged again: what the check accepted no later check refuses.
 bool acceptedBefore(MainForm& m, const std::string& box, const std::string& text);
 void takeAccepted(MainForm& m, const std::string& box, const std::string& text);
+// The scale boxes whose texts the check last took, by records::ScaleBox;
+// after the program rewrites them (the redraw shows a value taken in the
+// decimals in use) retakeRewritten makes their new texts the ones taken: a
+// value the check took and the program wrote again is not judged again.
+std::array<bool, 6> boxesTaken(MainForm& m);
+void retakeRewritten(MainForm& m, const std::array<bool, 6>& taken);
 // A new data set, or the program's own scale in the boxes, is judged afresh.
 void forgetAccepted(MainForm& m);
 

@@ -1025,6 +1025,56 @@ TEST_F(ParamsWindow, AValueAcceptedStaysAcceptedAfterAPasteNarrowsTheBounds)
     EXPECT_EQ(messages(), 1u) << lastMessage();
 }
 
+// A value the check accepted with more decimals than those in use, left
+// without Enter, is shown in the decimals in use by the redraw of the next
+// setting: it stays the value accepted after a paste narrowed the bounds, and
+// neither that setting nor a later act refuses it again and again.
+TEST_F(ParamsWindow, AValueAcceptedStaysAcceptedAsTheRedrawShowsItInTheDecimalsInUse)
+{
+    openShown("BASE.CSV",
+              "-3.2,-3.5\r\n-1.1,-1.4\r\n-6.0,-6.3\r\n-0.4,-0.9\r\n-2.5,-2.2\r\n"
+              "-4.8,-5.1\r\n-8.1,-8.4\r\n-1.9,-2.3\r\n-5.5,-5.2\r\n-0.2,-0.6\r\n");
+    ASSERT_EQ(s.data.PAIR_COUNT, 10);
+    clickInto("EDIT1");
+    selectAllAtFocus();
+    ASSERT_TRUE(typeAtFocus("-100\n"));
+    ASSERT_TRUE(typeAtFocus("-100\n"));
+    activate();
+    platform::dialogScript().shown.clear();
+    // Left for the Y minimum box: taken as it stands, in the decimals it needs.
+    clickInto("EDIT8");
+    selectAllAtFocus();
+    ASSERT_TRUE(typeAtFocus("-400.25"));
+    clickInto("EDIT13");
+    activate();
+    ASSERT_EQ(messages(), 0u) << lastMessage();
+    ASSERT_EQ(m().text("EDIT8"), "-400.25");
+    platform::setClipboardText("-3\r\n-1\r\n-6\r\n-1\r\n-2\r\n-5\r\n-8\r\n-2\r\n-5\r\n-1\r\n");
+    click("BUTTON14");
+    settle();
+    activate();
+    platform::dialogScript().shown.clear();
+
+    enter("EDIT13", "-9");
+    EXPECT_EQ(messages(), 0u) << lastMessage();
+    const std::string shown = m().text("EDIT8");
+    EXPECT_EQ(shown.find('.'), shown.size() - 2) << shown;
+    for (const char* box : {"EDIT12", "EDIT7", "EDIT8"}) {
+        SCOPED_TRACE(box);
+        clickInto(box);
+        settle();
+        activate();
+    }
+    platform::dialogScript().files = {path("DATA_F/SAVED.CSV")};
+    platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes};
+    click("BUTTON3");
+    settle();
+    activate();
+    EXPECT_EQ(messages(), 0u) << lastMessage();
+    ASSERT_EQ(s.data.DATA_FILE_PATH, path("DATA_F/SAVED.CSV"));
+    EXPECT_EQ(m().text("EDIT8"), shown);
+}
+
 // What the check accepted is part of the scale a stopped recalculation puts
 // back: after λ's calculation stopped with the Z key, the minimum accepted
 // before a paste narrowed the bounds is still not judged again.
