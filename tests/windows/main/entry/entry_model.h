@@ -364,9 +364,9 @@ struct Model {
 
     // A value typed into a minimum or interval box and Enter: a refusal puts
     // the last accepted texts back into every box (true); an accepted value
-    // is shown in the decimals in use, and the boxes become the data set's
-    // own scales. `tooSmall` tells whether the interval was raised to reach
-    // the data.
+    // is shown in the decimals in use, as are the others with the redraw,
+    // and the boxes become the data set's own scales. `tooSmall` tells
+    // whether the interval was raised to reach the data.
     struct ScaleEnter {
         bool refused = false, tooSmall = false;
     };
@@ -388,6 +388,10 @@ struct Model {
             v = raisedInterval(axisOf(b), divisions);
         }
         scales[static_cast<size_t>(b)] = fixed(v, decimals);
+        // The redraw shows every box in the decimals in use, a text left in
+        // another box without Enter among them: that is what a refusal puts
+        // back from now on.
+        redrawn();
         accepted = scales;
         if (!r.refused && !r.tooSmall && v != 0) passed[b] = judgedText(b, scales[static_cast<size_t>(b)]);
         if (!r.refused) ownScales = typedScales = true;
@@ -459,7 +463,11 @@ struct Model {
         const double unit = std::pow(10.0, decimals);
         for (int b : {XMin, XStep, YMin, YStep}) {
             std::string& t = scales[static_cast<size_t>(b)];
-            if (!trim(t).empty()) t = fixed(std::round(valueOf(trim(t)) * unit) / unit, decimals);
+            if (trim(t).empty()) continue;
+            // A value the check took stays taken as the redraw shows it.
+            const bool taken = passedBefore(b, t);
+            t = fixed(std::round(valueOf(trim(t)) * unit) / unit, decimals);
+            if (taken) passed[b] = judgedText(b, t);
         }
     }
 

@@ -1447,7 +1447,6 @@ private:
                 m.tidy();
                 m.headingsFollowTitles();
                 const Model::ScaleEnter r = m.scaleEntered(a.row, a.text, divisions());
-                m.redrawn();
                 if (r.refused) expectBox(kScaleRefusal);
                 if (r.tooSmall) expectBox(kScaleRefusal);
                 // The focus goes on to the next box, which checks them all.
@@ -2428,8 +2427,27 @@ private:
         const bool offered = takeBox(from, titled(kReducedSaveTitle), kGraphWindow);
         const bool dialog = takeBox(from, [](const Shown& b) { return b.title.empty(); }, kGraphWindow);
         const bool replaceAsked = takeBox(from, titled(kReplaceTitle), kGraphWindow);
+        // Pairs kept without a spread in X or in Y cannot be calculated: said
+        // after the question, and the window stays on all pairs.
+        const bool keptCalculable = want.kept.size() >= 2 && !entry_model::Model::allEqual(want.kept, entry_model::Box::X) &&
+                                    !entry_model::Model::allEqual(want.kept, entry_model::Box::Y);
+        const bool cannot = takeBox(
+            from, [](const Shown& b) { return b.title == "BAD DATA" && b.text == kNoSpreadText; }, kGraphWindow);
         if (graphBoxes(from, 0, "外れ値の棄却") > 0 && !asked) return;
         if (!graphFailure_.empty()) return;
+        if (asked && cannot != !keptCalculable) {
+            graphFailure_ = std::string("外れ値の棄却: the pairs kept, ") + pairsText(want.kept) +
+                            (cannot ? ", were refused as without spread" : ", have no spread and were taken");
+            return;
+        }
+        if (cannot) {
+            rejected_ = false;
+            if (s_->outliers.GRAPH_OUTLIERS_REMOVED || offered || dialog)
+                graphFailure_ = "外れ値の棄却: the window left all pairs after saying it cannot calculate the pairs kept";
+            else
+                graphFailure_ = graphHolds(g, "the graph window after the refused rejection", false, calculatedPairs(), false);
+            return;
+        }
         if (!asked || !offered || !dialog) {
             graphFailure_ = std::string("外れ値の棄却: ") + (!asked ? "its question" : !offered ? "the offer to save" : "the save dialog") +
                             " did not come";
@@ -4356,7 +4374,8 @@ constexpr int kBlocks = 8;
 // Seeds that once failed, each played by a block (the i-th by block i mod
 // the blocks) before its own sequences, whatever KORVEL_ENTRY_FROM says.
 constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  15700396,
-                                     23000066, 92000046,   93000360,   102000156, 152000186, 180000127};
+                                     23000066, 92000046,   93000360,   102000156, 152000186, 180000127,
+                                     283000188, 317000119, 347000242};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
