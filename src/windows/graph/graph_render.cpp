@@ -461,7 +461,13 @@ std::pair<int, int> Pass::differenceDivisions()
     const MainGraphSettings& g = s_.mainGraph;
     int xDivs = 0, yDivs = 0;
     if (row_.recompute) {
-        selectStored(w_.control("COMBO2"), stored(files::VscField::GRAPH_DIFF_X_DIVISIONS), kDefaultDiffX);
+        // A stored X scale comes with its divisions. Without one the boxes'
+        // scale is drawn, made for the divisions the list shows: the window
+        // opens on the main window's, which a calculation since the last
+        // store puts back to five, and the stored index is older than both.
+        if (!numeric::isBlank(stored(files::VscField::GRAPH_DIFF_X_MIN)) ||
+            !numeric::isBlank(stored(files::VscField::GRAPH_DIFF_X_INTERVAL)))
+            selectStored(w_.control("COMBO2"), stored(files::VscField::GRAPH_DIFF_X_DIVISIONS), kDefaultDiffX);
         selectStored(w_.control("COMBO3"), stored(files::VscField::GRAPH_DIFF_Y_DIVISIONS), kDefaultDiffY);
         xDivs = selectedDivisions(w_.control("COMBO2"));
         yDivs = selectedDivisions(w_.control("COMBO3"));

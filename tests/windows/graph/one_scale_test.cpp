@@ -529,8 +529,9 @@ TEST_F(OneScale, StoredScalesTheOpenedPairsRefuseReadAsNotStored)
 
 // A calculation since the graph window stored four divisions (λ's, with a
 // pair corrected) puts the main window's back to five, which the window then
-// opens on: a refusal draws it again on the divisions it shows, not the four
-// stored before, and every pair mean stays inside the difference plot.
+// opens on: a tick of an option or a refusal draws it again on the divisions
+// it shows, not the four stored before, and every pair mean stays inside the
+// difference plot.
 TEST_F(OneScale, ARefusalDrawsTheDivisionsTheWindowShowsNotOlderStoredOnes)
 {
     openFile("PLAIN.CSV", "11.1,14.3\r\n12.2,16.6\r\n13.3,18.9\r\n14.4,20.2\r\n15.5,22.5\r\n16.6,24.8\r\n"
@@ -562,6 +563,13 @@ TEST_F(OneScale, ARefusalDrawsTheDivisionsTheWindowShowsNotOlderStoredOnes)
         EXPECT_GE(xMax, (12.2 + 382.406) / 2) << when;
     };
     holdsMeans("opened");
+    // Nor does a tick, which draws the window again from its boxes.
+    for (const char* option : {"CHECK1", "CHECK18"}) {
+        SCOPED_TRACE(option);
+        tick(g, option);
+        EXPECT_EQ(numeric::trim(g.control("COMBO2").text()), "5");
+        holdsMeans("after the tick");
+    }
     harness.restartDialogs();
     enterInto(g, "EDIT22", "99999999");
     EXPECT_EQ(refusals(), 1);

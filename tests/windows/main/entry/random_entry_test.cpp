@@ -4375,7 +4375,7 @@ constexpr int kBlocks = 8;
 // the blocks) before its own sequences, whatever KORVEL_ENTRY_FROM says.
 constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  15700396,
                                      23000066, 92000046,   93000360,   102000156, 152000186, 180000127,
-                                     283000188, 317000119, 347000242};
+                                     283000188, 317000119, 347000242, 356000345};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
