@@ -3442,9 +3442,11 @@ private:
         const std::string l = entry_model::trim(sheet_->lambda);
         const entry_model::Figures want = entry_model::figuresOf(rows, l.empty() ? 1.0 : entry_model::valueOf(l));
         // A figure as printed, within half a unit of its last decimal (or
-        // the sums' own error, far from 0). A figure wider than its picture
-        // is printed whole after a "%".
-        const auto differs = [&](const QString& printedText, double v) {
+        // the sums' own error, far from 0, or that of sums of values of
+        // `size`: a mean of a million and minus a million lies where its
+        // printed text rounds to within what their sum's last bits hold). A
+        // figure wider than its picture is printed whole after a "%".
+        const auto differs = [&](const QString& printedText, double v, double size = 0) {
             QString t = printedText;
             t.remove(QLatin1Char('+'));
             t.remove(QLatin1Char('%'));
@@ -3453,7 +3455,7 @@ private:
             const double p = t.toDouble(&ok);
             const qsizetype dot = t.indexOf(QLatin1Char('.'));
             const double half = 0.5 * std::pow(10.0, -(dot < 0 ? 0 : int(t.size() - dot - 1)));
-            return !ok || std::fabs(p - v) > std::max(half * (1 + 1e-9), 1e-7 * std::fabs(v));
+            return !ok || std::fabs(p - v) > std::max({half * (1 + 1e-9), 1e-7 * std::fabs(v), half + 1e-12 * size});
         };
         const char* number = "(%? ?[-+]?[0-9]+\\.?[0-9]*)";
         // A sample's row: N, then its maximum, minimum, mean and SD in four
@@ -3470,7 +3472,12 @@ private:
         if (xN.toULongLong() != want.n || yN.toULongLong() != want.n || xs.size() < 3 || ys.size() < 3)
             return told("prints N " + xN.toStdString() + " / " + yN.toStdString() + ", the calculation " +
                         std::to_string(want.n));
-        if (differs(xs[2], want.meanX) || differs(ys[2], want.meanY))
+        const auto sizeOf = [&](bool x) {
+            double size = 0;
+            for (const Row& r : rows) size = std::max(size, std::fabs(entry_model::valueOf(x ? r.x : r.y)));
+            return size * static_cast<double>(rows.size());
+        };
+        if (differs(xs[2], want.meanX, sizeOf(true)) || differs(ys[2], want.meanY, sizeOf(false)))
             return told("prints the means " + xs[2].toStdString() + " / " + ys[2].toStdString() +
                         ", the calculation's " + std::to_string(want.meanX) + " / " + std::to_string(want.meanY));
         const QRegularExpressionMatch r = found((std::string("pearson correlation coefficient\\)： +") + number).c_str());
@@ -4375,7 +4382,7 @@ constexpr int kBlocks = 8;
 // the blocks) before its own sequences, whatever KORVEL_ENTRY_FROM says.
 constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  15700396,
                                      23000066, 92000046,   93000360,   102000156, 152000186, 180000127,
-                                     283000188, 317000119, 347000242, 356000345};
+                                     283000188, 317000119, 347000242, 356000345, 406000284};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
