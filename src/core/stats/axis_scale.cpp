@@ -52,18 +52,30 @@ AxisScale belowZeroScale(AxisData data, int d, int divisions)
         if (holds()) break;
         s.step = std::max(intervalAtLeast((top - s.min) / n, d), intervalAtLeast(s.step + unit, d));
     }
-    if (!holds()) {
-        // Should the passes not settle, the axis starts a unit below the data.
-        s.min = roundR(std::floor(data.smallest / unit) * unit, d);
-        if (s.min > data.smallest) s.min = roundR(s.min - unit, d);
-        s.step = intervalAtLeast((top - s.min) / n, d);
-        s.max = roundR(s.min + s.step * n, d);
-    }
+    // Should the passes not settle, the axis starts a unit below the data.
+    if (!holds()) return leastAxisScale(data, d, divisions);
     fillTicks(s);
     return s;
 }
 
 }  // namespace
+
+AxisScale leastAxisScale(AxisData data, int d, int divisions)
+{
+    using numeric::roundR;
+    const double unit = std::pow(10.0, -d);
+    const double top = std::max(data.largest, 0.0);
+    AxisScale s;
+    if (data.smallest < 0.0) {
+        s.min = roundR(std::floor(data.smallest / unit) * unit, d);
+        if (s.min > data.smallest) s.min = roundR(s.min - unit, d);
+    }
+    s.step = divisions > 0 ? intervalAtLeast((top - s.min) / divisions, d) : 0.0;
+    if (!(s.step > 0.0)) s.step = numeric::roundR(unit, d);
+    s.max = roundR(s.min + s.step * divisions, d);
+    fillTicks(s);
+    return s;
+}
 
 double intervalAtLeast(double needed, int d)
 {

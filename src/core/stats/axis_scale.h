@@ -60,6 +60,13 @@ double heldExtent(AxisData data, int decimals, int divisions);
 // value (or 0), the interval grows as above until the axis holds both ends.
 AxisScale autoAxisScale(AxisData data, int decimals, int divisions = 5);
 
+// The least axis of d decimals that holds the data: its minimum the unit at
+// or below the smallest value (0 for data at zero and above), its interval
+// the least of the decimals whose divisions reach the largest value and 0.
+// For values the tenth that stands for a step rounding to nothing would
+// dwarf, so that boxes bounded by them take the scale.
+AxisScale leastAxisScale(AxisData data, int decimals, int divisions);
+
 // The smallest interval of an automatic scale's own kind (whole numbers from
 // 1 up, else units of d decimals) that is at least `needed`: a step rounded
 // up, so that the divisions of an axis reach the value they must hold.

@@ -679,22 +679,32 @@ void residualBody(Run& r, const windows::evaluation::ResidualXScale& xs, const s
     present::plot::symmetric::draw(r.c, present::plot::symmetric::build(in, residualRow()));
 }
 
-// A scale the user typed into the main window far from the pairs evaluated
-// here (a pair typed since their calculation widened its bounds there) would
-// be refused by this window's own check: the residual plot then takes the
-// automatic scale of its points, and its boxes show it.
+// A main-window scale this window's own check would refuse (one the user
+// typed there far from the pairs evaluated here, a pair typed since their
+// calculation having widened its bounds; or the tenth an automatic scale
+// takes for data finer than its decimals) gives way: the residual plot takes
+// the automatic scale of its points, and its boxes show it.
 void ownResidualXScale(Run& r, const stats::ResidualPoints& rp, windows::evaluation::ResidualXScale& xs)
 {
     using records::ScaleBox;
     records::PlotScale& plot = r.s.evalWindow.scales.shown.residual;
-    const auto passes = [&](ScaleBox place) {
-        const std::string& t = plot[place].text;
+    const auto passes = [&](ScaleBox place, const std::string& t) {
         return present::scale::textPasses(
             t, place == ScaleBox::XMin ? present::scale::BoxKind::Minimum : present::scale::BoxKind::Interval,
             present::scale::boundsOf(plot, place));
     };
-    if (xs.divisions <= 0 || (passes(ScaleBox::XMin) && passes(ScaleBox::XInterval))) return;
-    const stats::AxisScale a = stats::autoAxisScale({rp.xiMin, rp.xiMax}, r.d, xs.divisions);
+    if (xs.divisions <= 0 ||
+        (passes(ScaleBox::XMin, plot[ScaleBox::XMin].text) && passes(ScaleBox::XInterval, plot[ScaleBox::XInterval].text)))
+        return;
+    stats::AxisScale a = stats::autoAxisScale({rp.xiMin, rp.xiMax}, r.d, xs.divisions);
+    // Xi finer than the decimals in use get the tenth that stands for a step
+    // rounding to nothing, which these boxes refuse too: the least scale of
+    // the decimals that holds them.
+    const auto scalePasses = [&](const stats::AxisScale& sc) {
+        const std::optional<std::string> min = numeric::formatX(sc.min, r.d), step = numeric::formatX(sc.step, r.d);
+        return min && step && passes(ScaleBox::XMin, *min) && passes(ScaleBox::XInterval, *step);
+    };
+    if (!scalePasses(a)) a = stats::leastAxisScale({rp.xiMin, rp.xiMax}, r.d, xs.divisions);
     if (!numeric::formatX(a.min, r.d) || !numeric::formatX(a.step, r.d)) return;
     xs.min = a.min;
     xs.max = a.max;

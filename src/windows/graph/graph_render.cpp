@@ -539,11 +539,18 @@ stats::LinearScale Pass::automaticDiffX(int xDivs)
         holdsMeans ? means : stats::AxisData{std::min(x.min, pass_.meanMin), std::max(x.max, pass_.meanMax)};
     const stats::AxisScale a = stats::autoAxisScale(data, d_, xDivs);
     const stats::LinearScale joined{a.min, a.step, a.max, xDivs};
+    if (shows(joined)) return joined;
     // A scale the user typed into the main window far from the data can
     // reach beyond what this window's boxes take: the means' own scale then.
-    if (holdsMeans || shows(joined)) return joined;
-    const stats::AxisScale own = stats::autoAxisScale(means, d_, xDivs);
-    return {own.min, own.step, own.max, xDivs};
+    if (!holdsMeans) {
+        const stats::AxisScale own = stats::autoAxisScale(means, d_, xDivs);
+        if (const stats::LinearScale s{own.min, own.step, own.max, xDivs}; shows(s)) return s;
+    }
+    // Means finer than the decimals in use get the tenth that stands for a
+    // step rounding to nothing, which their own boxes refuse: the least
+    // scale of the decimals that holds them.
+    const stats::AxisScale least = stats::leastAxisScale(means, d_, xDivs);
+    return {least.min, least.step, least.max, xDivs};
 }
 
 // Every scale the boxes will show passes the window's check: a box value

@@ -293,6 +293,37 @@ TEST(AxisScale, AScaleInOtherDecimalsSpansWhatItSpanned)
     }
 }
 
+// Data finer than the decimals: the automatic scale takes a tenth for the
+// interval that rounds to nothing; the least scale holds them in units.
+TEST(AxisScale, TheLeastScaleHoldsDataFinerThanTheDecimalsInUnits)
+{
+    struct Row {
+        const char* what;
+        double smallest, largest;
+        int d, divisions;
+        double wantMin, wantStep, wantMax;
+    };
+    const Row rows[] = {
+        {"means across zero in thousandths at two decimals", -0.0105, 0.0075, 2, 5, -0.02, 0.01, 0.03},
+        {"a minimum on a unit stays there", -0.01, 0.0075, 2, 5, -0.01, 0.01, 0.04},
+        {"above zero the axis starts at 0", 0.0003, 0.0008, 2, 5, 0, 0.01, 0.05},
+        {"all below zero reaches 0", -0.0042, -0.0011, 2, 4, -0.01, 0.01, 0.03},
+        {"tenths at no decimals", -0.4, 0.7, 0, 5, -1, 1, 4},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.what);
+        const stats::AxisScale s = stats::leastAxisScale({r.smallest, r.largest}, r.d, r.divisions);
+        EXPECT_DOUBLE_EQ(s.min, r.wantMin);
+        EXPECT_DOUBLE_EQ(s.step, r.wantStep);
+        EXPECT_DOUBLE_EQ(s.max, r.wantMax);
+        EXPECT_LE(s.min, r.smallest);
+        EXPECT_GE(s.max, r.largest);
+    }
+    // Where the automatic scale takes the tenth.
+    const stats::AxisScale a = autoAxisScale({-0.0105, 0.0075}, 2, 5);
+    EXPECT_DOUBLE_EQ(a.step, static_cast<double>(0.1f));
+}
+
 TEST(IntervalRule, LowerLimitAndItsReplacement)
 {
     struct Case {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <fstream>
@@ -179,6 +180,67 @@ TEST_P(AFarPairRejected, LeavesTheEvaluationWindowTheBoundsOfThePairsItDraws)
 
 INSTANTIATE_TEST_SUITE_P(ReturnAndEveryBox, AFarPairRejected,
                          ::testing::Values("BUTTON21", "EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33"),
+                         [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
+
+// Thousandths shown at two decimals, a pair deleted and the four left
+// calculated again there (λ 2): the
+// main window's automatic scale takes a tenth for the interval that rounds
+// to nothing (-0.10 / 0.10 / 0.40), five times and more the pairs. The
+// graph window's difference plot and the evaluation window's residual plot,
+// which take their X axis from it, draw on the least scale of two decimals
+// that holds their points, which their boxes take: a click into any box of
+// either window refuses nothing, and the points lie inside.
+class ThousandthsAtTwoDecimals : public OneScale, public ::testing::WithParamInterface<const char*> {
+protected:
+    GraphForm& openedAtTwo()
+    {
+        openFile("MILLI.CSV", "-0.012,-0.009\r\n-0.004,-0.006\r\n0.003,0.005\r\n0.008,0.007\r\n0.015,0.019\r\n");
+        tick(*w, windows::main::form::decimalsButton(2).c_str());
+        // The fifth pair deleted (a double click, はい), then λ's Enter
+        // calculates the four at two decimals.
+        platform::dialogScript().answers = {Answer::Yes};
+        clickRow(4, true);
+        settle();
+        EXPECT_EQ(w->control("LIST1").count(), 4);
+        EXPECT_TRUE(enterAsUser(widget("EDIT34"), "2"));
+        settle();
+        EXPECT_EQ(numeric::trim(w->text("EDIT8")) + " " + numeric::trim(w->text("EDIT7")), "-0.10 0.10");
+        harness.restartDialogs();
+        return graphWindow();
+    }
+    static double value(platform::FormWindow& f, const char* box) { return numeric::val(numeric::trim(f.control(box).text())); }
+    static int divisions(platform::FormWindow& f, const char* list)
+    {
+        return int(numeric::val(numeric::trim(f.control(list).text())));
+    }
+};
+
+TEST_P(ThousandthsAtTwoDecimals, TheWindowsDrawOnScalesTheirBoxesTake)
+{
+    GraphForm& g = openedAtTwo();
+    // The pair means run from -0.0105 to 0.0075.
+    EXPECT_EQ(graphBoxes(g)[0], "-0.02");
+    EXPECT_EQ(graphBoxes(g)[1], "0.01");
+    EXPECT_GE(value(g, "EDIT20") + value(g, "EDIT18") * divisions(g, "COMBO2"), 0.0075);
+    const std::vector<std::string> inGraph = {"EDIT20", "EDIT18", "EDIT19", "EDIT22"};
+    if (std::find(inGraph.begin(), inGraph.end(), GetParam()) != inGraph.end()) {
+        FromTheReducedView::click(g, GetParam());
+        EXPECT_EQ(refusals(), 0) << ::testing::PrintToString(shown());
+        return;
+    }
+    platform::FormWindow& e = evaluation(g);
+    harness.restartDialogs();
+    // Xi from about -0.011 to 0.008.
+    EXPECT_LE(value(e, "EDIT31"), -0.011);
+    EXPECT_GE(value(e, "EDIT31") + value(e, "EDIT32") * divisions(e, "COMBO7"), 0.008);
+    EXPECT_LE(std::fabs(value(e, "EDIT31")), 0.05) << "within five times the largest Xi";
+    FromTheReducedView::click(e, GetParam());
+    EXPECT_EQ(refusals(), 0) << ::testing::PrintToString(shown());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBox, ThousandthsAtTwoDecimals,
+                         ::testing::Values("EDIT20", "EDIT18", "EDIT19", "EDIT22", "EDIT28", "EDIT29", "EDIT30",
+                                           "EDIT31", "EDIT32", "EDIT33"),
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 // ---- the evaluation window's own rejection ----
