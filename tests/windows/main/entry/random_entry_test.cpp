@@ -2088,8 +2088,11 @@ private:
         const std::string l = entry_model::trim(model_.lambda);
         const double lambda = l.empty() ? 1.0 : entry_model::valueOf(l);
         if (!(sxy != 0) || n < 2) return std::nullopt;
-        const double dd = syy - lambda * sxx;
-        const double b = (dd + std::sqrt(dd * dd + 4 * lambda * sxy * sxy)) / (2 * sxy), a = my - b * mx;
+        // Each figure in the form that keeps its digits where one pair lies
+        // far from the others along X (Syy - lambda Sxx then nearly the
+        // negative of the root).
+        const double dd = syy - lambda * sxx, root = std::sqrt(dd * dd + 4 * lambda * sxy * sxy);
+        const double b = dd >= 0 ? (dd + root) / (2 * sxy) : 2 * lambda * sxy / (root - dd), a = my - b * mx;
         if (box == "EDIT31" || box == "EDIT32") {
             double hi = -1e300, lo = 1e300;
             for (const auto& [x, y] : pairs) {
@@ -2098,8 +2101,14 @@ private:
             }
             return xBound(guide(hi), guide(lo));
         }
-        const double varX = sxx / double(n - 1), cov = sxy / double(n - 1);
-        const double errorVar = varX - cov / b;
+        // varX - cov / b, as the determinant over the sum of the roots: Sxx
+        // times the least-squares residual sum of squares.
+        double residualSs = 0;
+        for (const auto& [x, y] : pairs) {
+            const double e = (y - my) - sxy / sxx * (x - mx);
+            residualSs += e * e;
+        }
+        const double errorVar = 2 * sxx * residualSs / (syy + lambda * sxx + root) / double(n - 1);
         if (!(errorVar > 0)) return std::nullopt;
         double largest = 0;
         for (const auto& [x, y] : pairs)
@@ -4382,7 +4391,8 @@ constexpr int kBlocks = 8;
 // the blocks) before its own sequences, whatever KORVEL_ENTRY_FROM says.
 constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  15700396,
                                      23000066, 92000046,   93000360,   102000156, 152000186, 180000127,
-                                     283000188, 317000119, 347000242, 356000345, 406000284};
+                                     283000188, 317000119, 347000242, 356000345, 406000284,
+                                     477000278, 492000354};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
