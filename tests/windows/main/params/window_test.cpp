@@ -114,6 +114,8 @@ protected:
     std::string vscBytes() const { return bytesOf(s.vscPath()); }
     files::SettingsFields vsc() const { return files::readSettingsFile(s.vscPath()).fields; }
 
+    void openTenAndAFarPair();
+    void pasteTenYValues();
     void acceptAFarMinimumThenNarrowTheBounds();
     void expectTheFarMinimumStillAccepted();
 
@@ -969,16 +971,14 @@ TEST_F(ParamsWindow, TheScalesOfNoDecimalsForThousandthsAreNotRefused)
     }
 }
 
-// Ten pairs below zero, an eleventh far below them typed, the X minimum
-// -400 that X allowed entered, then a Y column of ten pasted: the eleventh
-// row is left without its Y, no pair, and the bounds narrow to the ten.
-void ParamsWindow::acceptAFarMinimumThenNarrowTheBounds()
+// Ten pairs below zero and an eleventh far below them typed: the X bounds
+// reach 5 x 100.
+void ParamsWindow::openTenAndAFarPair()
 {
     openShown("BASE.CSV",
               "-3.2,-3.5\r\n-1.1,-1.4\r\n-6.0,-6.3\r\n-0.4,-0.9\r\n-2.5,-2.2\r\n"
               "-4.8,-5.1\r\n-8.1,-8.4\r\n-1.9,-2.3\r\n-5.5,-5.2\r\n-0.2,-0.6\r\n");
     ASSERT_EQ(s.data.PAIR_COUNT, 10);
-    // An eleventh pair far below the others: the X bounds reach 5 x 100.
     clickInto("EDIT1");
     selectAllAtFocus();
     ASSERT_TRUE(typeAtFocus("-100\n"));
@@ -986,16 +986,31 @@ void ParamsWindow::acceptAFarMinimumThenNarrowTheBounds()
     activate();
     ASSERT_EQ(m().control("LIST1").count(), 11);
     platform::dialogScript().shown.clear();
-    clickInto("EDIT8");
-    selectAllAtFocus();
-    ASSERT_TRUE(typeAtFocus("-400\n"));
-    activate();
-    ASSERT_EQ(messages(), 0u) << lastMessage();
+}
+
+// A Y column of ten pasted: the eleventh row is left without its Y, no
+// pair, and the bounds narrow to the ten.
+void ParamsWindow::pasteTenYValues()
+{
     platform::setClipboardText("-3\r\n-1\r\n-6\r\n-1\r\n-2\r\n-5\r\n-8\r\n-2\r\n-5\r\n-1\r\n");
     click("BUTTON14");
     settle();
     activate();
     platform::dialogScript().shown.clear();
+}
+
+// The ten and the far pair, the X minimum -400 that X allowed entered, then
+// the Y column pasted.
+void ParamsWindow::acceptAFarMinimumThenNarrowTheBounds()
+{
+    openTenAndAFarPair();
+    if (HasFatalFailure()) return;
+    clickInto("EDIT8");
+    selectAllAtFocus();
+    ASSERT_TRUE(typeAtFocus("-400\n"));
+    activate();
+    ASSERT_EQ(messages(), 0u) << lastMessage();
+    pasteTenYValues();
 }
 
 // A click into each of the other boxes refuses nothing: -400 stays.
@@ -1031,16 +1046,8 @@ TEST_F(ParamsWindow, AValueAcceptedStaysAcceptedAfterAPasteNarrowsTheBounds)
 // neither that setting nor a later act refuses it again and again.
 TEST_F(ParamsWindow, AValueAcceptedStaysAcceptedAsTheRedrawShowsItInTheDecimalsInUse)
 {
-    openShown("BASE.CSV",
-              "-3.2,-3.5\r\n-1.1,-1.4\r\n-6.0,-6.3\r\n-0.4,-0.9\r\n-2.5,-2.2\r\n"
-              "-4.8,-5.1\r\n-8.1,-8.4\r\n-1.9,-2.3\r\n-5.5,-5.2\r\n-0.2,-0.6\r\n");
-    ASSERT_EQ(s.data.PAIR_COUNT, 10);
-    clickInto("EDIT1");
-    selectAllAtFocus();
-    ASSERT_TRUE(typeAtFocus("-100\n"));
-    ASSERT_TRUE(typeAtFocus("-100\n"));
-    activate();
-    platform::dialogScript().shown.clear();
+    openTenAndAFarPair();
+    if (HasFatalFailure()) return;
     // Left for the Y minimum box: taken as it stands, in the decimals it needs.
     clickInto("EDIT8");
     selectAllAtFocus();
@@ -1049,11 +1056,7 @@ TEST_F(ParamsWindow, AValueAcceptedStaysAcceptedAsTheRedrawShowsItInTheDecimalsI
     activate();
     ASSERT_EQ(messages(), 0u) << lastMessage();
     ASSERT_EQ(m().text("EDIT8"), "-400.25");
-    platform::setClipboardText("-3\r\n-1\r\n-6\r\n-1\r\n-2\r\n-5\r\n-8\r\n-2\r\n-5\r\n-1\r\n");
-    click("BUTTON14");
-    settle();
-    activate();
-    platform::dialogScript().shown.clear();
+    pasteTenYValues();
 
     enter("EDIT13", "-9");
     EXPECT_EQ(messages(), 0u) << lastMessage();
