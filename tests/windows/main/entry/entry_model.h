@@ -179,6 +179,11 @@ struct Model {
     // The lines of one value of the file opened, left out and kept: every
     // save of the data set writes them back where they stood.
     std::vector<Row> kept;
+    // Whether the data set keeps lines of its file with an X no number reads
+    // (a heading, "n.d."), which a save writes back too; and the files that
+    // hold such lines.
+    bool keptLinesWithX = false;
+    std::set<std::string> filesWithX;
     std::set<std::string> badFiles;  // files OPEN refuses: a value beyond the limits, one column
 
     // Changes not saved: OPEN offers to save them first, and so do a paste
@@ -654,6 +659,7 @@ struct Model {
     {
         rows.clear();
         kept.clear();
+        keptLinesWithX = false;
         xbox.clear();
         ybox.clear();
         sel = -1;
@@ -788,6 +794,8 @@ struct Model {
     {
         files[path] = rows;
         files[path].insert(files[path].end(), kept.begin(), kept.end());
+        if (keptLinesWithX) filesWithX.insert(path);
+        else filesWithX.erase(path);
         file = {DataFile::Named, path};
         stored[path] = {lambda, titleInForce(0), titleInForce(1), decimals, ownScales, scales, typedScales && ownScales,
                         calculated};
@@ -795,20 +803,26 @@ struct Model {
         changed = false;
     }
 
+    // Whether a file holds a line OPEN reads: a row, or a line kept with it.
+    bool holdsLines(const std::string& path) const { return !files.at(path).empty() || filesWithX.count(path) > 0; }
+
     // OPEN of a file: its pairs; a line with one value was no pair, and is
     // kept.
     void opened(const std::string& path)
     {
         // A bad file ends only the command: the data stay as they were. A
         // file saved with no row holds no line OPEN can read.
-        if (badFiles.count(path) || files.at(path).empty()) return;
+        if (badFiles.count(path) || !holdsLines(path)) return;
         settingsReset();
         rows.clear();
         kept.clear();
+        keptLinesWithX = false;
         for (const Row& r : files.at(path)) (r.complete() ? rows : kept).push_back(r);
+        keptLinesWithX = filesWithX.count(path) > 0;
         // A file with no X at all gives no data set; one with too few pairs
         // to calculate is opened all the same, for the user to complete.
-        if (rows.empty() && std::none_of(kept.begin(), kept.end(), [](const Row& r) { return !r.x.empty(); })) {
+        if (rows.empty() && !keptLinesWithX &&
+            std::none_of(kept.begin(), kept.end(), [](const Row& r) { return !r.x.empty(); })) {
             emptyDataSet();
             return;
         }
@@ -860,6 +874,7 @@ struct Model {
         titlesSet();
         rows = pairs;
         kept.clear();
+        keptLinesWithX = false;
         xbox.clear();
         ybox.clear();
         sel = -1;
@@ -883,6 +898,7 @@ struct Model {
             std::erase_if(rows, [](const Row& r) { return r.x.empty() && r.y.empty(); });
         while (!rows.empty() && rows.back().x.empty() && rows.back().y.empty()) rows.pop_back();
         kept.clear();
+        keptLinesWithX = false;
         xbox.clear();
         ybox.clear();
         sel = -1;

@@ -623,6 +623,7 @@ struct Fixture {
     std::string bytes;
     std::vector<Row> pairs;
     bool bad = false;  // OPEN refuses it
+    bool linesWithX = false;  // lines with an X no number reads (a heading, "n.d.")
 };
 
 // A file of the pairs, one a line ended by CR LF.
@@ -659,6 +660,7 @@ std::vector<Fixture> fixtures()
             if (i == 4) p.bytes += "n.d.,7.10\r\n\r\n";
         }
         p.bytes += "<0.5,0.41\r\n";
+        p.linesWithX = true;
         f.push_back(p);
     }
     // Small values with two decimals: automatic scales with decimals.
@@ -965,6 +967,7 @@ public:
             std::ofstream(dataPath(f.name), std::ios::binary | std::ios::trunc) << f.bytes;
             model_.files[dataPath(f.name)] = f.pairs;
             if (f.bad) model_.badFiles.insert(dataPath(f.name));
+            if (f.linesWithX) model_.filesWithX.insert(dataPath(f.name));
         }
         w_ = korvel::testing::buildMainForm(*s_);
         w_->open();
@@ -2798,10 +2801,10 @@ private:
             return;
         }
         m.opened(dataPath(a.file));
-        calculation_ = !m.badFiles.count(dataPath(a.file)) && !m.files.at(dataPath(a.file)).empty();
+        calculation_ = !m.badFiles.count(dataPath(a.file)) && m.holdsLines(dataPath(a.file));
         if (calculation_) m.passed.clear();  // the calculation judges its scales afresh
         // OPEN calculates the pairs it lists.
-        calculated_ = !m.badFiles.count(dataPath(a.file)) && !m.files.at(dataPath(a.file)).empty() && m.calculable();
+        calculated_ = !m.badFiles.count(dataPath(a.file)) && m.holdsLines(dataPath(a.file)) && m.calculable();
         if (calculated_) {
             calcRows_ = m.calculated = m.rows;
             // Left out: the stored scales of a file saved with scales of data before.
@@ -4392,7 +4395,7 @@ constexpr int kBlocks = 8;
 constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  15700396,
                                      23000066, 92000046,   93000360,   102000156, 152000186, 180000127,
                                      283000188, 317000119, 347000242, 356000345, 406000284,
-                                     477000278, 492000354};
+                                     477000278, 492000354, 606000130};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
