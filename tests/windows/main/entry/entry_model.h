@@ -431,7 +431,11 @@ struct Model {
             std::string& t = scales[static_cast<size_t>(b)];
             if (trim(t).empty()) continue;
             const double v = valueOf(trim(t));
+            // The number as rewritten stays taken: the check the focus makes
+            // as it goes on from the box takes the text it shows.
+            const bool taken = passedBefore(b, t);
             if (const std::optional<int> k = decimalsNeeded(v)) t = fixed(v, std::max(decimals, *k));
+            if (taken) passed[b] = judgedText(b, t);
         }
         return refused;
     }
