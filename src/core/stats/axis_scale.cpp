@@ -77,6 +77,12 @@ AxisScale leastAxisScale(AxisData data, int d, int divisions)
     return s;
 }
 
+AxisScale takenAxisScale(AxisData data, int d, int divisions, const std::function<bool(const AxisScale&)>& takes)
+{
+    const AxisScale a = autoAxisScale(data, d, divisions);
+    return takes(a) ? a : leastAxisScale(data, d, divisions);
+}
+
 double intervalAtLeast(double needed, int d)
 {
     const double unit = std::pow(10.0, -d);

@@ -3,6 +3,7 @@
 // largest value, in `divisions` equal intervals; data below zero take the
 // axis down to a whole number of intervals below their smallest value.
 #include <array>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -66,6 +67,10 @@ AxisScale autoAxisScale(AxisData data, int decimals, int divisions = 5);
 // For values the tenth that stands for a step rounding to nothing would
 // dwarf, so that boxes bounded by them take the scale.
 AxisScale leastAxisScale(AxisData data, int decimals, int divisions);
+// The automatic scale of the data where `takes` (a window's check of the
+// boxes that are to show it) takes it, else their least scale.
+AxisScale takenAxisScale(AxisData data, int decimals, int divisions,
+                         const std::function<bool(const AxisScale&)>& takes);
 
 // The smallest interval of an automatic scale's own kind (whole numbers from
 // 1 up, else units of d decimals) that is at least `needed`: a step rounded

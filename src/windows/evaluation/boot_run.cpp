@@ -696,15 +696,13 @@ void ownResidualXScale(Run& r, const stats::ResidualPoints& rp, windows::evaluat
     if (xs.divisions <= 0 ||
         (passes(ScaleBox::XMin, plot[ScaleBox::XMin].text) && passes(ScaleBox::XInterval, plot[ScaleBox::XInterval].text)))
         return;
-    stats::AxisScale a = stats::autoAxisScale({rp.xiMin, rp.xiMax}, r.d, xs.divisions);
-    // Xi finer than the decimals in use get the tenth that stands for a step
-    // rounding to nothing, which these boxes refuse too: the least scale of
-    // the decimals that holds them.
-    const auto scalePasses = [&](const stats::AxisScale& sc) {
-        const std::optional<std::string> min = numeric::formatX(sc.min, r.d), step = numeric::formatX(sc.step, r.d);
-        return min && step && passes(ScaleBox::XMin, *min) && passes(ScaleBox::XInterval, *step);
-    };
-    if (!scalePasses(a)) a = stats::leastAxisScale({rp.xiMin, rp.xiMax}, r.d, xs.divisions);
+    // Xi finer than the decimals in use get a tenth for a step rounding to
+    // nothing, which these boxes refuse too: the least scale that holds them.
+    const stats::AxisScale a =
+        stats::takenAxisScale({rp.xiMin, rp.xiMax}, r.d, xs.divisions, [&](const stats::AxisScale& sc) {
+            const std::optional<std::string> min = numeric::formatX(sc.min, r.d), step = numeric::formatX(sc.step, r.d);
+            return min && step && passes(ScaleBox::XMin, *min) && passes(ScaleBox::XInterval, *step);
+        });
     if (!numeric::formatX(a.min, r.d) || !numeric::formatX(a.step, r.d)) return;
     xs.min = a.min;
     xs.max = a.max;

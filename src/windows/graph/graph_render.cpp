@@ -541,16 +541,13 @@ stats::LinearScale Pass::automaticDiffX(int xDivs)
     const stats::LinearScale joined{a.min, a.step, a.max, xDivs};
     if (shows(joined)) return joined;
     // A scale the user typed into the main window far from the data can
-    // reach beyond what this window's boxes take: the means' own scale then.
-    if (!holdsMeans) {
-        const stats::AxisScale own = stats::autoAxisScale(means, d_, xDivs);
-        if (const stats::LinearScale s{own.min, own.step, own.max, xDivs}; shows(s)) return s;
-    }
-    // Means finer than the decimals in use get the tenth that stands for a
-    // step rounding to nothing, which their own boxes refuse: the least
-    // scale of the decimals that holds them.
-    const stats::AxisScale least = stats::leastAxisScale(means, d_, xDivs);
-    return {least.min, least.step, least.max, xDivs};
+    // reach beyond what this window's boxes take, and so can the tenth an
+    // automatic scale takes for means finer than the decimals in use: the
+    // means' own scale then, or the least that holds them.
+    const stats::AxisScale own = stats::takenAxisScale(means, d_, xDivs, [&](const stats::AxisScale& a) {
+        return shows(stats::LinearScale{a.min, a.step, a.max, xDivs});
+    });
+    return {own.min, own.step, own.max, xDivs};
 }
 
 // Every scale the boxes will show passes the window's check: a box value

@@ -319,9 +319,15 @@ TEST(AxisScale, TheLeastScaleHoldsDataFinerThanTheDecimalsInUnits)
         EXPECT_LE(s.min, r.smallest);
         EXPECT_GE(s.max, r.largest);
     }
-    // Where the automatic scale takes the tenth.
+    // Where the automatic scale takes the tenth, a check that refuses it
+    // gets the least scale; one that takes it keeps it.
     const stats::AxisScale a = autoAxisScale({-0.0105, 0.0075}, 2, 5);
     EXPECT_DOUBLE_EQ(a.step, static_cast<double>(0.1f));
+    const auto boundedBy = [](double bound) {
+        return [bound](const stats::AxisScale& s) { return std::fabs(s.min) < bound && s.step < bound; };
+    };
+    EXPECT_DOUBLE_EQ(stats::takenAxisScale({-0.0105, 0.0075}, 2, 5, boundedBy(0.05)).min, -0.02);
+    EXPECT_DOUBLE_EQ(stats::takenAxisScale({-0.0105, 0.0075}, 2, 5, boundedBy(1)).step, a.step);
 }
 
 TEST(IntervalRule, LowerLimitAndItsReplacement)

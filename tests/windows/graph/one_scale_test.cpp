@@ -183,9 +183,9 @@ INSTANTIATE_TEST_SUITE_P(ReturnAndEveryBox, AFarPairRejected,
                          [](const ::testing::TestParamInfo<const char*>& i) { return std::string(i.param); });
 
 // Thousandths shown at two decimals, a pair deleted and the four left
-// calculated again there (λ 2): the
-// main window's automatic scale takes a tenth for the interval that rounds
-// to nothing (-0.10 / 0.10 / 0.40), five times and more the pairs. The
+// calculated again there (λ 2): the main window's automatic scale takes a
+// tenth for the interval that rounds to nothing (-0.10 / 0.10 / 0.40), five
+// times and more the pairs. The
 // graph window's difference plot and the evaluation window's residual plot,
 // which take their X axis from it, draw on the least scale of two decimals
 // that holds their points, which their boxes take: a click into any box of
