@@ -428,14 +428,12 @@ struct Model {
             }
         }
         for (int b : {XMin, XStep, YMin, YStep}) {
-            std::string& t = scales[static_cast<size_t>(b)];
-            if (trim(t).empty()) continue;
-            const double v = valueOf(trim(t));
-            // The number as rewritten stays taken: the check the focus makes
-            // as it goes on from the box takes the text it shows.
-            const bool taken = passedBefore(b, t);
-            if (const std::optional<int> k = decimalsNeeded(v)) t = fixed(v, std::max(decimals, *k));
-            if (taken) passed[b] = judgedText(b, t);
+            const std::string t = trim(scales[static_cast<size_t>(b)]);
+            if (t.empty()) continue;
+            const double v = valueOf(t);
+            // Still taken as rewritten: the check the focus makes as it goes
+            // on from the box takes the text the box shows.
+            if (const std::optional<int> k = decimalsNeeded(v)) rewritten(b, fixed(v, std::max(decimals, *k)));
         }
         return refused;
     }
@@ -471,13 +469,19 @@ struct Model {
     {
         const double unit = std::pow(10.0, decimals);
         for (int b : {XMin, XStep, YMin, YStep}) {
-            std::string& t = scales[static_cast<size_t>(b)];
-            if (trim(t).empty()) continue;
-            // A value the check took stays taken as the redraw shows it.
-            const bool taken = passedBefore(b, t);
-            t = fixed(std::round(valueOf(trim(t)) * unit) / unit, decimals);
-            if (taken) passed[b] = judgedText(b, t);
+            const std::string t = trim(scales[static_cast<size_t>(b)]);
+            if (!t.empty()) rewritten(b, fixed(std::round(valueOf(t) * unit) / unit, decimals));
         }
+    }
+
+    // A box the program writes again: a value the check took stays taken
+    // as the box now shows it.
+    void rewritten(int b, const std::string& text)
+    {
+        std::string& t = scales[static_cast<size_t>(b)];
+        const bool taken = passedBefore(b, t);
+        t = text;
+        if (taken) passed[b] = judgedText(b, t);
     }
 
     // Enter in the lambda box: a value refused is told and leaves lambda as
@@ -820,7 +824,6 @@ struct Model {
         settingsReset();
         rows.clear();
         kept.clear();
-        keptLinesWithX = false;
         for (const Row& r : files.at(path)) (r.complete() ? rows : kept).push_back(r);
         keptLinesWithX = filesWithX.count(path) > 0;
         // A file with no X at all gives no data set; one with too few pairs
