@@ -1,6 +1,7 @@
 // A page drawn for the pairs kept leaves nothing the next drawing of all
 // pairs reads: after a page of the graph window's reduced view, or of the
-// evaluation window's own rejection of outliers, the graph window opened
+// evaluation window's own rejection of outliers, however that view ended
+// (RETURN, 再計算, its run refused or cancelled), the graph window opened
 // again draws every pair's residual from the line of all pairs, over their
 // own Syx, and the structural line of all pairs, however the main window
 // went on before GRAPH.
@@ -40,6 +41,8 @@ struct AllPairs {
     std::array<double, 8> residuals;
     // The structural line of all pairs (λ 1): intercept, slope.
     std::array<double, 2> structural;
+    // The least-squares line of all pairs: intercept, slope.
+    std::array<double, 2> leastSquares;
 };
 
 // Seven pairs close to y = 1.0043x (y = 0.023 + 1.004321x, Syx 0.134879),
@@ -56,14 +59,26 @@ std::string sevenThen(const char* eighth)
 // (y = -26.35 + 1.020145x, Syx 34.721988).
 const AllPairs kEight{sevenThen("4000.0,4122.8"),
                       {0.302546, -0.153793, -0.610132, -1.066471, 0.302546, -0.148033, -0.601492, 1.974829},
-                      {-27.254190, 1.020507}};
+                      {-27.254190, 1.020507},
+                      {-26.35, 1.020145}};
 
 // The eighth (4000.0, 4300.0): its relative difference 0.075 reaches four
 // times the mean, 0.053, so the evaluation window lists it too
 // (y = -70.65 + 1.046725x, Syx 93.045511).
 const AllPairs kEightFarOut{sevenThen("4000.0,4300.0"),
                             {0.303346, -0.152613, -0.608573, -1.064533, 0.303346, -0.150464, -0.605349, 1.974840},
-                            {-77.144007, 1.049323}};
+                            {-77.144007, 1.049323},
+                            {-70.65, 1.046725}};
+
+// Seven pairs on y = x, then (4000.0, 4300.0): the evaluation window lists the
+// eighth (its relative difference 0.075 reaches four times the mean, 0.038),
+// and the seven kept lie on one line, leaving no error to standardize by
+// (y = -75 + 1.045x, Syx 98.742088).
+const AllPairs kSevenOnALine{"1000.0,1000.0\r\n2000.0,2000.0\r\n3000.0,3000.0\r\n4000.0,4000.0\r\n"
+                             "1000.0,1000.0\r\n2000.0,2000.0\r\n3000.0,3000.0\r\n4000.0,4300.0\r\n",
+                             {0.303822, -0.151911, -0.607644, -1.063376, 0.303822, -0.151911, -0.607644, 1.974842},
+                             {-82.315185, 1.047926},
+                             {-75.0, 1.045}};
 
 // The residual plot's box on the graph window; its zero line halfway down.
 constexpr double kLeft = 100, kTop = 490, kRight = 420, kBottom = 630, kZero = 560;
@@ -125,31 +140,106 @@ const MainAct kMainActs[] = {
      1},
 };
 
-// The evaluation window's own rejection from the graph window: 測定法の比較実験評価
-// はい, 正確さを評価する, 外れ値の棄却 はい (いいえ to saving), 印刷 (the preview
-// opens on the accuracy page of the structural relationship), `page` when
-// named, the preview's RETURN, the evaluation window's RETURN.
-void evaluationKeptPage(PageThenAllPairs& t, GraphForm& g, const char* page)
+// 測定法の比較実験評価 はい, 正確さを評価する: the evaluation window with its
+// rejection offered, every box the acts after it bring answered by its title
+// (外れ値棄却 はい, いいえ to saving, 再計算 はい, OK to the rest).
+platform::FormWindow* evaluationToReject(PageThenAllPairs& t, GraphForm& g)
 {
-    t.answerByTitle(
-        {{"外れ値棄却", Answer::Yes}, {"caution !", Answer::OK}, {"外れ値棄却データファイルの保存", Answer::No}});
+    t.answerByTitle({{"外れ値棄却", Answer::Yes},
+                     {"caution !", Answer::OK},
+                     {"外れ値棄却データファイルの保存", Answer::No},
+                     {"再計算", Answer::Yes},
+                     {"BAD DATA", Answer::OK}});
     platform::FormWindow& e = t.evaluation(g);
     PageThenAllPairs::tick(e, "CHECK3");  // 正確さを評価する
-    ASSERT_TRUE(e.control("BUTTON27").enabled());
-    t.press(e, "BUTTON27");  // 外れ値の棄却
-    ASSERT_TRUE(t.s.outliers.EVAL_OUTLIERS_REMOVED);
+    EXPECT_TRUE(e.control("BUTTON27").enabled());
+    return e.control("BUTTON27").enabled() ? &e : nullptr;
+}
+
+// How the user leaves the evaluation window once its page of the pairs kept
+// is drawn.
+using Leave = std::function<void(PageThenAllPairs&, platform::FormWindow&)>;
+void returnAtOnce(PageThenAllPairs& t, platform::FormWindow& e) { t.press(e, "BUTTON21"); }
+
+// 再計算 (はい) draws all pairs in the window again, and the regression's page
+// printed after it is theirs: its line is that of `all`, not the one of the
+// pairs kept that the page before it drew. Then the window's RETURN.
+void recalculateThenReturn(PageThenAllPairs& t, platform::FormWindow& e, const AllPairs& all)
+{
+    t.press(e, "BUTTON25");  // 再計算
+    ASSERT_TRUE(t.s.windows.FORM3_OBJECT);
     t.press(e, "BUTTON22");  // 印 刷
+    platform::FormWindow* preview = t.s.windows.FORM14_OBJECT.data();
+    ASSERT_TRUE(preview && preview->isVisible());
+    QApplication::setActiveWindow(preview);
+    PageThenAllPairs::settle();
+    platform::RecordingCanvas drawn = korvel::testing::pageRecorder(present::pages::Medium::Preview);
+    {
+        const present::pages::PageRoutine own = present::pages::pageSlot(8)->draw;
+        present::pages::ScopedPageRoutine onRecorder(
+            8, [&drawn, own](platform::Canvas&, const present::pages::PageDevice& row, records::Session& session) {
+                own(drawn, row, session);
+            });
+        t.press(*preview, "BUTTON71");  // 直線回帰式による正確さの評価
+    }
+    // The page gives a and b to four decimals.
+    const auto printed = [&drawn](double v) {
+        const auto texts = drawn.of(platform::DrawOp::Kind::Text);
+        return std::any_of(texts.begin(), texts.end(), [v](const auto& en) {
+            const std::string text = numeric::trim(en.op.text.toStdString());
+            return !text.empty() && std::abs(numeric::readValue(text, numeric::Overflow::Zero) - v) <= 5e-5;
+        });
+    };
+    EXPECT_TRUE(printed(all.leastSquares[0])) << "the intercept of all pairs on the page";
+    EXPECT_TRUE(printed(all.leastSquares[1])) << "the slope of all pairs on the page";
+    t.press(*preview, "BUTTON63");  // RETURN
+    QApplication::setActiveWindow(&e);
+    PageThenAllPairs::settle();
+    t.press(e, "BUTTON21");  // RETURN
+}
+
+// The evaluation window's own rejection from the graph window: 外れ値の棄却
+// (the boxes as evaluationToReject answers them), 印刷 (the preview opens on
+// the accuracy page of the structural relationship), `page` when named, the
+// preview's RETURN, then `leave`.
+void evaluationKeptPage(PageThenAllPairs& t, GraphForm& g, const char* page, Leave leave = returnAtOnce)
+{
+    platform::FormWindow* e = evaluationToReject(t, g);
+    if (!e) return;
+    t.press(*e, "BUTTON27");  // 外れ値の棄却
+    ASSERT_TRUE(t.s.outliers.EVAL_OUTLIERS_REMOVED);
+    t.press(*e, "BUTTON22");  // 印 刷
     platform::FormWindow* preview = t.s.windows.FORM14_OBJECT.data();
     ASSERT_TRUE(preview && preview->isVisible());
     QApplication::setActiveWindow(preview);
     PageThenAllPairs::settle();
     if (page) t.press(*preview, page);
     t.press(*preview, "BUTTON63");  // RETURN
-    QApplication::setActiveWindow(&e);
+    QApplication::setActiveWindow(e);
     PageThenAllPairs::settle();
-    t.press(e, "BUTTON21");  // RETURN
+    leave(t, *e);
     platform::dialogScript().whileShown = nullptr;
     ASSERT_FALSE(t.s.windows.FORM3_OBJECT);
+}
+
+// A run on the pairs kept that ends the evaluation window before its view is
+// done: refused (the pairs kept lie on one line) or cancelled (the Z key,
+// at the bootstrap's first look).
+void evaluationKeptRunEnds(PageThenAllPairs& t, GraphForm& g, bool cancelled)
+{
+    platform::FormWindow* e = evaluationToReject(t, g);
+    if (!e) return;
+    if (cancelled) t.harness.cancelWhen([] { return true; });
+    t.press(*e, "BUTTON27");  // 外れ値の棄却
+    t.harness.cancelWhen({});
+    platform::dialogScript().whileShown = nullptr;
+    ASSERT_FALSE(t.s.windows.FORM3_OBJECT);
+    ASSERT_FALSE(t.s.windows.FORM4_OBJECT);
+    const auto& shown = platform::dialogScript().shown;
+    const bool refused = std::any_of(shown.begin(), shown.end(), [](const platform::ShownBox& b) {
+        return b.title == "BAD DATA" && b.text == "この標本では外れ値の除外を実施できません。   ";
+    });
+    ASSERT_EQ(refused, !cancelled);
 }
 
 // Where a page of the pairs kept was drawn, from the graph window just
@@ -207,6 +297,18 @@ const KeptPage kKeptPages[] = {
          if (::testing::Test::HasFatalFailure()) return;
          ASSERT_TRUE(t.s.outliers.GRAPH_OUTLIERS_REMOVED);
      }},
+    // The page, then 再計算 in the window before its RETURN.
+    {"EvaluationPageThenRecalculated", &kEightFarOut, false,
+     [](PageThenAllPairs& t, GraphForm& g) {
+         evaluationKeptPage(t, g, "BUTTON71", [](PageThenAllPairs& t, platform::FormWindow& e) {
+             recalculateThenReturn(t, e, kEightFarOut);
+         });
+     }},
+    // The run on the pairs kept refused, or cancelled: the window goes with it.
+    {"EvaluationKeptRunRefused", &kSevenOnALine, false,
+     [](PageThenAllPairs& t, GraphForm& g) { evaluationKeptRunEnds(t, g, false); }},
+    {"EvaluationKeptRunCancelled", &kEightFarOut, false,
+     [](PageThenAllPairs& t, GraphForm& g) { evaluationKeptRunEnds(t, g, true); }},
 };
 
 class AllPairsAfterAKeptPage : public PageThenAllPairs,
