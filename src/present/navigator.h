@@ -29,7 +29,10 @@ enum class Command {
     graphHelpTidy,
     evalHelpTidy,
     FOC,               // the main window's tidy-up after an action
-    MAIN_SCALE_CHECK,  // the main window's scale check, boxes rewritten
+    // The main window's scale check as GRAPH takes the scale: a text left in a
+    // scale box judged as its Enter judges it and put in force, the boxes
+    // rewritten.
+    takeMainScale,
     // The same check as another window's opener runs it: the rewrite is
     // skipped while no division is chosen.
     mainScaleCheckIfDivided,

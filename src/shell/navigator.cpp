@@ -12,6 +12,7 @@
 #include "windows/main/filecmd/reduced_save.h"
 #include "windows/main/form/main_form.h"
 #include "windows/main/form/window_helpers.h"
+#include "windows/main/params/main_params.h"
 #include "windows/main/params/scale_check.h"
 #include "windows/main/params/settings_writers.h"
 #include "windows/preview/preview_window.h"
@@ -53,6 +54,7 @@ using windows::main::form::MainForm;
 using windows::main::params::MAIN_SCALE_CHECK;
 using windows::main::params::ScaleCheck;
 using windows::main::params::storeMainSettingsForGraph;
+using windows::main::params::takeMainScale;
 
 namespace {
 
@@ -75,7 +77,7 @@ public:
         case Command::graphHelpTidy: return graphHelpTidy(m);
         case Command::evalHelpTidy: return FOC_3(m);
         case Command::FOC: return FOC(m);
-        case Command::MAIN_SCALE_CHECK: return MAIN_SCALE_CHECK(m, ScaleCheck::Always);
+        case Command::takeMainScale: return takeMainScale(m);
         case Command::mainScaleCheckIfDivided: return MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
         case Command::storeMainSettingsForGraph: return storeMainSettingsForGraph(m, true);
         }

@@ -70,7 +70,7 @@ void BUTTON4_ON(MainWindow& m)
         return;
     }
     unloadHoverPopup(m);
-    m.nav().run(Command::MAIN_SCALE_CHECK, m);
+    m.nav().run(Command::takeMainScale, m);
     // Compared as texts: the calculation writes its own text back into the box.
     const std::string lambdaBox = numeric::trim(m.text("EDIT34"));
     if (numeric::trim(s.stats.LAMBDA_TEXT) != lambdaBox) {

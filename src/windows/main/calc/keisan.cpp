@@ -298,11 +298,17 @@ bool storedScaleFits(MainForm& m, const files::SettingsFields& f)
         return extent;
     };
     const stats::AxisData y{s.calc.SUMMARY_MIN_Y, s.calc.SUMMARY_MAX_Y};
-    for (const auto& [minField, stepField, maxBox, data] :
-         {std::tuple{F::MAIN_X_MIN, F::MAIN_X_INTERVAL, "EDIT10", mainXAxisData(s)},
-          std::tuple{F::MAIN_Y_MIN, F::MAIN_Y_INTERVAL, "EDIT15", y}}) {
+    const MainGraphSettings& g = s.mainGraph;
+    for (const auto& [minField, stepField, maxBox, data, largest] :
+         {std::tuple{F::MAIN_X_MIN, F::MAIN_X_INTERVAL, "EDIT10", mainXAxisData(s), g.STEP_CHECK_X_MAX},
+          std::tuple{F::MAIN_Y_MIN, F::MAIN_Y_INTERVAL, "EDIT15", y, g.STEP_CHECK_Y_MAX}}) {
         const stats::AxisScale sc = stats::givenAxisScale(valueOf(minField), valueOf(stepField), d, n);
         if (!windows::main::params::checkTakes(m, maxBox, held(data), sc.min, sc.step, d)) return false;
+        // An interval whose divisions span too little of these pairs is one
+        // the interval box would raise at its Enter (a hand-edited file, or
+        // one written before every taker judged the box). A zoom that passes
+        // stays, pairs off the axis or not.
+        if (stats::limitInterval(sc.step, d, n, largest, sc.min).tooSmall) return false;
     }
     return true;
 }

@@ -41,12 +41,32 @@ void passFocus(MainForm& m, const std::string& box, int messagesBefore)
 }
 
 // The settings stored, the monitor redrawn and the window tidied: the end
-// of every parameter change that is not a recalculation.
-void storeAndRedraw(MainForm& m)
+// of every parameter change that is not a recalculation. A command that goes
+// on to its own work leaves the window to it.
+enum class Tidy { Window, LeftToCommand };
+void storeAndRedraw(MainForm& m, Tidy tidy = Tidy::Window)
 {
     KIOKU_1(m);
     m.nav().run(Command::MONITA, m);
-    FOC(m);
+    if (tidy == Tidy::Window) FOC(m);
+}
+
+// The texts left without Enter in the scale boxes, judged as their own Enter
+// would judge them, before a command stores or draws the scale: the range
+// check first, then the lower limit of an interval.
+void judgeTextsLeft(MainForm& m);
+// The lower limit of each interval box whose text is not the one in force.
+void limitUnentered(MainForm& m);
+
+// The other scale boxes' texts left without Enter go with this Enter: the
+// range check judges them first. A refusal among them puts the accepted scale
+// back, and this box's own text, judged already, goes back in over it.
+void judgeRangesBeside(MainForm& m, const std::string& box, const std::string& own)
+{
+    m.setText(box, own);
+    const int before = refusalCount(m);
+    MAIN_SCALE_CHECK(m, ScaleCheck::TextsLeft);
+    if (refusalCount(m) != before) m.setText(box, own);
 }
 
 // The end of a committed box: the redraw, the focus on to the next box, and
@@ -92,7 +112,9 @@ void titleChanged(MainForm& m, const TitleBox& b)
         return;
     }
     const int before = refusalCount(m);
-    MAIN_SCALE_CHECK(m, ScaleCheck::TestsOnly);
+    // Every change stores the scale boxes as they stand: a text left in them
+    // is judged first, as its own Enter would judge it.
+    judgeTextsLeft(m);
     const auto committed = splitCommit(m.text(b.box));
     if (!committed) {
         writeAsTyped(m);
@@ -162,11 +184,15 @@ void minimumCommitted(MainForm& m, const MinimumBox& b)
             t = lastAccepted(m, b.scaleBox);
         }
     }
+    const bool taken = refusalCount(m) == before;
+    judgeRangesBeside(m, b.box, t);
     const int d = m.s.data.DECIMAL_PLACES;
     const double v = numeric::readValue(t, numeric::Overflow::SignedInfinity);
     m.setText(b.box, shownValue(std::isfinite(v) ? numeric::roundR(v, d) : v, d, t));
-    if (refusalCount(m) == before) takeAccepted(m, b.box, m.text(b.box));
-    acceptEntered(m, b.scaleBox, refusalCount(m) == before);
+    if (taken) takeAccepted(m, b.box, m.text(b.box));
+    // An interval left beside it is drawn from this minimum.
+    limitUnentered(m);
+    acceptEntered(m, b.scaleBox, taken);
     // Should the write below fail, the keys that follow go after the value.
     m.control(b.box).caretToEnd();
     storeScaleRecord(m);
@@ -240,16 +266,18 @@ LimitedInterval limitedInterval(MainForm& m, const IntervalBox& b, double v, int
     return {shownValue(lim.interval, d, numeric::numberText(lim.interval)), lim.tooSmall};
 }
 
-// An interval typed and left without Enter, which the update button and
-// the division list apply, is judged as Enter judges it: one too small for
-// the data is raised, not drawn with the data off the plot.
+// An interval typed and left without Enter, which a command takes, is judged
+// as Enter judges it: one too small for the data is raised, not drawn with
+// the data off the plot. So is the interval in force taken with divisions
+// other than those it was accepted with.
 void limitUnentered(MainForm& m)
 {
     const int n = divisionCount(m);
+    const bool divisionsChanged = m.control("COMBO1").index() != m.s.mainGraph.scale.divisionsEntry;
     for (const IntervalBox* b : {&xInterval(), &yInterval()}) {
         const double v = numeric::readValue(m.text(b->box), numeric::Overflow::SignedInfinity);
         const double last = numeric::readValue(lastAccepted(m, b->scaleBox), numeric::Overflow::SignedInfinity);
-        if (!std::isfinite(v) || v == 0 || v == last) continue;
+        if (!std::isfinite(v) || v == 0 || (v == last && !divisionsChanged)) continue;
         if (const LimitedInterval l = limitedInterval(m, *b, v, n); l.raised) m.setText(b->box, l.text);
     }
 }
@@ -271,31 +299,42 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
         refuse(m, b.box);
         t = lastAccepted(m, b.scaleBox);
     }
+    const bool refused = refusalCount(m) != before;
+    // The minimum the interval is drawn from is judged before the interval.
+    judgeRangesBeside(m, b.box, t);
     const int n = divisionCount(m);
     if (n > 0) m.s.mainGraph.AXIS_DIVISIONS = n;
     const int d = m.s.data.DECIMAL_PLACES;
     const double v = numeric::readValue(t, numeric::Overflow::SignedInfinity);
-    const std::string shown = std::isfinite(v) ? limitedInterval(m, b, v, n).text : t;
+    const LimitedInterval limited = std::isfinite(v) ? limitedInterval(m, b, v, n) : LimitedInterval{t, false};
+    const std::string& shown = limited.text;
     m.setText(b.box, shown);
-    if (refusalCount(m) == before && numeric::readValue(shown, numeric::Overflow::SignedInfinity) != 0)
-        takeAccepted(m, b.box, shown);
+    const bool taken = !refused && !limited.raised;
+    if (taken && numeric::readValue(shown, numeric::Overflow::SignedInfinity) != 0) takeAccepted(m, b.box, shown);
+    // The other interval, left without Enter, meets its lower limit too.
+    limitUnentered(m);
     // Should the write below fail, the keys that follow go after the value.
     m.control(b.box).caretToEnd();
     for (const Rewrite& r : b.others)
         if (auto txt = present::scale::reformatted(m.text(r.box), d, r.interval, present::scale::ZeroInterval::Kept,
                                                    present::scale::Digits::Kept))
             m.setText(r.box, *txt);
-    acceptEntered(m, b.scaleBox, refusalCount(m) == before);
+    acceptEntered(m, b.scaleBox, taken);
     storeScaleRecord(m);
     entryCommitted(m, b.next, before);
 }
 
-// ---- update button and divisions choice ----
-
-void updateParameters(MainForm& m, bool fromButton)
+void judgeTextsLeft(MainForm& m)
 {
     MAIN_SCALE_CHECK(m, ScaleCheck::TestsOnly);
     limitUnentered(m);
+}
+
+// ---- update button and divisions choice ----
+
+// The scale the boxes show, judged already, stored and drawn.
+void putInForce(MainForm& m, bool fromButton, Tidy tidy = Tidy::Window)
+{
     storeScaleRecord(m);
     MAIN_SCALE_CHECK(m, ScaleCheck::RewriteOnly);
     ++m.s.app.CHANGE_COUNT;
@@ -304,7 +343,13 @@ void updateParameters(MainForm& m, bool fromButton)
         busy.emplace(m);
         ++m.s.mainGraph.GRAPH_UPDATE_COUNT;
     }
-    storeAndRedraw(m);
+    storeAndRedraw(m, tidy);
+}
+
+void updateParameters(MainForm& m, bool fromButton)
+{
+    judgeTextsLeft(m);
+    putInForce(m, fromButton);
 }
 
 void focusSettled(MainForm& m, const std::string& box, bool inputMethodOn)
@@ -383,7 +428,9 @@ void RADIO_ON(MainForm& m, int d)
     m.s.settings.clearEntries();
     if (blank) return;
     dropUnentered(m);
-    MAIN_SCALE_CHECK(m);
+    // What stands of a text left is stored and drawn in the decimals chosen.
+    judgeTextsLeft(m);
+    MAIN_SCALE_CHECK(m, ScaleCheck::RewriteOnly);
     SYOKIKA(m);
     ++m.s.app.CHANGE_COUNT;
     m.s.data.LIST_ROW_COUNT = m.control("LIST1").count();
@@ -394,6 +441,16 @@ void RADIO_ON(MainForm& m, int d)
     m.scaleCheck.holdShownScale = true;
     if (m.s.data.LIST_ROW_COUNT == 0) showOnEmptyList(m, d);
     storeAndRedraw(m);
+}
+
+void takeMainScale(MainForm& m)
+{
+    judgeTextsLeft(m);
+    // A text left that changes the scale is put in force as the update
+    // button puts it: what is stored next is what is drawn, and the maxima
+    // show where the axes end.
+    if (scaleLeftInBoxes(m)) putInForce(m, false, Tidy::LeftToCommand);
+    else MAIN_SCALE_CHECK(m, ScaleCheck::RewriteOnly);
 }
 
 void BUTTON6_ON(MainForm& m) { updateParameters(m, true); }
@@ -420,7 +477,9 @@ void EDIT34_CHANGE(MainForm& m)
         // Should the write below fail, the keys that follow go after the value.
         m.control("EDIT34").caretToEnd();
         m.s.stats.LAMBDA_TEXT = lambda;
-        MAIN_SCALE_CHECK(m);
+        // The recalculation stores the scale boxes and draws what they hold.
+        judgeTextsLeft(m);
+        MAIN_SCALE_CHECK(m, ScaleCheck::RewriteOnly);
         // The λ goes to the side file before its calculation, which reads it
         // back from there: should the user stop the calculation, the file
         // goes back to its very bytes (or to none), and the settings held to

@@ -39,6 +39,11 @@ void EDIT12_CHANGE(MainForm& m);
 void EDIT34_CHANGE(MainForm& m);
 void EDIT34_SETFOCUS(MainForm& m);
 void MAINFORM_CLICK(MainForm& m);
+// The scale check as a command that takes the main scale (GRAPH) runs it: a
+// text left without Enter in a scale box is judged as its Enter judges it
+// and, where it changes the scale, stored and drawn before the command goes
+// on; the boxes are rewritten in the decimals in use.
+void takeMainScale(MainForm& m);
 // EDIT6/7/8/11/12/13_SETFOCUS.
 void scaleBoxFocus(MainForm& m, const std::string& box);
 

@@ -27,6 +27,15 @@ namespace {
 
 ScaleCheckState& guardOf(MainForm& m) { return m.scaleCheck; }
 
+// Whether a minimum or interval box shows a value other than the scale's
+// accepted one (the check's rewrite may have changed the text, not the value).
+bool leftInBox(MainForm& m, const records::PlotScale::Box& b)
+{
+    if (numeric::isBlank(b.text)) return false;
+    const double shown = numeric::readValue(m.text(b.name), numeric::Overflow::SignedInfinity);
+    return shown != numeric::readValue(b.text, numeric::Overflow::SignedInfinity);
+}
+
 // The main window's boxes in test order: per axis the minimum, then the
 // interval. The X minimum is judged twice as it was read (the lower test
 // reuses the text of the upper one); a refused Y minimum is judged again as
@@ -48,10 +57,12 @@ constexpr present::scale::RewriteRow kMainRewrite[] = {
 // A refusal restores the whole scale and the check goes on.
 class MainCheck final : public present::scale::CheckWindow {
 public:
-    explicit MainCheck(MainForm& m) : m_(m) {}
+    MainCheck(MainForm& m, bool leftOnly) : m_(m), leftOnly_(leftOnly) {}
     std::optional<present::scale::Reference> reference(const present::scale::BoxRow& b) override
     {
         if (acceptedBefore(m_, b.box, m_.text(b.box))) return std::nullopt;
+        if (const records::PlotScale::Box* s = m_.s.mainGraph.scale.box(b.box); leftOnly_ && s && !leftInBox(m_, *s))
+            return std::nullopt;
         return axisReference(m_, kMaxBoxes[b.tag]);
     }
     // A box refused in this check is not accepted, whatever its restore.
@@ -68,6 +79,7 @@ public:
 
 private:
     MainForm& m_;
+    bool leftOnly_;
     std::set<std::string> refused_;
 };
 
@@ -240,6 +252,11 @@ bool drawnAxisHoldsPairs(const MainForm& m, int axis)
     return true;
 }
 
+constexpr records::ScaleBox kTypedBoxes[] = {records::ScaleBox::XMin, records::ScaleBox::XInterval,
+                                             records::ScaleBox::YMin, records::ScaleBox::YInterval};
+
+bool leftInBox(MainForm& m, records::ScaleBox b) { return leftInBox(m, m.s.mainGraph.scale[b]); }
+
 }  // namespace
 
 void dropUnentered(MainForm& m)
@@ -250,15 +267,16 @@ void dropUnentered(MainForm& m)
     // drawn already leaves pairs out, the text the check accepted stands, as
     // the stores that follow keep it.
     const bool keep[] = {drawnAxisHoldsPairs(m, 0), drawnAxisHoldsPairs(m, 1)};
-    for (ScaleBox b : {ScaleBox::XMin, ScaleBox::XInterval, ScaleBox::YMin, ScaleBox::YInterval}) {
+    for (ScaleBox b : kTypedBoxes) {
         const bool xAxis = b == ScaleBox::XMin || b == ScaleBox::XInterval;
-        if (!keep[xAxis ? 0 : 1]) continue;
-        const std::string& last = sc[b].text;
-        if (numeric::isBlank(last)) continue;
-        const double shown = numeric::readValue(m.text(sc[b].name), numeric::Overflow::SignedInfinity);
-        // The check's rewrite may have changed the text, not the value.
-        if (shown != numeric::readValue(last, numeric::Overflow::SignedInfinity)) m.setText(sc[b].name, last);
+        if (keep[xAxis ? 0 : 1] && leftInBox(m, b)) m.setText(sc[b].name, sc[b].text);
     }
+}
+
+bool scaleLeftInBoxes(MainForm& m)
+{
+    return std::any_of(std::begin(kTypedBoxes), std::end(kTypedBoxes),
+                       [&m](records::ScaleBox b) { return leftInBox(m, b); });
 }
 
 void moveFocus(MainForm& m, const std::string& box, bool quiet)
@@ -304,12 +322,12 @@ void MAIN_SCALE_CHECK(MainForm& m, ScaleCheck mode)
             ~Leave() { --g.depth; }
         } leave{g};
         if (mode != ScaleCheck::RewriteOnly) {
-            MainCheck window(m);
+            MainCheck window(m, mode == ScaleCheck::TextsLeft);
             present::scale::checkBoxes(m, kMainRow, window);
         }
         const bool rewriteGuarded =
             mode == ScaleCheck::SkipRewriteIfNoDivision || mode == ScaleCheck::SkipRewriteIfNoDivisionFocusMain;
-        if (mode != ScaleCheck::TestsOnly && !(rewriteGuarded && divisionsBlank(m)))
+        if (mode != ScaleCheck::TestsOnly && mode != ScaleCheck::TextsLeft && !(rewriteGuarded && divisionsBlank(m)))
             present::scale::rewriteBoxes(m, kMainRewrite, m.s.data.DECIMAL_PLACES, present::scale::ZeroInterval::Kept,
                                          present::scale::Digits::Kept);
     }

@@ -37,6 +37,9 @@ void showAcceptedScale(MainForm& m);
 // the scale on screen, spanning what it spanned. On an axis that leaves pairs
 // out the text stands, for the check to judge and the stores to keep.
 void dropUnentered(MainForm& m);
+// Whether a minimum or interval box shows a value other than the scale's
+// last accepted one: a text left without Enter.
+bool scaleLeftInBoxes(MainForm& m);
 
 // True while COMBO1 has no selected item or a blank one.
 bool divisionsBlank(MainForm& m);
@@ -93,6 +96,7 @@ enum class ScaleCheck {
     SkipIfNoDivision,                  // whole check skipped when COMBO1 has no selected entry
     SkipRewriteIfNoDivisionFocusMain,  // as SkipRewriteIfNoDivision, then the focus to the main window
     TestsOnly,                         // the tests without the rewrite
+    TextsLeft,                         // the tests of the boxes whose values are not the accepted ones
     RewriteOnly,                       // the rewrite of EDIT7, EDIT8, EDIT13, EDIT12 alone
 };
 void MAIN_SCALE_CHECK(MainForm&, ScaleCheck mode = ScaleCheck::Always);

@@ -101,6 +101,8 @@ inline std::optional<std::string> lambdaText(std::string_view typed)
     const double x = valueOf(v);
     if (!(x > 0) || x > 1000) return std::nullopt;
     if (v.find('.') == std::string::npos) v += ".00";
+    // Shown with a point it must still be one number ("1E2" is not "1E2.00").
+    if (!isNumber(v)) return std::nullopt;
     return v;
 }
 
@@ -211,6 +213,7 @@ struct Model {
         titleCommitted[static_cast<size_t>(axis)] = shown.empty() ? (axis == 0 ? "X-axis" : "Y-axis") : shown;
     }
     int decimals = 1;
+    int divisions = 5;        // the division list's item
     Scales scales, accepted;  // the boxes, and what a refusal puts back
     // The text each scale box last passed a check with since the last
     // calculation: the same text is not judged again, whatever the data
@@ -340,13 +343,13 @@ struct Model {
     }
 
     // Whether `divisions` intervals of v span less than a fifteenth of the
-    // largest value calculated on an axis, judged as written: a product a
-    // binary residue short of it is not less.
-    bool spansTooLittle(double v, int divisions, int axis) const
+    // largest value calculated on an axis (`top`), judged as written: a
+    // product a binary residue short of it is not less.
+    static bool spansTooLittle(double v, int divisions, double top)
     {
-        const double top = largest(axis);
         return divisions > 0 && v * divisions * 15 < top - 1e-9 * std::max(1.0, std::fabs(top));
     }
+    bool spansTooLittle(double v, int divisions, int axis) const { return spansTooLittle(v, divisions, largest(axis)); }
 
     // The interval put in place of one too small for an axis: the least in
     // units of the decimals in use whose divisions span a fifteenth of the
@@ -374,6 +377,7 @@ struct Model {
     // whether the interval was raised to reach the data.
     struct ScaleEnter {
         bool refused = false, tooSmall = false;
+        int othersRaised = 0;  // intervals left in the other boxes that the Enter raised
     };
     ScaleEnter scaleEntered(int b, const std::string& typed, int divisions)
     {
@@ -393,6 +397,10 @@ struct Model {
             v = raisedInterval(axisOf(b), divisions);
         }
         scales[static_cast<size_t>(b)] = fixed(v, decimals);
+        // The Enter stores and draws the other boxes too: an interval left
+        // there is judged as its own Enter would judge it, from the minimum
+        // this Enter leaves.
+        r.othersRaised = limitLeft(divisions, false, b);
         // The redraw shows every box in the decimals in use, a text left in
         // another box without Enter among them: that is what a refusal puts
         // back from now on.
@@ -438,25 +446,49 @@ struct Model {
         return refused;
     }
 
-    // 更新, or a pick in the division list, after the scale check: an
-    // interval typed since the last accepted is judged as Enter judges it
-    // (raised where its divisions reach less than a fifteenth of the data,
-    // which is told), then every box is shown in the decimals in use and
-    // stored, what a refusal puts back from now on. How many were raised.
-    int updated(int divisions)
+    // Whatever takes the scale boxes to store or draw them (更新, the
+    // division list, GRAPH, λ's Enter, a title's keys and Enter, another
+    // scale box's Enter, a decimals button where the text stands) judges an
+    // interval typed there since the last accepted as Enter judges it:
+    // raised where its divisions reach less than a fifteenth of the data,
+    // which is told. So is the interval accepted, taken with divisions
+    // other than those it was accepted with. How many were raised.
+    int limitLeft(int divisions, bool divisionsChanged, int except = -1)
     {
+        if (!scaled) return 0;
         int raised = 0;
         const double unit = std::pow(10.0, decimals);
         for (int b : {XStep, YStep}) {
+            if (b == except) continue;
             std::string& t = scales[static_cast<size_t>(b)];
             const double v = valueOf(trim(t)), last = valueOf(trim(accepted[static_cast<size_t>(b)]));
-            if (trim(t).empty() || !std::isfinite(v) || v == 0 || v == last) continue;
+            if (trim(t).empty() || !std::isfinite(v) || v == 0 || (v == last && !divisionsChanged)) continue;
             const double r = std::fabs(std::round(v * unit) / unit);
             if (spansTooLittle(r, divisions, axisOf(b))) {
                 ++raised;
                 t = fixed(raisedInterval(axisOf(b), divisions), decimals);
             }
         }
+        return raised;
+    }
+    // Whether a minimum or interval box shows a value other than the one
+    // accepted: a text left there without Enter.
+    bool leftInBoxes() const
+    {
+        for (int b : {XMin, XStep, YMin, YStep}) {
+            const std::string t = trim(scales[static_cast<size_t>(b)]), last = trim(accepted[static_cast<size_t>(b)]);
+            if (!last.empty() && valueOf(t) != valueOf(last)) return true;
+        }
+        return false;
+    }
+
+    // 更新, or a pick in the division list, after the scale check: the
+    // texts left judged (above), then every box is shown in the decimals
+    // in use and stored, what a refusal puts back from now on. How many
+    // were raised.
+    int updated(int divisions, bool divisionsChanged)
+    {
+        const int raised = limitLeft(divisions, divisionsChanged);
         redrawn();
         accepted = scales;
         changed = true;

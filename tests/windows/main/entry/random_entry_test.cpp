@@ -857,7 +857,7 @@ constexpr size_t kSideFields = 28;
 using SideRecord = std::array<std::string, kSideFields>;
 // The fields by their number in the record, counted from 1.
 enum SideField : size_t {
-    kSideXTitle = 1, kSideYTitle = 2, kSideXMin = 3, kSideXStep = 4, kSideYMin = 5, kSideYStep = 6,
+    kSideXTitle = 1, kSideYTitle = 2, kSideXMin = 3, kSideXStep = 4, kSideYMin = 5, kSideYStep = 6, kSideDivisions = 7,
     kSideGraphXMin = 8, kSideDecimals = 16, kSideLambda = 27,
 };
 
@@ -1160,6 +1160,13 @@ private:
             const std::optional<SideRecord> side =
                 current_.file.empty() ? std::nullopt : readSideRecord(sidePathOf(dataPath(current_.file)));
             openedOwnScales_ = !sideField(side, kSideXMin).empty();
+            // A stored interval whose divisions span less than a fifteenth of
+            // the pairs the file gives is no scale of theirs: they get the
+            // automatic one.
+            if (openedOwnScales_ && model_.files.count(dataPath(current_.file)))
+                if (const std::vector<Row>& rows = model_.files.at(dataPath(current_.file));
+                    !storedIntervalsHold(side, rows).empty())
+                    openedOwnScales_ = false;
             graphSideOpened_ = openedOwnScales_ && !sideField(side, kSideGraphXMin).empty();
             return;
         }
@@ -1452,6 +1459,7 @@ private:
                 const Model::ScaleEnter r = m.scaleEntered(a.row, a.text, divisions());
                 if (r.refused) expectBox(kScaleRefusal);
                 if (r.tooSmall) expectBox(kScaleRefusal);
+                for (int i = 0; i < r.othersRaised; ++i) expectBox(kScaleRefusal);
                 // The focus goes on to the next box, which checks them all.
                 if (a.row != entry_model::YStep && m.scalesLeft()) expectBox(kScaleRefusal);
             } else {
@@ -1485,6 +1493,9 @@ private:
             m.tidy();
             m.headingsFollowTitles();
             if (m.lambdaEntered(a.text)) expectBox("BAD DATA", kBadLambdaText);
+            // The recalculation stores and draws the scale boxes: an interval
+            // left there is judged first.
+            for (int i = 0, raised = m.limitLeft(divisions(), false); i < raised; ++i) expectBox(kScaleRefusal);
             m.focus = Focus::Unknown;
             // Lambda's Enter recalculates the complete pairs and changes no
             // row; with too few to calculate it says so and changes nothing.
@@ -1511,6 +1522,11 @@ private:
                 // Typed and left in its box: the title as typed, the keys still
                 // going there; without Enter it is no change to offer to save.
                 typeOver(a.text, false);
+                // Each key stores the scale boxes: an interval left there is
+                // judged at the first.
+                if (!a.text.empty())
+                    for (int i = 0, raised = m.limitLeft(divisions(), false); i < raised; ++i)
+                        expectBox(kScaleRefusal);
                 // Each character the files cannot hold is told as it is typed.
                 if (const std::optional<std::string> unheld = Model::unheldIn(a.text)) {
                     for (size_t at = 0; (at = a.text.find(*unheld, at)) != std::string::npos; at += unheld->size())
@@ -1527,6 +1543,9 @@ private:
                 return true;
             }
             typeOver(a.text, true);
+            // Each key stores the scale boxes, the Enter among them: an
+            // interval left there is judged at the first.
+            for (int i = 0, raised = m.limitLeft(divisions(), false); i < raised; ++i) expectBox(kScaleRefusal);
             // Each character the files cannot hold is told as it is typed,
             // and once more at Enter, which takes nothing.
             if (const std::optional<std::string> unheld = Model::unheldIn(a.text)) {
@@ -1558,6 +1577,25 @@ private:
             expectedBoxes_ = 0;
             // Scales that held the pairs calculated hold them in any decimals.
             decimalsHeld_ = !m.calculated.empty() && m.rows == m.calculated && fitsTheData(scales(), m.calculated).empty();
+            // A text left on an axis whose scale in force holds the pairs
+            // calculated goes back; on one that leaves pairs out it stands,
+            // to be stored and drawn, and an interval there is judged first.
+            if (divisions() > 0) {
+                for (int axis = 0; axis < 2; ++axis) {
+                    const auto [lo, step, hi] = axis == 0 ? std::array{entry_model::XMin, entry_model::XStep, entry_model::XMax}
+                                                          : std::array{entry_model::YMin, entry_model::YStep, entry_model::YMax};
+                    const double from = entry_model::valueOf(entry_model::trim(m.accepted[lo]));
+                    const double to = entry_model::valueOf(entry_model::trim(m.accepted[hi]));
+                    const bool holds = std::all_of(m.calculated.begin(), m.calculated.end(), [&](const Row& r) {
+                        const double v = entry_model::valueOf(axis == 0 ? r.x : r.y);
+                        return v >= from && v <= to;
+                    });
+                    if (!holds) continue;
+                    for (const int b : {lo, step})
+                        if (!entry_model::trim(m.accepted[b]).empty()) m.scales[b] = m.accepted[b];
+                }
+                for (int i = 0, raised = m.limitLeft(divisions(), false); i < raised; ++i) expectBox(kScaleRefusal);
+            }
             clickControl(windows::main::form::decimalsButton(a.row).c_str());
             m.tidy();
             m.headingsFollowTitles();
@@ -1590,7 +1628,8 @@ private:
                 m.focus = Focus::Unknown;
                 return true;
             }
-            for (int i = 0, raised = m.updated(divisions()); i < raised; ++i) expectBox(kScaleRefusal);
+            for (int i = 0, raised = m.updated(divisions(), list.index() != before); i < raised; ++i)
+                expectBox(kScaleRefusal);
             // Divisions the user picked make the scales his: they need hold the pairs no longer.
             if (a.kind == Act::Divisions) m.ownScales = m.typedScales = true;
             // The redraw tidies the window, as every setting's does.
@@ -1622,6 +1661,7 @@ private:
         case Act::EvaluateReduced:
         case Act::EvaluateReject: {
             if (!w_->control("BUTTON4").enabled()) return false;
+            const int divisionsShown = divisions();
             clickControl("BUTTON4");
             m.focus = Focus::Unknown;
             // Data without a file are saved first: GRAPH says so.
@@ -1630,6 +1670,17 @@ private:
                 expectBox("PLEASE SAVE FILE !", kSaveFirstText);
                 return true;
             }
+            // A text left in a scale box is judged as its Enter judges it and
+            // put in force, as 更新 puts it: the graph window draws the scale
+            // the boxes show and the side file stores.
+            const int raised = m.limitLeft(divisionsShown, false);
+            for (int i = 0; i < raised; ++i) expectBox(kScaleRefusal);
+            if (m.scaled && m.leftInBoxes()) m.updated(divisionsShown, false);
+            // Those come over the main window, before the graph window opens.
+            mainBoxesFirst_ = 0;
+            while (mainBoxesFirst_ < boxes_.size() && mainBoxesFirst_ < size_t(raised) &&
+                   scaleRefusal(boxes_[mainBoxesFirst_]))
+                ++mainBoxesFirst_;
             platform::FormWindow* g = s_->windows.FORM2_OBJECT.data();
             if (!g || !g->isVisible()) {
                 unexpected_ = "the graph window did not open";
@@ -2124,7 +2175,7 @@ private:
     {
         failKind_ = "graph";
         // Its opening shows no refusal: nobody typed anything there.
-        graphBoxes(0, 0, "the graph window's opening");
+        graphBoxes(std::exchange(mainBoxesFirst_, 0), 0, "the graph window's opening");
         keptPairs_.reset();
         if (graphFailure_.empty()) graphFailure_ = pairsDiffer("the graph window", programsPairs(), calculatedPairs());
         if (graphFailure_.empty())
@@ -2944,6 +2995,7 @@ private:
     // The first disagreement, as "kind: what", or empty.
     std::string check(const Act& a, Step& step)
     {
+        model_.divisions = divisions();
         const Seen s = seen();
         const Model& m = model_;
         const LeaveOut& leave = LeaveOut::fromEnvironment();
@@ -3043,6 +3095,15 @@ private:
         }
         if (std::string b = settingsDiffer(s, scalesHeld); !b.empty()) return b;
         if (std::string t = titlesReadDiffer(a, setting || a.kind == Act::Title); !t.empty()) return t;
+        // Nothing a writer stores was left unjudged: every interval the side
+        // file holds passes the lower limit for the pairs calculated.
+        const bool graphs = a.kind == Act::Graph || a.kind == Act::Evaluate || a.kind == Act::Reject ||
+                            a.kind == Act::EvaluateReduced || a.kind == Act::EvaluateReject;
+        if ((setting || graphs || a.kind == Act::Title) && m.file.kind == entry_model::DataFile::Named &&
+            !m.calculated.empty() && scalesHeld && !leave.has("stale-scales"))
+            if (std::string f = storedIntervalsHold(readSideRecord(sidePathOf(m.file.path)), m.calculated); !f.empty())
+                return "side file: " + baseName(sidePathOf(m.file.path)) + " stores the " + f +
+                       ", whose divisions span less than a fifteenth of the pairs calculated";
         if (a.kind == Act::Decimals) {
             if (decimalsHeld_ && scalesHeld)
                 if (std::string f = fitsTheData(s.scales, m.calculated); !f.empty())
@@ -3214,7 +3275,9 @@ private:
         const bool typed = current_.kind == Act::ScaleEnter || current_.kind == Act::ScaleLeave ||
                            current_.kind == Act::Title || current_.kind == Act::Lambda ||
                            current_.kind == Act::Decimals || current_.kind == Act::Update ||
-                           current_.kind == Act::Divisions;
+                           current_.kind == Act::Divisions || current_.kind == Act::Graph ||
+                           current_.kind == Act::Evaluate || current_.kind == Act::Reject ||
+                           current_.kind == Act::EvaluateReduced || current_.kind == Act::EvaluateReject;
         if (typed) {
             m.scales[entry_model::XMax] = s.scales[entry_model::XMax];
             m.scales[entry_model::YMax] = s.scales[entry_model::YMax];
@@ -3226,6 +3289,29 @@ private:
                        ", the model " + inQuotes(m.scales[i]);
         if (typed) m.accepted[entry_model::XMax] = m.scales[entry_model::XMax],
                    m.accepted[entry_model::YMax] = m.scales[entry_model::YMax];
+        return maximaDiffer(s);
+    }
+
+    // The boxes of an axis whose scale is the one in force show where it
+    // ends: the maximum is the minimum and the divisions the list shows of
+    // the interval, in the decimals in use.
+    std::string maximaDiffer(const Seen& s)
+    {
+        const Model& m = model_;
+        const int n = divisions();
+        if (!m.scaled || n <= 0) return {};
+        for (const auto& [lo, step, hi] : {std::array{entry_model::XMin, entry_model::XStep, entry_model::XMax},
+                                           std::array{entry_model::YMin, entry_model::YStep, entry_model::YMax}}) {
+            const auto value = [](const std::string& t) { return entry_model::valueOf(entry_model::trim(t)); };
+            if (entry_model::trim(s.scales[hi]).empty() || entry_model::trim(s.scales[step]).empty()) continue;
+            if (value(s.scales[lo]) != value(m.accepted[lo]) || value(s.scales[step]) != value(m.accepted[step]))
+                continue;
+            const double end = entry_model::roundTo(value(s.scales[lo]) + n * value(s.scales[step]), m.decimals);
+            if (std::fabs(end - value(s.scales[hi])) > 1e-9 * std::max(1.0, std::fabs(end)))
+                return std::string("scale: the ") + kScaleNames[hi] + " box reads " + inQuotes(s.scales[hi]) +
+                       " beside " + inQuotes(s.scales[lo]) + " and " + std::to_string(n) + " intervals of " +
+                       inQuotes(s.scales[step]) + ", which end at " + entry_model::fixed(end, m.decimals);
+        }
         return {};
     }
 
@@ -3550,6 +3636,31 @@ private:
         return {};
     }
 
+    // The main window's intervals a side file stores, each judged as its
+    // Enter judges it for `pairs` (in the decimals and divisions stored with
+    // it): empty when every one passes the lower limit, else what fails.
+    static std::string storedIntervalsHold(const std::optional<SideRecord>& side, const std::vector<Row>& pairs)
+    {
+        std::array<double, 2> top{-1e300, -1e300};
+        for (const Row& r : pairs)
+            if (r.complete())
+                top = {std::max(top[0], entry_model::valueOf(r.x)), std::max(top[1], entry_model::valueOf(r.y))};
+        const std::string dt = entry_model::trim(sideField(side, kSideDecimals));
+        const int d = dt.size() == 1 && dt[0] >= '0' && dt[0] <= '4' ? dt[0] - '0' : entry_model::dataDecimals(pairs);
+        const std::string nt = entry_model::trim(sideField(side, kSideDivisions));
+        const int n = nt.size() == 1 && nt[0] >= '0' && nt[0] <= '6' ? nt[0] - '0' + 4 : 5;
+        for (const auto& [field, axis] : {std::pair{kSideXStep, 0}, std::pair{kSideYStep, 1}}) {
+            const std::string t = entry_model::trim(sideField(side, field));
+            if (t.empty() || !entry_model::isNumber(t)) continue;
+            double v = std::fabs(entry_model::roundTo(entry_model::valueOf(t), d));
+            if (v == 0) v = d == 0 ? 1.0 : 0.1;
+            if (Model::spansTooLittle(v, n, top[size_t(axis)]))
+                return std::string(axis == 0 ? "X" : "Y") + " interval " + inQuotes(t) + " in " + std::to_string(n) +
+                       " divisions";
+        }
+        return {};
+    }
+
     // After SAVE or OPEN, the data set's side file holds the settings shown:
     // lambda, the titles, the decimals, and scales only of its own.
     std::string sideFileDiffers(const Act& a, const Seen& s) const
@@ -3609,6 +3720,7 @@ private:
     bool offerAsked_ = false, saveDialog_ = false, openDialog_ = false, calculated_ = false, closing_ = false;
     bool graphSideOpened_ = false;  // the file chosen at OPEN records the graph window's use
     bool openedOwnScales_ = false;  // the file opened stores scales of its own
+    size_t mainBoxesFirst_ = 0;     // boxes GRAPH showed over the main window before its window opened
     std::string unexpected_, savedTo_;
     std::string graphFailure_;            // the first disagreement in the graph window or those over it
     std::string failKind_ = "graph";      // where it came: the graph or evaluation window, the rejection's file
@@ -3675,6 +3787,7 @@ public:
         nearBound_.seed(seed ^ 0xb0b0b0b0b0b0ULL);
         left_ = between(8, 60);
         follow_.seed(seed ^ 0x5DEECE66DULL);
+        small_.seed(seed ^ 0x15015015015ULL);
     }
 
     // The next act, chosen to fit what the model shows; nothing once the
@@ -3695,6 +3808,7 @@ private:
     // them is the one its seed always gave.
     enum class Then {
         Nothing,
+        TakesLeft,
         Decimals,
         Graph,
         Print,
@@ -3709,6 +3823,10 @@ private:
     void followedBy(const Act& a, const Model& m)
     {
         if (a.kind == Act::ScaleLeave && !leave_.has("decimals") && followChance(0.35)) then_ = Then::Decimals;
+        // An interval left without Enter, then a command that takes it (or
+        // stores nothing of it).
+        if (a.kind == Act::ScaleLeave && entry_model::isInterval(a.row) && then_ == Then::Nothing && smallChance(0.6))
+            then_ = Then::TakesLeft;
         // A printer after a paste, a deletion or a refused title.
         const bool pasted = a.kind == Act::PasteTwo || a.kind == Act::PasteX || a.kind == Act::PasteY;
         const bool deleted = a.kind == Act::DoubleClickRow && a.answer == Answer::Yes;
@@ -3744,6 +3862,8 @@ private:
     std::optional<Act> following(const Model& m)
     {
         const Then then = std::exchange(then_, Then::Nothing);
+        if (then == Then::TakesLeft && m.scaled)
+            if (std::optional<Act> t = takesLeft(m)) return t;
         if (then == Then::Decimals && m.scaled) {
             Act a = make(Act::Decimals);
             a.row = std::uniform_int_distribution<int>(0, windows::main::form::kMaxDecimals)(follow_);
@@ -3882,6 +4002,75 @@ private:
             return save;
         }
         default: return make(Act::Graph);  // its opening stores the settings in force
+        }
+    }
+    // ---- intervals too small for the data, typed and left without Enter,
+    // and the commands that take them ----
+    // Drawn from a stream of their own, so that a sequence that has none of
+    // them is the one its seed gives without them.
+    std::mt19937_64 small_;
+    bool smallChance(double p) { return std::uniform_real_distribution<double>(0, 1)(small_) < p; }
+    // An interval whose divisions span less than a fifteenth of the largest
+    // value calculated on the axis: one unit of the decimals below the least
+    // that passes, or a fraction of it.
+    std::optional<std::string> tooSmallInterval(const Model& m, int b)
+    {
+        const double top = m.largest(entry_model::axisOf(b));
+        if (m.calculated.empty() || !(top > 0) || m.divisions <= 0) return std::nullopt;
+        const double perUnit = std::pow(10.0, m.decimals);
+        const double least = std::ceil(top / 15 / m.divisions * perUnit - 1e-9) / perUnit;
+        const int k = std::uniform_int_distribution<int>(0, 3)(small_);
+        const double v = k == 0 && least > 1 / perUnit ? least - 1 / perUnit : least * std::array{0.5, 0.5, 0.1, 0.02}[size_t(k)];
+        return entry_model::fixed(v, m.decimals);
+    }
+    // A command after an interval left: one that takes the boxes to store or
+    // draw them, or one that stores nothing of them.
+    std::optional<Act> takesLeft(const Model& m)
+    {
+        const auto one = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(small_); };
+        const bool named = m.file.kind == entry_model::DataFile::Named;
+        std::vector<int> kinds = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        if (named) kinds.insert(kinds.end(), {10, 11});
+        if (named && !leave_.has("graph")) kinds.insert(kinds.end(), {12, 12, 12});
+        switch (kinds[size_t(one(int(kinds.size())))]) {
+        case 0:
+        case 1: {
+            Act t = make(Act::Title, smallChance(0.5) ? "Glucose" : "", one(2));
+            t.to = smallChance(0.7) ? 1 : 0;  // Enter, or the keys left there
+            return t;
+        }
+        case 2: return make(Act::Lambda, smallChance(0.5) ? "1.5" : "2");
+        case 3: {
+            // Enter in another box with its own text, or a minimum typed.
+            const int b = std::array{entry_model::XMin, entry_model::XStep, entry_model::YMin, entry_model::YStep}[size_t(one(4))];
+            const bool minimum = !entry_model::isInterval(b) && smallChance(0.4);
+            std::string text = m.scales[size_t(b)];
+            if (minimum) text = entry_model::fixed(m.largest(entry_model::axisOf(b)) / 100, m.decimals);
+            return make(Act::ScaleEnter, text, b);
+        }
+        case 4: return make(Act::Update);
+        case 5: return make(Act::Divisions, {}, smallChance(0.5) ? 1 : -1);
+        case 6: return make(Act::Decimals, {}, (m.decimals + 1 + one(windows::main::form::kMaxDecimals)) % (windows::main::form::kMaxDecimals + 1));
+        case 7: return make(Act::Print, {}, one(2), Answer::Yes);
+        case 8:
+        case 9: {
+            if (leave_.has("calculate")) return make(Act::Update);
+            Act calc = make(Act::Calculate);
+            calc.answer = Answer::Yes;
+            return calc;
+        }
+        case 10: {
+            Act save = make(Act::Save);
+            save.file = baseName(m.file.path);
+            return save;
+        }
+        case 11: {
+            Act open = make(Act::Open);
+            open.file = baseName(m.file.path);
+            open.offer = smallChance(0.5) ? Answer::Yes : Answer::No;
+            return open;
+        }
+        default: return graphAct(m);
         }
     }
     // ---- end of the acts that follow others ----
@@ -4055,6 +4244,8 @@ private:
             a.kind = chance(0.7) ? Act::ScaleEnter : Act::ScaleLeave;
             a.row = pick<int>({entry_model::XMin, entry_model::XStep, entry_model::YMin, entry_model::YStep});
             a.text = scaleText(m, a.row);
+            if (entry_model::isInterval(a.row) && smallChance(0.3))
+                if (std::optional<std::string> t = tooSmallInterval(m, a.row)) a.text = *t;
             do a.to = pick<int>({entry_model::XMin, entry_model::XStep, entry_model::YMin, entry_model::YStep});
             while (a.to == a.row);
             return a;
