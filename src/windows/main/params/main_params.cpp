@@ -477,9 +477,9 @@ void EDIT34_CHANGE(MainForm& m)
         // Should the write below fail, the keys that follow go after the value.
         m.control("EDIT34").caretToEnd();
         m.s.stats.LAMBDA_TEXT = lambda;
-        // The recalculation stores the scale boxes and draws what they hold.
-        judgeTextsLeft(m);
-        MAIN_SCALE_CHECK(m, ScaleCheck::RewriteOnly);
+        // The recalculation stores the scale boxes: a text left in them is
+        // judged and put in force first, so that it draws what it stores.
+        takeMainScale(m);
         // The λ goes to the side file before its calculation, which reads it
         // back from there: should the user stop the calculation, the file
         // goes back to its very bytes (or to none), and the settings held to

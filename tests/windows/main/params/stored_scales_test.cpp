@@ -6,6 +6,7 @@
 // goes in as a user's does: clicks give the focus, the keys go where it is.
 #include <QAbstractItemView>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <fstream>
@@ -16,6 +17,7 @@
 
 #include "core/files/side_files.h"
 #include "core/numeric/numeric.h"
+#include "present/scale_rules.h"
 #include "support/app_fixture.h"
 #include "support/user_input.h"
 
@@ -297,5 +299,55 @@ TEST_P(OwnScales, AreStoredSavedAndOpenedAgain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Acts, OwnScales, ::testing::ValuesIn(KEPT_CASES), caseName<KeptCase>);
+
+}  // namespace
+
+namespace {
+
+// A side file holds the main scale; OPEN judges its intervals as their Enter
+// would. One the lower limit refuses (too few divisions' worth of the largest
+// value) reads as no stored scale: the pairs get their automatic scale, with
+// no message. One it passes stays, even where it leaves pairs off the axis:
+// a zoom the user entered is theirs.
+struct StoredIntervalCase {
+    const char* name;
+    std::vector<std::string> stored;  // X minimum and interval, then Y's
+    std::vector<std::string> shown;   // the boxes after OPEN
+    bool automatic;                   // the pairs' own scale, every pair on it
+};
+
+void PrintTo(const StoredIntervalCase& c, std::ostream* os) { *os << c.name; }
+
+class StoredInterval : public StoredScalesTest, public ::testing::WithParamInterface<StoredIntervalCase> {};
+
+// The pairs of kOpened reach 13.2 and 26.1: five divisions of 0.2 and of 0.4
+// are the least that span a fifteenth of them.
+const StoredIntervalCase kStoredIntervals[] = {
+    {"XTooSmall", {"0", "0.1", "0", "6"}, {"0.0", "3.0", "0.0", "6.0"}, true},
+    {"YTooSmall", {"0", "3", "20", "0.3"}, {"0.0", "3.0", "0.0", "6.0"}, true},
+    {"ZoomKept", {"12", "0.2", "20", "0.4"}, {"12.0", "0.2", "20.0", "0.4"}, false},
+};
+
+TEST_P(StoredInterval, IsJudgedAsItsEnterWouldJudgeIt)
+{
+    const StoredIntervalCase& c = GetParam();
+    std::ofstream(file("A.CSV"), std::ios::binary) << kOpened;
+    files::SettingsFields f{};
+    f[F::MAIN_X_MIN] = c.stored[0];
+    f[F::MAIN_X_INTERVAL] = c.stored[1];
+    f[F::MAIN_Y_MIN] = c.stored[2];
+    f[F::MAIN_Y_INTERVAL] = c.stored[3];
+    f[F::MAIN_DIVISIONS] = "1";
+    ASSERT_TRUE(files::writeSettingsFile(file("A.VSC"), f));
+    openFile("A.CSV");
+    EXPECT_EQ(scaleBoxes(), c.shown);
+    const std::vector<std::string> shown = titles();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), std::string(present::kBadDataTitle)), 0)
+        << ::testing::PrintToString(shown);
+    if (c.automatic) expectEveryPairShown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Opened, StoredInterval, ::testing::ValuesIn(kStoredIntervals),
+                         caseName<StoredIntervalCase>);
 
 }  // namespace

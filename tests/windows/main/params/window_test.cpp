@@ -11,6 +11,7 @@
 #include <functional>
 #include <iterator>
 #include <sstream>
+#include <tuple>
 
 #include "core/files/fixed_record_file.h"
 #include "core/files/side_files.h"
@@ -198,6 +199,19 @@ protected:
         }
         ASSERT_EQ(m().control("LIST1").count(), 0);
         platform::dialogScript().shown.clear();
+    }
+    // The discs of a recording (runs of them one by one) whose centres lie
+    // in the box, edges included, and all of them.
+    static std::pair<int, int> markersIn(const platform::RecordingCanvas& c, double left, double top, double right,
+                                         double bottom)
+    {
+        int in = 0, all = 0;
+        for (const auto& e : c.of(platform::DrawOp::Kind::FillCircle))
+            for (const QPointF p : e.op.centres.empty() ? std::vector<QPointF>{e.op.p1} : e.op.centres) {
+                ++all;
+                in += p.x() >= left && p.x() <= right && p.y() >= top && p.y() <= bottom;
+            }
+        return {in, all};
     }
     // The item COMBO1 shows.
     std::string divisionsShown()
@@ -397,6 +411,8 @@ TEST_F(ParamsWindow, LambdaExamples)
         {"abc", "1.00", true},    {"0", "1.00", true},        {"-1", "1.00", true},
         {"1000.5", "1.00", true}, {"1000", "1000.00", false}, {"2", "2.00", false},
         {"-2", "2.00", true},  // a refused λ leaves the one in force
+        // Not one number to its end, whatever number it starts with.
+        {"1.5", "1.5", false},    {"2z", "1.5", true},        {"2,5", "1.5", true},
     };
     int changes = 0;
     for (const Case& c : cases) {
@@ -1541,22 +1557,7 @@ const Replacement kReplacements[] = {
     // clang-format on
 };
 
-class IntervalReplaced : public ParamsWindow, public ::testing::WithParamInterface<Replacement> {
-protected:
-    // The discs of a recording (runs of them one by one) whose centres lie
-    // in the box, edges included, and all of them.
-    static std::pair<int, int> markersIn(const platform::RecordingCanvas& c, double left, double top, double right,
-                                         double bottom)
-    {
-        int in = 0, all = 0;
-        for (const auto& e : c.of(platform::DrawOp::Kind::FillCircle))
-            for (const QPointF p : e.op.centres.empty() ? std::vector<QPointF>{e.op.p1} : e.op.centres) {
-                ++all;
-                in += p.x() >= left && p.x() <= right && p.y() >= top && p.y() <= bottom;
-            }
-        return {in, all};
-    }
-};
+class IntervalReplaced : public ParamsWindow, public ::testing::WithParamInterface<Replacement> {};
 
 // 「設定した値が小さすぎます。」, and in place of the interval the least of the
 // decimals in use whose divisions from the minimum in force reach the
@@ -1638,3 +1639,135 @@ TEST_F(ParamsWindow, AResidueOfTheLineBelowAWrittenXTakesNoWiderXInterval)
     EXPECT_EQ(scaleTexts(), "-0.026 0.013 0.039 -0.016 0.008 0.024 ");
 }
 
+
+// ---- an interval too small, left without Enter, then taken ----
+
+// What takes the scale boxes as they stand, with the interval left in one.
+enum class Taker { Graph, XTitle, YTitle, OwnMinimum, OtherMinimum, OtherInterval, Lambda };
+
+struct LeftCase {
+    const char* name;
+    const char* data;
+    const char* box;   // the interval left without Enter: EDIT7 or EDIT12
+    const char* left;  // typed there, no Enter
+    Taker taker;
+    const char *interval, *max;  // that axis's interval and maximum afterwards
+};
+
+void PrintTo(const LeftCase& c, std::ostream* os) { *os << c.name; }
+
+// From the automatic minimum 0, the least interval of four decimals whose
+// five divisions reach 1.0351 is 0.2071; from a minimum of 1 entered with it,
+// the least that spans a fifteenth of 1.0351 is 0.0139.
+const LeftCase kLeftCases[] = {
+    // A table laid out by hand.
+    // clang-format off
+    {"XGraph",         kGravity, "EDIT7",  "0.001", Taker::Graph,         "0.2071", "1.0355"},
+    {"XXTitle",        kGravity, "EDIT7",  "0.001", Taker::XTitle,        "0.2071", "1.0355"},
+    {"XYTitle",        kGravity, "EDIT7",  "0.001", Taker::YTitle,        "0.2071", "1.0355"},
+    {"XOwnMinimum",    kGravity, "EDIT7",  "0.001", Taker::OwnMinimum,    "0.0139", "1.0695"},
+    {"XOtherMinimum",  kGravity, "EDIT7",  "0.001", Taker::OtherMinimum,  "0.2071", "1.0355"},
+    {"XOtherInterval", kGravity, "EDIT7",  "0.001", Taker::OtherInterval, "0.2071", "1.0355"},
+    {"XLambda",        kGravity, "EDIT7",  "0.001", Taker::Lambda,        "0.2071", "1.0355"},
+    {"YGraph",         kGravity, "EDIT12", "0.001", Taker::Graph,         "0.2071", "1.0355"},
+    {"YXTitle",        kGravity, "EDIT12", "0.001", Taker::XTitle,        "0.2071", "1.0355"},
+    {"YYTitle",        kGravity, "EDIT12", "0.001", Taker::YTitle,        "0.2071", "1.0355"},
+    {"YOwnMinimum",    kGravity, "EDIT12", "0.001", Taker::OwnMinimum,    "0.0139", "1.0695"},
+    {"YOtherMinimum",  kGravity, "EDIT12", "0.001", Taker::OtherMinimum,  "0.2071", "1.0355"},
+    {"YOtherInterval", kGravity, "EDIT12", "0.001", Taker::OtherInterval, "0.2071", "1.0355"},
+    {"YLambda",        kGravity, "EDIT12", "0.001", Taker::Lambda,        "0.2071", "1.0355"},
+    {"WholeXTitle",    kWhole,   "EDIT7",  "13",    Taker::XTitle,        "208",    "1040"},
+    {"WholeYGraph",    kWhole,   "EDIT12", "13",    Taker::Graph,         "208",    "1040"},
+    // An interval the lower limit passes is taken as typed, its maximum
+    // where its divisions end, the pairs beyond it off the axis.
+    {"PassingXGraph",  kGravity, "EDIT7",  "0.2",   Taker::Graph,         "0.2000", "1.0000"},
+    {"PassingYLambda", kGravity, "EDIT12", "0.2",   Taker::Lambda,        "0.2000", "1.0000"},
+    // clang-format on
+};
+
+class IntervalLeft : public ParamsWindow, public ::testing::WithParamInterface<LeftCase> {
+protected:
+    // The pairs inside the monitor plot and the graph window's scatter
+    // diagram, of the five drawn in each; the graph window is left open.
+    std::pair<int, int> pairsInside()
+    {
+        namespace mon = present::plot::monitor;
+        platform::RecordingCanvas monitor;
+        present::plot::drawMonitorPlot(
+            monitor, windows::main::calc::monitorInput(m(), windows::main::calc::MonitorSource::Redraw));
+        click("BUTTON4");
+        windows::graph::GraphForm* g = windows::graph::graphForm(m());
+        if (!g) return {markersIn(monitor, mon::Left, mon::Top, mon::Right, mon::Bottom).first, -1};
+        platform::RecordingCanvas graph;
+        if (!windows::graph::renderGraphWindow(*g, s, windows::graph::RedrawMode::Plain, graph, {})) return {-1, -1};
+        return {markersIn(monitor, mon::Left, mon::Top, mon::Right, mon::Bottom).first,
+                markersIn(graph, 590, 70, 990, 470).first};
+    }
+};
+
+// Whatever takes the text left judges it as its Enter would: 「設定した値が
+// 小さすぎます。」 once, the least interval that passes in its place, the
+// maximum where the axis then ends, those boxes stored, and the data set
+// opened again draws every pair inside its plots.
+TEST_P(IntervalLeft, IsJudgedByWhateverTakesIt)
+{
+    const LeftCase& c = GetParam();
+    const bool x = std::string(c.box) == "EDIT7";
+    openShown("LEFT.CSV", c.data);
+    ASSERT_EQ(s.data.PAIR_COUNT, 5);
+    const int d = s.data.DECIMAL_PLACES;
+    platform::dialogScript().shown.clear();
+    clickInto(c.box);
+    selectAllAtFocus();
+    ASSERT_TRUE(typeAtFocus(c.left));
+    switch (c.taker) {
+    case Taker::Graph: {
+        click("BUTTON4");
+        windows::graph::GraphForm* g = windows::graph::graphForm(m());
+        ASSERT_TRUE(g && g->isVisible());
+        click(*g, "BUTTON7");  // RETURN
+        ASSERT_TRUE(m().isVisible());
+        break;
+    }
+    case Taker::XTitle: enter("EDIT6", "Glucose"); break;
+    case Taker::YTitle: enter("EDIT11", "Glucose"); break;
+    case Taker::OwnMinimum: enter(x ? "EDIT8" : "EDIT13", "1"); break;
+    case Taker::OtherMinimum: enter(x ? "EDIT13" : "EDIT8", "0"); break;
+    case Taker::OtherInterval: {
+        const char* other = x ? "EDIT12" : "EDIT7";
+        enter(other, m().text(other));
+        break;
+    }
+    case Taker::Lambda: enter("EDIT34", "1.5"); break;
+    }
+    activate();
+    const auto value = [](const char* t) { return numeric::readValue(t, numeric::Overflow::SignedInfinity); };
+    const bool raised = value(c.interval) != value(c.left);
+    EXPECT_EQ(messages(), raised ? 1u : 0u) << lastMessage();
+    if (raised) {
+        EXPECT_EQ(lastMessage(), kSmall);
+    }
+    EXPECT_EQ(m().text(c.box), c.interval);
+    EXPECT_EQ(m().text(x ? "EDIT10" : "EDIT15"), c.max);
+    // Both axes end where their divisions from the minimum end.
+    for (const auto& [min, step, max] : {std::tuple{"EDIT8", "EDIT7", "EDIT10"}, std::tuple{"EDIT13", "EDIT12", "EDIT15"}}) {
+        const auto v = [&](const char* b) { return numeric::readValue(m().text(b), numeric::Overflow::SignedInfinity); };
+        EXPECT_EQ(numeric::roundR(v(min) + 5 * v(step), d), v(max)) << scaleTexts();
+    }
+    const files::SettingsFields f = vsc();
+    EXPECT_EQ((std::vector<std::string>{f[F::MAIN_X_MIN], f[F::MAIN_X_INTERVAL], f[F::MAIN_Y_MIN], f[F::MAIN_Y_INTERVAL]}),
+              (std::vector<std::string>{m().text("EDIT8"), m().text("EDIT7"), m().text("EDIT13"), m().text("EDIT12")}));
+    const std::string shown = scaleTexts();
+
+    const size_t before = messages();
+    openShown("LEFT.CSV", c.data);
+    activate();
+    EXPECT_EQ(messages(), before) << lastMessage();
+    EXPECT_EQ(scaleTexts(), shown);
+    if (raised) {
+        EXPECT_EQ(pairsInside(), std::pair(5, 5));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(TooSmall, IntervalLeft, ::testing::ValuesIn(kLeftCases),
+                         [](const ::testing::TestParamInfo<LeftCase>& i) { return std::string(i.param.name); });
