@@ -1771,3 +1771,31 @@ TEST_P(IntervalLeft, IsJudgedByWhateverTakesIt)
 
 INSTANTIATE_TEST_SUITE_P(TooSmall, IntervalLeft, ::testing::ValuesIn(kLeftCases),
                          [](const ::testing::TestParamInfo<LeftCase>& i) { return std::string(i.param.name); });
+
+// The lower limit is of the divisions' span: fewer divisions of the interval
+// in force are judged as its Enter would judge it with them.
+TEST_F(ParamsWindow, FewerDivisionsJudgeTheIntervalInForce)
+{
+    openShown("GRAVITY.CSV", kGravity);
+    ASSERT_EQ(s.data.PAIR_COUNT, 5);
+    QWidget* list = widget("COMBO1");
+    const auto pick = [&](Qt::Key k, const char* item) {
+        korvel::testing::userClick(list);
+        if (QWidget* popup = QApplication::activePopupWidget()) korvel::testing::userKey(popup, Qt::Key_Escape);
+        ASSERT_TRUE(list->hasFocus());
+        korvel::testing::userKey(list, k);
+        ASSERT_EQ(divisionsShown(), item);
+        activate();
+    };
+    enter("EDIT8", "1");
+    ASSERT_NO_FATAL_FAILURE(pick(Qt::Key_Down, " 6"));
+    // Six divisions of 0.0120 span a fifteenth of 1.0351; five do not.
+    enter("EDIT7", "0.012");
+    ASSERT_EQ(scaleTexts().substr(0, 21), "1.0000 0.0120 1.0720 ");
+    platform::dialogScript().shown.clear();
+    ASSERT_NO_FATAL_FAILURE(pick(Qt::Key_Up, " 5"));
+    EXPECT_EQ(messages(), 1u);
+    EXPECT_EQ(lastMessage(), kSmall);
+    EXPECT_EQ(scaleTexts().substr(0, 21), "1.0000 0.0139 1.0695 ");
+    EXPECT_EQ(vsc()[F::MAIN_X_INTERVAL], "0.0139");
+}
