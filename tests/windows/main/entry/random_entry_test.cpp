@@ -1533,13 +1533,15 @@ private:
                         expectBox("BAD DATA", unheldText(*unheld));
                     titleRefusedOnce_ = true;
                 }
+                m.focus = Focus::Unknown;
+                // Nothing typed over the text selected: it stays, and nothing is written.
+                if (a.text.empty()) return true;
                 // No commit: the title in force stays the one before it,
                 // while the files can hold the box's text it is that text.
                 (a.row == 0 ? m.xTitle : m.yTitle) = a.text;
                 // Each key writes the title into the data set's side file,
                 // which OPEN of the same file then shows.
                 m.settingsStored();
-                m.focus = Focus::Unknown;
                 return true;
             }
             typeOver(a.text, true);
@@ -1675,7 +1677,12 @@ private:
             // the boxes show and the side file stores.
             const int raised = m.limitLeft(divisionsShown, false);
             for (int i = 0; i < raised; ++i) expectBox(kScaleRefusal);
-            if (m.scaled && m.leftInBoxes()) m.updated(divisionsShown, false);
+            // Its redraw shows the titles in force over the list, a title
+            // typed and left in its box among them.
+            if (m.scaled && m.leftInBoxes()) {
+                m.updated(divisionsShown, false);
+                m.headingsFollowTitles();
+            }
             // Those come over the main window, before the graph window opens.
             mainBoxesFirst_ = 0;
             while (mainBoxesFirst_ < boxes_.size() && mainBoxesFirst_ < size_t(raised) &&
