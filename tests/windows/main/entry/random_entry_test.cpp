@@ -30,7 +30,9 @@
 // save, now and then its 印刷 with a page or two of the pairs kept and
 // 再計算, whose run the Z key now and then cancels, its RETURN, then the
 // graph window's RETURN), mostly after OPEN or 計算 of pairs it screens out,
-// and followed by other decimals or a refused scale and GRAPH; on data
+// and followed by other decimals or a refused scale and GRAPH; after OPEN or
+// 計算 the list emptied row by row, then its divisions picked or an interval
+// set on no rows, and an act that reads the scale; on data
 // at, below and across zero, in thousandths among them, in ten-thousandths
 // whose outlier line the list prints below four times the mean, and with an
 // outlier; データ入力・新規 answered いいえ while a title box holds a title
@@ -4067,6 +4069,8 @@ private:
         PlainRedraw,
         RefusedRedraw,
         OwnRejection,
+        Emptying,
+        OnEmptied,
         PlainGraph,
         RefusedOnCommitted,
         NewDataNo
@@ -4074,10 +4078,13 @@ private:
     bool followChance(double p) { return std::uniform_real_distribution<double>(0, 1)(follow_) < p; }
     void followedBy(const Act& a, const Model& m)
     {
-        // A calculation, then now and then the evaluation window's own rejection.
-        if ((a.kind == Act::Calculate || a.kind == Act::Open) && then_ == Then::Nothing &&
-            std::uniform_real_distribution<double>(0, 1)(calculated_) < 0.35)
-            then_ = Then::OwnRejection;
+        // A calculation, then now and then the evaluation window's own
+        // rejection, or the list emptied.
+        if ((a.kind == Act::Calculate || a.kind == Act::Open) && then_ == Then::Nothing) {
+            const double p = std::uniform_real_distribution<double>(0, 1)(calculated_);
+            if (p < 0.35) then_ = Then::OwnRejection;
+            else if (p < 0.6 && !leave_.has("update")) then_ = Then::Emptying;
+        }
         if (a.kind == Act::ScaleLeave && !leave_.has("decimals") && followChance(0.35)) then_ = Then::Decimals;
         // An interval left without Enter, then a command that takes it (or
         // stores nothing of it).
@@ -4129,7 +4136,8 @@ private:
                         : Then::RefusedRedraw;
     }
     // ---- after a calculation: the evaluation window's own rejection where
-    // the pairs call for it ----
+    // the pairs call for it, or the list emptied row by row and its scale
+    // set on no rows ----
     // Drawn from a stream of their own, so that a sequence that has none of
     // them is the one its seed gives without them.
     std::mt19937_64 calculated_;
@@ -4155,13 +4163,48 @@ private:
             then_ = Then::OwnRejection;
             return a;
         }
+        if (then == Then::Emptying && m.scaled && !m.calculated.empty() && !m.rows.empty() && m.rows.size() <= 8) {
+            // Every row goes, however long the sequence was to be.
+            if (!emptyingRows_) left_ += int(m.rows.size()) + 2;
+            emptyingRows_ = true;
+            then_ = Then::Emptying;
+            return make(Act::DoubleClickRow, {}, 0, Answer::Yes);
+        }
+        if (then == Then::Emptying && std::exchange(emptyingRows_, false) && m.scaled && m.rows.empty()) {
+            // The list emptied since the calculation: its divisions picked,
+            // or an interval set, which the maxima and the graph window reach.
+            then_ = Then::OnEmptied;
+            const int b = calculatedChance(0.5) ? entry_model::XStep : entry_model::YStep;
+            if (calculatedChance(0.6) || leave_.has("scale-typing"))
+                return make(Act::Divisions, {}, calculatedChance(0.5) ? 1 : -1);
+            const double now = std::fabs(entry_model::valueOf(entry_model::trim(m.scales[size_t(b)])));
+            std::string text = entry_model::fixed(now > 0 ? 2 * now : 1, m.decimals);
+            if (calculatedChance(0.3))
+                if (std::optional<std::string> t = tooSmallInterval(m, b)) text = *t;
+            Act a = make(calculatedChance(0.6) ? Act::ScaleEnter : Act::ScaleLeave, text, b);
+            a.to = b == entry_model::XStep ? entry_model::YMin : entry_model::XMin;
+            // Left without Enter: a command takes it.
+            if (a.kind == Act::ScaleLeave) then_ = Then::TakesLeft;
+            return a;
+        }
+        if (then == Then::OnEmptied && m.scaled) {
+            const int k = std::uniform_int_distribution<int>(0, 9)(calculated_);
+            if (k < 4 && named && !leave_.has("graph")) return graphAct(m);
+            if (k < 6) return make(Act::Divisions, {}, calculatedChance(0.5) ? 1 : -1);
+            if (k < 8 && !leave_.has("decimals"))
+                return make(Act::Decimals, {}, (m.decimals + 1) % (windows::main::form::kMaxDecimals + 1));
+            if (k < 9) return make(Act::Update);
+            return make(Act::Print, {}, calculatedChance(0.5) ? 0 : 1, Answer::Yes);
+        }
+        emptyingRows_ = false;
         return std::nullopt;
     }
+    bool emptyingRows_ = false;
 
     std::optional<Act> following(const Model& m)
     {
         const Then then = std::exchange(then_, Then::Nothing);
-        if (then == Then::OwnRejection)
+        if (then == Then::OwnRejection || then == Then::Emptying || then == Then::OnEmptied)
             if (std::optional<Act> a = afterCalculation(then, m)) return a;
         if (then == Then::TakesLeft && m.scaled)
             if (std::optional<Act> t = takesLeft(m)) return t;
@@ -4910,7 +4953,7 @@ constexpr int kBlocks = 8;
 constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  15700396,
                                      23000066, 92000046,   93000360,   102000156, 152000186, 180000127,
                                      283000188, 317000119, 347000242, 356000345, 406000284,
-                                     477000278, 492000354, 606000130, 634000108};
+                                     477000278, 492000354, 606000130, 634000108, 2005233,  4020194};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
@@ -5393,6 +5436,28 @@ TEST(RandomEntrySequences, AfterAPageOfTheEvaluationsKeptPairsAllPairsAreDrawnOn
         evaluated.recalculated = c.recalculated;
         const Outcome o = playFresh({openFile("OUTLIER.CSV"), evaluated, c.between, graphWith({})}, false);
         EXPECT_TRUE(o.failure.empty()) << describe(evaluated) << ", " << describe(c.between) << ": " << o.failure;
+    }
+}
+
+// SMALL.CSV calculated, its four rows deleted, then its divisions picked
+// or an interval set on the empty list, GRAPH and other decimals: the
+// maxima reach the divisions and intervals the boxes show, and the graph
+// window draws them.
+TEST(RandomEntrySequences, OnAListEmptiedSinceTheCalculationItsScaleIsTakenWhole)
+{
+    const std::vector<Act> sets[] = {
+        {make(Act::Divisions, {}, 1)},
+        {make(Act::Divisions, {}, -1), make(Act::Divisions, {}, -1)},
+        {scaleTyped(entry_model::XStep, "0.20")},
+        {scaleLeft(entry_model::YStep, "2.00", entry_model::XMin), make(Act::Update)},
+    };
+    for (const std::vector<Act>& set : sets) {
+        std::vector<Act> acts = {openFile("SMALL.CSV")};
+        for (int i = 0; i < 4; ++i) acts.push_back(make(Act::DoubleClickRow, {}, 0));
+        acts.insert(acts.end(), set.begin(), set.end());
+        acts.insert(acts.end(), {graphWith({}), decimalsAt(3)});
+        const Outcome o = playFresh(acts, false);
+        EXPECT_TRUE(o.failure.empty()) << describe(set.front()) << ": " << o.failure;
     }
 }
 
