@@ -27,7 +27,12 @@
 // or a correction without 計算, and the
 // evaluation window opened from the reduced view it leaves; the evaluation
 // window's own rejection (正確さを評価する ticked, its 外れ値の棄却 and its
-// save, its RETURN, then the graph window's RETURN); on data
+// save, now and then its 印刷 with a page or two of the pairs kept and
+// 再計算, whose run the Z key now and then cancels, its RETURN, then the
+// graph window's RETURN), mostly after OPEN or 計算 of pairs it screens out,
+// and followed by other decimals or a refused scale and GRAPH; after OPEN or
+// 計算 the list emptied row by row, then its divisions picked or an interval
+// set on no rows, and an act that reads the scale; on data
 // at, below and across zero, in thousandths among them, in ten-thousandths
 // whose outlier line the list prints below four times the mean, and with an
 // outlier; データ入力・新規 answered いいえ while a title box holds a title
@@ -55,10 +60,11 @@
 // pairs for every value typed after the evaluation window's own, which its
 // next drawing draws), the graph window's residual plot as each of its
 // passes drew it (its range, and each pair inside it where its residual from
-// the least-squares line of the pairs shown puts it), and the graph window as
-// the user left it after the evaluation window's RETURN; in either window the
-// screen its list shows (the line it prints, the model's, and the pairs it
-// marks at that line, by number and figure), 外れ値の棄却 offered exactly
+// the least-squares line of the pairs shown puts it), its scatter plot's
+// least-squares and structural lines on those of the pairs shown, and the
+// graph window as the user left it after the evaluation window's RETURN; in
+// either window the screen its list shows (the line it prints, the model's,
+// and the pairs it marks at that line, by number and figure), 外れ値の棄却 offered exactly
 // when that screen marks a pair, the graph window's page 2 naming them in
 // its note, the
 // pairs each window holds after a rejection those of the model's screen, and
@@ -112,6 +118,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <random>
@@ -227,6 +234,13 @@ struct Act {
     // rejection's save (in the view of the pairs kept) for the acts that
     // reject, after the graph window's values for the others. Empty: no 印刷.
     std::vector<int> pages{};
+    // After the evaluation window's own rejection and the values typed
+    // there: 印刷 in it, the pages its preview shows (page 7, which it opens
+    // on, then each page button in turn), its RETURN; empty: no 印刷. Then
+    // before its RETURN 再計算 (はい), all pairs drawn again (1), or with the
+    // Z key held through its run (2), or neither (0).
+    std::vector<int> evalPages{};
+    int recalculated = 0;
 };
 
 Act make(Act::Kind k, std::string text = {}, int row = -1, Answer answer = Answer::Yes)
@@ -452,9 +466,17 @@ std::string describe(const Act& a)
         if (a.beforeRejection) o += ", 棄却前";
         if (a.kind == Act::Evaluate || a.kind == Act::EvaluateReduced || a.kind == Act::EvaluateReject)
             o += ", 測定法の比較実験評価 はい" + steps(kEvalWindow, a.inEval);
-        if (a.kind == Act::EvaluateReject)
+        if (a.kind == Act::EvaluateReject) {
             o += ", tick 正確さを評価する, its 外れ値の棄却 はい, save はい as " + saved + steps(kEvalWindow, a.inEvalAfter);
-        if (a.kind != Act::Graph && a.kind != Act::Reject) o += ", its RETURN";
+            if (!a.evalPages.empty()) {
+                o += ", its 印刷";
+                for (const int p : a.evalPages) o += ", page " + std::to_string(p);
+                o += ", the preview's RETURN";
+            }
+            if (a.recalculated) o += a.recalculated == 2 ? ", 再計算 はい, Z during its run" : ", 再計算 はい";
+        }
+        if (a.kind != Act::Graph && a.kind != Act::Reject && !(a.kind == Act::EvaluateReject && a.recalculated == 2))
+            o += ", its RETURN";
         return o + ", then RETURN";
     }
     }
@@ -536,9 +558,13 @@ std::string describe(const Act& a)
 //   graph-kept-residual-range
 //                         the view of the pairs kept after the rejection draws their residual plot on
 //                         the interval of all pairs, beyond which a kept pair's residual can lie
+//   graph-lambda-uncalculated
+//                         after λ's Enter whose calculation is refused (too few pairs), GRAPH draws the
+//                         last calculation's structural line, made with the λ before, and prints it with
+//                         the λ entered: 「(λ= 1000.00 )」 beside the line of λ 1 (the scatter plot's lines)
 //   (eval-untyped-refusal, eval-accepted-refused, eval-restore, eval-typed-rewritten, eval-reach and
 //   eval-means-reach are the graph window's names for the evaluation window's boxes)
-constexpr const char* kKnownFaults = "";
+constexpr const char* kKnownFaults = "graph-lambda-uncalculated";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -586,6 +612,8 @@ constexpr const char* kEvalQuestionTitle = "測定法の比較実験評価( Boot
 constexpr const char* kRejectTitle = "外れ値棄却";
 constexpr const char* kReducedSaveTitle = "外れ値棄却データファイルの保存";
 constexpr const char* kReplaceTitle = "ファイルの保存";
+// The evaluation window's question before a run on new samples (再計算).
+constexpr const char* kRecalcTitle = "再計算";
 const std::string kNotForBootstrapTexts[] = {
     "この標本は、ブートストラップ法による評価に不適切な標本です。\r\n標本の見直しを行って下さい。      ",
     "この標本では、ブートストラップ法は実施できません。         "};
@@ -720,6 +748,13 @@ std::vector<Fixture> fixtures()
                  "10,10.2\r\n20,19.9\r\n30,30.3\r\n40,39.8\r\n50,50.1\r\n60,75\r\n70,70.2\r\n80,79.9\r\n",
                  {{"10", "10.2"}, {"20", "19.9"}, {"30", "30.3"}, {"40", "39.8"}, {"50", "50.1"}, {"60", "75"},
                   {"70", "70.2"}, {"80", "79.9"}}});
+    // One pair whose relative difference lies beyond four times their mean
+    // (the evaluation window's screen): whole units, and one decimal below zero.
+    f.push_back(pairsFile("ENZYME.CSV", {{"35", "36"}, {"48", "47"}, {"62", "63"}, {"77", "76"}, {"90", "92"},
+                                         {"104", "103"}, {"118", "120"}, {"131", "129"}, {"146", "190"},
+                                         {"160", "161"}}));
+    f.push_back(pairsFile("BASE.CSV", {{"-2.5", "-2.4"}, {"-3.1", "-3.2"}, {"-4.0", "-3.9"}, {"-5.2", "-5.3"},
+                                       {"-6.1", "-6.0"}, {"-7.4", "-7.5"}, {"-8.0", "-10.9"}, {"-9.3", "-9.2"}}));
     // Ten-thousandths whose four times the mean |X - Y| (0.1003048) the list
     // prints 0.10030: the pair 1.7596 | 1.6593, 0.1003 apart, reaches that
     // line, and neither the line unrounded nor four times the mean as
@@ -1187,9 +1222,9 @@ private:
                                    current_.kind == Act::EvaluateReject;
             const bool rejects = current_.kind == Act::Reject || current_.kind == Act::EvaluateReduced ||
                                  current_.kind == Act::EvaluateReject;
-            const bool graphs = (evaluates && b.title == kEvalQuestionTitle) ||
-                                (rejects &&
-                                 (b.title == kRejectTitle || b.title == kReducedSaveTitle || b.title == kReplaceTitle));
+            const bool graphs =
+                (evaluates && (b.title == kEvalQuestionTitle || b.title == kRecalcTitle)) ||
+                (rejects && (b.title == kRejectTitle || b.title == kReducedSaveTitle || b.title == kReplaceTitle));
             const bool own = b.title == "delete" || b.title == "データ入力・新規" || b.title == "計算" ||
                              b.title.starts_with("貼り付け(PASTE)") || graphs;
             if (!own) unexpected_ = b.title;
@@ -1533,13 +1568,15 @@ private:
                         expectBox("BAD DATA", unheldText(*unheld));
                     titleRefusedOnce_ = true;
                 }
+                m.focus = Focus::Unknown;
+                // Nothing typed over the text selected: it stays, and nothing is written.
+                if (a.text.empty()) return true;
                 // No commit: the title in force stays the one before it,
                 // while the files can hold the box's text it is that text.
                 (a.row == 0 ? m.xTitle : m.yTitle) = a.text;
                 // Each key writes the title into the data set's side file,
                 // which OPEN of the same file then shows.
                 m.settingsStored();
-                m.focus = Focus::Unknown;
                 return true;
             }
             typeOver(a.text, true);
@@ -1675,7 +1712,12 @@ private:
             // the boxes show and the side file stores.
             const int raised = m.limitLeft(divisionsShown, false);
             for (int i = 0; i < raised; ++i) expectBox(kScaleRefusal);
-            if (m.scaled && m.leftInBoxes()) m.updated(divisionsShown, false);
+            // Its redraw shows the titles in force over the list, a title
+            // typed and left in its box among them.
+            if (m.scaled && m.leftInBoxes()) {
+                m.updated(divisionsShown, false);
+                m.headingsFollowTitles();
+            }
             // Those come over the main window, before the graph window opens.
             mainBoxesFirst_ = 0;
             while (mainBoxesFirst_ < boxes_.size() && mainBoxesFirst_ < size_t(raised) &&
@@ -2005,6 +2047,122 @@ private:
         return {};
     }
 
+    // The graph window's scatter plot as its last pass drew it (nothing to
+    // hold when the act drew none): on the scale its labels give, each
+    // segment of the least-squares line (grey, solid) and of the structural
+    // line (green, dotted, λ in force) lies on the model's line of the pairs
+    // shown, and a line that crosses the plot is drawn.
+    std::string linesHold(platform::FormWindow& g, const std::string& when, const Pairs& pairs) const
+    {
+        if (keptPageLines_ && LeaveOut::fromEnvironment().has("graph-residuals-after-page")) return {};
+        using Kind = platform::DrawOp::Kind;
+        const std::vector<platform::RecordingCanvas::Entry>& e = graphDrawn_.entries();
+        const size_t from = korvel::testing::lastWindowClear(graphDrawn_);
+        if (from == e.size() || pairs.size() < 2) return {};
+        // The least-squares line, and the structural line of λ in the form
+        // that keeps its digits where one pair lies far along X; none where
+        // the covariance is but a rounding residue.
+        const size_t n = pairs.size();
+        double mx = 0, my = 0;
+        for (const auto& [x, y] : pairs) mx += x, my += y;
+        mx /= double(n), my /= double(n);
+        double sxx = 0, syy = 0, sxy = 0;
+        for (const auto& [x, y] : pairs)
+            sxx += (x - mx) * (x - mx), syy += (y - my) * (y - my), sxy += (x - mx) * (y - my);
+        if (!(sxx > 0)) return {};
+        const std::string l = entry_model::trim(model_.lambda);
+        const double lambda = l.empty() ? 1.0 : entry_model::valueOf(l);
+        std::optional<std::array<double, 2>> structuralLine;
+        if (std::fabs(sxy) > 8.0 * double(n) * std::numeric_limits<double>::epsilon() * std::sqrt(sxx * syy)) {
+            const double dd = syy - lambda * sxx, root = std::sqrt(dd * dd + 4 * lambda * sxy * sxy);
+            const double b = dd >= 0 ? (dd + root) / (2 * sxy) : 2 * lambda * sxy / (root - dd);
+            structuralLine = {my - b * mx, b};
+        }
+        const std::array<double, 2> leastSquaresLine{my - sxy / sxx * mx, sxy / sxx};
+        const present::plot::PlotBox& box = present::plot::kGraphScatter.box;
+        std::vector<double> xLabels, yLabels;
+        struct Drawn {
+            QPointF a, b;
+            bool structural;
+        };
+        std::vector<Drawn> drawn;
+        for (size_t i = from; i < e.size(); ++i) {
+            const platform::DrawOp& op = e[i].op;
+            if (op.kind == Kind::Text || op.kind == Kind::TurnedText) {
+                const std::string t = entry_model::trim(op.text.toStdString());
+                if (!entry_model::isNumber(t)) continue;
+                const QPointF p = op.p1;
+                if (op.kind == Kind::TurnedText && p.y() > box.bottom && p.y() < box.bottom + 100 &&
+                    p.x() > box.left - 20 && p.x() < box.right + 5)
+                    xLabels.push_back(entry_model::valueOf(t));
+                else if (op.kind == Kind::Text && p.x() < box.left && p.x() > box.left - 100 &&
+                         p.y() >= box.top - 10 && p.y() <= box.bottom)
+                    yLabels.push_back(entry_model::valueOf(t));
+                continue;
+            }
+            if (op.kind != Kind::Line) continue;
+            const bool ls = op.outlineRgb == qRgb(128, 128, 128) && op.style == platform::PenStyle::Solid;
+            const bool st = op.outlineRgb == qRgb(0, 128, 0) && op.style == platform::PenStyle::Dotted;
+            if (!ls && !st) continue;
+            // A line reaches past the plot, which cuts it; the legend's stand below it.
+            bool crossesBox = false;
+            for (int k = 0; k <= 40 && !crossesBox; ++k) {
+                const QPointF r = op.p1 + (op.p2 - op.p1) * (k / 40.0);
+                crossesBox =
+                    r.x() > box.left + 1 && r.x() < box.right - 1 && r.y() > box.top + 1 && r.y() < box.bottom - 1;
+            }
+            if (crossesBox) drawn.push_back({op.p1, op.p2, st});
+        }
+        if (xLabels.size() < 2 || yLabels.size() < 2) return {};
+        const auto [xLo, xHi] = std::minmax_element(xLabels.begin(), xLabels.end());
+        const auto [yLo, yHi] = std::minmax_element(yLabels.begin(), yLabels.end());
+        const double xMin = *xLo, xMax = *xHi, yMin = *yLo, yMax = *yHi;
+        if (!(xMax > xMin) || !(yMax > yMin)) return {};
+        const double w = box.right - box.left, h = box.bottom - box.top;
+        const auto at = [&](double x, double y) {
+            return QPointF(box.left + (x - xMin) / (xMax - xMin) * w, box.bottom - (y - yMin) / (yMax - yMin) * h);
+        };
+        char t[300];
+        // Left out: the structural line of a calculation made with another λ than the one in force.
+        const bool otherLambda = !sheet_ || entry_model::trim(sheet_->lambda) != l;
+        for (const bool structural : {false, true}) {
+            if (structural && !structuralLine) continue;
+            if (structural && otherLambda && LeaveOut::fromEnvironment().has("graph-lambda-uncalculated")) continue;
+            const auto [a, b] = structural ? *structuralLine : leastSquaresLine;
+            // The line in the plot's pixels: through its points at the scale's ends.
+            const QPointF p = at(xMin, a + b * xMin), q = at(xMax, a + b * xMax);
+            const double len = std::hypot(q.x() - p.x(), q.y() - p.y());
+            if (!(len > 0) || !std::isfinite(len)) continue;
+            const auto off = [&](QPointF r) {
+                return std::fabs((q.x() - p.x()) * (p.y() - r.y()) - (p.x() - r.x()) * (q.y() - p.y())) / len;
+            };
+            bool crosses = false;
+            for (int k = 1; k < 40 && !crosses; ++k) {
+                const QPointF r = p + (q - p) * (k / 40.0);
+                crosses = r.y() > box.top + 10 && r.y() < box.bottom - 10;
+            }
+            int found = 0;
+            for (const Drawn& d : drawn) {
+                if (d.structural != structural) continue;
+                ++found;
+                if (off(d.a) <= 2.5 && off(d.b) <= 2.5) continue;
+                std::snprintf(t, sizeof t,
+                              "the scatter plot draws its %s line from %g,%g to %g,%g, off the line %.6g + %.6g x "
+                              "of the pairs shown (X %g … %g, Y %g … %g)",
+                              structural ? "structural" : "least-squares", d.a.x(), d.a.y(), d.b.x(), d.b.y(), a, b,
+                              xMin, xMax, yMin, yMax);
+                return when + ": " + t;
+            }
+            if (crosses && !found) {
+                std::snprintf(t, sizeof t,
+                              "the scatter plot draws no %s line, where the line %.6g + %.6g x crosses it",
+                              structural ? "structural" : "least-squares", a, b);
+                return when + ": " + t;
+            }
+        }
+        return {};
+    }
+
     // A window's outlier screen as its list shows it, against the model's
     // (`mine`): the line it prints is the model's (where the model's figure
     // lies within a rounding error of where its last place turns, either
@@ -2079,6 +2237,7 @@ private:
     {
         if (std::string f = scalesHold(g, kGraphWindow, when, xTyped, pairs, yTyped); !f.empty()) return f;
         if (std::string f = residualsHold(g, when, pairs, kept); !f.empty()) return f;
+        if (std::string f = linesHold(g, when, pairs); !f.empty()) return f;
         if (kept) return {};
         return screenListed(g, kGraphScreen, entry_model::screened(model_.calculated, model_.decimals),
                             model_.calculated, when, graphScreen_);
@@ -2427,6 +2586,14 @@ private:
             if (!graphFailure_.empty()) return;
             typeIntoBoxes(*e, kEvalWindow, a.inEvalAfter, xTyped, reducedPairs());
             if (!graphFailure_.empty() || stuck_) return;
+            if (s_->windows.FORM3_OBJECT) evalPreview(*e, a);
+            if (!graphFailure_.empty()) return;
+            if (s_->windows.FORM3_OBJECT && a.recalculated && !recalculateAll(*e, a, xTyped)) {
+                graphTyped_ = typedInGraph;
+                if (graphFailure_.empty()) failKind_ = "graph";
+                return;
+            }
+            if (!graphFailure_.empty()) return;
         }
         const size_t back = boxes_.size();
         QWidget* ret = e->control("BUTTON21").widget();
@@ -2441,6 +2608,89 @@ private:
                             boxTexts(g, kGraphWindow) + ", before it " + graphShown;
         graphTyped_ = typedInGraph;
         failKind_ = "graph";
+    }
+
+    // 印刷 in the evaluation window after its own rejection: its preview on
+    // the accuracy page of the structural relationship, each page button the
+    // act names in turn (one not offered is passed over), its RETURN back to
+    // the window; nothing refused or told on the way. Its pages draw the
+    // pairs kept and leave their lines in the results: every drawing of all
+    // pairs after the view reads all pairs' lines all the same.
+    void evalPreview(platform::FormWindow& e, const Act& a)
+    {
+        if (a.evalPages.empty()) return;
+        failKind_ = "evaluation";
+        const auto press = [this](QWidget* b) {
+            clickAt(b, QPoint(b->width() / 2, b->height() / 2));
+            settle();
+        };
+        size_t from = boxes_.size();
+        press(e.control("BUTTON22").widget());
+        graphBoxes(from, 0, "印刷 in the evaluation window", kEvalWindow);
+        if (!graphFailure_.empty()) return;
+        platform::FormWindow* p = s_->windows.FORM14_OBJECT.data();
+        if (!p || !p->isVisible()) {
+            graphFailure_ = "印刷 in the evaluation window: its preview did not open";
+            return;
+        }
+        for (size_t k = 1; k < a.evalPages.size() && graphFailure_.empty(); ++k) {
+            const present::pages::PageSpec* slot = present::pages::pageSlot(a.evalPages[k]);
+            platform::Control& button = p->control(slot->pageButton);
+            if (!button.enabled()) continue;
+            from = boxes_.size();
+            press(button.widget());
+            graphBoxes(from, 0, "page " + std::to_string(slot->page) + " of the evaluation window's preview",
+                       kEvalWindow);
+        }
+        if (!graphFailure_.empty()) return;
+        from = boxes_.size();
+        press(p->control("BUTTON63").widget());
+        graphBoxes(from, 0, "the evaluation window's preview's RETURN", kEvalWindow);
+        if (graphFailure_.empty() && (s_->windows.FORM14_OBJECT || !e.isVisible()))
+            graphFailure_ = "the evaluation window's preview's RETURN did not bring the window back";
+    }
+
+    // 再計算 in the evaluation window after its own rejection, はい to its
+    // question: a run on new samples of all pairs, which ends the view of the
+    // pairs kept. Nothing is refused, and all pairs are drawn inside the
+    // difference plot's scales but for those the user set (`xTyped`, and a Y
+    // interval or divisions set in the view). The run cancelled by the Z key
+    // takes the window away, back to the graph window (false).
+    bool recalculateAll(platform::FormWindow& e, const Act& a, bool xTyped)
+    {
+        failKind_ = "evaluation";
+        const size_t from = boxes_.size();
+        QWidget* b = e.control("BUTTON25").widget();
+        // The Z key from the question's answer on: the run's first look sees it.
+        bool answered = false;
+        if (a.recalculated == 2) harness_.cancelWhen([&] { return answered = answered || boxes_.size() > from; });
+        clickAt(b, QPoint(b->width() / 2, b->height() / 2));
+        settle();
+        harness_.cancelWhen({});
+        const bool asked = takeBox(
+            from, [](const Shown& box) { return box.title == kRecalcTitle; }, kEvalWindow);
+        graphBoxes(from, 0, "再計算 in the evaluation window", kEvalWindow);
+        if (!graphFailure_.empty()) return true;
+        if (!asked) {
+            graphFailure_ = "再計算 in the evaluation window: its question did not come";
+            return true;
+        }
+        model_.changed = true;
+        if (a.recalculated == 2) {
+            if (s_->windows.FORM3_OBJECT)
+                graphFailure_ = "再計算 in the evaluation window: the window stayed after its run was cancelled";
+            return false;
+        }
+        if (!s_->windows.FORM3_OBJECT || !e.isVisible()) {
+            graphFailure_ = "再計算 in the evaluation window: the window went";
+            return false;
+        }
+        const bool yTyped = std::any_of(a.inEvalAfter.begin(), a.inEvalAfter.end(), [](const Act::InGraph& in) {
+            return in.box >= 0 && kEvalWindow.boxes[size_t(in.box)] == std::string(kEvalWindow.yStep) && in.how != 0;
+        });
+        graphFailure_ =
+            scalesHold(e, kEvalWindow, "the evaluation window after 再計算", xTyped, calculatedPairs(), yTyped);
+        return true;
     }
 
     // 精密さを評価する ticked (an option of the program's that stays so), then
@@ -3785,9 +4035,11 @@ public:
         added_.seed(seed ^ 0xad0ad0ad0ad0ULL);
         refusedTitles_.seed(seed ^ 0x7e577e577e57ULL);
         nearBound_.seed(seed ^ 0xb0b0b0b0b0b0ULL);
+        keptPages_.seed(seed ^ 0x7a9e57a9e57aULL);
         left_ = between(8, 60);
         follow_.seed(seed ^ 0x5DEECE66DULL);
         small_.seed(seed ^ 0x15015015015ULL);
+        calculated_.seed(seed ^ 0xca1c0ca1c0ca1ULL);
     }
 
     // The next act, chosen to fit what the model shows; nothing once the
@@ -3815,6 +4067,10 @@ private:
         RefusedTitle,
         ReadsTitles,
         PlainRedraw,
+        RefusedRedraw,
+        OwnRejection,
+        Emptying,
+        OnEmptied,
         PlainGraph,
         RefusedOnCommitted,
         NewDataNo
@@ -3822,6 +4078,13 @@ private:
     bool followChance(double p) { return std::uniform_real_distribution<double>(0, 1)(follow_) < p; }
     void followedBy(const Act& a, const Model& m)
     {
+        // A calculation, then now and then the evaluation window's own
+        // rejection, or the list emptied.
+        if ((a.kind == Act::Calculate || a.kind == Act::Open) && then_ == Then::Nothing) {
+            const double p = std::uniform_real_distribution<double>(0, 1)(calculated_);
+            if (p < 0.35) then_ = Then::OwnRejection;
+            else if (p < 0.6 && !leave_.has("update")) then_ = Then::Emptying;
+        }
         if (a.kind == Act::ScaleLeave && !leave_.has("decimals") && followChance(0.35)) then_ = Then::Decimals;
         // An interval left without Enter, then a command that takes it (or
         // stores nothing of it).
@@ -3849,6 +4112,7 @@ private:
         const bool keptPages = (a.kind == Act::Reject || a.kind == Act::EvaluateReduced) && !a.pages.empty();
         if (keptPages && then_ == Then::Nothing && !leave_.has("decimals") && followChance(0.7))
             then_ = Then::PlainRedraw;
+        afterKeptPages(a);
         // A title committed, then one refused on its axis and データ入力・新規
         // answered いいえ before the acts that read the titles.
         const bool committed =
@@ -3859,9 +4123,89 @@ private:
             committedAxis_ = a.row;
         }
     }
+    // A page of the pairs the evaluation window's rejection kept, however
+    // the window was left, then other decimals or a refused scale and GRAPH:
+    // the graph window's redraw from the stored results, which the page
+    // wrote.
+    void afterKeptPages(const Act& a)
+    {
+        if (a.kind == Act::EvaluateReject && !a.evalPages.empty() && then_ == Then::Nothing &&
+            std::uniform_real_distribution<double>(0, 1)(keptPages_) < 0.8)
+            then_ = !leave_.has("decimals") && std::uniform_real_distribution<double>(0, 1)(keptPages_) < 0.5
+                        ? Then::PlainRedraw
+                        : Then::RefusedRedraw;
+    }
+    // ---- after a calculation: the evaluation window's own rejection where
+    // the pairs call for it, or the list emptied row by row and its scale
+    // set on no rows ----
+    // Drawn from a stream of their own, so that a sequence that has none of
+    // them is the one its seed gives without them.
+    std::mt19937_64 calculated_;
+    bool calculatedChance(double p) { return std::uniform_real_distribution<double>(0, 1)(calculated_) < p; }
+    std::optional<Act> afterCalculation(Then then, const Model& m)
+    {
+        const bool named = m.file.kind == entry_model::DataFile::Named;
+        const bool rejecting =
+            !leave_.has("graph") && !leave_.has("evaluation") && !leave_.has("evaluation-rejection");
+        if (then == Then::OwnRejection && rejecting && named && m.scaled &&
+            !entry_model::relativeScreened(m.calculated).outliers.empty()) {
+            Act g = graphAct(m, Act::EvaluateReject);
+            afterKeptPages(g);
+            return g;
+        }
+        // Pairs with no such outlier: now and then a file of pairs with one.
+        if (then == Then::OwnRejection && rejecting && !leave_.has("open") && calculatedChance(0.5)) {
+            Act a = make(Act::Open);
+            a.file = std::array{"OUTLIER.CSV", "ENZYME.CSV",
+                                "BASE.CSV"}[std::uniform_int_distribution<size_t>(0, 2)(calculated_)];
+            a.offer = calculatedChance(0.5) ? Answer::No : Answer::Yes;
+            a.offerFile = "C.CSV";
+            then_ = Then::OwnRejection;
+            return a;
+        }
+        if (then == Then::Emptying && m.scaled && !m.calculated.empty() && !m.rows.empty() && m.rows.size() <= 8) {
+            // Every row goes, however long the sequence was to be.
+            if (!emptyingRows_) left_ += int(m.rows.size()) + 2;
+            emptyingRows_ = true;
+            then_ = Then::Emptying;
+            return make(Act::DoubleClickRow, {}, 0, Answer::Yes);
+        }
+        if (then == Then::Emptying && std::exchange(emptyingRows_, false) && m.scaled && m.rows.empty()) {
+            // The list emptied since the calculation: its divisions picked,
+            // or an interval set, which the maxima and the graph window reach.
+            then_ = Then::OnEmptied;
+            const int b = calculatedChance(0.5) ? entry_model::XStep : entry_model::YStep;
+            if (calculatedChance(0.6) || leave_.has("scale-typing"))
+                return make(Act::Divisions, {}, calculatedChance(0.5) ? 1 : -1);
+            const double now = std::fabs(entry_model::valueOf(entry_model::trim(m.scales[size_t(b)])));
+            std::string text = entry_model::fixed(now > 0 ? 2 * now : 1, m.decimals);
+            if (calculatedChance(0.3))
+                if (std::optional<std::string> t = tooSmallInterval(m, b)) text = *t;
+            Act a = make(calculatedChance(0.6) ? Act::ScaleEnter : Act::ScaleLeave, text, b);
+            a.to = b == entry_model::XStep ? entry_model::YMin : entry_model::XMin;
+            // Left without Enter: a command takes it.
+            if (a.kind == Act::ScaleLeave) then_ = Then::TakesLeft;
+            return a;
+        }
+        if (then == Then::OnEmptied && m.scaled) {
+            const int k = std::uniform_int_distribution<int>(0, 9)(calculated_);
+            if (k < 4 && named && !leave_.has("graph")) return graphAct(m);
+            if (k < 6) return make(Act::Divisions, {}, calculatedChance(0.5) ? 1 : -1);
+            if (k < 8 && !leave_.has("decimals"))
+                return make(Act::Decimals, {}, (m.decimals + 1) % (windows::main::form::kMaxDecimals + 1));
+            if (k < 9) return make(Act::Update);
+            return make(Act::Print, {}, calculatedChance(0.5) ? 0 : 1, Answer::Yes);
+        }
+        emptyingRows_ = false;
+        return std::nullopt;
+    }
+    bool emptyingRows_ = false;
+
     std::optional<Act> following(const Model& m)
     {
         const Then then = std::exchange(then_, Then::Nothing);
+        if (then == Then::OwnRejection || then == Then::Emptying || then == Then::OnEmptied)
+            if (std::optional<Act> a = afterCalculation(then, m)) return a;
         if (then == Then::TakesLeft && m.scaled)
             if (std::optional<Act> t = takesLeft(m)) return t;
         if (then == Then::Decimals && m.scaled) {
@@ -3884,6 +4228,12 @@ private:
         if (then == Then::PlainRedraw && m.scaled) {
             then_ = Then::PlainGraph;
             return make(Act::Decimals, {}, (m.decimals + 1) % (windows::main::form::kMaxDecimals + 1));
+        }
+        if (then == Then::RefusedRedraw && m.scaled) {
+            then_ = Then::PlainGraph;
+            const int b = std::array{entry_model::XMin, entry_model::XStep, entry_model::YMin,
+                                     entry_model::YStep}[std::uniform_int_distribution<size_t>(0, 3)(keptPages_)];
+            return make(Act::ScaleEnter, "abc", b);
         }
         if (then == Then::PlainGraph && !leave_.has("graph") && m.file.kind == entry_model::DataFile::Named &&
             m.scaled)
@@ -4304,16 +4654,19 @@ private:
     // its save under a name.
     Act graphAct(const Model& m, Act::Kind kind = Act::Graph)
     {
+        // The evaluation window's own rejection asked for: an evaluation that makes it.
+        const bool ownRejection = kind == Act::EvaluateReject;
+        if (ownRejection) kind = Act::Evaluate;
         Act g = make(kind);
         if (kind == Act::Reject) {
             const std::string own = baseName(m.file.path);
             g.file = chance(0.1) ? "" : chance(0.5) ? own.substr(0, own.rfind('.')) + "_JK.CSV" : "R.CSV";
             g.beforeRejection = !leave_.has("graph-lists") && chance(0.4);
         }
-        if (leave_.has("graph-boxes")) return withPages(afterRejection(m, g));
+        if (leave_.has("graph-boxes")) return withPages(afterRejection(m, g, ownRejection));
         g.inGraph = boxSteps(kGraphWindow, kind == Act::Graph ? 3 : 1);
         if (kind == Act::Evaluate) g.inEval = boxSteps(kEvalWindow, 3);
-        return withPages(afterRejection(m, g));
+        return withPages(afterRejection(m, g, ownRejection));
     }
 
     // ---- 印刷 in the graph window, the data on a rounding edge of the
@@ -4342,14 +4695,15 @@ private:
     // and an evaluation makes its own rejection, drawn from a stream of
     // their own: the sequences of every seed stay what they were but for
     // these acts.
-    Act afterRejection(const Model& m, Act g)
+    Act afterRejection(const Model& m, Act g, bool ownRejection = false)
     {
         const auto chanceHere = [this](double p) { return std::uniform_real_distribution<double>(0, 1)(afterRejection_) < p; };
         if (g.kind == Act::Reject && !leave_.has("evaluation-reduced") && !leave_.has("evaluation") &&
             chanceHere(0.6)) {
             g.kind = Act::EvaluateReduced;
             if (!leave_.has("graph-boxes")) g.inEval = boxSteps(kEvalWindow, 2, afterRejection_);
-        } else if (g.kind == Act::Evaluate && !leave_.has("evaluation-rejection") && chanceHere(0.5)) {
+        } else if (g.kind == Act::Evaluate && !leave_.has("evaluation-rejection") &&
+                   (ownRejection || chanceHere(0.5))) {
             g.kind = Act::EvaluateReject;
             if (!leave_.has("graph-boxes")) g.inEvalAfter = boxSteps(kEvalWindow, 2, afterRejection_);
             // In the kept pairs' view now and then a value just inside the
@@ -4361,6 +4715,18 @@ private:
                     in.how = std::uniform_real_distribution<double>(0, 1)(nearBound_) < 0.5 ? 3 : 4;
             const std::string own = baseName(m.file.path);
             g.file = chanceHere(0.1) ? "" : chanceHere(0.5) ? own.substr(0, own.rfind('.')) + "_JB.CSV" : "RB.CSV";
+            // Now and then a page or two of the pairs kept, then 再計算 or
+            // not. (A stream of its own: the sequences stay what they were
+            // but for these.)
+            const auto chanceOfPages = [this](double p) {
+                return std::uniform_real_distribution<double>(0, 1)(keptPages_) < p;
+            };
+            if (!leave_.has("preview") && chanceOfPages(0.6)) {
+                g.evalPages = {7};
+                for (int i = 0, n = std::uniform_int_distribution<int>(0, 2)(keptPages_); i < n; ++i)
+                    g.evalPages.push_back(std::uniform_int_distribution<int>(8, 11)(keptPages_));
+            }
+            if (chanceOfPages(0.3)) g.recalculated = chanceOfPages(0.7) ? 1 : 2;
         }
         return g;
     }
@@ -4481,6 +4847,7 @@ private:
     LeaveOut leave_;
     std::mt19937_64 afterRejection_;  // the acts after a rejection
     std::mt19937_64 nearBound_;       // values just inside a bound after the evaluation window's rejection
+    std::mt19937_64 keptPages_;       // the pages of the pairs the evaluation window's rejection kept
     int left_ = 0;
 };
 
@@ -4586,7 +4953,7 @@ constexpr int kBlocks = 8;
 constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  15700396,
                                      23000066, 92000046,   93000360,   102000156, 152000186, 180000127,
                                      283000188, 317000119, 347000242, 356000345, 406000284,
-                                     477000278, 492000354, 606000130, 634000108};
+                                     477000278, 492000354, 606000130, 634000108, 2005233,  4020194};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
@@ -4800,6 +5167,14 @@ std::vector<FaultCase> faultCases()
         {"graph-kept-residual-range",
          {openFile("EDGE.CSV"), make(Act::ClickX), make(Act::Keys, "140.02\n98.7\n"), make(Act::Calculate),
           rejectAs("R.CSV")}},
+        // SMALL.CSV calculated (λ 1), three of its rows deleted, λ 1000
+        // entered, whose calculation one pair cannot make: the graph window
+        // draws the structural line of λ 1 (y' = 0.0971 + 10.3674 x') with
+        // 「(λ= 1000.00 )」, whose line is y' = 0.1304 + 10.2485 x'.
+        {"graph-lambda-uncalculated",
+         {openFile("SMALL.CSV"), make(Act::DoubleClickRow, {}, 0), make(Act::DoubleClickRow, {}, 0),
+          make(Act::DoubleClickRow, {}, 0), scaleTyped(entry_model::XStep, "0.22"), lambdaTyped("1000"),
+          graphWith({})}},
         {"emptied-restore",
          {make(Act::ClickX), make(Act::Keys, "5\n156.85\n88.8\n38.21\n"), make(Act::Calculate),
           make(Act::DoubleClickRow, {}, 0), make(Act::DoubleClickRow, {}, 0),
@@ -5034,6 +5409,56 @@ TEST(RandomEntrySequences, TheScreenJudgesAtTheLineItsListPrints)
     pages.pages = {1, 2};
     const Outcome o = playFresh({openFile("EDGE.CSV"), rejectAs("R.CSV", {1, 2}), pages, graphWith({})}, false, true);
     EXPECT_TRUE(o.failure.empty()) << o.failure;
+}
+
+// The evaluation window's own rejection on OUTLIER.CSV (60,75 left out),
+// pages of the pairs kept (the structural relationship's alone, with the
+// regression's, with the residual and scatter plots'), the window left by
+// its RETURN, after 再計算, or by 再計算's run cancelled; then other
+// decimals or a refused scale, and GRAPH: the graph window drawn again from
+// the stored results draws every pair's residual from the line of all
+// eight, and both lines of all eight.
+TEST(RandomEntrySequences, AfterAPageOfTheEvaluationsKeptPairsAllPairsAreDrawnOnTheirOwnLines)
+{
+    struct Case {
+        std::vector<int> pages;
+        int recalculated;
+        Act between;
+    };
+    const Act refused = scaleTyped(entry_model::XStep, "abc");
+    const Case cases[] = {
+        {{7}, 0, decimalsAt(2)},   {{7, 8}, 0, refused}, {{7, 8}, 1, decimalsAt(2)},
+        {{7, 10, 11}, 1, refused}, {{7}, 2, refused},    {{7, 8}, 2, decimalsAt(0)},
+    };
+    for (const Case& c : cases) {
+        Act evaluated = evaluationRejecting({});
+        evaluated.evalPages = c.pages;
+        evaluated.recalculated = c.recalculated;
+        const Outcome o = playFresh({openFile("OUTLIER.CSV"), evaluated, c.between, graphWith({})}, false);
+        EXPECT_TRUE(o.failure.empty()) << describe(evaluated) << ", " << describe(c.between) << ": " << o.failure;
+    }
+}
+
+// SMALL.CSV calculated, its four rows deleted, then its divisions picked
+// or an interval set on the empty list, GRAPH and other decimals: the
+// maxima reach the divisions and intervals the boxes show, and the graph
+// window draws them.
+TEST(RandomEntrySequences, OnAListEmptiedSinceTheCalculationItsScaleIsTakenWhole)
+{
+    const std::vector<Act> sets[] = {
+        {make(Act::Divisions, {}, 1)},
+        {make(Act::Divisions, {}, -1), make(Act::Divisions, {}, -1)},
+        {scaleTyped(entry_model::XStep, "0.20")},
+        {scaleLeft(entry_model::YStep, "2.00", entry_model::XMin), make(Act::Update)},
+    };
+    for (const std::vector<Act>& set : sets) {
+        std::vector<Act> acts = {openFile("SMALL.CSV")};
+        for (int i = 0; i < 4; ++i) acts.push_back(make(Act::DoubleClickRow, {}, 0));
+        acts.insert(acts.end(), set.begin(), set.end());
+        acts.insert(acts.end(), {graphWith({}), decimalsAt(3)});
+        const Outcome o = playFresh(acts, false);
+        EXPECT_TRUE(o.failure.empty()) << describe(set.front()) << ": " << o.failure;
+    }
 }
 
 TEST(RandomEntryFaults, EachKnownFaultHasASequenceThatShowsIt)
