@@ -492,10 +492,12 @@ void EDIT34_CHANGE(MainForm& m)
         platform::BusyPointer busy(m);
         const int updates = m.s.mainGraph.GRAPH_UPDATE_COUNT++;
         KIOKU_1(m);
-        m.nav().recalculate(m, [&] {
-            // The user stopped the λ's calculation: the results on screen are
-            // those of the λ in force, and so are the box, the settings and
-            // the side file, before he is told.
+        // The user stopped the λ's calculation, or its pairs could make none
+        // (too few, or no spread): the results on screen are those of the λ
+        // in force, and so are the box, the settings and the side file (before
+        // he is told of a stop), so that no window or page prints the λ beside
+        // another λ's line.
+        const auto putBack = [&] {
             m.s.stats.LAMBDA_TEXT = inForce;
             m.setText("EDIT34", inForce);
             m.s.app.CHANGE_COUNT = changes;
@@ -503,7 +505,8 @@ void EDIT34_CHANGE(MainForm& m)
             m.s.mainGraph.SETTINGS_RESET_FLAG = resetFlag;
             m.s.settings = settings;
             files::throwIfFailed(m.s.store.putBack(side));
-        });
+        };
+        if (m.nav().recalculate(m, putBack) == present::Recalculation::Refused) putBack();
         FOC(m);
     }
     DRAW_UPDATE_HINT(m);

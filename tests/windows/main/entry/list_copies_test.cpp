@@ -713,7 +713,9 @@ TEST_F(ListCopiesTest, ACalculationThatCannotBeMadeChangesNothingElse)
         const char* lambda;  // the λ box after it (null: as before)
     };
     const Act acts[] = {
-        {"λ", [](ListCopiesTest& t) { ASSERT_TRUE(t.enterAsUser(t.widget("EDIT34"), "2")); }, {"BAD DATA"}, "2.00"},
+        // The λ typed is not put in force by a calculation that cannot be
+        // made: the results, and every page that prints them, keep theirs.
+        {"λ", [](ListCopiesTest& t) { ASSERT_TRUE(t.enterAsUser(t.widget("EDIT34"), "2")); }, {"BAD DATA"}, nullptr},
         {"計算", [](ListCopiesTest& t) { t.press("BUTTON1", {Answer::Yes}); }, {"計算", "BAD DATA"}, nullptr},
     };
     const char* const boxes[] = {"EDIT4", "EDIT6", "EDIT7", "EDIT8", "EDIT10", "EDIT11", "EDIT12", "EDIT13", "EDIT15"};
@@ -746,7 +748,7 @@ TEST_F(ListCopiesTest, ACalculationThatCannotBeMadeChangesNothingElse)
             EXPECT_EQ(s.mainGraph.SCALE_Y, scaleY);
             EXPECT_EQ(s.data.DATA_FILE_PATH, bound);
             EXPECT_EQ(w->text("EDIT34"), a.lambda ? a.lambda : lambda);
-            if (a.titles.size() > 1) {
+            {
                 const files::SettingsRead after = files::readSettingsFile(path("DATA_F/THREE.VSC"));
                 EXPECT_EQ(after.found, side.found);
                 EXPECT_EQ(after.fields, side.fields);

@@ -564,7 +564,7 @@ std::string describe(const Act& a)
 //                         the λ entered: 「(λ= 1000.00 )」 beside the line of λ 1 (the scatter plot's lines)
 //   (eval-untyped-refusal, eval-accepted-refused, eval-restore, eval-typed-rewritten, eval-reach and
 //   eval-means-reach are the graph window's names for the evaluation window's boxes)
-constexpr const char* kKnownFaults = "graph-lambda-uncalculated";
+constexpr const char* kKnownFaults = "";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -1527,10 +1527,13 @@ private:
             typeOver(a.text, true);
             m.tidy();
             m.headingsFollowTitles();
+            const std::string lambdaBefore = m.lambda;
+            const bool changedBefore = m.changed;
             if (m.lambdaEntered(a.text)) expectBox("BAD DATA", kBadLambdaText);
             // The recalculation stores and draws the scale boxes: an interval
-            // left there is judged first.
+            // left there is judged first, and what is left put in force.
             for (int i = 0, raised = m.limitLeft(divisions(), false); i < raised; ++i) expectBox(kScaleRefusal);
+            const bool leftPutInForce = m.leftInBoxes();
             m.focus = Focus::Unknown;
             // Lambda's Enter recalculates the complete pairs and changes no
             // row; with too few to calculate it says so and changes nothing.
@@ -1545,8 +1548,14 @@ private:
             }
             // An empty list has no data at all, which it says as 計算 does.
             sheetMayRefuse_ = uncalculatedSince_ = true;
-            if (m.rows.empty()) expectBox("NO DATA", kNoDataText);
-            else expectBox("BAD DATA", m.completeRows().size() < 2 ? kTooFewPairsText : kNoSpreadText);
+            if (m.rows.empty()) {
+                expectBox("NO DATA", kNoDataText);
+                return true;
+            }
+            // Pairs that make no calculation leave the λ of the results in force.
+            m.lambda = lambdaBefore;
+            m.changed = changedBefore || leftPutInForce;
+            expectBox("BAD DATA", m.completeRows().size() < 2 ? kTooFewPairsText : kNoSpreadText);
             return true;
         }
         case Act::Title: {
