@@ -2621,43 +2621,11 @@ private:
 
     // 印刷 in the evaluation window after its own rejection: its preview on
     // the accuracy page of the structural relationship, each page button the
-    // act names in turn (one not offered is passed over), its RETURN back to
-    // the window; nothing refused or told on the way. Its pages draw the
-    // pairs kept and leave their lines in the results: every drawing of all
-    // pairs after the view reads all pairs' lines all the same.
-    void evalPreview(platform::FormWindow& e, const Act& a)
-    {
-        if (a.evalPages.empty()) return;
-        failKind_ = "evaluation";
-        const auto press = [this](QWidget* b) {
-            clickAt(b, QPoint(b->width() / 2, b->height() / 2));
-            settle();
-        };
-        size_t from = boxes_.size();
-        press(e.control("BUTTON22").widget());
-        graphBoxes(from, 0, "印刷 in the evaluation window", kEvalWindow);
-        if (!graphFailure_.empty()) return;
-        platform::FormWindow* p = s_->windows.FORM14_OBJECT.data();
-        if (!p || !p->isVisible()) {
-            graphFailure_ = "印刷 in the evaluation window: its preview did not open";
-            return;
-        }
-        for (size_t k = 1; k < a.evalPages.size() && graphFailure_.empty(); ++k) {
-            const present::pages::PageSpec* slot = present::pages::pageSlot(a.evalPages[k]);
-            platform::Control& button = p->control(slot->pageButton);
-            if (!button.enabled()) continue;
-            from = boxes_.size();
-            press(button.widget());
-            graphBoxes(from, 0, "page " + std::to_string(slot->page) + " of the evaluation window's preview",
-                       kEvalWindow);
-        }
-        if (!graphFailure_.empty()) return;
-        from = boxes_.size();
-        press(p->control("BUTTON63").widget());
-        graphBoxes(from, 0, "the evaluation window's preview's RETURN", kEvalWindow);
-        if (graphFailure_.empty() && (s_->windows.FORM14_OBJECT || !e.isVisible()))
-            graphFailure_ = "the evaluation window's preview's RETURN did not bring the window back";
-    }
+    // act names in turn, its RETURN back to the window; nothing refused or
+    // told on the way. Its pages draw the pairs kept and leave their lines in
+    // the results: every drawing of all pairs after the view reads all pairs'
+    // lines all the same.
+    void evalPreview(platform::FormWindow& e, const Act& a) { walkPreview(e, a.evalPages, kEvalPreview, false); }
 
     // 再計算 in the evaluation window after its own rejection, はい to its
     // question: a run on new samples of all pairs, which ends the view of the
@@ -2819,46 +2787,67 @@ private:
     // ---- the graph window's preview ----
 
     // 印刷 in the graph window: its preview on page 1, each page button the
-    // act names in turn (one not offered is passed over), its RETURN back to
-    // the graph window; nothing refused or told on the way. Page 2 of all
-    // pairs names in its note the pairs the graph window's list marks. A
-    // page of the pairs kept (`kept`) leaves their lines in the results,
-    // from which the graph window's next redraw from the stored results
-    // draws (left out as a known fault).
+    // act names in turn, its RETURN back to the graph window; nothing refused
+    // or told on the way. Page 2 of all pairs names in its note the pairs the
+    // graph window's list marks. A page of the pairs kept (`kept`) leaves
+    // their lines in the results, from which the graph window's next redraw
+    // from the stored results draws (left out as a known fault).
     void preview(platform::FormWindow& g, const Act& a, bool kept)
     {
-        if (a.pages.empty()) return;
-        failKind_ = "graph";
+        if (!a.pages.empty() && kept) keptPageLines_ = true;
+        walkPreview(g, a.pages, kGraphPreview, !kept);
+    }
+
+    // A window's 印刷 and its preview, as the user walks them.
+    struct PreviewOf {
+        const char *print, *back;  // the window's 印刷, the preview's RETURN
+        const char* name;          // "the graph window's preview"
+        const ScaleWindow& window;
+        QPointer<platform::FormWindow> records::WindowRegistry::*object;
+    };
+    inline static const PreviewOf kGraphPreview{"BUTTON19", "BUTTON53", "the graph window's preview", kGraphWindow,
+                                                &records::WindowRegistry::FORM12_OBJECT};
+    inline static const PreviewOf kEvalPreview{"BUTTON22", "BUTTON63", "the evaluation window's preview", kEvalWindow,
+                                               &records::WindowRegistry::FORM14_OBJECT};
+
+    // The preview opened by the window's 印刷 (the first of `pages` is the
+    // page it opens on), each later page's button in turn (one not offered
+    // is passed over; page 2's note held to the list when `notes`), its
+    // RETURN back to the window.
+    void walkPreview(platform::FormWindow& w, const std::vector<int>& pages, const PreviewOf& of, bool notes)
+    {
+        if (pages.empty()) return;
+        failKind_ = &of.window == &kEvalWindow ? "evaluation" : "graph";
         const auto press = [this](QWidget* b) {
             clickAt(b, QPoint(b->width() / 2, b->height() / 2));
             settle();
         };
+        const std::string windowName = of.window.title;
         size_t from = boxes_.size();
-        press(g.control("BUTTON19").widget());
-        graphBoxes(from, 0, "印刷 in the graph window");
+        press(w.control(of.print).widget());
+        graphBoxes(from, 0, "印刷 in the " + windowName, of.window);
         if (!graphFailure_.empty()) return;
-        platform::FormWindow* p = s_->windows.FORM12_OBJECT.data();
+        platform::FormWindow* p = (s_->windows.*of.object).data();
         if (!p || !p->isVisible()) {
-            graphFailure_ = "印刷 in the graph window: its preview did not open";
+            graphFailure_ = "印刷 in the " + windowName + ": its preview did not open";
             return;
         }
-        if (kept) keptPageLines_ = true;
-        for (size_t k = 1; k < a.pages.size() && graphFailure_.empty(); ++k) {
-            const present::pages::PageSpec* slot = present::pages::pageSlot(a.pages[k]);
+        for (size_t k = 1; k < pages.size() && graphFailure_.empty(); ++k) {
+            const present::pages::PageSpec* slot = present::pages::pageSlot(pages[k]);
             platform::Control& button = p->control(slot->pageButton);
             if (!button.enabled()) continue;
             from = boxes_.size();
             press(button.widget());
-            const std::string when = "page " + std::to_string(slot->page) + " of the graph window's preview";
-            graphBoxes(from, 0, when);
-            if (graphFailure_.empty() && slot->page == 2 && !kept) graphFailure_ = noteDiffers(*p, when);
+            const std::string when = "page " + std::to_string(slot->page) + " of " + of.name;
+            graphBoxes(from, 0, when, of.window);
+            if (graphFailure_.empty() && slot->page == 2 && notes) graphFailure_ = noteDiffers(*p, when);
         }
         if (!graphFailure_.empty()) return;
         from = boxes_.size();
-        press(p->control("BUTTON53").widget());
-        graphBoxes(from, 0, "the preview's RETURN");
-        if (graphFailure_.empty() && (s_->windows.FORM12_OBJECT || !g.isVisible()))
-            graphFailure_ = "the preview's RETURN did not bring the graph window back";
+        press(p->control(of.back).widget());
+        graphBoxes(from, 0, std::string(of.name) + "'s RETURN", of.window);
+        if (graphFailure_.empty() && ((s_->windows.*of.object) || !w.isVisible()))
+            graphFailure_ = std::string(of.name) + "'s RETURN did not bring the window back";
     }
 
     // Page 2 as the preview shows all pairs (drawn again from the records,
