@@ -1953,6 +1953,24 @@ private:
         return {};
     }
 
+    // The means of the pairs and their sums of squares and products about them.
+    struct Moments {
+        double mx, my, sxx, syy, sxy;
+    };
+    static Moments moments(const Pairs& pairs)
+    {
+        const double n = double(pairs.size());
+        Moments r{0, 0, 0, 0, 0};
+        for (const auto& [x, y] : pairs) r.mx += x, r.my += y;
+        r.mx /= n, r.my /= n;
+        for (const auto& [x, y] : pairs) {
+            r.sxx += (x - r.mx) * (x - r.mx);
+            r.syy += (y - r.my) * (y - r.my);
+            r.sxy += (x - r.mx) * (y - r.my);
+        }
+        return r;
+    }
+
     // The graph window's residual plot as its last pass drew it (nothing to
     // hold when the act drew none): the range its Y labels give (the largest
     // of them), the X scale its labels give, and the pairs inside them. Each
@@ -1969,12 +1987,7 @@ private:
         const size_t from = korvel::testing::lastWindowClear(graphDrawn_);
         const size_t n = pairs.size();
         if (from == e.size() || n < 3) return {};
-        double mx = 0, my = 0;
-        for (const auto& [x, y] : pairs) mx += x, my += y;
-        mx /= double(n), my /= double(n);
-        double sxx = 0, sxy = 0, syy = 0;
-        for (const auto& [x, y] : pairs)
-            sxx += (x - mx) * (x - mx), sxy += (x - mx) * (y - my), syy += (y - my) * (y - my);
+        const auto [mx, my, sxx, syy, sxy] = moments(pairs);
         if (!(sxx > 0)) return {};
         const double b = sxy / sxx, a = my - b * mx;
         double ss = 0;
@@ -2072,12 +2085,7 @@ private:
         // that keeps its digits where one pair lies far along X; none where
         // the covariance is but a rounding residue.
         const size_t n = pairs.size();
-        double mx = 0, my = 0;
-        for (const auto& [x, y] : pairs) mx += x, my += y;
-        mx /= double(n), my /= double(n);
-        double sxx = 0, syy = 0, sxy = 0;
-        for (const auto& [x, y] : pairs)
-            sxx += (x - mx) * (x - mx), syy += (y - my) * (y - my), sxy += (x - mx) * (y - my);
+        const auto [mx, my, sxx, syy, sxy] = moments(pairs);
         if (!(sxx > 0)) return {};
         const std::string l = entry_model::trim(model_.lambda);
         const double lambda = l.empty() ? 1.0 : entry_model::valueOf(l);
