@@ -1953,6 +1953,34 @@ private:
         return {};
     }
 
+    // The numbers a plot's last drawing wrote beside its box: the Y labels
+    // stand level left of it, the X labels turned below it (each with where
+    // it stands along X).
+    struct AxisLabels {
+        std::vector<std::pair<double, double>> x;  // at, value
+        std::vector<double> y;
+    };
+    static AxisLabels axisLabels(const std::vector<platform::RecordingCanvas::Entry>& e, size_t from,
+                                 const present::plot::PlotBox& box)
+    {
+        using Kind = platform::DrawOp::Kind;
+        AxisLabels r;
+        for (size_t i = from; i < e.size(); ++i) {
+            const platform::DrawOp& op = e[i].op;
+            if (op.kind != Kind::Text && op.kind != Kind::TurnedText) continue;
+            const std::string t = entry_model::trim(op.text.toStdString());
+            if (!entry_model::isNumber(t)) continue;
+            const QPointF p = op.p1;
+            if (op.kind == Kind::Text && p.x() < box.left && p.x() > box.left - 100 && p.y() >= box.top - 10 &&
+                p.y() <= box.bottom)
+                r.y.push_back(entry_model::valueOf(t));
+            else if (op.kind == Kind::TurnedText && p.y() > box.bottom && p.y() < box.bottom + 100 &&
+                     p.x() > box.left - 20 && p.x() < box.right + 5)
+                r.x.push_back({p.x(), entry_model::valueOf(t)});
+        }
+        return r;
+    }
+
     // The means of the pairs and their sums of squares and products about them.
     struct Moments {
         double mx, my, sxx, syy, sxy;
@@ -1998,22 +2026,14 @@ private:
 
         const present::plot::PlotBox& box = present::plot::kGraphResidual.box;
         const double zero = box.zeroY(), half = (box.bottom - box.top) / 2, width = box.right - box.left;
+        AxisLabels labels = axisLabels(e, from, box);
         double limit = 0;
-        std::vector<std::pair<double, double>> xLabels;  // at, value
+        for (const double v : labels.y) limit = std::max(limit, v);
+        std::vector<std::pair<double, double>>& xLabels = labels.x;
         std::vector<QPointF> drawn;
         for (size_t i = from; i < e.size(); ++i) {
             const platform::DrawOp& op = e[i].op;
-            // The Y labels stand level left of the plot, the X labels turned below it.
-            if (op.kind == Kind::Text || op.kind == Kind::TurnedText) {
-                const std::string t = entry_model::trim(op.text.toStdString());
-                if (!entry_model::isNumber(t)) continue;
-                const QPointF p = op.p1;
-                if (op.kind == Kind::Text && p.x() < box.left && p.y() >= box.top - 10 && p.y() <= box.bottom)
-                    limit = std::max(limit, entry_model::valueOf(t));
-                else if (op.kind == Kind::TurnedText && p.y() > box.bottom && p.y() < box.bottom + 100 &&
-                         p.x() > box.left - 20 && p.x() < box.right + 5)
-                    xLabels.push_back({p.x(), entry_model::valueOf(t)});
-            } else if (op.kind == Kind::FillCircle) {
+            if (op.kind == Kind::FillCircle) {
                 for (const QPointF& c : op.centres.empty() ? std::vector<QPointF>{op.p1} : op.centres)
                     if (c.x() >= box.left - 5 && c.x() <= box.right + 5 && c.y() >= box.top - 5 &&
                         c.y() <= box.bottom + 5)
@@ -2097,7 +2117,10 @@ private:
         }
         const std::array<double, 2> leastSquaresLine{my - sxy / sxx * mx, sxy / sxx};
         const present::plot::PlotBox& box = present::plot::kGraphScatter.box;
-        std::vector<double> xLabels, yLabels;
+        const AxisLabels labels = axisLabels(e, from, box);
+        std::vector<double> xLabels;
+        for (const auto& [at, v] : labels.x) xLabels.push_back(v);
+        const std::vector<double>& yLabels = labels.y;
         struct Drawn {
             QPointF a, b;
             bool structural;
@@ -2105,18 +2128,6 @@ private:
         std::vector<Drawn> drawn;
         for (size_t i = from; i < e.size(); ++i) {
             const platform::DrawOp& op = e[i].op;
-            if (op.kind == Kind::Text || op.kind == Kind::TurnedText) {
-                const std::string t = entry_model::trim(op.text.toStdString());
-                if (!entry_model::isNumber(t)) continue;
-                const QPointF p = op.p1;
-                if (op.kind == Kind::TurnedText && p.y() > box.bottom && p.y() < box.bottom + 100 &&
-                    p.x() > box.left - 20 && p.x() < box.right + 5)
-                    xLabels.push_back(entry_model::valueOf(t));
-                else if (op.kind == Kind::Text && p.x() < box.left && p.x() > box.left - 100 &&
-                         p.y() >= box.top - 10 && p.y() <= box.bottom)
-                    yLabels.push_back(entry_model::valueOf(t));
-                continue;
-            }
             if (op.kind != Kind::Line) continue;
             const bool ls = op.outlineRgb == qRgb(128, 128, 128) && op.style == platform::PenStyle::Solid;
             const bool st = op.outlineRgb == qRgb(0, 128, 0) && op.style == platform::PenStyle::Dotted;
