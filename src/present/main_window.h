@@ -47,6 +47,10 @@ public:
         noteTitleInForce(name, t);
     }
 
+    // The keys typed into an axis-title box have stored its text: that
+    // title is the one in force, as one the program put there would be.
+    void noteTitleStored(const std::string& name) { noteTitleInForce(name, text(name)); }
+
 protected:
     explicit MainWindow(Session& session) : s(session) {}
 

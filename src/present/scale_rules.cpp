@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/numeric/numeric.h"
+#include "core/stats/axis_scale.h"
 #include "core/records/session.h"
 #include "platform/form_window.h"
 
@@ -40,7 +41,17 @@ Reference showable(Reference ref, int d)
     return {true, std::max(ref.bound, 5 * unitOf(d))};
 }
 
-bool rangeRefused(std::string_view text, const Reference& ref, Side side)
+bool notOneNumber(std::string_view text)
+{
+    // The readers take the number from the text's first byte on: a blank
+    // after it is no part of it, one before it only when half-width.
+    return !numeric::isBlank(text) && !numeric::isWholeNumber(numeric::trimRight(text));
+}
+
+namespace {
+
+// The range test of the value alone.
+bool valueRefused(std::string_view text, const Reference& ref, Side side)
 {
     const double v = numeric::readValue(text, numeric::Overflow::SignedInfinity);
     const bool upper = side != Side::Lower;
@@ -50,6 +61,13 @@ bool rangeRefused(std::string_view text, const Reference& ref, Side side)
     return (upper && numeric::atLeast(v, ref.bound)) || (lower && numeric::atLeast(-v, ref.bound));
 }
 
+}  // namespace
+
+bool rangeRefused(std::string_view text, const Reference& ref, Side side)
+{
+    return notOneNumber(text) || valueRefused(text, ref, side);
+}
+
 bool zeroRefused(std::string_view boxText)
 {
     return !numeric::isBlank(boxText) && numeric::readValue(boxText, numeric::Overflow::SignedInfinity) == 0;
@@ -57,6 +75,7 @@ bool zeroRefused(std::string_view boxText)
 
 std::optional<std::string> absoluteText(std::string_view text)
 {
+    if (notOneNumber(text)) return std::nullopt;
     const double v = numeric::readValue(text, numeric::Overflow::SignedInfinity);
     if (!(v < 0) || std::isinf(v)) return std::nullopt;
     return numeric::numberText(std::fabs(v));
@@ -64,8 +83,7 @@ std::optional<std::string> absoluteText(std::string_view text)
 
 bool intervalTooSmall(double value, int d)
 {
-    // A rounding error below one unit still shows the unit.
-    return std::fabs(numeric::roundR(value, d)) < unitOf(d) * (1 - 1e-6);
+    return stats::limitInterval(value, d, 0, 0, std::nan(""), stats::LowerLimit::Unit).tooSmall;
 }
 
 double smallestInterval(int d) { return unitOf(d); }
@@ -115,6 +133,7 @@ double unitOf(int d)
 
 bool textPasses(std::string_view text, BoxKind kind, const std::optional<Reference>& ref)
 {
+    if (notOneNumber(text)) return false;
     if (!ref) return true;
     std::string judged(text);
     const bool interval = kind == BoxKind::Interval;
@@ -153,6 +172,17 @@ std::optional<std::string> judgeBox(platform::FormWindow& w, const CheckRow& row
         return true;
     };
     const auto shown = [&] { return window.shown(b, text); };
+    // A text that is not one number is no value to test: refused as a value
+    // out of range is, before the window's rewrite could show its leading
+    // number, and even in a box its window leaves untested. Left as it was
+    // read, the box is done.
+    if (notOneNumber(text)) {
+        if (!judge(true)) return std::nullopt;
+        if (notOneNumber(text)) {
+            window.accepted(b, text);
+            return text;
+        }
+    }
     std::optional<Reference> ref = window.reference(b);
     if (ref) {
         if (!interval && row.minimum == MinimumTest::UpperThenLower) {

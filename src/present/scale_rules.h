@@ -52,23 +52,34 @@ Reference holdingData(Reference ref, double dataSize);
 // the program itself writes for such data, is never refused. No bounds stay none.
 Reference showable(Reference ref, int d);
 
+// A box text that is no value: not blank, and not one number to its end as
+// a value typed by hand must be (numeric::isWholeNumber, as the pairs typed
+// and lambda are read): "0.2z", "2,5" (a decimal comma), "1z", "abc", a
+// number behind a full-width blank (which the readers read as 0). Blanks
+// after the number are fine. The range check refuses such a text, whatever
+// number it starts with, and the sign step leaves it as it is.
+bool notOneNumber(std::string_view text);
+
 enum class Side { Upper, Lower, Both };
-// True when the text's value lies on or beyond the bound of that side. A
-// number beyond the range of a double is refused on its side whether or not
-// the axis is bounded.
+// True when the text's value lies on or beyond the bound of that side, or
+// when the text is not one number (notOneNumber), on every side. A number
+// beyond the range of a double is refused on its side whether or not the
+// axis is bounded.
 bool rangeRefused(std::string_view text, const Reference& ref, Side side);
 // The zero test of an interval box: refused when the box is not blank and its
 // value is 0.
 bool zeroRefused(std::string_view boxText);
 // Sign step of an interval: the number text of the absolute value when the
-// (trimmed) text reads below 0, else nothing.
+// (trimmed) text is one number below 0, else nothing.
 std::optional<std::string> absoluteText(std::string_view text);
-// An interval too small for its axis, judged as its box will show it
-// (rounded to d decimals): below one unit of d, where it would show as 0,
-// and so would every label. Any interval the decimals show is the user's
-// zoom, however much of the data it leaves off the plot (the low decade of
-// wide-range data): data in thousandths take 0.001, data in tens of
-// thousands an interval of 1.
+// An interval too small for its axis in the graph and evaluation windows,
+// judged as its box will show it (rounded to d decimals): below one unit of
+// d, where it would show as 0, and so would every label. Any interval the
+// decimals show is the user's zoom, however much of the data it leaves off
+// the plot (the low decade of wide-range data): data in thousandths take
+// 0.001, data in tens of thousands an interval of 1. It is the lower limit
+// stats::LowerLimit::Unit of stats::limitInterval, which also gives the
+// interval put in place of one too small (scale_bounds.h: windowInterval).
 bool intervalTooSmall(double value, int d);
 // The smallest interval of d decimals that is not too small: one unit.
 double smallestInterval(int d);
@@ -151,7 +162,8 @@ public:
 
 // True when a box showing `text` would pass the range and zero tests of a
 // check row with ZeroTest::AnyText against `ref` (nothing: the box is not
-// tested); an interval is judged by its size, as the sign step leaves it.
+// tested, though a text that is not one number still fails); an interval is
+// judged by its size, as the sign step leaves it.
 // What a window's own redraw puts into its boxes is held to this, so that no
 // command of the window refuses a value the window chose itself.
 bool textPasses(std::string_view text, BoxKind kind, const std::optional<Reference>& ref);
@@ -162,9 +174,11 @@ bool textPasses(std::string_view text, BoxKind kind, const std::optional<Referen
 std::optional<double> storedValue(std::string_view text, int d);
 
 // Judges one box of the row from `text` (its text, or a text just committed
-// to it): the sign step of an interval, the range tests, the zero test of an
-// interval. The text judged to the end, or nothing when a refusal ended the
-// check.
+// to it): the sign step of an interval, the number test (a text that is not
+// one number is refused as the range tests refuse, whether or not the box is
+// tested against bounds, and a box refused by it and not restored is judged
+// no further), the range tests, the zero test of an interval. The text
+// judged to the end, or nothing when a refusal ended the check.
 std::optional<std::string> judgeBox(platform::FormWindow& w, const CheckRow& row, const BoxRow& box,
                                     CheckWindow& window, std::string text);
 // Judges the row's boxes in order from their texts. False when a refusal

@@ -110,15 +110,32 @@ protected:
         typeTo(t, text);
         return true;
     }
-    static void typeTo(QWidget* t, const std::string& text)
+    // A box shown by a key takes the keys after it, as it does the user's:
+    // typing on past it would hand the widget keys no user could give it,
+    // so a key that shows a box with keys left to type fails the test.
+    static void typeTo(QWidget* t, const std::string& text) { typeKeys(t, text, false); }
+    // The same for a user who answers each box a key shows (its OK pressed,
+    // the focus back in `t`) and types on.
+    static void typeAnswering(QWidget* t, const std::string& text) { typeKeys(t, text, true); }
+    static void typeKeys(QWidget* t, const std::string& text, bool answering)
     {
-        for (QChar ch : QString::fromStdString(text)) {
+        const QString keys = QString::fromStdString(text);
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            const QChar ch = keys[i];
+            const size_t boxesBefore = platform::dialogScript().shown.size();
             int key = ch == QLatin1Char('\n') ? int(Qt::Key_Return) : int(ch.toUpper().unicode());
             QString txt = ch == '\n' ? QString("\r") : QString(ch);
             QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, txt);
             QKeyEvent rel(QEvent::KeyRelease, key, Qt::NoModifier, txt);
             QApplication::sendEvent(t, &press);
             QApplication::sendEvent(t, &rel);
+            const auto& shown = platform::dialogScript().shown;
+            if (!answering && shown.size() > boxesBefore && i + 1 < keys.size()) {
+                ADD_FAILURE() << "the key " << QString(ch).toStdString() << " showed 「" << shown.back().text
+                              << "」; the keys after it, 「" << keys.mid(i + 1).toStdString()
+                              << "」, would go to that box";
+                break;
+            }
         }
         settle();
     }
@@ -126,13 +143,18 @@ protected:
     // A click into `box` as the user gives it, everything in it selected
     // with Ctrl+A and `text` typed over it where the focus is, then Enter;
     // false when the click gave the box no focus (nothing typed then).
-    static bool enterAsUser(QWidget* box, const std::string& text)
+    // `answering`: each box a key shows is answered and the typing goes on
+    // (typeAnswering).
+    static bool enterAsUser(QWidget* box, const std::string& text, bool answering = false)
     {
         userClick(box, QPoint(5, 5));
         if (!box->hasFocus()) return false;
         QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
         QApplication::sendEvent(box, &all);
-        return typeAtFocus(text + "\n");
+        QWidget* t = QApplication::focusWidget();
+        if (!t) return false;
+        typeKeys(t, text + "\n", answering);
+        return true;
     }
     // Each value entered into its box of `window` so: the box holds `shown`
     // and shows it whole on its one line from its first character, also once

@@ -259,20 +259,26 @@ std::int64_t leastHolding(double guess, std::int64_t least, Holds holds)
 
 }  // namespace
 
-IntervalLimit limitInterval(double value, int d, int divisions, double largest, double minimum)
+IntervalLimit limitInterval(double value, int d, int divisions, double largest, double minimum, LowerLimit lower)
 {
     IntervalLimit r{std::fabs(numeric::roundR(value, d)), false};
-    if (divisions <= 0 || spansFifteenth(r.interval, divisions, largest)) return r;
-    r.tooSmall = true;
     // Whole units of the decimals: k units are the interval k / perUnit.
     const double perUnit = std::pow(10.0, d);
     const double n = divisions;
     const auto interval = [perUnit](std::int64_t k) { return static_cast<double>(k) / perUnit; };
-    const std::int64_t spanning = leastHolding(largest / 15 / n * perUnit, 1, [&](std::int64_t k) {
-        return spansFifteenth(interval(k), divisions, largest);
-    });
+    std::int64_t passing = 1;
+    if (lower == LowerLimit::Unit) {
+        // A rounding error below one unit still shows the unit.
+        if (!(r.interval < interval(1) * (1 - 1e-6))) return r;
+    } else {
+        if (divisions <= 0 || spansFifteenth(r.interval, divisions, largest)) return r;
+        passing = leastHolding(largest / 15 / n * perUnit, 1, [&](std::int64_t k) {
+            return spansFifteenth(interval(k), divisions, largest);
+        });
+    }
+    r.tooSmall = true;
     std::int64_t reaching = 1;
-    if (std::isfinite(minimum)) {
+    if (divisions > 0 && std::isfinite(minimum)) {
         // The axis's end as the plot draws it from this minimum.
         const auto reachesEnd = [&](std::int64_t k) {
             const double end = givenAxisScale(minimum, interval(k), d, divisions).max;
@@ -280,7 +286,7 @@ IntervalLimit limitInterval(double value, int d, int divisions, double largest, 
         };
         reaching = leastHolding((largest - numeric::roundR(minimum, d)) / n * perUnit, 1, reachesEnd);
     }
-    r.interval = interval(std::max(spanning, reaching));
+    r.interval = interval(std::max(passing, reaching));
     return r;
 }
 

@@ -98,17 +98,27 @@ AxisScale givenAxisScale(double min, double step, int decimals, int divisions);
 // to the least of an automatic scale's kind that reaches the old end.
 AxisScale scaleInDecimals(double min, double step, int decimals, int divisions);
 
-// The interval a tick-interval box keeps: |round_d(value)|. When all n
-// divisions together span less than a fifteenth of the axis's largest data
-// value, it is too small and is raised to the smallest interval of d
-// decimals that spans that fifteenth and whose divisions from `minimum` (the
-// minimum the axis is drawn from with it) reach the largest value, so that
-// every pair lies on the axis it gives. Both are judged on the values as
-// written. n <= 0 means no divisions chosen: no lower limit.
+// The interval a tick-interval box keeps: |round_d(value)|. Below the
+// window's lower limit it is too small and is raised to the smallest interval
+// of d decimals that passes that limit and whose divisions from `minimum`
+// (the minimum the axis is drawn from with it) reach the largest value, so
+// that every pair lies on the axis it gives. Both are judged on the values
+// as written. The limits:
+// - Fifteenth (the main window): all n divisions together span at least a
+//   fifteenth of the axis's largest data value; n <= 0 means no divisions
+//   chosen: no lower limit.
+// - Unit (the graph and evaluation windows): one unit of d, the least the box
+//   shows; an interval that shows as one unit or more is the user's zoom,
+//   whatever it leaves off the plot. With n <= 0 (no divisions) the
+//   replacement is that unit.
+// A symmetric axis (a difference or residual plot's Y) reaches its largest
+// size from 0: `minimum` 0.
+enum class LowerLimit { Fifteenth, Unit };
 struct IntervalLimit {
     double interval = 0;
     bool tooSmall = false;
 };
-IntervalLimit limitInterval(double value, int decimals, int divisions, double largest, double minimum);
+IntervalLimit limitInterval(double value, int decimals, int divisions, double largest, double minimum,
+                            LowerLimit lower = LowerLimit::Fifteenth);
 
 }  // namespace stats

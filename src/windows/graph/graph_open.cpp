@@ -76,7 +76,8 @@ void BUTTON4_ON(MainWindow& m)
     if (numeric::trim(s.stats.LAMBDA_TEXT) != lambdaBox) {
         platform::msgBox(&m, kLambdaChangedText, kLambdaChangedTitle, platform::Buttons::OK,
                          platform::Icon::Information);
-        s.stats.LAMBDA_TEXT = lambdaBox;
+        // The results on screen keep the λ they were calculated with: a λ
+        // text nobody took is printed beside no line.
         m.control("BUTTON4").setEnabled(false);
         return;
     }

@@ -120,7 +120,7 @@ TEST_P(ChartTitle, ARefusedChartTitleLeavesTheTitleLastStoredUnderEveryCopy)
     // keeps what was typed, and nothing of it is stored, the R before the é
     // neither.
     harness.restartDialogs();
-    ASSERT_TRUE(enterAsUser(g.control("EDIT17").widget(), "Résumé"));
+    ASSERT_TRUE(enterAsUser(g.control("EDIT17").widget(), "Résumé", true));
     ASSERT_FALSE(refusals().empty());
     for (const std::string& text : refusals()) EXPECT_EQ(text, present::unheldCharacterText("é"));
     EXPECT_EQ(g.control("EDIT17").text(), "Résumé");

@@ -39,7 +39,7 @@ TEST_F(GraphOpenTest, ALambdaTypedSinceTheCalculationCautionsAndDisablesGraph)
     EXPECT_EQ(lastMessage()->text,
               "誤差分散比(λ)が変更されています。    \r\n\r\n再度計算ボタンをどうぞ。    \r\n\r\n"
               "(または、再度λを入力後ｴﾝﾀｰ・keyをどうぞ)      \r\n");
-    EXPECT_EQ(s.stats.LAMBDA_TEXT, "1");
+    EXPECT_EQ(s.stats.LAMBDA_TEXT, "1.00");
     EXPECT_FALSE(w->control("BUTTON4").enabled());
     EXPECT_FALSE(vscExists());
     EXPECT_FALSE(w->s.windows.FORM2_OBJECT);

@@ -271,19 +271,23 @@ TEST_F(StoredScaleTest, EveryStoredNumberReadsByItsFieldsRule)
     };
 
     // How a field reads what no box can hold ("1D309", "-1D309", 2,000 nines),
-    // "1E39" and "40000"; "abc" reads as "0" and "" as itself in every field.
+    // "1E39" and "40000"; "abc" reads as "0" and "" as itself in every field
+    // but the main window's minima. Letters there are no minimum, as "x" is
+    // not, nor is a Y minimum beyond the range: the stored scale reads as not
+    // stored. An X minimum no box could hold reads as none, as it did.
     enum class Overflow { Quiet, Beeps };
     struct Rule {
         F::Id field;
         std::string tooLarge, e39, forty;
         Overflow overflow = Overflow::Quiet;
         bool text = false;  // kept as the text it is, read as a number only where used
+        std::string letters = "0";
     };
     const std::string self = "\x01";  // the value as it is
     const std::vector<Rule> rules{
-        {F::MAIN_X_MIN, "", "", self},
+        {F::MAIN_X_MIN, "", "", self, Overflow::Quiet, false, "x"},
         {F::MAIN_X_INTERVAL, "", "", self},
-        {F::MAIN_Y_MIN, "", "", self},
+        {F::MAIN_Y_MIN, "x", "x", self, Overflow::Quiet, false, "x"},
         {F::MAIN_Y_INTERVAL, "", "", self},
         {F::MAIN_DIVISIONS, "", "", "", Overflow::Beeps},  // an index the list lacks: none stored
         {F::GRAPH_DIFF_X_MIN, autoBox(0), autoBox(0), autoBox(0)},
@@ -318,7 +322,7 @@ TEST_F(StoredScaleTest, EveryStoredNumberReadsByItsFieldsRule)
             std::string readsAs = tooLarge       ? rule.tooLarge
                                   : v == "1E39"  ? rule.e39
                                   : v == "40000" ? rule.forty
-                                  : v == "abc"   ? "0"
+                                  : v == "abc"   ? rule.letters
                                                  : v;
             if (readsAs == self || rule.text) readsAs = v;
             files::SettingsFields side = base;

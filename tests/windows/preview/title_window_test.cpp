@@ -259,7 +259,7 @@ TEST_F(TitleWindowTest, TheLinesHoldOnlyWhatTheFileHolds)
 
     QWidget* second = w.control("EDIT58").widget();
     second->setFocus();
-    typeTo(second, "R\u00E9sum\u00E9\n");
+    typeAnswering(second, "R\u00E9sum\u00E9\n");
     const auto& shown = platform::dialogScript().shown;
     ASSERT_EQ(shown.size(), 3u);  // each é, then the Enter
     for (const auto& b : shown) EXPECT_EQ(b.text, present::unheldCharacterText("\u00E9"));

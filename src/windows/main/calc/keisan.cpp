@@ -285,12 +285,24 @@ int storedDivisions(const files::SettingsFields& f)
 // chosen (0 / 1 / 5 made at none shows 0.000 / 1.000 / 5.000), and the
 // window's bounds with it: the check takes the widest of them too, so that
 // what the window accepted and stored for these pairs comes back.
+// A side file can be edited by hand and hold anything: a field that is not
+// one number to its end, an interval its Enter would refuse (none, 0, beyond
+// the range) and one the decimals show as 0 are no scale of the user's, and
+// neither is an interval below 0, which no writer stores (Enter stores its
+// size). The stored scale then reads as not stored: never a step nobody
+// typed in place of none, never an axis running backwards.
 bool storedScaleFits(MainForm& m, const files::SettingsFields& f)
 {
     using F = files::VscField;
     const Session& s = m.s;
     const int d = storedDecimals(s, f), n = storedDivisions(f);
-    const auto valueOf = [&](F::Id k) { return present::scale::storedValue(f[k], d).value_or(0.0); };
+    // Nothing for a field no box could take; a blank minimum is the 0 its
+    // emptied box reads as.
+    const auto valueOf = [&](F::Id k) -> std::optional<double> {
+        if (numeric::isBlank(f[k])) return 0.0;
+        if (!numeric::isWholeNumber(f[k])) return std::nullopt;
+        return present::scale::storedValue(f[k], d);
+    };
     const auto held = [&](const stats::AxisData& data) {
         double extent = 0;
         for (int k = 0; k <= std::max(d, s.data.DECIMAL_PLACES_SETTING); ++k)
@@ -302,7 +314,9 @@ bool storedScaleFits(MainForm& m, const files::SettingsFields& f)
     for (const auto& [minField, stepField, maxBox, data, largest] :
          {std::tuple{F::MAIN_X_MIN, F::MAIN_X_INTERVAL, "EDIT10", mainXAxisData(s), g.STEP_CHECK_X_MAX},
           std::tuple{F::MAIN_Y_MIN, F::MAIN_Y_INTERVAL, "EDIT15", y, g.STEP_CHECK_Y_MAX}}) {
-        const stats::AxisScale sc = stats::givenAxisScale(valueOf(minField), valueOf(stepField), d, n);
+        const std::optional<double> min = valueOf(minField), step = valueOf(stepField);
+        if (!min || !step || !(*step > 0) || present::scale::intervalTooSmall(*step, d)) return false;
+        const stats::AxisScale sc = stats::givenAxisScale(*min, *step, d, n);
         if (!windows::main::params::checkTakes(m, maxBox, held(data), sc.min, sc.step, d)) return false;
         // An interval whose divisions span too little of these pairs is one
         // the interval box would raise at its Enter (a hand-edited file, or
@@ -465,10 +479,14 @@ Recalculation RECALCULATE(MainForm& m, const std::function<void()>& putBack)
 {
     platform::Control& list = m.control("LIST1");
     ReadRows rows;
-    if (list.count() > 0) {
-        rows = {list.revision(), packListRows(list.items()), false};
-        if (refusedBeforeRun(m, rows.kept)) return Recalculation::Refused;
+    if (list.count() == 0) {
+        // The calculation tells that there are no data, and makes none: the
+        // caller puts back the setting it was to be made with.
+        calculate(m, rows);
+        return Recalculation::Refused;
     }
+    rows = {list.revision(), packListRows(list.items()), false};
+    if (refusedBeforeRun(m, rows.kept)) return Recalculation::Refused;
     // Stopped with the Z key, the run puts back the results on screen, the
     // boxes and the scales it was made to replace.
     WindowState window = keepWindowState(m);

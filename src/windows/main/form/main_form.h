@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,6 +35,10 @@ struct ScaleCheckState {
     // The next redraw shows a scale read from the side file: its ends join
     // the sizes the bounds hold.
     bool holdShownScale = false;
+    // What the user left in each minimum or interval box without Enter, as
+    // typed: while the box still shows it and no command has taken it, it
+    // is a pending edit, not the scale in force.
+    std::map<std::string, std::string> leftTyped;
 };
 
 // Drawings of the static layout that SAKUZU made (main_layout.cpp), kept

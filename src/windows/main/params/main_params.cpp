@@ -1,6 +1,8 @@
 #include "windows/main/params/main_params.h"
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "core/files/file_io.h"
@@ -55,6 +57,9 @@ void storeAndRedraw(MainForm& m, Tidy tidy = Tidy::Window)
 // would judge them, before a command stores or draws the scale: the range
 // check first, then the lower limit of an interval.
 void judgeTextsLeft(MainForm& m);
+// The same, and what stands of them afterwards is the scale in force, which
+// the writers store: true when a box held such a text.
+bool takeTextsLeft(MainForm& m);
 // The lower limit of each interval box whose text is not the one in force.
 void limitUnentered(MainForm& m);
 
@@ -91,13 +96,16 @@ constexpr TitleBox kYTitle{"EDIT11", "EDIT14", "Y-axis", "EDIT8"};
 
 // The settings file written for a key typed into a title box, before Enter.
 // A file that cannot be written is told once for its cause, not at every key:
-// a box at each key would take the keys that follow.
-void writeAsTyped(MainForm& m)
+// a box at each key would take the keys that follow. False when it was not
+// written.
+bool writeAsTyped(MainForm& m)
 {
     try {
         MIDA_KESU(m);
+        return true;
     } catch (const files::WriteError& e) {
         present::reportTypedWriteFailure(m, e.result());
+        return false;
     }
 }
 
@@ -111,15 +119,22 @@ void titleChanged(MainForm& m, const TitleBox& b)
         if (!titleStoredInForce(m, b.box)) writeAsTyped(m);
         return;
     }
-    const int before = refusalCount(m);
-    // Every change stores the scale boxes as they stand: a text left in them
-    // is judged first, as its own Enter would judge it.
-    judgeTextsLeft(m);
     const auto committed = splitCommit(m.text(b.box));
     if (!committed) {
-        writeAsTyped(m);
+        // A key stores the title with the scale in force and judges nothing:
+        // a message now would take the keys that follow it. A text left in a
+        // scale box waits for a command, or for this title's Enter. The title
+        // stored is the one in force for every reader, and a change to save.
+        if (writeAsTyped(m)) {
+            m.noteTitleStored(b.box);
+            if (m.s.app.CHANGE_COUNT < std::numeric_limits<std::int16_t>::max()) ++m.s.app.CHANGE_COUNT;
+        }
         return;
     }
+    const int before = refusalCount(m);
+    // The title's Enter takes a text left in a scale box, judged as its own
+    // Enter would judge it, and the redraw below draws what it stores.
+    takeTextsLeft(m);
     // Enter is a command: a write that fails ends it and is told every time.
     // The line break is out of the box first: left in, it would make every
     // key after a failed write another Enter.
@@ -175,7 +190,8 @@ std::string shownValue(double v, int d, const std::string& fallback)
 void minimumCommitted(MainForm& m, const MinimumBox& b)
 {
     const auto committed = splitCommit(m.text(b.box));
-    if (!committed) return;
+    if (!committed) return noteScaleTyped(m, b.box);
+    m.scaleCheck.leftTyped.erase(b.box);
     const int before = refusalCount(m);
     std::string t = *committed;
     for (present::scale::Side side : {present::scale::Side::Upper, present::scale::Side::Lower}) {
@@ -285,7 +301,8 @@ void limitUnentered(MainForm& m)
 void intervalCommitted(MainForm& m, const IntervalBox& b)
 {
     const auto committed = splitCommit(m.text(b.box));
-    if (!committed) return;
+    if (!committed) return noteScaleTyped(m, b.box);
+    m.scaleCheck.leftTyped.erase(b.box);
     const int before = refusalCount(m);
     std::string t = *committed;
     if (auto abs = present::scale::absoluteText(t)) {
@@ -330,6 +347,15 @@ void judgeTextsLeft(MainForm& m)
     limitUnentered(m);
 }
 
+bool takeTextsLeft(MainForm& m)
+{
+    judgeTextsLeft(m);
+    const bool left = scaleLeftInBoxes(m);
+    acceptScale(m, AcceptedFrom::LeftInBoxes);
+    scaleTypedTaken(m);
+    return left;
+}
+
 // ---- update button and divisions choice ----
 
 // The scale the boxes show, judged already, stored and drawn.
@@ -348,7 +374,7 @@ void putInForce(MainForm& m, bool fromButton, Tidy tidy = Tidy::Window)
 
 void updateParameters(MainForm& m, bool fromButton)
 {
-    judgeTextsLeft(m);
+    takeTextsLeft(m);
     putInForce(m, fromButton);
 }
 
@@ -429,7 +455,7 @@ void RADIO_ON(MainForm& m, int d)
     if (blank) return;
     dropUnentered(m);
     // What stands of a text left is stored and drawn in the decimals chosen.
-    judgeTextsLeft(m);
+    takeTextsLeft(m);
     MAIN_SCALE_CHECK(m, ScaleCheck::RewriteOnly);
     SYOKIKA(m);
     ++m.s.app.CHANGE_COUNT;
@@ -445,11 +471,10 @@ void RADIO_ON(MainForm& m, int d)
 
 void takeMainScale(MainForm& m)
 {
-    judgeTextsLeft(m);
     // A text left that changes the scale is put in force as the update
     // button puts it: what is stored next is what is drawn, and the maxima
     // show where the axes end.
-    if (scaleLeftInBoxes(m)) putInForce(m, false, Tidy::LeftToCommand);
+    if (takeTextsLeft(m)) putInForce(m, false, Tidy::LeftToCommand);
     else MAIN_SCALE_CHECK(m, ScaleCheck::RewriteOnly);
 }
 
@@ -476,24 +501,25 @@ void EDIT34_CHANGE(MainForm& m)
         m.setText("EDIT34", lambda);
         // Should the write below fail, the keys that follow go after the value.
         m.control("EDIT34").caretToEnd();
-        m.s.stats.LAMBDA_TEXT = lambda;
         // The recalculation stores the scale boxes: a text left in them is
-        // judged and put in force first, so that it draws what it stores.
+        // judged and put in force first, so that it draws what it stores. It
+        // is stored with the λ still in force: the new one is not yet.
         takeMainScale(m);
         // The λ goes to the side file before its calculation, which reads it
-        // back from there: should the user stop the calculation, the file
-        // goes back to its very bytes (or to none), and the settings held to
-        // what they were, so that nothing the run was to change is kept.
+        // back from there: should the calculation not be made, the file goes
+        // back to its very bytes (or to none), and the settings held to what
+        // they were, so that nothing the run was to change is kept.
         const files::SettingsStore::Kept side = m.s.store.keep(m.s.vscPath());
         const files::SettingsRecord settings = m.s.settings;
         const int resetFlag = m.s.mainGraph.SETTINGS_RESET_FLAG;
+        m.s.stats.LAMBDA_TEXT = lambda;
         SYOKIKA(m);
         const int changes = m.s.app.CHANGE_COUNT++;
         platform::BusyPointer busy(m);
         const int updates = m.s.mainGraph.GRAPH_UPDATE_COUNT++;
         KIOKU_1(m);
         // The user stopped the λ's calculation, or its pairs could make none
-        // (too few, or no spread): the results on screen are those of the λ
+        // (none listed, too few, or no spread): the results on screen are those of the λ
         // in force, and so are the box, the settings and the side file (before
         // he is told of a stop), so that no window or page prints the λ beside
         // another λ's line.

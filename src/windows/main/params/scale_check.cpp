@@ -29,9 +29,12 @@ ScaleCheckState& guardOf(MainForm& m) { return m.scaleCheck; }
 
 // Whether a minimum or interval box shows a value other than the scale's
 // accepted one (the check's rewrite may have changed the text, not the value).
+// A text that is not one number is no value the scale has: left, whatever
+// number it starts with ("0.2370z" beside 0.2370).
 bool leftInBox(MainForm& m, const records::PlotScale::Box& b)
 {
     if (numeric::isBlank(b.text)) return false;
+    if (present::scale::notOneNumber(m.text(b.name))) return true;
     const double shown = numeric::readValue(m.text(b.name), numeric::Overflow::SignedInfinity);
     return shown != numeric::readValue(b.text, numeric::Overflow::SignedInfinity);
 }
@@ -229,10 +232,13 @@ void acceptScale(MainForm& m, AcceptedFrom from)
         {ScaleBox::YMin, &MainGraphSettings::LAST_Y_MIN_TEXT, &MainGraphSettings::Y_MIN_TEXT},
     };
     for (const Row& r : rows) {
+        const bool maximum = r.box == ScaleBox::XMax || r.box == ScaleBox::YMax;
+        if (from == AcceptedFrom::LeftInBoxes && (maximum || !leftInBox(m, g.scale[r.box]))) continue;
         const std::string text = from == AcceptedFrom::Drawn ? g.*r.drawn : m.text(g.scale[r.box].name);
         g.scale.show(r.box, text);
         g.*r.restoreCopy = text;  // the record as it was taken, blanks and all
     }
+    if (from == AcceptedFrom::LeftInBoxes) return;
     g.scale.divisionsEntry = m.control("COMBO1").index();
     g.LAST_DIVISIONS_INDEX = g.scale.divisionsEntry;
 }
@@ -271,6 +277,20 @@ void dropUnentered(MainForm& m)
         const bool xAxis = b == ScaleBox::XMin || b == ScaleBox::XInterval;
         if (keep[xAxis ? 0 : 1] && leftInBox(m, b)) m.setText(sc[b].name, sc[b].text);
     }
+}
+
+void noteScaleTyped(MainForm& m, const std::string& box) { m.scaleCheck.leftTyped[box] = m.text(box); }
+
+void scaleTypedTaken(MainForm& m) { m.scaleCheck.leftTyped.clear(); }
+
+std::string scaleInForce(MainForm& m, const std::string& box)
+{
+    const records::PlotScale::Box* b = m.s.mainGraph.scale.box(box);
+    const auto typed = m.scaleCheck.leftTyped.find(box);
+    // A text the program put in the box (a rewrite in other decimals, a
+    // scale it chose) is in force the moment it is shown.
+    const bool pending = typed != m.scaleCheck.leftTyped.end() && typed->second == m.text(box);
+    return b && pending && leftInBox(m, *b) ? b->text : m.text(box);
 }
 
 bool scaleLeftInBoxes(MainForm& m)

@@ -26,8 +26,10 @@ void refuse(MainForm& m, const std::string& box);
 // COMBO1's choice) taken from the texts the plot was just drawn with, or
 // from the boxes as an Enter in a minimum or interval box left them,
 // whatever the list holds (an empty list is not redrawn, yet the value
-// stays accepted).
-enum class AcceptedFrom { Drawn, Boxes };
+// stays accepted); or, for a command that takes the texts left without
+// Enter once they are judged, only the minimum and interval boxes that show
+// such a text (the division list's choice is accepted where it is made).
+enum class AcceptedFrom { Drawn, Boxes, LeftInBoxes };
 void acceptScale(MainForm& m, AcceptedFrom from);
 // The six boxes show the scale's last accepted texts.
 void showAcceptedScale(MainForm& m);
@@ -40,6 +42,15 @@ void dropUnentered(MainForm& m);
 // Whether a minimum or interval box shows a value other than the scale's
 // last accepted one: a text left without Enter.
 bool scaleLeftInBoxes(MainForm& m);
+// The text of a minimum or interval box as every writer stores it: the
+// value in force, which is the box's text unless the box holds a text left
+// without Enter that no command has taken yet; then the one last accepted.
+std::string scaleInForce(MainForm& m, const std::string& box);
+// A key typed into a minimum or interval box without Enter: the box's text
+// is the user's pending edit.
+void noteScaleTyped(MainForm& m, const std::string& box);
+// Every text left has been taken by a command: none is pending any more.
+void scaleTypedTaken(MainForm& m);
 
 // True while COMBO1 has no selected item or a blank one.
 bool divisionsBlank(MainForm& m);

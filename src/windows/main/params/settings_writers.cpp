@@ -10,6 +10,7 @@
 #include "core/numeric/numeric.h"
 #include "present/file_text.h"
 #include "present/scale_rules.h"
+#include "windows/main/params/scale_check.h"
 
 namespace windows::main::params {
 
@@ -22,7 +23,6 @@ using files::VscEntry;
 using files::VscField;
 
 enum class TitlesFrom { Entries, Boxes, Typed };
-enum class LambdaFrom { StatText, Box };
 
 // A set of fields, one bit per VscField.
 using FieldSet = std::bitset<files::SETTINGS_FIELD_COUNT>;
@@ -31,7 +31,6 @@ using FieldSet = std::bitset<files::SETTINGS_FIELD_COUNT>;
 struct Policy {
     TitlesFrom titles;
     FieldSet emptyFields;  // fields written empty
-    LambdaFrom lambda;
     FieldSet asStanding{};  // fields written from their entries untrimmed
     bool trimDecimalPlaces = false;
     bool divisionsFromEntry = false;  // MAIN_DIVISIONS taken from its entry first
@@ -70,25 +69,22 @@ const FieldSet& dataScaleFields()
 
 const Policy& policyOf(VscWriter w)
 {
-    static const Policy kioku1{TitlesFrom::Entries, {}, LambdaFrom::StatText};
-    static const Policy midaKesu{TitlesFrom::Entries, fields({F::GRAPH_TITLE}), LambdaFrom::StatText};
+    static const Policy kioku1{TitlesFrom::Entries, {}};
+    static const Policy midaKesu{TitlesFrom::Entries, fields({F::GRAPH_TITLE})};
     static const Policy kesuVsc{TitlesFrom::Boxes,
-                                allFieldsBut({F::AXIS_X_TITLE, F::AXIS_Y_TITLE, F::GRAPH_TITLE, F::LAMBDA_TEXT}),
-                                LambdaFrom::StatText};
-    static const Policy syokika{TitlesFrom::Entries, {}, LambdaFrom::Box};
+                                allFieldsBut({F::AXIS_X_TITLE, F::AXIS_Y_TITLE, F::GRAPH_TITLE, F::LAMBDA_TEXT})};
+    static const Policy syokika{TitlesFrom::Entries, {}};
     static const Policy scaleRecord{
         TitlesFrom::Boxes,
         fields({F::MAIN_X_MIN, F::MAIN_X_INTERVAL, F::MAIN_Y_MIN, F::MAIN_Y_INTERVAL, F::MAIN_DIVISIONS,
                 F::GRAPH_DIFF_X_MIN, F::GRAPH_DIFF_X_INTERVAL, F::GRAPH_DIFF_X_DIVISIONS, F::DECIMAL_PLACES_SETTING}),
-        LambdaFrom::StatText,
         fields({F::GRAPH_DIFF_Y_INTERVAL, F::GRAPH_DIFF_Y_DIVISIONS, F::GRAPH_RESID_Y_INTERVAL,
                 F::GRAPH_RESID_Y_DIVISIONS})};
     static const Policy calcStart{
-        TitlesFrom::Boxes, allFieldsBut({F::AXIS_X_TITLE, F::AXIS_Y_TITLE, F::LAMBDA_TEXT, F::PRECISION_LIMIT}),
-        LambdaFrom::StatText};
-    static const Policy resultWindow{TitlesFrom::Entries, {}, LambdaFrom::StatText, {}, true, true};
-    static const Policy save{TitlesFrom::Boxes, {}, LambdaFrom::Box, {}, true, true};
-    static const Policy reducedSave{TitlesFrom::Typed, {}, LambdaFrom::StatText, {}, true, true};
+        TitlesFrom::Boxes, allFieldsBut({F::AXIS_X_TITLE, F::AXIS_Y_TITLE, F::LAMBDA_TEXT, F::PRECISION_LIMIT})};
+    static const Policy resultWindow{TitlesFrom::Entries, {}, {}, true, true};
+    static const Policy save{TitlesFrom::Boxes, {}, {}, true, true};
+    static const Policy reducedSave{TitlesFrom::Typed, {}, {}, true, true};
     switch (w) {
     case VscWriter::Kioku1: return kioku1;
     case VscWriter::MidaKesu: return midaKesu;
@@ -122,7 +118,9 @@ const TitleHeading& headingOf(std::string_view box)
     throw std::logic_error("no title box " + std::string(box));
 }
 
-std::string trimmedBox(MainForm& m, const char* box) { return numeric::trim(m.text(box)); }
+// A scale box as stored: its value in force, never a text left being typed
+// that no command has judged.
+std::string inForce(MainForm& m, const char* box) { return numeric::trim(scaleInForce(m, box)); }
 
 // How a main-window store treats a tick interval that reads as 0.
 enum class StepRule {
@@ -145,9 +143,11 @@ void storeMainEntries(MainForm& m, StepRule rule)
     };
     for (const Axis& a : {Axis{"EDIT8", "EDIT7", "EDIT10", VscEntry::MAIN_X_MIN, VscEntry::MAIN_X_INTERVAL},
                           Axis{"EDIT13", "EDIT12", "EDIT15", VscEntry::MAIN_Y_MIN, VscEntry::MAIN_Y_INTERVAL}}) {
-        entry(m, a.minEntry) = trimmedBox(m, a.minBox);
-        if (rule != StepRule::AsTyped) applyDefaultStep(m, a.stepBox);
-        entry(m, a.stepEntry) = trimmedBox(m, a.stepBox);
+        entry(m, a.minEntry) = inForce(m, a.minBox);
+        // A text being typed is the user's, not a step to be put in its place.
+        if (rule != StepRule::AsTyped && scaleInForce(m, a.stepBox) == m.text(a.stepBox))
+            applyDefaultStep(m, a.stepBox);
+        entry(m, a.stepEntry) = inForce(m, a.stepBox);
         if (rule == StepRule::DefaultStepWithRange && numeric::isBlank(m.text(a.minBox)) &&
             numeric::isBlank(m.text(a.maxBox)))
             m.setText(a.stepBox, "");
@@ -192,8 +192,9 @@ std::string titleForRecord(std::string_view title)
 files::SettingsFields vscFields(VscWriter writer, const files::SettingsRecord& record, const VscInputs& in)
 {
     const Policy& p = policyOf(writer);
-    const std::string& lambda = p.lambda == LambdaFrom::Box ? titleForRecord(in.lambdaBox) : in.lambdaText;
-    files::SettingsFields f = record.toFields(lambda, in.precisionLimit, p.trimDecimalPlaces);
+    // Every writer stores the λ in force, the one the results on screen were
+    // calculated with: a text left in its box was accepted by nobody.
+    files::SettingsFields f = record.toFields(in.lambdaText, in.precisionLimit, p.trimDecimalPlaces);
     std::string& x = f[VscField::AXIS_X_TITLE];
     std::string& y = f[VscField::AXIS_Y_TITLE];
     switch (p.titles) {
@@ -259,7 +260,6 @@ VscInputs vscInputs(MainForm& m)
     VscInputs in = vscInputs(m.s);
     in.xTitle = titleInForce(m, "EDIT6");
     in.yTitle = titleInForce(m, "EDIT11");
-    in.lambdaBox = m.text("EDIT34");
     return in;
 }
 
@@ -306,11 +306,11 @@ void storeScaleRecord(MainForm& m)
         if (!kept) entry(m, id).clear();
     }
     const std::string index = divisionsIndexText(m);
-    entry(m, VscEntry::EVAL_DIFF_X_MIN) = trimmedBox(m, "EDIT8");
-    entry(m, VscEntry::EVAL_DIFF_X_INTERVAL) = trimmedBox(m, "EDIT7");
+    entry(m, VscEntry::EVAL_DIFF_X_MIN) = inForce(m, "EDIT8");
+    entry(m, VscEntry::EVAL_DIFF_X_INTERVAL) = inForce(m, "EDIT7");
     entry(m, VscEntry::EVAL_DIFF_X_DIVISIONS) = index;
-    entry(m, VscEntry::EVAL_RESID_X_MIN) = trimmedBox(m, "EDIT13");
-    entry(m, VscEntry::EVAL_RESID_X_INTERVAL) = trimmedBox(m, "EDIT12");
+    entry(m, VscEntry::EVAL_RESID_X_MIN) = inForce(m, "EDIT13");
+    entry(m, VscEntry::EVAL_RESID_X_INTERVAL) = inForce(m, "EDIT12");
     entry(m, VscEntry::EVAL_RESID_X_DIVISIONS) = index;
     writeVsc(m, VscWriter::ScaleRecord);
 }

@@ -23,23 +23,23 @@ using windows::main::form::MainForm;
 // Every writer of the settings side file. One routine writes them all
 // (`writeVsc`); a writer is a row of its table: where the titles and lambda
 // come from, which fields it empties, which it writes as they stand.
+// Each stores the λ in force and the scale in force (scaleInForce).
 enum class VscWriter {
     Kioku1,        // main-window settings, decimals from the radio buttons
     MidaKesu,      // on every edit of an axis title: chart title emptied
     KesuVsc,       // after a save of typed data: only titles, chart title and lambda kept
-    Syokika,       // settings store of the decimals and lambda changes: lambda from EDIT34
+    Syokika,       // settings store of the decimals and lambda changes
     ScaleRecord,   // a committed scale: main and graph-window X scales empty, titles from the boxes
     CalcStart,     // the calculate button: titles, lambda and precision limit only, every scale gone
     ResultWindow,  // a result window's scale boxes stored (close request, store of its settings)
-    Save,          // the save commands: titles and lambda from the boxes as shown
+    Save,          // the save commands: titles from the boxes as shown
     ReducedSave,   // a data file without outliers: titles as typed
 };
 
 // What a writer takes from outside the settings array.
 struct VscInputs {
     std::string xTitle, yTitle;            // EDIT6 / EDIT11 texts
-    std::string lambdaText;                // StatResults.LAMBDA_TEXT
-    std::string lambdaBox;                 // EDIT34 text
+    std::string lambdaText;                // StatResults.LAMBDA_TEXT, the λ in force
     std::string precisionLimit;            // GraphWindowSettings.PRECISION_LIMIT
     std::string typedXTitle, typedYTitle;  // MainGraphSettings titles as last typed
     // The scales held are those of the data the list shows (scalesForListedData);

@@ -301,6 +301,8 @@ TEST_F(KeisanWindow, StoredScalesWinOutsideTheCalculateCommand)
     f[F::AXIS_X_TITLE] = "Old method";
     f[F::MAIN_X_MIN] = "0";
     f[F::MAIN_X_INTERVAL] = "2";
+    f[F::MAIN_Y_MIN] = "0";
+    f[F::MAIN_Y_INTERVAL] = "2";
     f[F::MAIN_DIVISIONS] = "2";
     f[F::GRAPH_DIFF_X_DIVISIONS] = "6";
     ASSERT_TRUE(files::writeSettingsFile(s.vscPath(), f));

@@ -5,10 +5,13 @@
 // entry_model.h. The acts: the data entry (typing, the list, the pastes, the
 // modes, 計算, OPEN, SAVE, new data), the scale boxes (minimum and interval,
 // typed well inside their bounds, near them or far beyond them, with Enter or
-// left for another scale box), λ, the axis titles (among them µ, é, which
-// the files cannot hold, half-width katakana, and 62 and 63 bytes), the
-// decimals choice, 更新 and the division list, both printers (計算結果の印刷
-// and データの印刷, the page printed to a PDF and read back: the titles in
+// left for another scale box, and intervals too small for the data, entered
+// or left without Enter before each act that takes them), λ, the axis titles
+// (among them µ, é, which the files cannot hold, half-width katakana, and 62
+// and 63 bytes; a title the files cannot hold left in its box before the
+// settings writers, SAVE, OPEN, a redraw of an emptied list, the printers
+// and GRAPH), the decimals choice, 更新 and the division list, both
+// printers (計算結果の印刷 and データの印刷, the page printed to a PDF and read back: the titles in
 // force, N, the means, both lines, r and rs of the last calculation, or the
 // pairs under their N; mostly after a paste, a deletion or a refused title)
 // and GRAPH: the graph window's scale boxes typed inside and far beyond their
@@ -40,8 +43,9 @@
 // the boxes, the selection, the
 // focus and the number box, every box shown (how many, their titles, the
 // whole text of each the model names, 計算's refusal before anything changes
-// and its box naming every row it takes out, the scale check's refusals and
-// their texts), the offer to save at OPEN, new data and a paste,
+// (too few pairs among them) and its box naming every row it takes out,
+// one-value rows included, the scale check's refusals and their texts), the
+// offer to save at OPEN, new data and a paste,
 // the file the data set belongs to, λ, the titles, the decimals and the scale
 // boxes as texts, the titles in force (a title refused for a character the
 // files cannot hold left in its box, then the acts that read it) in the side

@@ -82,7 +82,7 @@ TEST_F(SaveTest, NameRuleMessagesAreExact)
     EXPECT_EQ(shown[3].text, "ファイル名が未入力です。  \r\nファイル名を指定して再度保存して下さい。  ");
 }
 
-TEST_F(SaveTest, SaveAsWritesTitlesAndLambdaFromTheBoxesAndKeepsAnExistingTitleFile)
+TEST_F(SaveTest, SaveAsWritesTitlesFromTheBoxesTheLambdaInForceAndKeepsAnExistingTitleFile)
 {
     auto& m = open();
     setRows({{"1", "2"}, {"3", "4"}});
@@ -90,7 +90,7 @@ TEST_F(SaveTest, SaveAsWritesTitlesAndLambdaFromTheBoxesAndKeepsAnExistingTitleF
     windows::main::params::scalesMadeForListedData(m);
     m.setText("EDIT6", " Method A ");
     m.setText("EDIT11", "Method B");
-    m.setText("EDIT34", "2.5");
+    m.setText("EDIT34", "2.5");  // left in its box: nobody took it
     s.settings.SETTINGS[files::VscEntry::MAIN_X_MIN] = " 10 ";
     s.settings.SETTINGS[files::VscEntry::MAIN_DIVISIONS] = "4";
     s.settings.SETTINGS[files::VscEntry::DECIMAL_PLACES_SETTING] = " 2";
@@ -111,7 +111,7 @@ TEST_F(SaveTest, SaveAsWritesTitlesAndLambdaFromTheBoxesAndKeepsAnExistingTitleF
     EXPECT_EQ(vsc.fields[F::MAIN_DIVISIONS], "4");
     EXPECT_EQ(vsc.fields[F::DECIMAL_PLACES_SETTING], "2");
     EXPECT_EQ(vsc.fields[F::EVAL_DIFF_X_MIN], "7");
-    EXPECT_EQ(vsc.fields[F::LAMBDA_TEXT], "2.5");
+    EXPECT_EQ(vsc.fields[F::LAMBDA_TEXT], "9.99");
     EXPECT_EQ(vsc.fields[F::PRECISION_LIMIT], "0.3");
     EXPECT_EQ(s.settings.MAIN_DIVISIONS, "4");
     EXPECT_EQ(readFile(path("DATA_F/kept.HDI")), "mine");

@@ -180,7 +180,6 @@ VscInputs inputs()
     in.xTitle = " Glucose ";
     in.yTitle = "Y \"new\"";
     in.lambdaText = " 2.00 ";
-    in.lambdaBox = " 3\r\n";
     in.precisionLimit = " 0.5 ";
     in.typedXTitle = " typed X ";
     in.typedYTitle = "typed Y";
@@ -206,8 +205,8 @@ TEST(SettingsWriters, FieldPolicyOfEachWriter)
     EXPECT_EQ(f[F::GRAPH_TITLE], "");
     EXPECT_EQ(f[F::GRAPH_RESID_Y_DIVISIONS], "e14");
 
-    f = vscFields(VscWriter::Syokika, r, inputs());
-    EXPECT_EQ(f[F::LAMBDA_TEXT], "3");  // lambda from the box, its Enter line break dropped
+    // No writer stores a λ other than the one in force.
+    for (VscWriter w : {VscWriter::Syokika, VscWriter::Save}) EXPECT_EQ(vscFields(w, r, inputs())[F::LAMBDA_TEXT], "2.00");
 
     // Writers that keep only a few fields: every other one is written empty.
     struct Kept {
@@ -254,7 +253,7 @@ TEST(SettingsWriters, WritersOfWholeRecordsTrimEveryFieldAndTakeTheirTitles)
     };
     const Case cases[] = {
         {VscWriter::ResultWindow, "e1", "e2", "2.00"},
-        {VscWriter::Save, "Glucose", "Y ＂new＂", "3"},
+        {VscWriter::Save, "Glucose", "Y ＂new＂", "2.00"},  // the λ in force, not a text left
         {VscWriter::ReducedSave, " typed X ", "typed Y", "2.00"},  // the titles as typed, blanks kept
     };
     for (const Case& c : cases) {

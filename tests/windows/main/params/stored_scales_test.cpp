@@ -17,7 +17,9 @@
 
 #include "core/files/side_files.h"
 #include "core/numeric/numeric.h"
+#include "present/plot/monitor_plot.h"
 #include "present/scale_rules.h"
+#include "windows/main/calc/monitor.h"
 #include "support/app_fixture.h"
 #include "support/user_input.h"
 
@@ -304,47 +306,141 @@ INSTANTIATE_TEST_SUITE_P(Acts, OwnScales, ::testing::ValuesIn(KEPT_CASES), caseN
 
 namespace {
 
-// A side file holds the main scale; OPEN judges its intervals as their Enter
-// would. One the lower limit refuses (too few divisions' worth of the largest
-// value) reads as no stored scale: the pairs get their automatic scale, with
-// no message. One it passes stays, even where it leaves pairs off the axis:
-// a zoom the user entered is theirs.
+// A side file holds the main scale; OPEN judges it as the boxes' Enter
+// would. A side file can be edited by hand, so the rows write theirs as
+// bytes: a record of quoted fields as an editor leaves it, holding what no
+// writer of the program makes. An interval Enter would refuse (0, a
+// negative, letters, a number with more after it) or one the decimals show
+// as 0, a minimum that is not one number, and an interval the lower limit
+// raises (too few divisions' worth of the largest value) read as no stored
+// scale: the pairs get their automatic scale, with no message. A scale that
+// passes stays, even where it leaves pairs off the axis: a zoom the user
+// entered is theirs.
 struct StoredIntervalCase {
     const char* name;
+    const char* data;
     std::vector<std::string> stored;  // X minimum and interval, then Y's
-    std::vector<std::string> shown;   // the boxes after OPEN
+    const char* decimals;             // field 16 as stored
+    std::vector<std::string> shown;   // the boxes after OPEN: X minimum, interval, maximum, then Y's
     bool automatic;                   // the pairs' own scale, every pair on it
 };
 
 void PrintTo(const StoredIntervalCase& c, std::ostream* os) { *os << c.name; }
 
-class StoredInterval : public StoredScalesTest, public ::testing::WithParamInterface<StoredIntervalCase> {};
+class StoredInterval : public StoredScalesTest, public ::testing::WithParamInterface<StoredIntervalCase> {
+public:
+    // The side file's bytes: fields 1-28 quoted, one record, CR LF.
+    static std::string handEdited(const StoredIntervalCase& c)
+    {
+        std::vector<std::string> f(28);
+        f[F::AXIS_X_TITLE] = "X-axis";
+        f[F::AXIS_Y_TITLE] = "Y-axis";
+        for (size_t k = 0; k < 4; ++k) f[F::MAIN_X_MIN + k] = c.stored[k];
+        f[F::MAIN_DIVISIONS] = "1";
+        f[F::DECIMAL_PLACES_SETTING] = c.decimals;
+        f[F::LAMBDA_TEXT] = "1.00";
+        std::string bytes;
+        for (size_t k = 0; k < f.size(); ++k) bytes += (k ? ",\"" : "\"") + f[k] + "\"";
+        return bytes + "\r\n";
+    }
+
+    // The message boxes shown since the last call: title and text.
+    static std::vector<std::string> messagesShown()
+    {
+        std::vector<std::string> t;
+        for (const auto& b : platform::dialogScript().shown)
+            if (b.kind == "message") t.push_back(b.title + "|" + b.text);
+        platform::dialogScript().shown.clear();
+        return t;
+    }
+
+    // The six boxes of the main scale.
+    std::vector<std::string> mainScale()
+    {
+        std::vector<std::string> t;
+        for (const char* b : {"EDIT8", "EDIT7", "EDIT10", "EDIT13", "EDIT12", "EDIT15"}) t.push_back(w->text(b));
+        return t;
+    }
+
+    // The monitor plot as it is drawn with the scale in force: on the axes
+    // its boxes show, each running upwards, and how many of its markers lie
+    // inside its frame.
+    int pairsInsideMonitor()
+    {
+        const present::plot::MonitorInput in =
+            windows::main::calc::monitorInput(*w, windows::main::calc::MonitorSource::Redraw);
+        EXPECT_LT(in.xMin, in.xMax);
+        EXPECT_LT(in.yMin, in.yMax);
+        EXPECT_DOUBLE_EQ(in.xMin, boxValue("EDIT8"));
+        EXPECT_DOUBLE_EQ(in.xMax, boxValue("EDIT10"));
+        EXPECT_DOUBLE_EQ(in.yMin, boxValue("EDIT13"));
+        EXPECT_DOUBLE_EQ(in.yMax, boxValue("EDIT15"));
+        namespace mon = present::plot::monitor;
+        platform::RecordingCanvas drawn;
+        present::plot::drawMonitorPlot(drawn, in);
+        int inside = 0;
+        for (const auto& e : drawn.of(platform::DrawOp::Kind::FillCircle))
+            for (const QPointF p : e.op.centres.empty() ? std::vector<QPointF>{e.op.p1} : e.op.centres)
+                inside += p.x() >= mon::Left && p.x() <= mon::Right && p.y() >= mon::Top && p.y() <= mon::Bottom;
+        return inside;
+    }
+};
 
 // The pairs of kOpened reach 13.2 and 26.1: five divisions of 0.2 and of 0.4
 // are the least that span a fifteenth of them.
+// Twelve pairs in ten-thousandths: X 0.0123 ... 0.9876, Y 0.0150 ... 0.9801;
+// their automatic scale is X 0.0000 / 0.2370 / 1.1850, Y 0.0000 / 0.2352 / 1.1760.
+constexpr const char* kTwelve =
+    "0.0123,0.0150\r\n0.1050,0.1102\r\n0.1987,0.1923\r\n0.2764,0.2851\r\n0.3512,0.3466\r\n0.4420,0.4519\r\n"
+    "0.5318,0.5240\r\n0.6105,0.6188\r\n0.7033,0.6950\r\n0.7841,0.7922\r\n0.8702,0.8655\r\n0.9876,0.9801\r\n";
+const std::vector<std::string> kTwelveAuto{"0.0000", "0.2370", "1.1850", "0.0000", "0.2352", "1.1760"};
+
 const StoredIntervalCase kStoredIntervals[] = {
-    {"XTooSmall", {"0", "0.1", "0", "6"}, {"0.0", "3.0", "0.0", "6.0"}, true},
-    {"YTooSmall", {"0", "3", "20", "0.3"}, {"0.0", "3.0", "0.0", "6.0"}, true},
-    {"ZoomKept", {"12", "0.2", "20", "0.4"}, {"12.0", "0.2", "20.0", "0.4"}, false},
+    // clang-format off
+    {"XTooSmall", kOpened, {"0", "0.1", "0", "6"},   "", {"0.0", "3.0", "15.0", "0.0", "6.0", "30.0"}, true},
+    {"YTooSmall", kOpened, {"0", "3", "20", "0.3"},  "", {"0.0", "3.0", "15.0", "0.0", "6.0", "30.0"}, true},
+    {"ZoomKept",  kOpened, {"12", "0.2", "20", "0.4"}, "", {"12.0", "0.2", "13.0", "20.0", "0.4", "22.0"}, false},
+    // Intervals Enter refuses or makes positive, or that four decimals show as 0.
+    {"XZero",          kTwelve, {"0.0000", "0",       "0.0000", "0.2352"},  "4", kTwelveAuto, true},
+    {"YZero",          kTwelve, {"0.0000", "0.2370",  "0.0000", "0"},       "4", kTwelveAuto, true},
+    {"XLetters",       kTwelve, {"0.0000", "abc",     "0.0000", "0.2352"},  "4", kTwelveAuto, true},
+    {"YLetters",       kTwelve, {"0.0000", "0.2370",  "0.0000", "abc"},     "4", kTwelveAuto, true},
+    {"XShownAsZero",   kTwelve, {"0.0000", "0.00001", "0.0000", "0.2352"},  "4", kTwelveAuto, true},
+    {"YShownAsZero",   kTwelve, {"0.0000", "0.2370",  "0.0000", "0.00001"}, "4", kTwelveAuto, true},
+    {"XNegative",      kTwelve, {"0.0000", "-0.2370", "0.0000", "0.2352"},  "4", kTwelveAuto, true},
+    {"YNegative",      kTwelve, {"0.0000", "0.2370",  "0.0000", "-0.2352"}, "4", kTwelveAuto, true},
+    {"XBlank",         kTwelve, {"0.0000", "",        "0.0000", "0.2352"},  "4", kTwelveAuto, true},
+    {"YBeyondRange",   kTwelve, {"0.0000", "0.2370",  "0.0000", "99"},      "4", kTwelveAuto, true},
+    // Texts that start a number and go on past it, in each field.
+    {"XIntervalMore",  kTwelve, {"0.0000", "0.2z",    "0.0000", "0.2352"},  "4", kTwelveAuto, true},
+    {"YIntervalComma", kTwelve, {"0.0000", "0.2370",  "0.0000", "0,3"},     "4", kTwelveAuto, true},
+    {"XMinimumMore",   kTwelve, {"0.1z",   "0.2370",  "0.0000", "0.2352"},  "4", kTwelveAuto, true},
+    {"YMinimumMore",   kTwelve, {"0.0000", "0.2370",  "0.5z",   "0.2352"},  "4", kTwelveAuto, true},
+    // A zoom that passes stays, the pairs beyond it off the plot.
+    {"ZoomOfTwelve",   kTwelve, {"0.2000", "0.1000",  "0.1000", "0.2000"},  "4",
+     {"0.2000", "0.1000", "0.7000", "0.1000", "0.2000", "1.1000"}, false},
+    // clang-format on
 };
 
 TEST_P(StoredInterval, IsJudgedAsItsEnterWouldJudgeIt)
 {
     const StoredIntervalCase& c = GetParam();
-    std::ofstream(file("A.CSV"), std::ios::binary) << kOpened;
-    files::SettingsFields f{};
-    f[F::MAIN_X_MIN] = c.stored[0];
-    f[F::MAIN_X_INTERVAL] = c.stored[1];
-    f[F::MAIN_Y_MIN] = c.stored[2];
-    f[F::MAIN_Y_INTERVAL] = c.stored[3];
-    f[F::MAIN_DIVISIONS] = "1";
-    ASSERT_TRUE(files::writeSettingsFile(file("A.VSC"), f));
+    std::ofstream(file("A.CSV"), std::ios::binary) << c.data;
+    std::ofstream(file("A.VSC"), std::ios::binary) << handEdited(c);
     openFile("A.CSV");
-    EXPECT_EQ(scaleBoxes(), c.shown);
-    const std::vector<std::string> shown = titles();
-    EXPECT_EQ(std::count(shown.begin(), shown.end(), std::string(present::kBadDataTitle)), 0)
-        << ::testing::PrintToString(shown);
-    if (c.automatic) expectEveryPairShown();
+    EXPECT_EQ(mainScale(), c.shown);
+    EXPECT_EQ(messagesShown(), std::vector<std::string>{});
+    const int inside = pairsInsideMonitor();
+    if (c.automatic) {
+        EXPECT_EQ(inside, s.data.PAIR_COUNT);
+        expectEveryPairShown();
+    }
+
+    // 更新 draws the scale the boxes show, not the one the file held.
+    press("BUTTON6");
+    EXPECT_EQ(mainScale(), c.shown);
+    EXPECT_EQ(messagesShown(), std::vector<std::string>{});
+    EXPECT_EQ(pairsInsideMonitor(), inside);
 }
 
 INSTANTIATE_TEST_SUITE_P(Opened, StoredInterval, ::testing::ValuesIn(kStoredIntervals),

@@ -173,6 +173,19 @@ protected:
         settle();
     }
 
+    // Three pairs typed into the list, so that a λ entered has pairs to be
+    // calculated with (on an empty list none is made, and the λ in force
+    // stays).
+    void threePairsListed()
+    {
+        m().show();
+        activate();
+        clickInto("EDIT1");
+        for (const char* v : {"1\n", "1.2\n", "2\n", "2.1\n", "3\n", "3.5\n"}) ASSERT_TRUE(typeAtFocus(v));
+        ASSERT_EQ(m().control("LIST1").count(), 3);
+        platform::dialogScript().shown.clear();
+    }
+
     // Two pairs typed, 計算 (X 0.00 / 21.00 / 105.00), then both rows
     // deleted with a double-click and はい: the boxes keep the scale.
     void calculatedThenEmptied()
@@ -414,9 +427,12 @@ TEST_F(ParamsWindow, LambdaExamples)
         // Not one number to its end, whatever number it starts with.
         {"1.5", "1.5", false},    {"2z", "1.5", true},        {"2,5", "1.5", true},
     };
+    ASSERT_NO_FATAL_FAILURE(threePairsListed());
+    const int changesBefore = s.app.CHANGE_COUNT;
     int changes = 0;
     for (const Case& c : cases) {
         m().setText("EDIT34", "");
+        const int updates = s.mainGraph.GRAPH_UPDATE_COUNT;
         const std::string lambdaBefore = s.stats.LAMBDA_TEXT;
         const size_t before = messages();
         type("EDIT34", c.typed);
@@ -430,8 +446,9 @@ TEST_F(ParamsWindow, LambdaExamples)
         if (c.refused) {
             EXPECT_EQ(lastMessage(), kLambda);
         }
-        EXPECT_EQ(s.app.CHANGE_COUNT, changes);
-        EXPECT_EQ(s.mainGraph.GRAPH_UPDATE_COUNT, changes);
+        EXPECT_EQ(s.app.CHANGE_COUNT - changesBefore, changes);
+        // Each Enter recalculates, with the λ in force when refused.
+        EXPECT_GT(s.mainGraph.GRAPH_UPDATE_COUNT, updates) << c.typed;
     }
 }
 
@@ -583,14 +600,15 @@ TEST_F(ParamsWindow, TitleCommit)
 
     m().setText("EDIT11", "");
     type("EDIT11", "Na \"K\"");
-    // Every keystroke stores the title as typed so far, the chart title emptied.
+    // Every keystroke stores the title as typed so far, the chart title
+    // emptied, and each is a change to be saved, as an Enter is.
     EXPECT_EQ(vsc()[F::AXIS_Y_TITLE], "Na ＂K＂");
     EXPECT_EQ(s.mainGraph.Y_AXIS_TITLE, "Na \"K\"");
-    EXPECT_EQ(s.app.CHANGE_COUNT, 1);
+    EXPECT_EQ(s.app.CHANGE_COUNT, 1 + 6);
     type("EDIT11", "\n");
     EXPECT_EQ(m().text("EDIT11"), "Na ＂K＂");
     EXPECT_EQ(m().text("EDIT14"), "Na ＂K＂");
-    EXPECT_EQ(s.app.CHANGE_COUNT, 2);
+    EXPECT_EQ(s.app.CHANGE_COUNT, 1 + 6 + 1);
 }
 
 // ---- the settings writers, byte for byte ----
@@ -671,7 +689,7 @@ TEST_F(ParamsWindow, SyokikaRecord)
     m().setText("EDIT6", "X");
     m().setText("EDIT11", "Y");
     boxes("", "", "", "3", "0", "");
-    m().setText("EDIT34", " 3 ");  // typed, not committed
+    m().setText("EDIT34", " 3 ");  // typed, not committed: nobody took it
     m().control("COMBO1").setIndex(-1);
     s.stats.LAMBDA_TEXT = "1.00";
     s.data.DECIMAL_PLACES = 0;
@@ -688,7 +706,7 @@ TEST_F(ParamsWindow, SyokikaRecord)
     EXPECT_EQ(s.settings.SETTINGS[E::GRAPH_DIFF_X_INTERVAL], " 9 ");
     EXPECT_EQ(vscBytes(),
               std::string("\"X\",\"Y\",\"\",\"1\",\"3\",\"1\",\"-1\",\"\",\"9\",\"\",\"\",\"\",\"\",\"\",\"\","
-                          "\" 3\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"3\",\"\"\r\n\x1A"));
+                          "\" 3\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"1.00\",\"\"\r\n\x1A"));
 }
 
 TEST_F(ParamsWindow, UpdateButtonStoresTheMainScaleForTheEvaluationWindow)
@@ -769,8 +787,9 @@ TEST_F(ParamsWindow, RefusedLambdaComesBeforeTheScaleMessageAndTheCommitGoesOn)
     EXPECT_EQ(shown[1].text, kOutOfRangeText);
     EXPECT_EQ(m().text("EDIT8"), "10");
     EXPECT_EQ(s.stats.LAMBDA_TEXT, "1.00");
-    EXPECT_EQ(vsc()[F::LAMBDA_TEXT], "1.00");
-    EXPECT_EQ(s.mainGraph.SETTINGS_RESET_FLAG, 1);
+    // The list is empty: no calculation is made, and nothing is stored.
+    EXPECT_EQ(vsc()[F::LAMBDA_TEXT], "");
+    EXPECT_EQ(s.mainGraph.SETTINGS_RESET_FLAG, 0);
 }
 
 TEST_F(ParamsWindow, ClickOnTheWindowChecksOnlyWithADivisionChoice)
@@ -1255,9 +1274,7 @@ TEST_F(ParamsWindow, TheRewriteKeepsTheDecimalsANumberNeeds)
 // a click into it, the keys and Enter.
 TEST_F(ParamsWindow, EveryLambdaTheBoxAcceptsShowsWhole)
 {
-    m().show();
-    QApplication::setActiveWindow(w.get());
-    settle();
+    ASSERT_NO_FATAL_FAILURE(threePairsListed());
     const int own = widget("EDIT34")->font().pixelSize();
     expectShownWhole(m(), {{"EDIT34", "0.1234567", "0.1234567"}, {"EDIT34", "999.99999", "999.99999"}});
     EXPECT_EQ(s.stats.LAMBDA_TEXT, "999.99999");
