@@ -287,9 +287,13 @@ std::string scaleInForce(MainForm& m, const std::string& box)
 {
     const records::PlotScale::Box* b = m.s.mainGraph.scale.box(box);
     const auto typed = m.scaleCheck.leftTyped.find(box);
-    // A text the program put in the box (a rewrite in other decimals, a
-    // scale it chose) is in force the moment it is shown.
-    const bool pending = typed != m.scaleCheck.leftTyped.end() && typed->second == m.text(box);
+    // A value the program put in the box (a scale in other decimals, one it
+    // chose in place of the text) is in force the moment it is shown; the
+    // check's rewrite of the text typed in the mask of the decimals is still
+    // the user's value.
+    const auto valueOf = [](const std::string& t) { return numeric::readValue(t, numeric::Overflow::SignedInfinity); };
+    const bool pending = typed != m.scaleCheck.leftTyped.end() &&
+                         (typed->second == m.text(box) || valueOf(typed->second) == valueOf(m.text(box)));
     return b && pending && leftInBox(m, *b) ? b->text : m.text(box);
 }
 

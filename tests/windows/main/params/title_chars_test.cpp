@@ -336,6 +336,75 @@ TEST_F(TitleChars, TheResultsSheetAndTheChartTitlePrintTheTitlesInForceNotARefus
     EXPECT_EQ(graph->control("EDIT17").text(), "相関性：X-axis vs R(Y)");
 }
 
+// How a title typed without Enter is left, or Enter.
+enum class Leave { Click, Tab, Enter };
+class TitleLeft : public TitleChars, public ::testing::WithParamInterface<Leave> {
+public:
+    void leave(Leave how)
+    {
+        switch (how) {
+        case Leave::Click: korvel::testing::userClick(widget("EDIT34"), QPoint(5, 5)); break;
+        case Leave::Tab: korvel::testing::userKey(QApplication::focusWidget(), Qt::Key_Tab); break;
+        case Leave::Enter: ASSERT_TRUE(typeAtFocus("\n")); break;
+        }
+        settle();
+    }
+    // The data printout to PDF, read back.
+    QString printedData()
+    {
+        const std::string pdf = out.filePath("data.pdf").toStdString();
+        harness.printToPdf(pdf);
+        korvel::testing::userClick(widget("BUTTON5"));
+        settle();
+        harness.printToPdf({});
+        return korvel::testing::pdfText(pdf);
+    }
+};
+
+// Titles typed and left by a click, by Tab or by Enter are the titles in
+// force, and a character refused after them takes nothing from them: both
+// printouts, the side file, SAVE and the OPEN of what was saved keep them.
+TEST_P(TitleLeft, ATitleLeftInForceOutlastsARefusedCharacter)
+{
+    openEightCalculated();
+    ASSERT_EQ(s.data.PAIR_COUNT, 8);
+    harness.restartDialogs();
+    typeOver("EDIT6", "PLT");
+    leave(GetParam());
+    typeOver("EDIT11", "PLT B");
+    leave(GetParam());
+    ASSERT_TRUE(refusals().empty()) << refusals().front()->text;
+
+    korvel::testing::userClick(widget("EDIT11"), QPoint(5, 5));
+    ASSERT_TRUE(widget("EDIT11")->hasFocus());
+    korvel::testing::userKey(QApplication::focusWidget(), Qt::Key_End);
+    ASSERT_TRUE(typeAtFocus("é"));
+    ASSERT_EQ(refusals().size(), 1u);
+    EXPECT_EQ(w->text("EDIT11"), "PLT Bé");
+
+    const files::SettingsRead side = files::readSettingsFile(path("DATA_F/EIGHT.VSC"));
+    ASSERT_TRUE(side.found);
+    EXPECT_EQ(side.fields[files::VscField::AXIS_X_TITLE], "PLT");
+    EXPECT_EQ(side.fields[files::VscField::AXIS_Y_TITLE], "PLT B");
+    EXPECT_TRUE(printedSheet().contains(QStringLiteral("PLT vs PLT B")));
+    EXPECT_TRUE(printedData().contains(QStringLiteral("PLT vs PLT B")));
+    const std::string saved = path("DATA_F/SAVED.CSV");
+    clickSave(saved);
+    ASSERT_TRUE(exists(saved));
+    const files::SettingsRead savedSide = files::readSettingsFile(path("DATA_F/SAVED.VSC"));
+    EXPECT_EQ(savedSide.fields[files::VscField::AXIS_X_TITLE], "PLT");
+    EXPECT_EQ(savedSide.fields[files::VscField::AXIS_Y_TITLE], "PLT B");
+    clickOpen(saved);
+    EXPECT_EQ(s.data.DATA_FILE_PATH, saved);
+    EXPECT_EQ(w->text("EDIT6"), "PLT");
+    EXPECT_EQ(w->text("EDIT11"), "PLT B");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TitleLeft, ::testing::Values(Leave::Click, Leave::Tab, Leave::Enter),
+                         [](const auto& info) {
+                             return info.param == Leave::Click ? "Click" : info.param == Leave::Tab ? "Tab" : "Enter";
+                         });
+
 // The X and Y titles one reader shows.
 struct ReadTitles {
     std::string x, y;

@@ -1660,7 +1660,7 @@ TEST_F(ParamsWindow, AResidueOfTheLineBelowAWrittenXTakesNoWiderXInterval)
 // ---- an interval too small, left without Enter, then taken ----
 
 // What takes the scale boxes as they stand, with the interval left in one.
-enum class Taker { Graph, XTitle, YTitle, OwnMinimum, OtherMinimum, OtherInterval, Lambda };
+enum class Taker { Graph, XTitle, YTitle, OwnMinimum, OtherMinimum, OtherInterval, Lambda, Decimals };
 
 struct LeftCase {
     const char* name;
@@ -1699,6 +1699,11 @@ const LeftCase kLeftCases[] = {
     // where its divisions end, the pairs beyond it off the axis.
     {"PassingXGraph",  kGravity, "EDIT7",  "0.2",   Taker::Graph,         "0.2000", "1.0000"},
     {"PassingYLambda", kGravity, "EDIT12", "0.2",   Taker::Lambda,        "0.2000", "1.0000"},
+    // A decimals button puts back a text left on an axis that holds every
+    // pair; on one zoomed to a minimum of 1.02 (Enter) it judges the text in
+    // the decimals it was typed in, then shows the scale in three.
+    {"XDecimals",      kGravity, "EDIT7",  "0.001", Taker::Decimals,      "0.014",  "1.090"},
+    {"YDecimals",      kGravity, "EDIT12", "0.001", Taker::Decimals,      "0.014",  "1.090"},
     // clang-format on
 };
 
@@ -1732,7 +1737,7 @@ TEST_P(IntervalLeft, IsJudgedByWhateverTakesIt)
     const bool x = std::string(c.box) == "EDIT7";
     openShown("LEFT.CSV", c.data);
     ASSERT_EQ(s.data.PAIR_COUNT, 5);
-    const int d = s.data.DECIMAL_PLACES;
+    if (c.taker == Taker::Decimals) enter(x ? "EDIT8" : "EDIT13", "1.02");
     platform::dialogScript().shown.clear();
     clickInto(c.box);
     selectAllAtFocus();
@@ -1756,8 +1761,10 @@ TEST_P(IntervalLeft, IsJudgedByWhateverTakesIt)
         break;
     }
     case Taker::Lambda: enter("EDIT34", "1.5"); break;
+    case Taker::Decimals: click("RADIO4"); break;
     }
     activate();
+    const int d = s.data.DECIMAL_PLACES;
     const auto value = [](const char* t) { return numeric::readValue(t, numeric::Overflow::SignedInfinity); };
     const bool raised = value(c.interval) != value(c.left);
     EXPECT_EQ(messages(), raised ? 1u : 0u) << lastMessage();
@@ -1771,9 +1778,16 @@ TEST_P(IntervalLeft, IsJudgedByWhateverTakesIt)
         const auto v = [&](const char* b) { return numeric::readValue(m().text(b), numeric::Overflow::SignedInfinity); };
         EXPECT_EQ(numeric::roundR(v(min) + 5 * v(step), d), v(max)) << scaleTexts();
     }
+    // Stored as shown (the decimals buttons store the scale in the decimals
+    // it was judged in, which the next OPEN reads in those chosen).
     const files::SettingsFields f = vsc();
-    EXPECT_EQ((std::vector<std::string>{f[F::MAIN_X_MIN], f[F::MAIN_X_INTERVAL], f[F::MAIN_Y_MIN], f[F::MAIN_Y_INTERVAL]}),
-              (std::vector<std::string>{m().text("EDIT8"), m().text("EDIT7"), m().text("EDIT13"), m().text("EDIT12")}));
+    for (const auto& [field, box] : {std::pair{F::MAIN_X_MIN, "EDIT8"}, {F::MAIN_X_INTERVAL, "EDIT7"},
+                                     {F::MAIN_Y_MIN, "EDIT13"}, {F::MAIN_Y_INTERVAL, "EDIT12"}}) {
+        const auto v = [&](const std::string& t) {
+            return numeric::roundR(numeric::readValue(t, numeric::Overflow::SignedInfinity), d);
+        };
+        EXPECT_EQ(v(f[field]), v(m().text(box))) << box << " stored " << f[field];
+    }
     const std::string shown = scaleTexts();
 
     const size_t before = messages();
@@ -1781,13 +1795,191 @@ TEST_P(IntervalLeft, IsJudgedByWhateverTakesIt)
     activate();
     EXPECT_EQ(messages(), before) << lastMessage();
     EXPECT_EQ(scaleTexts(), shown);
-    if (raised) {
+    // (A minimum entered as a zoom leaves pairs below it.)
+    if (raised && c.taker != Taker::Decimals) {
         EXPECT_EQ(pairsInside(), std::pair(5, 5));
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(TooSmall, IntervalLeft, ::testing::ValuesIn(kLeftCases),
                          [](const ::testing::TestParamInfo<LeftCase>& i) { return std::string(i.param.name); });
+
+// ---- a title typed after a scale text left ----
+
+struct TitleAfterLeftCase {
+    const char* name;
+    const char* box;    // the minimum or interval left without Enter
+    const char* left;   // typed there, no Enter
+    const char* title;  // then typed key by key into this title box
+    const char* titleText;
+    const std::string* told;    // the message; none when null
+    bool toldAtClick;           // at the click into the title, which checks the ranges; else at its Enter
+    const char *shown, *max;    // that box and its axis's maximum afterwards; null: as before
+};
+
+void PrintTo(const TitleAfterLeftCase& c, std::ostream* os) { *os << c.name; }
+
+const TitleAfterLeftCase kTitlesAfterLeft[] = {
+    // clang-format off
+    {"XTooSmall",      "EDIT7",  "0.001", "EDIT6",  "Glucose",     &kSmall, false, "0.2071", "1.0355"},
+    {"YTooSmall",      "EDIT12", "0.001", "EDIT11", "Lactate",     &kSmall, false, "0.2071", "1.0355"},
+    {"XOutOfRange",    "EDIT7",  "1000",  "EDIT11", "PCT (ng/mL)", &kRange, true,  nullptr,  nullptr},
+    {"YMinimumComma",  "EDIT13", "0,5",   "EDIT6",  "PLT",         &kRange, true,  nullptr,  nullptr},
+    {"XLetterAfter",   "EDIT7",  "0.2z",  "EDIT6",  "HbA1c (%)",   &kRange, true,  nullptr,  nullptr},
+    {"YPasses",        "EDIT12", "0.3",   "EDIT11", "Glucose B",   nullptr, false, "0.3000", "1.5000"},
+    // clang-format on
+};
+
+class TitleAfterLeft : public ParamsWindow, public ::testing::WithParamInterface<TitleAfterLeftCase> {};
+
+// A title's keys store the title with the scale in force and judge nothing:
+// no box comes while it is typed, so every key reaches it, and the text left
+// is not stored. Its Enter takes the text left as the text's own Enter
+// would, then commits the whole title; the boxes, the plot drawn, the side
+// file and the next OPEN show one scale.
+TEST_P(TitleAfterLeft, KeepsEveryKeyAndItsEnterTakesTheTextLeft)
+{
+    const TitleAfterLeftCase& c = GetParam();
+    openShown("LEFT.CSV", kGravity);
+    ASSERT_EQ(s.data.PAIR_COUNT, 5);
+    const std::string accepted = m().text(c.box);
+    const std::string maxBox = std::string(c.box) == "EDIT7" || std::string(c.box) == "EDIT8" ? "EDIT10" : "EDIT15";
+    const std::string acceptedMax = m().text(maxBox.c_str());
+    const auto scaleFields = [this] {
+        const files::SettingsFields f = vsc();
+        return std::vector<std::string>{f[F::MAIN_X_MIN], f[F::MAIN_X_INTERVAL], f[F::MAIN_Y_MIN], f[F::MAIN_Y_INTERVAL]};
+    };
+    const std::vector<std::string> inForce{m().text("EDIT8"), m().text("EDIT7"), m().text("EDIT13"), m().text("EDIT12")};
+    platform::dialogScript().shown.clear();
+    clickInto(c.box);
+    selectAllAtFocus();
+    ASSERT_TRUE(typeAtFocus(c.left));
+    const std::string leftShown = m().text(c.box);
+    clickInto(c.title);
+    if (c.toldAtClick) {
+        // Refused before the title gets a key: the scale back, and the user
+        // clicks into the title again.
+        EXPECT_EQ(messages(), 1u);
+        EXPECT_EQ(lastMessage(), *c.told);
+        EXPECT_EQ(m().text(c.box), accepted);
+        activate();
+        platform::dialogScript().shown.clear();
+        clickInto(c.title);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), widget(c.title));
+    selectAllAtFocus();
+    ASSERT_TRUE(typeAtFocus(c.titleText));
+    EXPECT_EQ(messages(), 0u) << lastMessage();
+    EXPECT_EQ(m().text(c.title), c.titleText);
+    EXPECT_EQ(vsc()[std::string(c.title) == "EDIT6" ? F::AXIS_X_TITLE : F::AXIS_Y_TITLE], c.titleText);
+    // What is left in the box is still the user's: the title's keys store
+    // the scale in force.
+    EXPECT_EQ(scaleFields(), inForce);
+    if (!c.toldAtClick) {
+        EXPECT_EQ(numeric::readValue(m().text(c.box), numeric::Overflow::SignedInfinity),
+                  numeric::readValue(leftShown, numeric::Overflow::SignedInfinity));
+    }
+
+    ASSERT_TRUE(typeAtFocus("\n"));
+    activate();
+    EXPECT_EQ(messages(), c.told && !c.toldAtClick ? 1u : 0u) << lastMessage();
+    if (c.told && !c.toldAtClick) {
+        EXPECT_EQ(lastMessage(), *c.told);
+    }
+    EXPECT_EQ(m().text(c.title), c.titleText);
+    EXPECT_EQ(m().text(std::string(c.title) == "EDIT6" ? "EDIT9" : "EDIT14"), c.titleText);
+    EXPECT_EQ(m().text(c.box), c.shown ? c.shown : accepted.c_str());
+    EXPECT_EQ(m().text(maxBox.c_str()), c.max ? c.max : acceptedMax.c_str());
+    // Each axis ends where its divisions from its minimum end, and is drawn so.
+    const auto v = [&](const char* b) { return numeric::readValue(m().text(b), numeric::Overflow::SignedInfinity); };
+    const int d = s.data.DECIMAL_PLACES;
+    for (const auto& [min, step, max, drawn] :
+         {std::tuple{"EDIT8", "EDIT7", "EDIT10", &s.mainGraph.SCALE_X}, {"EDIT13", "EDIT12", "EDIT15", &s.mainGraph.SCALE_Y}}) {
+        EXPECT_EQ(numeric::roundR(v(min) + 5 * v(step), d), v(max)) << scaleTexts();
+        EXPECT_EQ((std::array<double, 3>{(*drawn)[1], (*drawn)[2], (*drawn)[3]}), (std::array<double, 3>{v(min), v(step), v(max)}))
+            << scaleTexts();
+    }
+    const files::SettingsFields f = vsc();
+    EXPECT_EQ((std::vector<std::string>{f[F::MAIN_X_MIN], f[F::MAIN_X_INTERVAL], f[F::MAIN_Y_MIN], f[F::MAIN_Y_INTERVAL]}),
+              (std::vector<std::string>{m().text("EDIT8"), m().text("EDIT7"), m().text("EDIT13"), m().text("EDIT12")}));
+    const std::string shown = scaleTexts();
+    platform::dialogScript().shown.clear();
+    openShown("LEFT.CSV", kGravity);
+    activate();
+    EXPECT_EQ(messages(), 0u) << lastMessage();
+    EXPECT_EQ(scaleTexts(), shown);
+    EXPECT_EQ(m().text(c.title), c.titleText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Left, TitleAfterLeft, ::testing::ValuesIn(kTitlesAfterLeft),
+                         [](const ::testing::TestParamInfo<TitleAfterLeftCase>& i) { return std::string(i.param.name); });
+
+// ---- what the writers store while a scale text is left ----
+
+enum class Writer { TitleKey, RefusedTitleCharacter, Save };
+struct LeftWhileStoredCase {
+    const char* name;
+    const char* box;
+    const char* left;
+    Writer writer;
+};
+void PrintTo(const LeftWhileStoredCase& c, std::ostream* os) { *os << c.name; }
+
+const LeftWhileStoredCase kLeftWhileStored[] = {
+    // clang-format off
+    {"XMinimumTitleKey",     "EDIT8",  "0.5",   Writer::TitleKey},
+    {"XIntervalTitleKey",    "EDIT7",  "0.001", Writer::TitleKey},
+    {"YMinimumRefused",      "EDIT13", "0.5",   Writer::RefusedTitleCharacter},
+    {"YIntervalRefused",     "EDIT12", "0.001", Writer::RefusedTitleCharacter},
+    {"XIntervalRefused",     "EDIT7",  "0.001", Writer::RefusedTitleCharacter},
+    {"XMinimumSave",         "EDIT8",  "0.5",   Writer::Save},
+    {"YIntervalSave",        "EDIT12", "0.001", Writer::Save},
+    // clang-format on
+};
+
+class LeftWhileStored : public ParamsWindow, public ::testing::WithParamInterface<LeftWhileStoredCase> {};
+
+// A writer that takes no text left (a title's key, a title's refused
+// character, SAVE) stores the scale in force, never the text still being
+// typed, which stays in its box as the user's.
+TEST_P(LeftWhileStored, StoresTheScaleInForce)
+{
+    const LeftWhileStoredCase& c = GetParam();
+    openShown("LEFT.CSV", kGravity);
+    ASSERT_EQ(s.data.PAIR_COUNT, 5);
+    const std::vector<std::string> inForce{m().text("EDIT8"), m().text("EDIT7"), m().text("EDIT13"), m().text("EDIT12")};
+    const auto endOfTitle = [this](const char* key) {
+        clickInto("EDIT6");
+        ASSERT_EQ(QApplication::focusWidget(), widget("EDIT6"));
+        korvel::testing::userKey(QApplication::focusWidget(), Qt::Key_End);
+        ASSERT_TRUE(typeAtFocus(key));
+    };
+    // A title typed before, without Enter: the refusal puts it back in force.
+    if (c.writer == Writer::RefusedTitleCharacter) endOfTitle("A");
+    clickInto(c.box);
+    selectAllAtFocus();
+    ASSERT_TRUE(typeAtFocus(c.left));
+    switch (c.writer) {
+    case Writer::TitleKey: endOfTitle("A"); break;
+    case Writer::RefusedTitleCharacter: endOfTitle("é"); break;
+    case Writer::Save:
+        platform::dialogScript().files = {path("DATA_F/SAVED.CSV")};
+        click("BUTTON3");
+        ASSERT_EQ(s.data.DATA_FILE_PATH, path("DATA_F/SAVED.CSV"));
+        break;
+    }
+    activate();
+    // The scale shown, or none stored where the automatic one is in force
+    // (the next OPEN draws it again).
+    const files::SettingsFields f = files::readSettingsFile(s.vscPath()).fields;
+    const std::vector<std::string> stored{f[F::MAIN_X_MIN], f[F::MAIN_X_INTERVAL], f[F::MAIN_Y_MIN], f[F::MAIN_Y_INTERVAL]};
+    EXPECT_TRUE(stored == inForce || stored == std::vector<std::string>(4)) << ::testing::PrintToString(stored);
+    EXPECT_EQ(numeric::readValue(m().text(c.box), numeric::Overflow::SignedInfinity),
+              numeric::readValue(c.left, numeric::Overflow::SignedInfinity));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, LeftWhileStored, ::testing::ValuesIn(kLeftWhileStored),
+                         [](const ::testing::TestParamInfo<LeftWhileStoredCase>& i) { return std::string(i.param.name); });
 
 // The lower limit is of the divisions' span: fewer divisions of the interval
 // in force are judged as its Enter would judge it with them.
