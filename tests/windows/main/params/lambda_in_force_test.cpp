@@ -1,0 +1,213 @@
+// The λ in force is the one the results on screen were calculated with: a
+// text left in its box is printed beside no line, and a λ whose calculation
+// is not made, for whatever reason, leaves the box, the settings and the
+// side file as they were. Every act goes in as a user's does.
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <initializer_list>
+#include <sstream>
+#include <string>
+
+#include "core/files/side_files.h"
+#include "core/numeric/numeric.h"
+#include "support/app_fixture.h"
+#include "support/look.h"
+#include "support/user_input.h"
+
+namespace {
+
+using korvel::testing::AppFixture;
+using platform::Answer;
+using F = files::VscField;
+
+class LambdaInForce : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        AppFixture::SetUp();
+        open();
+        inFront();
+    }
+
+    void activate()
+    {
+        w->activateWindow();
+        w->raise();
+        settle();
+    }
+    void press(const char* button, std::initializer_list<Answer> answers = {})
+    {
+        platform::dialogScript().answers = answers;
+        korvel::testing::userClick(widget(button));
+        settle();
+        platform::dialogScript().answers.clear();
+        activate();
+    }
+    void openData(const std::string& lines)
+    {
+        const std::string file = path("DATA_F/L.CSV");
+        std::ofstream(file, std::ios::binary) << lines;
+        platform::dialogScript().files = {file};
+        press("BUTTON2", {Answer::Yes, Answer::Yes});
+        ASSERT_EQ(s.data.DATA_FILE_PATH, file);
+    }
+    // A click into the box, its text selected, then `keys` where the focus is.
+    void typeInto(const char* box, const std::string& keys)
+    {
+        korvel::testing::userClick(widget(box), QPoint(5, 5));
+        ASSERT_EQ(QApplication::focusWidget(), widget(box)) << box;
+        w->control(box).selectAll();
+        ASSERT_TRUE(typeAtFocus(keys));
+        activate();
+    }
+    // Rows deleted from the top, each with a double-click and はい, until
+    // `left` are listed.
+    void deleteRowsTo(int left)
+    {
+        for (int n = w->control("LIST1").count(); n > left; --n) {
+            platform::dialogScript().answers = {Answer::Yes};
+            clickRow(0, true);
+            activate();
+        }
+        ASSERT_EQ(w->control("LIST1").count(), left);
+    }
+    // Row i's X typed over.
+    void correctX(int i, const std::string& value)
+    {
+        clickRow(i);
+        korvel::testing::userClick(widget("EDIT1"), QPoint(5, 5));
+        w->control("EDIT1").selectAll();
+        ASSERT_TRUE(typeAtFocus(value + "\n"));
+        activate();
+    }
+    std::string sideBytes() const
+    {
+        std::ifstream in(s.vscPath(), std::ios::binary);
+        if (!in) return "<none>";
+        std::ostringstream b;
+        b << in.rdbuf();
+        return b.str();
+    }
+    std::string storedLambda() const
+    {
+        const files::SettingsRead f = files::readSettingsFile(s.vscPath());
+        return f.found ? f.fields[F::LAMBDA_TEXT] : "<none>";
+    }
+    std::vector<std::string> messages() const
+    {
+        std::vector<std::string> t;
+        for (const auto& b : platform::dialogScript().shown)
+            if (b.kind == "message") t.push_back(b.title + "|" + numeric::trim(b.text));
+        return t;
+    }
+    // 計算結果の印刷 to PDF, read back.
+    QString printedSheet()
+    {
+        const std::string pdf = out.filePath("sheet.pdf").toStdString();
+        harness.printToPdf(pdf);
+        press("BUTTON52", {Answer::No});
+        harness.printToPdf({});
+        return korvel::testing::pdfText(pdf);
+    }
+
+    QTemporaryDir out;
+};
+
+constexpr const char* kFive = "1.0010,1.0351\r\n1.0100,1.0280\r\n1.0190,1.0190\r\n1.0280,1.0100\r\n1.0351,1.0010\r\n";
+
+// A λ typed and left without Enter is no λ of the results: GRAPH cautions,
+// and the sheet prints the λ the line was calculated with.
+TEST_F(LambdaInForce, ALambdaLeftInItsBoxIsPrintedBesideNoLine)
+{
+    openData(kFive);
+    press("BUTTON1", {Answer::Yes});
+    ASSERT_EQ(w->text("EDIT34"), "1.00");
+    typeInto("EDIT34", "1,5");
+    platform::dialogScript().shown.clear();
+    press("BUTTON4");
+    ASSERT_FALSE(messages().empty());
+    EXPECT_EQ(platform::dialogScript().shown.front().title, "CAUTION");
+    EXPECT_EQ(s.stats.LAMBDA_TEXT, "1.00");
+    EXPECT_FALSE(s.windows.FORM2_OBJECT);
+    for (const char* left : {"1,5", "2"}) {
+        SCOPED_TRACE(left);
+        typeInto("EDIT34", left);
+        const QString sheet = printedSheet();
+        EXPECT_TRUE(sheet.contains(QStringLiteral("(λ= 1.00 )"))) << sheet.toStdString();
+        EXPECT_FALSE(sheet.contains(QString::fromStdString(std::string("λ= ") + left))) << sheet.toStdString();
+        EXPECT_EQ(storedLambda(), "1.00");
+    }
+}
+
+enum class NotMade { EmptiedList, TooFewPairs, NoSpread, Stopped };
+struct NotMadeCase {
+    const char* name;
+    NotMade why;
+    bool scaleLeft;  // an interval typed and left in 目盛間隔 (Y) first
+};
+void PrintTo(const NotMadeCase& c, std::ostream* os) { *os << c.name; }
+
+const NotMadeCase kNotMade[] = {
+    {"EmptiedList", NotMade::EmptiedList, false},   {"EmptiedListScaleLeft", NotMade::EmptiedList, true},
+    {"TooFewPairs", NotMade::TooFewPairs, false},   {"TooFewPairsScaleLeft", NotMade::TooFewPairs, true},
+    {"NoSpread", NotMade::NoSpread, false},         {"NoSpreadScaleLeft", NotMade::NoSpread, true},
+    {"Stopped", NotMade::Stopped, false},           {"StoppedScaleLeft", NotMade::Stopped, true},
+};
+
+class LambdaNotMade : public LambdaInForce, public ::testing::WithParamInterface<NotMadeCase> {};
+
+// λ 2 entered when its calculation is not made: the box shows the λ in
+// force again, and the settings and the side file keep it (without a text
+// left, the side file is the very bytes it was). A scale text left is taken
+// by the Enter as any command takes it, with the λ in force.
+TEST_P(LambdaNotMade, LeavesTheLambdaInForceEverywhere)
+{
+    const NotMadeCase& c = GetParam();
+    openData(kFive);
+    press("BUTTON1", {Answer::Yes});
+    switch (c.why) {
+    case NotMade::EmptiedList: ASSERT_NO_FATAL_FAILURE(deleteRowsTo(0)); break;
+    case NotMade::TooFewPairs: ASSERT_NO_FATAL_FAILURE(deleteRowsTo(1)); break;
+    case NotMade::NoSpread:
+        // The two left, 1.0280 and 1.0351, both at X 1.0280.
+        ASSERT_NO_FATAL_FAILURE(deleteRowsTo(2));
+        ASSERT_NO_FATAL_FAILURE(correctX(1, "1.0280"));
+        break;
+    case NotMade::Stopped: break;
+    }
+    const std::string lambda = w->text("EDIT34"), inForce = s.stats.LAMBDA_TEXT;
+    if (c.scaleLeft) {
+        const double step = numeric::readValue(w->text("EDIT12"), numeric::Overflow::SignedInfinity);
+        ASSERT_GT(step, 0) << w->text("EDIT12");
+        typeInto("EDIT12", numeric::numberText(2 * step));
+    }
+    const std::string bytes = sideBytes(), storedBefore = storedLambda();
+    platform::dialogScript().shown.clear();
+    int polls = 0;
+    if (c.why == NotMade::Stopped) harness.cancelWhen([&] { return ++polls > 1; });
+    typeInto("EDIT34", "2\n");
+    harness.cancelWhen({});
+    ASSERT_FALSE(messages().empty()) << "the user is told why no calculation is made";
+
+    EXPECT_EQ(w->text("EDIT34"), lambda);
+    EXPECT_EQ(s.stats.LAMBDA_TEXT, inForce);
+    EXPECT_NE(storedLambda(), "2.00");
+    if (c.scaleLeft) {
+        EXPECT_EQ(storedLambda(), storedBefore);
+    } else {
+        EXPECT_EQ(sideBytes(), bytes);
+    }
+    {
+        const QString sheet = printedSheet();
+        EXPECT_TRUE(sheet.contains(QString::fromStdString("(λ= " + numeric::trim(inForce) + " )")))
+            << sheet.toStdString();
+        EXPECT_FALSE(sheet.contains(QStringLiteral("λ= 2.00"))) << sheet.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Why, LambdaNotMade, ::testing::ValuesIn(kNotMade),
+                         [](const ::testing::TestParamInfo<NotMadeCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
