@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/numeric/numeric.h"
+#include "platform/form_window.h"
 
 namespace present::scale {
 
@@ -10,6 +11,29 @@ Reference boundsOf(const records::PlotScale& scale, records::ScaleBox b)
 {
     if (b == records::ScaleBox::YInterval) return showable(referenceOf(scale.yLargest), scale.decimals);
     return showable(holdingData(referenceOf(scale.xHigh), scale.xLow), scale.decimals);
+}
+
+stats::IntervalLimit windowInterval(const records::PlotScale& scale, records::ScaleBox b, double value, int d,
+                                    int divisions, double minimum)
+{
+    const bool symmetric = b == records::ScaleBox::YInterval;
+    return stats::limitInterval(value, d, divisions, symmetric ? scale.yLargest : scale.xHigh,
+                                symmetric ? 0.0 : minimum, stats::LowerLimit::Unit);
+}
+
+double minimumInForce(const std::string& boxText, const std::string& acceptedText,
+                      const std::optional<Reference>& ref, int d)
+{
+    const std::string& text = textPasses(boxText, BoxKind::Minimum, ref) ? boxText : acceptedText;
+    const double v = numeric::readValue(text, numeric::Overflow::SignedInfinity);
+    return std::isfinite(v) ? numeric::roundR(v, d) : 0.0;
+}
+
+int selectedDivisions(platform::Control& list)
+{
+    const int i = list.index();
+    if (i < 0) return 0;
+    return int(std::floor(numeric::readValue(list.item(i), numeric::Overflow::Zero)));
 }
 
 bool anotherNumber(const std::string& before, const std::string& now)

@@ -6,7 +6,12 @@
 #include <optional>
 
 #include "core/records/plot_scale.h"
+#include "core/stats/axis_scale.h"
 #include "present/scale_rules.h"
+
+namespace platform {
+class Control;
+}
 
 namespace present::scale {
 
@@ -15,6 +20,26 @@ namespace present::scale {
 // value, or the size of its smallest where that is larger), and at least one
 // unit of the decimals in use. A Y axis whose largest size is 0 has none.
 Reference boundsOf(const records::PlotScale& scale, records::ScaleBox b);
+
+// The interval the graph and evaluation windows keep in the interval box `b`
+// of `scale` for `value` (stats::limitInterval with their lower limit, one
+// unit of d decimals). One too small gives way to the least interval of d
+// decimals whose `divisions` reach the largest value its axis plots for the
+// pairs the scale was made for, from `minimum` on an X axis (the minimum the
+// axis is drawn from) and from 0 on a symmetric Y axis, so that no pair is
+// left off the plot by what the window put in place of the value.
+stats::IntervalLimit windowInterval(const records::PlotScale& scale, records::ScaleBox b, double value, int d,
+                                    int divisions, double minimum);
+
+// The minimum an X axis is drawn from next, rounded to d decimals: what its
+// box shows where the box's check passes it (a minimum entered with the
+// interval, or typed and left), else the value accepted last.
+double minimumInForce(const std::string& boxText, const std::string& acceptedText,
+                      const std::optional<Reference>& ref, int d);
+
+// The number of divisions a division list's selected item shows (" 4" is
+// 4); 0 without a selection.
+int selectedDivisions(platform::Control& list);
 
 // True when `now` reads another number than `before` (a blank or a text
 // that reads as none counts as its own): a box whose scale showed `before`

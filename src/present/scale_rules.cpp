@@ -5,7 +5,6 @@
 #include <limits>
 
 #include "core/numeric/numeric.h"
-#include "core/stats/axis_scale.h"
 #include "core/records/session.h"
 #include "platform/form_window.h"
 
@@ -80,13 +79,6 @@ std::optional<std::string> absoluteText(std::string_view text)
     if (!(v < 0) || std::isinf(v)) return std::nullopt;
     return numeric::numberText(std::fabs(v));
 }
-
-bool intervalTooSmall(double value, int d)
-{
-    return stats::limitInterval(value, d, 0, 0, std::nan(""), stats::LowerLimit::Unit).tooSmall;
-}
-
-double smallestInterval(int d) { return unitOf(d); }
 
 std::string shownText(std::string_view boxText, int d)
 {
@@ -176,7 +168,7 @@ std::optional<std::string> judgeBox(platform::FormWindow& w, const CheckRow& row
     // out of range is, before the window's rewrite could show its leading
     // number, and even in a box its window leaves untested. Left as it was
     // read, the box is done.
-    if (notOneNumber(text)) {
+    if (notOneNumber(text) && !window.heldAsAccepted(b, text)) {
         if (!judge(true)) return std::nullopt;
         if (notOneNumber(text)) {
             window.accepted(b, text);

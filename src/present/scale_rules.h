@@ -72,17 +72,6 @@ bool zeroRefused(std::string_view boxText);
 // Sign step of an interval: the number text of the absolute value when the
 // (trimmed) text is one number below 0, else nothing.
 std::optional<std::string> absoluteText(std::string_view text);
-// An interval too small for its axis in the graph and evaluation windows,
-// judged as its box will show it (rounded to d decimals): below one unit of
-// d, where it would show as 0, and so would every label. Any interval the
-// decimals show is the user's zoom, however much of the data it leaves off
-// the plot (the low decade of wide-range data): data in thousandths take
-// 0.001, data in tens of thousands an interval of 1. It is the lower limit
-// stats::LowerLimit::Unit of stats::limitInterval, which also gives the
-// interval put in place of one too small (scale_bounds.h: windowInterval).
-bool intervalTooSmall(double value, int d);
-// The smallest interval of d decimals that is not too small: one unit.
-double smallestInterval(int d);
 // What the rewrite does with an interval the mask would show as 0 (0.004995
 // at d = 2): keep it (the main and graph windows, which read a stored 0 as not
 // set), or show one unit of d instead, the smallest interval it can show.
@@ -158,6 +147,11 @@ public:
     // accepted now is not refused once it is shown. By default the text as
     // it stands.
     virtual std::string shown(const BoxRow&, const std::string& text) { return text; }
+    // True when `text` is what the box's scale holds as last accepted (the
+    // program's own, an overflow picture "% 12000" of data its mask cannot
+    // show included): the number test judges what the user put in a box,
+    // never what the window wrote there itself. By default nothing is.
+    virtual bool heldAsAccepted(const BoxRow&, const std::string& /*text*/) { return false; }
 };
 
 // True when a box showing `text` would pass the range and zero tests of a
@@ -175,9 +169,9 @@ std::optional<double> storedValue(std::string_view text, int d);
 
 // Judges one box of the row from `text` (its text, or a text just committed
 // to it): the sign step of an interval, the number test (a text that is not
-// one number is refused as the range tests refuse, whether or not the box is
-// tested against bounds, and a box refused by it and not restored is judged
-// no further), the range tests, the zero test of an interval. The text
+// one number, other than the one its scale holds, is refused as the range
+// tests refuse, whether or not the box is tested against bounds, and a box
+// refused by it and not restored is judged no further), the range tests, the zero test of an interval. The text
 // judged to the end, or nothing when a refusal ended the check.
 std::optional<std::string> judgeBox(platform::FormWindow& w, const CheckRow& row, const BoxRow& box,
                                     CheckWindow& window, std::string text);

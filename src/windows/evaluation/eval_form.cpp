@@ -17,6 +17,7 @@
 #include "present/scale_bounds.h"
 #include "present/scale_rules.h"
 #include "platform/dialogs.h"
+#include "present/program_error.h"
 
 namespace windows::evaluation {
 
@@ -78,6 +79,10 @@ public:
     }
     bool refused = false;
 
+    bool heldAsAccepted(const present::scale::BoxRow& b, const std::string& text) override
+    {
+        return numeric::trim(text) == scaleOf(f_.m.s, kEvalBoxes[size_t(b.tag)]).text;
+    }
     // The check's closing rewrite shows every box in the mask of the decimals.
     std::string shown(const present::scale::BoxRow&, const std::string& text) override
     {
@@ -88,9 +93,10 @@ protected:
     EvalForm& f_;
 };
 
-// The whole check: an interval too small for its axis becomes the smallest
-// one the axis takes, in its box and its entry; one the bounds would refuse
-// is refused instead, so that nothing the check writes is refused after it.
+// The whole check: an interval too small for its axis is told and gives way
+// to the least that holds the pairs of its plot, in its box and its entry;
+// one the bounds would refuse is refused instead, so that nothing the check
+// writes is refused after it.
 class EvalBoxesCheck final : public EvalCheck {
 public:
     using EvalCheck::EvalCheck;
@@ -100,6 +106,8 @@ public:
         const std::optional<SmallInterval> small =
             tooSmallInterval(f_, b, numeric::readValue(t, numeric::Overflow::SignedInfinity));
         if (!small) return;
+        platform::msgBox(&f_, present::kTooSmallText, kBadDataTitle, platform::Buttons::OK,
+                         platform::Icon::Information);
         if (!small->passes) {
             refuse(row);
             return;
@@ -141,8 +149,19 @@ std::optional<SmallInterval> tooSmallInterval(EvalForm& f, const EvalBox& b, dou
     if (!isInterval(b) || !std::isfinite(value)) return std::nullopt;
     Session& s = f.m.s;
     const int d = s.data.DECIMAL_PLACES;
-    if (!present::scale::intervalTooSmall(value, d)) return std::nullopt;
-    const auto t = numeric::formatX(present::scale::smallestInterval(d), d);
+    // The plot as it is drawn next: the pairs of its scale, the divisions
+    // its list shows, the minimum in force.
+    const records::WindowScales& next = s.evalWindow.scales.drawnNext();
+    const records::PlotScale& plot = isResidual(b) ? next.residual : next.difference;
+    double minimum = 0;
+    if (placeOf(b) == records::ScaleBox::XInterval)
+        for (const EvalBox& min : kEvalBoxes)
+            if (min.guide == b.guide && !isInterval(min))
+                minimum = present::scale::minimumInForce(f.text(min.name), scaleOf(s, min).text, boxBounds(s, min), d);
+    const stats::IntervalLimit kept = present::scale::windowInterval(
+        plot, placeOf(b), value, d, present::scale::selectedDivisions(f.control(listOf(b).name)), minimum);
+    if (!kept.tooSmall) return std::nullopt;
+    const auto t = numeric::formatX(kept.interval, d);
     if (!t) return std::nullopt;
     SmallInterval out{numeric::trim(*t), false};
     out.passes = checkPasses(s, b, out.text);

@@ -102,6 +102,10 @@ inline constexpr std::array<EvalList, 4> kEvalLists{{
      files::VscField::GRAPH_RESID_Y_DIVISIONS, true},
 }};
 
+// The list whose divisions the axis of `box` is drawn with: the lists stand
+// in the order of the guides.
+inline const EvalList& listOf(const EvalBox& box) { return kEvalLists[static_cast<std::size_t>(box.guide)]; }
+
 // ---- the scale check ----
 // Which boxes the closing rewrite covers.
 enum class EvalClosing { AllSix, Intervals };
@@ -148,8 +152,10 @@ records::PlotScale::Box& scaleOf(Session& s, const EvalBox& box);
 // own, whoever set it.
 void acceptBox(Session& s, const EvalBox& box, const std::string& text);
 // An interval box's value too small for its axis (judged as the box shows
-// it): the smallest interval the axis takes, as the box is to show it, and
-// whether the box's bounds pass it. Nothing when the value is not too small.
+// it): the least interval of the decimals in use whose divisions hold every
+// pair of its plot (present::scale::windowInterval), as the box is to show
+// it, and whether the box's bounds pass it. Nothing when the value is not
+// too small.
 struct SmallInterval {
     std::string text;
     bool passes = false;

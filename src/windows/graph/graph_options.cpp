@@ -88,7 +88,14 @@ void EDIT56_CHANGE(GraphForm& g)
     s.app.CHANGE_COUNT += 1;
     const auto u = splitCommit(g.text("EDIT56"));
     if (!u || *u == "\r\n") return;
-    const std::string w = limitText(*u);
+    // A text that is not one number leaves the limit in force, and the
+    // strip as it is.
+    const std::optional<std::string> taken = takenLimit(g, *u);
+    if (!taken) {
+        FOC_2(g);
+        return;
+    }
+    const std::string& w = *taken;
     s.graphWindow.PRECISION_LIMIT = w;
     g.setText("EDIT56", w);
     g.takeFocus();

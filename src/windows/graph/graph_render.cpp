@@ -124,13 +124,7 @@ void selectStored(platform::Control& combo, const std::string& stored, int fallb
     if (i >= 0) combo.setIndex(int(i));
 }
 
-// The number of the selected item (" 4" is 4); 0 without a selection.
-int selectedDivisions(platform::Control& combo)
-{
-    const int i = combo.index();
-    if (i < 0) return 0;
-    return int(std::floor(numeric::readValue(combo.item(i), numeric::Overflow::Zero)));
-}
+using present::scale::selectedDivisions;
 
 // The colour options as every window reads them (records::optionChoice);
 // 1..3 turn on the matching radio button of each group.

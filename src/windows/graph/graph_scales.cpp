@@ -1,6 +1,7 @@
 // The graph window's scale boxes: the one check, the Enter commit, the
 // division lists and the update buttons.
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/commit.h"
@@ -70,12 +71,37 @@ records::PlotScale::Box& scaleOf(Session& s, const present::scale::BoxRow& b) { 
 
 void refuseScale(GraphForm& g);
 
-// An interval the decimals in use show as 0 is too small: told, it becomes
-// the smallest interval they show, whose text this returns.
-std::string tooSmallRaised(GraphForm& g, int d)
+// The list whose divisions the box's axis is drawn with.
+const char* divisionsList(const present::scale::BoxRow& b)
 {
+    switch (Guide(b.tag)) {
+    case Guide::X: return "COMBO2";
+    case Guide::Y: return "COMBO3";
+    case Guide::Residual: return "COMBO4";
+    }
+    return "COMBO2";
+}
+
+// An interval the decimals in use show as 0 is too small: told, it gives way
+// to the least that keeps every pair of its plot on the axis drawn next (with
+// the divisions its list shows, from the minimum in force). Nothing when
+// `value` is not too small.
+std::optional<double> raisedInterval(GraphForm& g, const present::scale::BoxRow& b, double value)
+{
+    Session& s = g.m.s;
+    const int d = s.data.DECIMAL_PLACES;
+    const records::PlotScale& plot = plotOf(s, b);
+    double minimum = 0;
+    if (Guide(b.tag) == Guide::X) {
+        const present::scale::BoxRow& min = kScaleBoxes[0];
+        minimum = present::scale::minimumInForce(g.text(min.box), scaleOf(s, min).text,
+                                                 graphBoxBounds(plot, records::ScaleBox::XMin), d);
+    }
+    const stats::IntervalLimit kept = present::scale::windowInterval(
+        plot, placeOf(b), value, d, present::scale::selectedDivisions(g.control(divisionsList(b))), minimum);
+    if (!kept.tooSmall) return std::nullopt;
     platform::msgBox(&g, kTooSmallText, kBadDataTitle, platform::Buttons::OK, platform::Icon::Information);
-    return displayForm(present::scale::smallestInterval(d), d);
+    return kept.interval;
 }
 
 // The range test (strictly inside +/- 5 times what the pairs drawn give the
@@ -98,14 +124,20 @@ public:
     }
     // A text left in an interval box without Enter is taken as Enter takes
     // it: one the decimals show as 0 (not 0 itself, which stands for no
-    // interval) becomes the smallest they show, which the bounds always take.
+    // interval) gives way to the least that holds the pairs, which the
+    // bounds always take (a fifth of the axis's span at most, with the
+    // fewest divisions a list offers).
     void accepted(const present::scale::BoxRow& b, const std::string& text) override
     {
         if (b.kind != present::scale::BoxKind::Interval) return;
-        const int d = g_.m.s.data.DECIMAL_PLACES;
         const double v = numeric::readValue(text, numeric::Overflow::SignedInfinity);
-        if (std::isfinite(v) && v != 0 && present::scale::intervalTooSmall(v, d))
-            g_.setText(b.box, tooSmallRaised(g_, d));
+        if (!std::isfinite(v) || v == 0) return;
+        if (const std::optional<double> raised = raisedInterval(g_, b, v))
+            g_.setText(b.box, displayForm(*raised, g_.m.s.data.DECIMAL_PLACES));
+    }
+    bool heldAsAccepted(const present::scale::BoxRow& b, const std::string& text) override
+    {
+        return numeric::trim(text) == scaleOf(g_.m.s, b).text;
     }
     // Every box is rewritten in the mask of the decimals in use.
     std::string shown(const present::scale::BoxRow&, const std::string& text) override
@@ -194,10 +226,10 @@ void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
     const int d = s.data.DECIMAL_PLACES;
     double a = numeric::roundR(numeric::readValue(text, numeric::Overflow::SignedInfinity), d);
     if (interval) {
-        if (present::scale::intervalTooSmall(a, d)) {
-            // The smallest interval the axis takes, held to the same test as
-            // a typed one: a value the window cannot accept is never written.
-            a = numeric::readValue(tooSmallRaised(g, d), numeric::Overflow::SignedInfinity);
+        if (const std::optional<double> raised = raisedInterval(g, b, a)) {
+            // Held to the same test as a typed one: a value the window
+            // cannot accept is never written.
+            a = *raised;
             GraphCheckWindow window(g);
             if (!present::scale::textPasses(displayForm(a, d), b.kind, window.reference(b))) {
                 refuseScale(g);

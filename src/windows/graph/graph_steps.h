@@ -1,5 +1,6 @@
 #pragma once
 // Steps the graph window's handlers share.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,14 @@ bool loaded(GraphForm& g);
 
 // The precision limit as typed: trailing blanks off, cut at the first CR, trimmed.
 std::string limitText(std::string_view text);
+
+// The limit taken from the precision box showing `text` (by its Enter, or
+// by a command that reads it, RETURN and 印刷): the text as typed
+// (limitText). A text that is not one number (a unit after it, a decimal
+// comma) is no figure to judge sigma by: it is refused as a scale value out
+// of range is (the message), the box shows the limit in force again, and
+// nothing is taken.
+std::optional<std::string> takenLimit(GraphForm& g, std::string_view text);
 
 // The verdict: precision mode on and the precision strictly below the limit's
 // leading number.

@@ -23,6 +23,7 @@
 #include "core/numeric/numeric.h"
 #include "core/stats/precision.h"
 #include "platform/captions.h"
+#include "platform/dialogs.h"
 #include "present/plot/bevel.h"
 #include "present/plot/palette.h"
 
@@ -309,6 +310,16 @@ std::string limitText(std::string_view text)
     std::string w = numeric::trimRight(text);
     if (const size_t cr = w.find('\r'); cr != std::string::npos) w.erase(cr);
     return numeric::trim(w);
+}
+
+std::optional<std::string> takenLimit(GraphForm& g, std::string_view text)
+{
+    std::string typed = limitText(text);
+    if (!present::scale::notOneNumber(typed)) return typed;
+    platform::msgBox(&g, present::kOutOfRangeText, present::kBadDataTitle, platform::Buttons::OK,
+                     platform::Icon::Information);
+    g.setText("EDIT56", g.m.s.graphWindow.PRECISION_LIMIT);
+    return std::nullopt;
 }
 
 bool precisionReliable(const Session& s, const std::string& limit)

@@ -59,15 +59,17 @@ TEST_F(BoxRules, CheckOfOneBoxAgainstItsGuideAndTheDecimals)
         {"EDIT29", 0, 2, "", "7.00", true, nullptr},
         {"EDIT29", 0, 2, "abc", "7.00", true, nullptr},
         // An interval is too small only below one unit of the decimals,
-        // where it would show as 0; it becomes that unit. Whatever the
-        // decimals show is kept, however small against what its axis holds.
+        // where it would show as 0: told, it becomes the least whose four
+        // divisions reach the largest value of its axis (from 0 on a Y
+        // axis, from the minimum 7 on an X axis). Whatever the decimals show
+        // is kept, however small against what its axis holds.
         {"EDIT30", 10, 3, "0.002", "0.002", false, nullptr},
         {"EDIT30", 10, 3, "0.003", "0.003", false, nullptr},
         {"EDIT30", 10, 3, "0.0035", "0.004", false, nullptr},
         {"EDIT30", 0.012, 3, "0.001", "0.001", false, nullptr},  // differences in thousandths
-        {"EDIT30", 0.012, 3, "0.0004", "0.001", false, "0.001"},
+        {"EDIT30", 0.012, 3, "0.0004", "0.003", false, "0.003"},
         {"EDIT30", 30000, 0, "2", "2", false, nullptr},  // tens of thousands
-        {"EDIT30", 30000, 0, "0.4", "1", false, "1"},
+        {"EDIT30", 30000, 0, "0.4", "7500", false, "7500"},
         // Data within one unit of the decimals in use: the bounds take that
         // unit, and the box the least interval it shows, which the next
         // check accepts too.
@@ -75,13 +77,13 @@ TEST_F(BoxRules, CheckOfOneBoxAgainstItsGuideAndTheDecimals)
         {"EDIT30", 0.0001, 1, "0.6", "7.0", true, nullptr},
         {"EDIT32", 10, 4, "0.0030", "0.0030", false, nullptr},
         {"EDIT32", 10, 4, "0.0009", "0.0009", false, nullptr},
-        {"EDIT32", 10, 4, "0.00004", "0.0001", false, "0.0001"},
+        {"EDIT32", 10, 4, "0.00004", "0.7500", false, "0.7500"},
         {"EDIT32", 10, 4, "0.0031", "0.0031", false, nullptr},
-        {"EDIT32", 10, 2, "0.00499", "0.01", false, "0.01"},
+        {"EDIT32", 10, 2, "0.00499", "0.75", false, "0.75"},
         {"EDIT32", 10, 2, "0.005", "0.01", false, nullptr},
         {"EDIT32", 10, 2, "0.004995", "0.01", false, nullptr},
-        {"EDIT33", 10, 0, "0.4", "1", false, "1"},
-        {"EDIT33", 10, 0, "0.499", "1", false, "1"},
+        {"EDIT33", 10, 0, "0.4", "3", false, "3"},
+        {"EDIT33", 10, 0, "0.499", "3", false, "3"},
         {"EDIT33", 10, 0, "0.4995", "1", false, nullptr},
     };
     for (const BoxCase& c : cases) {
@@ -106,7 +108,8 @@ TEST_F(BoxRules, CheckOfOneBoxAgainstItsGuideAndTheDecimals)
         FORM3_SCALE_CHECK(f, EvalClosing::AllSix);
 
         EXPECT_EQ(f.text(c.box), c.shown);
-        EXPECT_EQ(messageTitles().size(), c.refused ? 1u : 0u);
+        // A refusal and an interval put in place of one too small are told.
+        EXPECT_EQ(messageTitles().size(), c.refused || c.entry ? 1u : 0u);
         EXPECT_EQ(s.settings.SETTINGS[box.entry], c.entry ? c.entry : "before");
     }
 }

@@ -296,7 +296,8 @@ TEST_F(EvalWindow, EnterRoundsStoresAndRedrawsTheBox)
         {"EDIT29", 2, "", "5.00", {"BAD DATA"}},  // zero: the start text back
         {"EDIT29", 2, "-2", "2.00", {}},
         {"EDIT30", 3, "0.0034", "0.003", {}},
-        {"EDIT30", 3, "0.0004", "0.001", {"BAD DATA"}},  // too small: the smallest the axis takes
+        // Too small: the least whose divisions (six) reach the largest difference, 10.
+        {"EDIT30", 3, "0.0004", "1.667", {"BAD DATA"}},
         {"EDIT31", 1, "1.25", "1.3", {}},
         {"EDIT31", 1, "-1.25", "-1.2", {}},
         {"EDIT32", 2, "1E39", "1.50", {"BAD DATA"}},

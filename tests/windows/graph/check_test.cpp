@@ -102,8 +102,9 @@ TEST_F(GraphCheckTest, TheFirstRefusalEndsTheCheck)
 }
 
 // An interval the decimals show as 0 is taken as Enter takes it: too small,
-// it becomes the least interval they show, which the next check takes too
-// (a check never writes a value it then refuses).
+// it becomes the least interval whose four divisions reach the largest mean
+// (10) from the minimum (1), which the next check takes too (a check never
+// writes a value it then refuses).
 TEST_F(GraphCheckTest, AnIntervalRoundedToZeroIsTooSmallAndTheNextCheckTakesIt)
 {
     windows::graph::GraphForm& g = ready(10, 10);
@@ -111,10 +112,10 @@ TEST_F(GraphCheckTest, AnIntervalRoundedToZeroIsTooSmallAndTheNextCheckTakesIt)
     EXPECT_TRUE(check(g));
     ASSERT_EQ(messages(), 1);
     EXPECT_EQ(lastMessage()->text, "設定した値が小さすぎます。     ");
-    EXPECT_EQ(g.text("EDIT18"), "0.01");
+    EXPECT_EQ(g.text("EDIT18"), "2.25");
     EXPECT_TRUE(check(g));
     EXPECT_EQ(messages(), 1);
-    EXPECT_EQ(g.text("EDIT18"), "0.01");
+    EXPECT_EQ(g.text("EDIT18"), "2.25");
 }
 
 // Every handler that runs the check, with its entries and whether it removes

@@ -65,15 +65,16 @@ TEST_F(GraphCommitTest, CommittedValuesAreTestedRoundedAndShown)
         {2, "EDIT18", "-12\r\n", 40, false, "12.00", false},
         {2, "EDIT18", "0\r\n", 40, true, nullptr, false},
         // Too small only below one unit of the decimals, where it would
-        // show as 0: the smallest interval the axis takes. Whatever the
-        // decimals show is kept, however small against the means' span (40).
+        // show as 0: the least interval whose four divisions reach the
+        // largest mean (40) from the minimum (1). Whatever the decimals show
+        // is kept, however small against the means' span.
         {3, "EDIT18", "0.003\r\n", 40, false, "0.003", false},
-        {3, "EDIT18", "0.0004\r\n", 40, false, "0.001", true},
+        {3, "EDIT18", "0.0004\r\n", 40, false, "9.750", true},
         {4, "EDIT18", "0.0041\r\n", 40, false, "0.0041", false},
         {4, "EDIT18", "0.0001\r\n", 40, false, "0.0001", false},
-        {2, "EDIT18", "0.004\r\n", 40, false, "0.01", true},
+        {2, "EDIT18", "0.004\r\n", 40, false, "9.75", true},
         {2, "EDIT18", "0.005\r\n", 40, false, "0.01", false},
-        {0, "EDIT18", "0.3\r\n", 40, false, "1", true},
+        {0, "EDIT18", "0.3\r\n", 40, false, "10", true},
         {2, "EDIT20", "1\r\n2", 40, false, "12.00", false},
         {2, "EDIT18", "5\r\n", 0, false, "5.00", false},  // means all 0 bound nothing
     };
@@ -171,7 +172,8 @@ TEST_F(GraphCommitTest, TheResidualIntervalIsBoundByTheLargestResidual)
 
     largestResidual(g, "0.05");
     commit(g, "EDIT22", "0.001\r\n");
-    EXPECT_EQ(g.text("EDIT22"), "0.01");  // too small: the smallest interval of two decimals
+    // Too small: the least of two decimals whose four divisions reach 0.05.
+    EXPECT_EQ(g.text("EDIT22"), "0.02");
 }
 
 TEST_F(GraphCommitTest, TheWindowsStoreWritesTheBoxesTrimmedAsOneRecord)
@@ -206,7 +208,7 @@ TEST_F(GraphCommitTest, TheLimitBoxStoresWhatEnterEnds)
         const char* typed;
         const char* limit;
     };
-    const Case cases[] = {{"0.\r\n5", "0.5"}, {"0.5mg\r\n", "0.5mg"}, {"1\r\n2\r\n3", "12"}, {" \r\n", ""}};
+    const Case cases[] = {{"0.\r\n5", "0.5"}, {"1\r\n2\r\n3", "12"}, {" \r\n", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         s.app.CHANGE_COUNT = 0;

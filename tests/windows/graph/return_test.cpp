@@ -35,7 +35,9 @@ TEST_F(GraphReturnTest, APassStoresTheWindowAndBringsTheMainWindowBack)
     windows::graph::GraphForm& g = graphWith(10, 10);
     for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_RESID_Y_DIVISIONS)) s.settings.SETTINGS[e] = "x";
     g.setText("EDIT20", " -3 ");
-    g.setText("EDIT18", "0.003");  // too small at two decimals: told, and stored as 0.01
+    // Too small at two decimals: told, and stored as the least interval whose
+    // seven divisions (COMBO2) reach the largest mean 10 from -3.
+    g.setText("EDIT18", "0.003");
     g.setText("EDIT19", "2");
     g.setText("EDIT22", "1.5");
     g.setText("EDIT17", "My title");
@@ -50,8 +52,8 @@ TEST_F(GraphReturnTest, APassStoresTheWindowAndBringsTheMainWindowBack)
 
     const auto f = vsc();
     EXPECT_EQ(f[F::GRAPH_DIFF_X_MIN], "-3.00");
-    EXPECT_EQ(f[F::GRAPH_DIFF_X_INTERVAL], "0.01");
-    EXPECT_EQ(g.text("EDIT18"), "0.01");
+    EXPECT_EQ(f[F::GRAPH_DIFF_X_INTERVAL], "1.86");
+    EXPECT_EQ(g.text("EDIT18"), "1.86");
     EXPECT_EQ(f[F::GRAPH_DIFF_X_DIVISIONS], "3");
     EXPECT_EQ(f[F::GRAPH_DIFF_Y_INTERVAL], "2.00");
     EXPECT_EQ(f[F::GRAPH_DIFF_Y_DIVISIONS], "1");

@@ -2,7 +2,8 @@
 // graph window's difference X interval, or into the evaluation window's
 // difference and residual X intervals, it is kept however much of the data
 // it leaves off the plot; only an interval below one unit of the decimals is
-// too small. Every act goes in as a user's does, from OPEN on.
+// too small, and what takes its place holds every pair. Every act goes in as
+// a user's does, from OPEN on.
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -64,23 +65,27 @@ struct Zoom {
     const char* interval;  // typed into the X interval boxes, and kept as shown
     const char* shown;
     const char* belowUnit;  // an interval the decimals show as 0
-    const char* unit;       // what the box shows for it
+    // What the box shows for it: the least interval whose five divisions
+    // reach the largest mean (the largest Xi on the residual plot) from the
+    // minimum; difference plot, residual plot.
+    const char* holding;
+    const char* residualHolding;
 };
 
 const std::vector<Zoom>& zooms()
 {
     static const std::vector<Zoom> z{
-        {"WideRange", wideRange(), "0", "2", "2.0", "0.04", "0.1"},
+        {"WideRange", wideRange(), "0", "2", "2.0", "0.04", "10100.0", "10000.0"},
         // Thousandths across three decades, below zero: the pair means span
         // 28, so that an interval of 0.002 is below a ten-thousandth of them.
         {"Thousandths",
          "-28.400,-28.310\r\n-11.750,-11.800\r\n-3.125,-3.140\r\n"
          "-0.150,-0.146\r\n-0.120,-0.118\r\n-0.100,-0.094\r\n-0.090,-0.091\r\n-0.080,-0.077\r\n-0.060,-0.061\r\n"
          "-0.050,-0.046\r\n-0.040,-0.041\r\n-0.030,-0.027\r\n-0.020,-0.021\r\n-0.015,-0.012\r\n-0.010,-0.011\r\n",
-         "-0.150", "0.002", "0.002", "0.0004", "0.001"},
+         "-0.150", "0.002", "0.002", "0.0004", "0.028", "0.029"},
         {"TensOfThousands",
          "12000,12240\r\n25000,25510\r\n38000,38700\r\n51000,52050\r\n64000,65200\r\n77000,78600\r\n90000,91700\r\n",
-         "0", "5", "5", "0.4", "1"},
+         "0", "5", "5", "0.4", "18170", "17995"},
     };
     return z;
 }
@@ -103,7 +108,7 @@ TEST_P(GraphZoomTable, AnIntervalTheDecimalsShowIsKept)
     EXPECT_EQ(g.text("EDIT18"), z.shown);
     enter(g, "EDIT18", z.belowUnit);
     EXPECT_EQ(messages(), std::vector<std::string>{tooSmall});
-    EXPECT_EQ(g.text("EDIT18"), z.unit);
+    EXPECT_EQ(g.text("EDIT18"), z.holding);
     enter(g, "EDIT18", z.interval);
     harness.restartDialogs();
 
@@ -120,7 +125,7 @@ TEST_P(GraphZoomTable, AnIntervalTheDecimalsShowIsKept)
         EXPECT_EQ(e->control(box).text(), z.shown);
         enter(*e, box, z.belowUnit);
         EXPECT_EQ(messages(), std::vector<std::string>{tooSmall});
-        EXPECT_EQ(e->control(box).text(), z.unit);
+        EXPECT_EQ(e->control(box).text(), box == std::string("EDIT29") ? z.holding : z.residualHolding);
         harness.restartDialogs();
     }
 }
@@ -130,7 +135,9 @@ INSTANTIATE_TEST_SUITE_P(Data, GraphZoomTable, ::testing::Range(size_t(0), zooms
 
 // A text left in a scale box without Enter, then a pick in a division list:
 // the text is judged as Enter judges it before the plot is drawn, an
-// interval the decimals cannot show included.
+// interval the decimals cannot show included: the click that gives the list
+// the focus judges it, and it gives way to the least that reaches the
+// largest mean (50500) in the five divisions the list shows then.
 TEST_F(GraphZoom, ATextLeftWithoutEnterIsJudgedAsEnterJudgesItBeforeADivisionListDraws)
 {
     openFile("ZOOM.CSV", wideRange());
@@ -151,7 +158,7 @@ TEST_F(GraphZoom, ATextLeftWithoutEnterIsJudgedAsEnterJudgesItBeforeADivisionLis
     ASSERT_NE(g.control("COMBO2").index(), before);
     const std::string tooSmall = std::string("BAD DATA|") + "設定した値が小さすぎます。     ";
     EXPECT_EQ(messages(), std::vector<std::string>{tooSmall});
-    EXPECT_EQ(g.text("EDIT18"), "0.1");
+    EXPECT_EQ(g.text("EDIT18"), "10100.0");
 }
 
 // Pairs in thousandths shown at no decimals: the residual Xi guides read 0
