@@ -24,7 +24,8 @@ stats::IntervalLimit windowInterval(const records::PlotScale& scale, records::Sc
 double minimumInForce(const std::string& boxText, const std::string& acceptedText,
                       const std::optional<Reference>& ref, int d)
 {
-    const std::string& text = textPasses(boxText, BoxKind::Minimum, ref) ? boxText : acceptedText;
+    const bool passes = !notOneNumber(boxText) && textPasses(boxText, BoxKind::Minimum, ref);
+    const std::string& text = passes ? boxText : acceptedText;
     const double v = numeric::readValue(text, numeric::Overflow::SignedInfinity);
     return std::isfinite(v) ? numeric::roundR(v, d) : 0.0;
 }

@@ -47,10 +47,7 @@ bool notOneNumber(std::string_view text)
     return !numeric::isBlank(text) && !numeric::isWholeNumber(numeric::trimRight(text));
 }
 
-namespace {
-
-// The range test of the value alone.
-bool valueRefused(std::string_view text, const Reference& ref, Side side)
+bool rangeRefused(std::string_view text, const Reference& ref, Side side)
 {
     const double v = numeric::readValue(text, numeric::Overflow::SignedInfinity);
     const bool upper = side != Side::Lower;
@@ -60,12 +57,6 @@ bool valueRefused(std::string_view text, const Reference& ref, Side side)
     return (upper && numeric::atLeast(v, ref.bound)) || (lower && numeric::atLeast(-v, ref.bound));
 }
 
-}  // namespace
-
-bool rangeRefused(std::string_view text, const Reference& ref, Side side)
-{
-    return notOneNumber(text) || valueRefused(text, ref, side);
-}
 
 bool zeroRefused(std::string_view boxText)
 {
@@ -74,7 +65,6 @@ bool zeroRefused(std::string_view boxText)
 
 std::optional<std::string> absoluteText(std::string_view text)
 {
-    if (notOneNumber(text)) return std::nullopt;
     const double v = numeric::readValue(text, numeric::Overflow::SignedInfinity);
     if (!(v < 0) || std::isinf(v)) return std::nullopt;
     return numeric::numberText(std::fabs(v));
@@ -125,7 +115,6 @@ double unitOf(int d)
 
 bool textPasses(std::string_view text, BoxKind kind, const std::optional<Reference>& ref)
 {
-    if (notOneNumber(text)) return false;
     if (!ref) return true;
     std::string judged(text);
     const bool interval = kind == BoxKind::Interval;
@@ -149,6 +138,18 @@ std::optional<std::string> judgeBox(platform::FormWindow& w, const CheckRow& row
                                     CheckWindow& window, std::string text)
 {
     const bool interval = b.kind == BoxKind::Interval;
+    // A text that is not one number is no value to test: in a window that
+    // judges it, refused as a value out of range is, before its sign step
+    // or its rewrite could show the number it starts with, and even in a
+    // box the window leaves untested. Left as it was read, the box is done.
+    if (window.judgesNumber(b, text) && notOneNumber(text)) {
+        if (window.refuse(b) == AfterRefusal::Stop) return std::nullopt;
+        if (b.judgeRestored) text = w.control(b.box).text();
+        if (row.oneRefusalPerBox || notOneNumber(text)) {
+            window.accepted(b, text);
+            return text;
+        }
+    }
     if (interval)
         if (auto a = absoluteText(text)) {
             text = *a;
@@ -164,17 +165,6 @@ std::optional<std::string> judgeBox(platform::FormWindow& w, const CheckRow& row
         return true;
     };
     const auto shown = [&] { return window.shown(b, text); };
-    // A text that is not one number is no value to test: refused as a value
-    // out of range is, before the window's rewrite could show its leading
-    // number, and even in a box its window leaves untested. Left as it was
-    // read, the box is done.
-    if (notOneNumber(text) && !window.heldAsAccepted(b, text)) {
-        if (!judge(true)) return std::nullopt;
-        if (notOneNumber(text)) {
-            window.accepted(b, text);
-            return text;
-        }
-    }
     std::optional<Reference> ref = window.reference(b);
     if (ref) {
         if (!interval && row.minimum == MinimumTest::UpperThenLower) {

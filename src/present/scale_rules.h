@@ -56,21 +56,21 @@ Reference showable(Reference ref, int d);
 // a value typed by hand must be (numeric::isWholeNumber, as the pairs typed
 // and lambda are read): "0.2z", "2,5" (a decimal comma), "1z", "abc", a
 // number behind a full-width blank (which the readers read as 0). Blanks
-// after the number are fine. The range check refuses such a text, whatever
-// number it starts with, and the sign step leaves it as it is.
+// after the number are fine. The graph and evaluation windows refuse such a
+// text in a scale box as a value out of range, whatever number it starts
+// with (CheckWindow::judgesNumber).
 bool notOneNumber(std::string_view text);
 
 enum class Side { Upper, Lower, Both };
-// True when the text's value lies on or beyond the bound of that side, or
-// when the text is not one number (notOneNumber), on every side. A number
-// beyond the range of a double is refused on its side whether or not the
-// axis is bounded.
+// True when the text's value lies on or beyond the bound of that side. A
+// number beyond the range of a double is refused on its side whether or not
+// the axis is bounded.
 bool rangeRefused(std::string_view text, const Reference& ref, Side side);
 // The zero test of an interval box: refused when the box is not blank and its
 // value is 0.
 bool zeroRefused(std::string_view boxText);
 // Sign step of an interval: the number text of the absolute value when the
-// (trimmed) text is one number below 0, else nothing.
+// (trimmed) text reads below 0, else nothing.
 std::optional<std::string> absoluteText(std::string_view text);
 // What the rewrite does with an interval the mask would show as 0 (0.004995
 // at d = 2): keep it (the main and graph windows, which read a stored 0 as not
@@ -147,17 +147,18 @@ public:
     // accepted now is not refused once it is shown. By default the text as
     // it stands.
     virtual std::string shown(const BoxRow&, const std::string& text) { return text; }
-    // True when `text` is what the box's scale holds as last accepted (the
-    // program's own, an overflow picture "% 12000" of data its mask cannot
-    // show included): the number test judges what the user put in a box,
-    // never what the window wrote there itself. By default nothing is.
-    virtual bool heldAsAccepted(const BoxRow&, const std::string& /*text*/) { return false; }
+    // True when the box's `text` is to be one number (notOneNumber): a
+    // window that judges it refuses any other text as a value out of range.
+    // By default none is: the leading number is the value. A window that
+    // judges it leaves the text its scale holds as last accepted, the
+    // program's own overflow picture "% 12000" of data its mask cannot show
+    // included: only what the user put in a box is judged.
+    virtual bool judgesNumber(const BoxRow&, const std::string& /*text*/) { return false; }
 };
 
 // True when a box showing `text` would pass the range and zero tests of a
 // check row with ZeroTest::AnyText against `ref` (nothing: the box is not
-// tested, though a text that is not one number still fails); an interval is
-// judged by its size, as the sign step leaves it.
+// tested); an interval is judged by its size, as the sign step leaves it.
 // What a window's own redraw puts into its boxes is held to this, so that no
 // command of the window refuses a value the window chose itself.
 bool textPasses(std::string_view text, BoxKind kind, const std::optional<Reference>& ref);
@@ -168,10 +169,11 @@ bool textPasses(std::string_view text, BoxKind kind, const std::optional<Referen
 std::optional<double> storedValue(std::string_view text, int d);
 
 // Judges one box of the row from `text` (its text, or a text just committed
-// to it): the sign step of an interval, the number test (a text that is not
-// one number, other than the one its scale holds, is refused as the range
-// tests refuse, whether or not the box is tested against bounds, and a box
-// refused by it and not restored is judged no further), the range tests, the zero test of an interval. The text
+// to it): the number test where the window judges it (a text that is not
+// one number is refused as the range tests refuse, whether or not the box
+// is tested against bounds; a box refused by it is judged no further where
+// a box is refused once, or where it is not restored), the sign step of an
+// interval, the range tests, the zero test of an interval. The text
 // judged to the end, or nothing when a refusal ended the check.
 std::optional<std::string> judgeBox(platform::FormWindow& w, const CheckRow& row, const BoxRow& box,
                                     CheckWindow& window, std::string text);

@@ -79,9 +79,10 @@ public:
     }
     bool refused = false;
 
-    bool heldAsAccepted(const present::scale::BoxRow& b, const std::string& text) override
+    // A text the user put in a box is to be one number.
+    bool judgesNumber(const present::scale::BoxRow& b, const std::string& text) override
     {
-        return numeric::trim(text) == scaleOf(f_.m.s, kEvalBoxes[size_t(b.tag)]).text;
+        return numeric::trim(text) != scaleOf(f_.m.s, kEvalBoxes[size_t(b.tag)]).text;
     }
     // The check's closing rewrite shows every box in the mask of the decimals.
     std::string shown(const present::scale::BoxRow&, const std::string& text) override
@@ -170,7 +171,7 @@ std::optional<SmallInterval> tooSmallInterval(EvalForm& f, const EvalBox& b, dou
 
 bool checkPasses(const Session& s, const EvalBox& b, const std::string& text)
 {
-    return present::scale::textPasses(text, rowOf(b).kind, boxBounds(s, b));
+    return !present::scale::notOneNumber(text) && present::scale::textPasses(text, rowOf(b).kind, boxBounds(s, b));
 }
 
 EvalForm::EvalForm(MainWindow& main) : platform::FormWindow(&main), m(main)

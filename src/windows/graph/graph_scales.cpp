@@ -135,9 +135,10 @@ public:
         if (const std::optional<double> raised = raisedInterval(g_, b, v))
             g_.setText(b.box, displayForm(*raised, g_.m.s.data.DECIMAL_PLACES));
     }
-    bool heldAsAccepted(const present::scale::BoxRow& b, const std::string& text) override
+    // A text the user put in a box is to be one number.
+    bool judgesNumber(const present::scale::BoxRow& b, const std::string& text) override
     {
-        return numeric::trim(text) == scaleOf(g_.m.s, b).text;
+        return numeric::trim(text) != scaleOf(g_.m.s, b).text;
     }
     // Every box is rewritten in the mask of the decimals in use.
     std::string shown(const present::scale::BoxRow&, const std::string& text) override

@@ -29,12 +29,9 @@ ScaleCheckState& guardOf(MainForm& m) { return m.scaleCheck; }
 
 // Whether a minimum or interval box shows a value other than the scale's
 // accepted one (the check's rewrite may have changed the text, not the value).
-// A text that is not one number is no value the scale has: left, whatever
-// number it starts with ("0.2370z" beside 0.2370).
 bool leftInBox(MainForm& m, const records::PlotScale::Box& b)
 {
     if (numeric::isBlank(b.text)) return false;
-    if (present::scale::notOneNumber(m.text(b.name))) return true;
     const double shown = numeric::readValue(m.text(b.name), numeric::Overflow::SignedInfinity);
     return shown != numeric::readValue(b.text, numeric::Overflow::SignedInfinity);
 }

@@ -1,0 +1,284 @@
+// An interval the decimals in use show as 0 is too small in the graph and
+// evaluation windows: whichever way the user leaves it, he is told, and the
+// box takes the least interval of those decimals whose divisions reach the
+// largest value its plot draws, so that the next drawing holds every pair.
+// A text that is not one number is refused in every scale box, and in the
+// precision limit. Every act goes in as a user's does, from OPEN on.
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/numeric/numeric.h"
+#include "main_path_fixture.h"
+#include "platform/canvas.h"
+#include "platform/canvas_stand_in.h"
+#include "present/pages/page_device.h"
+#include "present/pages/page_slots.h"
+#include "present/plot/graph_plots.h"
+#include "support/recorded_canvas.h"
+#include "support/user_input.h"
+#include "windows/evaluation/boot_run.h"
+#include "windows/evaluation/eval_form.h"
+#include "windows/graph/graph_window.h"
+
+using platform::Answer;
+using windows::graph::GraphForm;
+using Kind = platform::DrawOp::Kind;
+
+namespace {
+
+constexpr const char* kTooSmall = "設定した値が小さすぎます。     ";
+constexpr const char* kOutOfRange = "値が許される範囲を超えています。   ";
+
+using Pairs = std::vector<std::array<double, 2>>;
+
+struct DataSet {
+    const char* name;
+    Pairs pairs;
+    int decimals;
+};
+
+// Sixty pairs in hundredths from 0.05 to 85.00, most of them low (a
+// procalcitonin-like spread); sixty whole numbers from 12 to 897.
+const std::vector<DataSet>& dataSets()
+{
+    static const std::vector<DataSet> sets = [] {
+        DataSet hundredths{"Hundredths", {}, 2}, wholes{"WholeNumbers", {}, 0};
+        for (int i = 0; i < 60; ++i) {
+            const double t = i / 59.0;
+            const double x = std::round((0.05 + 84.95 * t * t * t) * 100) / 100;
+            hundredths.pairs.push_back({x, std::round((x * 1.04 + 0.01 * (i % 5)) * 100) / 100});
+            const double w = 12 + 15 * i;
+            wholes.pairs.push_back({w, std::round(w * 1.03) + i % 4});
+        }
+        return std::vector<DataSet>{hundredths, wholes};
+    }();
+    return sets;
+}
+
+std::string fileBytes(const DataSet& d)
+{
+    std::string t;
+    for (const auto& [x, y] : d.pairs) {
+        char line[64];
+        std::snprintf(line, sizeof line, "%.*f,%.*f\r\n", d.decimals, x, d.decimals, y);
+        t += line;
+    }
+    return t;
+}
+
+double largestMean(const Pairs& p)
+{
+    double m = -1e300;
+    for (const auto& [x, y] : p) m = std::max(m, (x + y) / 2);
+    return m;
+}
+double largestDifference(const Pairs& p)
+{
+    double m = 0;
+    for (const auto& [x, y] : p) m = std::max(m, std::fabs(x - y));
+    return m;
+}
+
+double valueOf(const std::string& t) { return numeric::readValue(t, numeric::Overflow::Zero); }
+
+// The axes of a plot as its tick labels drawn since `from` show them: the
+// X labels turned below the box, the Y labels left of it.
+struct DrawnAxes {
+    double xLow = 1e300, xHigh = -1e300, yHigh = -1e300;
+};
+DrawnAxes drawnAxes(const platform::RecordingCanvas& c, const present::plot::PlotBox& box, size_t from)
+{
+    DrawnAxes a;
+    const auto& e = c.entries();
+    for (size_t i = from; i < e.size(); ++i) {
+        const platform::DrawOp& op = e[i].op;
+        const std::string t = numeric::trim(op.text.toStdString());
+        if (t.empty() || !numeric::isWholeNumber(t)) continue;
+        const double v = valueOf(t);
+        const QPointF p = op.p1;
+        if (op.kind == Kind::TurnedText && p.y() > box.bottom && p.y() < box.bottom + 70 && p.x() > box.left - 30 &&
+            p.x() < box.right + 30)
+            a.xLow = std::min(a.xLow, v), a.xHigh = std::max(a.xHigh, v);
+        else if (op.kind == Kind::Text && p.x() < box.left && p.x() > box.left - 90 && p.y() > box.top - 15 &&
+                 p.y() < box.bottom + 15)
+            a.yHigh = std::max(a.yHigh, v);
+    }
+    return a;
+}
+
+class ReplacedInterval : public korvel::testing::MainPathFixture {
+protected:
+    void SetUp() override
+    {
+        MainPathFixture::SetUp();
+        openWithEvaluationsOff();
+        harness.drawOn(platform::CanvasStandIn::GraphPasses, &drawn);
+    }
+    void TearDown() override
+    {
+        harness.drawOn(platform::CanvasStandIn::GraphPasses, nullptr);
+        MainPathFixture::TearDown();
+    }
+
+public:
+    using AppFixture::enterAsUser;
+
+    std::vector<std::string> texts() const
+    {
+        std::vector<std::string> t;
+        for (const auto& b : platform::dialogScript().shown) t.push_back(b.text);
+        return t;
+    }
+
+    // A click into `box`, everything in it selected, `text` typed over it
+    // and left there without Enter.
+    static void typeOver(platform::FormWindow& f, const char* box, const std::string& text)
+    {
+        QApplication::setActiveWindow(&f);
+        settle();
+        QWidget* e = f.control(box).widget();
+        korvel::testing::userClick(e, QPoint(5, 5));
+        ASSERT_TRUE(e->hasFocus()) << box;
+        QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+        QApplication::sendEvent(e, &all);
+        ASSERT_TRUE(typeAtFocus(text));
+    }
+
+    platform::RecordingCanvas drawn;
+};
+
+// A scale box of the graph window with the controls of its plot.
+struct GraphBox {
+    const char* box;
+    const char* list;    // the division list of its axis
+    const char* update;  // the update button of its plot
+    const char* copy;    // the COPY of its plot
+    bool residual;
+};
+
+const GraphBox kGraphBoxes[] = {{"EDIT18", "COMBO2", "BUTTON9", "BUTTON46", false},
+                                {"EDIT19", "COMBO3", "BUTTON9", "BUTTON46", false},
+                                {"EDIT22", "COMBO4", "BUTTON10", "BUTTON47", true}};
+
+class GraphTooSmall : public ReplacedInterval, public ::testing::WithParamInterface<size_t> {
+public:
+    GraphForm& again() { return graphWindow(); }
+};
+
+// Each way the user leaves 0.001 in a box: what he does after typing it;
+// the graph window shown after it.
+
+const std::vector<std::pair<const char*, std::function<GraphForm&(GraphTooSmall&, GraphForm&, const GraphBox&)>>>&
+graphPaths()
+{
+    using Leave = std::function<GraphForm&(GraphTooSmall&, GraphForm&, const GraphBox&)>;
+    static const std::vector<std::pair<const char*, Leave>> paths{
+        {"Enter",
+         [](GraphTooSmall& t, GraphForm& g, const GraphBox& b) -> GraphForm& {
+             QApplication::setActiveWindow(&g);
+             t.settle();
+             EXPECT_TRUE(t.enterAsUser(g.control(b.box).widget(), "0.001"));
+             return g;
+         }},
+        {"ClickElsewhere",
+         [](GraphTooSmall& t, GraphForm& g, const GraphBox& b) -> GraphForm& {
+             t.typeOver(g, b.box, "0.001");
+             korvel::testing::userClick(g.control("LIST2").widget());
+             return g;
+         }},
+        {"Update",
+         [](GraphTooSmall& t, GraphForm& g, const GraphBox& b) -> GraphForm& {
+             t.typeOver(g, b.box, "0.001");
+             t.press(g, b.update);
+             return g;
+         }},
+        {"Copy",
+         [](GraphTooSmall& t, GraphForm& g, const GraphBox& b) -> GraphForm& {
+             t.typeOver(g, b.box, "0.001");
+             t.press(g, b.copy);
+             return g;
+         }},
+        {"Print",
+         [](GraphTooSmall& t, GraphForm& g, const GraphBox& b) -> GraphForm& {
+             t.typeOver(g, b.box, "0.001");
+             t.press(g, "BUTTON19");
+             platform::FormWindow* preview = g.m.s.windows.FORM12_OBJECT.data();
+             EXPECT_TRUE(preview);
+             if (preview) t.press(*preview, "BUTTON53");  // RETURN
+             return g;
+         }},
+        {"Return",
+         [](GraphTooSmall& t, GraphForm& g, const GraphBox& b) -> GraphForm& {
+             t.typeOver(g, b.box, "0.001");
+             t.press(g, "BUTTON7");
+             return t.again();
+         }},
+        {"DivisionList",
+         [](GraphTooSmall& t, GraphForm& g, const GraphBox& b) -> GraphForm& {
+             t.typeOver(g, b.box, "0.001");
+             korvel::testing::userPickNext(static_cast<QComboBox*>(g.control(b.list).widget()));
+             return g;
+         }},
+    };
+    return paths;
+}
+
+}  // namespace
+
+TEST_P(GraphTooSmall, EveryWayOutToldAndHoldingEveryPair)
+{
+    const DataSet& data = dataSets()[GetParam()];
+    openFile("PCT.CSV", fileBytes(data));
+    const double unit = std::pow(10.0, -data.decimals);
+    for (const GraphBox& b : kGraphBoxes)
+        for (const auto& [name, leave] : graphPaths()) {
+            SCOPED_TRACE(std::string(b.box) + " " + name);
+            GraphForm* g = &graphWindow();
+            harness.restartDialogs();
+            g = &leave(*this, *g, b);
+            EXPECT_EQ(std::count(texts().begin(), texts().end(), kTooSmall), 1);
+            EXPECT_EQ(std::count(texts().begin(), texts().end(), kOutOfRange), 0);
+            const double interval = valueOf(g->text(b.box));
+            const int divisions = int(valueOf(g->control(b.list).text()));
+            ASSERT_GT(interval, 0) << g->text(b.box);
+            // What the axis of the box reaches, and from where.
+            double largest = 0, from = 0;
+            if (b.residual) largest = std::fabs(valueOf(g->text("EDIT21")));
+            else if (b.box == std::string("EDIT18")) largest = largestMean(data.pairs), from = valueOf(g->text("EDIT20"));
+            else largest = largestDifference(data.pairs);
+            EXPECT_GE(from + interval * divisions, largest - 1e-9) << g->text(b.box);
+            if (std::string(name) != "DivisionList") {  // the least for the divisions shown
+                EXPECT_LT(from + (interval - unit) * divisions, largest) << g->text(b.box);
+            }
+
+            // The plot drawn next holds every pair.
+            harness.restartDialogs();
+            press(*g, b.update);
+            EXPECT_EQ(texts(), std::vector<std::string>{});
+            const auto& plot = b.residual ? present::plot::kGraphResidual : present::plot::kGraphDifference;
+            const DrawnAxes axes = drawnAxes(drawn, plot.box, korvel::testing::lastWindowClear(drawn));
+            if (b.residual) {
+                EXPECT_GE(axes.yHigh, std::fabs(valueOf(g->text("EDIT21"))));
+            } else {
+                for (const auto& [x, y] : data.pairs) {
+                    EXPECT_GE((x + y) / 2, axes.xLow) << x << "," << y;
+                    EXPECT_LE((x + y) / 2, axes.xHigh) << x << "," << y;
+                    EXPECT_LE(std::fabs(x - y), axes.yHigh) << x << "," << y;
+                }
+            }
+            // Back to the start for the next path: the main window again.
+            press(*g, "BUTTON7");
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Data, GraphTooSmall, ::testing::Range(size_t(0), dataSets().size()),
+                         [](const ::testing::TestParamInfo<size_t>& i) { return std::string(dataSets()[i.param].name); });
