@@ -105,7 +105,7 @@ DrawnAxes drawnAxes(const platform::RecordingCanvas& c, const present::plot::Plo
         if (t.empty() || !numeric::isWholeNumber(t)) continue;
         const double v = valueOf(t);
         const QPointF p = op.p1;
-        if (op.kind == Kind::TurnedText && p.y() > box.bottom && p.y() < box.bottom + 70 && p.x() > box.left - 30 &&
+        if (op.kind == Kind::TurnedText && p.y() > box.bottom && p.y() < box.bottom + 100 && p.x() > box.left - 30 &&
             p.x() < box.right + 30)
             a.xLow = std::min(a.xLow, v), a.xHigh = std::max(a.xHigh, v);
         else if (op.kind == Kind::Text && p.x() < box.left && p.x() > box.left - 90 && p.y() > box.top - 15 &&
@@ -224,8 +224,12 @@ graphPaths()
          }},
         {"DivisionList",
          [](GraphTooSmall& t, GraphForm& g, const GraphBox& b) -> GraphForm& {
+             // The click that opens the list judges the box with the
+             // divisions shown (the fewest), the pick draws with more.
+             auto* list = static_cast<QComboBox*>(g.control(b.list).widget());
+             korvel::testing::userPick(list, 0);
              t.typeOver(g, b.box, "0.001");
-             korvel::testing::userPickNext(static_cast<QComboBox*>(g.control(b.list).widget()));
+             korvel::testing::userPick(list, list->count() - 1);
              return g;
          }},
     };
@@ -245,8 +249,9 @@ TEST_P(GraphTooSmall, EveryWayOutToldAndHoldingEveryPair)
             GraphForm* g = &graphWindow();
             harness.restartDialogs();
             g = &leave(*this, *g, b);
-            EXPECT_EQ(std::count(texts().begin(), texts().end(), kTooSmall), 1);
-            EXPECT_EQ(std::count(texts().begin(), texts().end(), kOutOfRange), 0);
+            const std::vector<std::string> told = texts();
+            EXPECT_EQ(std::count(told.begin(), told.end(), kTooSmall), 1);
+            EXPECT_EQ(std::count(told.begin(), told.end(), kOutOfRange), 0);
             const double interval = valueOf(g->text(b.box));
             const int divisions = int(valueOf(g->control(b.list).text()));
             ASSERT_GT(interval, 0) << g->text(b.box);
