@@ -287,3 +287,87 @@ TEST_P(GraphTooSmall, EveryWayOutToldAndHoldingEveryPair)
 
 INSTANTIATE_TEST_SUITE_P(Data, GraphTooSmall, ::testing::Range(size_t(0), dataSets().size()),
                          [](const ::testing::TestParamInfo<size_t>& i) { return std::string(dataSets()[i.param].name); });
+
+// A text that is not one number to its end, in each scale box of the graph
+// and evaluation windows, entered or left for a click elsewhere: refused as
+// a value out of range, and the box shows its last accepted value again.
+TEST_F(ReplacedInterval, ATextThatIsNotOneNumberIsRefusedInEveryScaleBox)
+{
+    openFile("PCT.CSV", fileBytes(dataSets()[0]));
+    GraphForm& g = graphWindow();
+    platform::FormWindow& e = evaluation(g);
+    struct Window {
+        platform::FormWindow* f;
+        std::vector<const char*> boxes;
+        const char* elsewhere;
+    };
+    const Window windows[] = {{&g, {"EDIT20", "EDIT18", "EDIT19", "EDIT22"}, "LIST2"},
+                              {&e, {"EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33"}, "LIST3"}};
+    // The evaluation window first: RETURN there brings the graph window back.
+    for (const Window* win : {&windows[1], &windows[0]})
+        for (const char* box : win->boxes)
+            for (const char* typed : {"2z", "2,5", "1z"})
+                for (const bool byEnter : {true, false}) {
+                    SCOPED_TRACE(std::string(box) + " " + typed + (byEnter ? " Enter" : " left"));
+                    platform::FormWindow& f = *win->f;
+                    const std::string before = f.control(box).text();
+                    harness.restartDialogs();
+                    if (byEnter) {
+                        QApplication::setActiveWindow(&f);
+                        settle();
+                        ASSERT_TRUE(enterAsUser(f.control(box).widget(), typed));
+                    } else {
+                        typeOver(f, box, typed);
+                        korvel::testing::userClick(f.control(win->elsewhere).widget());
+                    }
+                    EXPECT_EQ(texts(), std::vector<std::string>{kOutOfRange});
+                    EXPECT_EQ(f.control(box).text(), before);
+                }
+    press(e, "BUTTON21");  // RETURN
+}
+
+// The precision limit takes one number: "2z" or "0,2" is refused by Enter,
+// and left in the box for 印刷 or RETURN, the limit in force stays; the
+// page printed shows it beside sigma and judges by it.
+TEST_F(ReplacedInterval, ThePrecisionLimitIsOneNumber)
+{
+    ASSERT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), "1"));
+    openFile("PCT.CSV", fileBytes(dataSets()[0]));
+    GraphForm* g = &graphWindow();
+    QApplication::setActiveWindow(g);
+    settle();
+    ASSERT_TRUE(enterAsUser(g->control("EDIT56").widget(), "5"));
+    ASSERT_EQ(s.graphWindow.PRECISION_LIMIT, "5");
+    for (const char* typed : {"2z", "0,2"}) {
+        SCOPED_TRACE(typed);
+        harness.restartDialogs();
+        QApplication::setActiveWindow(g);
+        settle();
+        ASSERT_TRUE(enterAsUser(g->control("EDIT56").widget(), typed));
+        EXPECT_EQ(texts(), std::vector<std::string>{kOutOfRange});
+        EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, "5");
+        EXPECT_EQ(g->text("EDIT56"), "5");
+
+        // Left in the box, then 印刷: page 2 prints the limit in force.
+        harness.restartDialogs();
+        typeOver(*g, "EDIT56", typed);
+        press(*g, "BUTTON19");
+        EXPECT_EQ(texts(), std::vector<std::string>{kOutOfRange});
+        EXPECT_EQ(g->text("EDIT56"), "5");
+        EXPECT_EQ(s.report.PRINT_PRECISION_LIMIT, "5");
+        platform::RecordingCanvas page = korvel::testing::pageRecorder(present::pages::Medium::Preview);
+        present::pages::pageSlot(2)->draw(page,
+                                          present::pages::pageDevice(2, present::pages::Medium::Preview, s.report), s);
+        EXPECT_TRUE(korvel::testing::textAt(page, QString(2, ' ') + "許容誤差限界値(SDw／2) ： 5"));
+        EXPECT_FALSE(korvel::testing::hasTextContaining(page, QString::fromUtf8(typed)));
+        if (platform::FormWindow* preview = s.windows.FORM12_OBJECT.data()) press(*preview, "BUTTON53");
+
+        // Left in the box, then RETURN: the limit in force is stored.
+        harness.restartDialogs();
+        typeOver(*g, "EDIT56", typed);
+        press(*g, "BUTTON7");
+        EXPECT_EQ(texts(), std::vector<std::string>{kOutOfRange});
+        EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, "5");
+        g = &graphWindow();
+    }
+}
