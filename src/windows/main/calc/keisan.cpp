@@ -315,7 +315,7 @@ bool storedScaleFits(MainForm& m, const files::SettingsFields& f)
          {std::tuple{F::MAIN_X_MIN, F::MAIN_X_INTERVAL, "EDIT10", mainXAxisData(s), g.STEP_CHECK_X_MAX},
           std::tuple{F::MAIN_Y_MIN, F::MAIN_Y_INTERVAL, "EDIT15", y, g.STEP_CHECK_Y_MAX}}) {
         const std::optional<double> min = valueOf(minField), step = valueOf(stepField);
-        if (!min || !step || !(*step > 0) || present::scale::intervalTooSmall(*step, d)) return false;
+        if (!min || !step || !(numeric::roundR(*step, d) > 0)) return false;
         const stats::AxisScale sc = stats::givenAxisScale(*min, *step, d, n);
         if (!windows::main::params::checkTakes(m, maxBox, held(data), sc.min, sc.step, d)) return false;
         // An interval whose divisions span too little of these pairs is one

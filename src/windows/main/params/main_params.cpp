@@ -170,6 +170,15 @@ constexpr MinimumBox kYMinimum{"EDIT13", "EDIT15", records::ScaleBox::YMin, "EDI
 // The text a box of the monitor plot's scale was last accepted with.
 const std::string& lastAccepted(MainForm& m, records::ScaleBox b) { return m.s.mainGraph.scale[b].text; }
 
+// A text committed to a minimum or interval box that is no value: not one
+// number to its end ("0.2z", "2,5"), which the range test refuses whatever
+// number it starts with. The scale's own accepted text is never refused.
+bool notAValue(MainForm& m, const char* box, records::ScaleBox b, const std::string& t)
+{
+    return present::scale::notOneNumber(t) && numeric::trim(t) != numeric::trim(lastAccepted(m, b)) &&
+           !acceptedBefore(m, box, t);
+}
+
 // An Enter in a minimum or interval box has made the boxes the scale's
 // accepted state; a value it took is the user's.
 void acceptEntered(MainForm& m, records::ScaleBox b, bool taken)
@@ -194,6 +203,10 @@ void minimumCommitted(MainForm& m, const MinimumBox& b)
     m.scaleCheck.leftTyped.erase(b.box);
     const int before = refusalCount(m);
     std::string t = *committed;
+    if (notAValue(m, b.box, b.scaleBox, t)) {
+        refuse(m, b.box);
+        t = lastAccepted(m, b.scaleBox);
+    }
     for (present::scale::Side side : {present::scale::Side::Upper, present::scale::Side::Lower}) {
         if (!acceptedBefore(m, b.box, t) && present::scale::rangeRefused(t, axisReference(m, b.maxBox), side)) {
             refuse(m, b.box);
@@ -305,7 +318,11 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
     m.scaleCheck.leftTyped.erase(b.box);
     const int before = refusalCount(m);
     std::string t = *committed;
-    if (auto abs = present::scale::absoluteText(t)) {
+    // Before the sign step, which would show the number it starts with.
+    if (notAValue(m, b.box, b.scaleBox, t)) {
+        refuse(m, b.box);
+        t = lastAccepted(m, b.scaleBox);
+    } else if (auto abs = present::scale::absoluteText(t)) {
         t = *abs;
         m.setText(b.box, t);
     }

@@ -32,6 +32,9 @@ ScaleCheckState& guardOf(MainForm& m) { return m.scaleCheck; }
 bool leftInBox(MainForm& m, const records::PlotScale::Box& b)
 {
     if (numeric::isBlank(b.text)) return false;
+    // A text that is not one number is no value the scale has: left,
+    // whatever number it starts with ("0.2370z" beside 0.2370).
+    if (present::scale::notOneNumber(m.text(b.name))) return true;
     const double shown = numeric::readValue(m.text(b.name), numeric::Overflow::SignedInfinity);
     return shown != numeric::readValue(b.text, numeric::Overflow::SignedInfinity);
 }
@@ -64,6 +67,15 @@ public:
         if (const records::PlotScale::Box* s = m_.s.mainGraph.scale.box(b.box); leftOnly_ && s && !leftInBox(m_, *s))
             return std::nullopt;
         return axisReference(m_, kMaxBoxes[b.tag]);
+    }
+    // A text the user left or entered is to be one number; the scale's own
+    // accepted text, and a box this check leaves untested, are not judged.
+    bool judgesNumber(const present::scale::BoxRow& b, const std::string& text) override
+    {
+        if (acceptedBefore(m_, b.box, text)) return false;
+        const records::PlotScale::Box* s = m_.s.mainGraph.scale.box(b.box);
+        if (s && numeric::trim(text) == numeric::trim(s->text)) return false;
+        return !(leftOnly_ && s && !leftInBox(m_, *s));
     }
     // A box refused in this check is not accepted, whatever its restore.
     void accepted(const present::scale::BoxRow& b, const std::string& text) override
