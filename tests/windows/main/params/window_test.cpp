@@ -1914,6 +1914,68 @@ TEST_P(TitleAfterLeft, KeepsEveryKeyAndItsEnterTakesTheTextLeft)
 INSTANTIATE_TEST_SUITE_P(Left, TitleAfterLeft, ::testing::ValuesIn(kTitlesAfterLeft),
                          [](const ::testing::TestParamInfo<TitleAfterLeftCase>& i) { return std::string(i.param.name); });
 
+// ---- a scale text that is not one number ----
+
+enum class NumberTaker { Enter, Graph, Update };
+struct NotANumberCase {
+    const char* name;
+    const char* box;
+    const char* typed;
+    NumberTaker taker;
+};
+void PrintTo(const NotANumberCase& c, std::ostream* os) { *os << c.name; }
+
+const NotANumberCase kNotANumber[] = {
+    // clang-format off
+    {"XIntervalLetterEnter",  "EDIT7",  "0.2z", NumberTaker::Enter},
+    {"XIntervalLetterGraph",  "EDIT7",  "0.2z", NumberTaker::Graph},
+    {"YIntervalCommaEnter",   "EDIT12", "0,5",  NumberTaker::Enter},
+    {"YIntervalCommaUpdate",  "EDIT12", "0,5",  NumberTaker::Update},
+    {"XMinimumLetterEnter",   "EDIT8",  "1z",   NumberTaker::Enter},
+    {"YMinimumLetterGraph",   "EDIT13", "1z",   NumberTaker::Graph},
+    {"XIntervalNegativeEnter","EDIT7",  "-2z",  NumberTaker::Enter},
+    // clang-format on
+};
+
+class NotANumber : public ParamsWindow, public ::testing::WithParamInterface<NotANumberCase> {};
+
+// A text that is not one number to its end is refused as a value out of
+// range is, by its Enter and by whatever takes it left: the message, the
+// scale last accepted back in the box, drawn and stored; nothing of the
+// number it starts with is taken.
+TEST_P(NotANumber, IsRefusedAsAValueOutOfRange)
+{
+    const NotANumberCase& c = GetParam();
+    openShown("LEFT.CSV", kGravity);
+    ASSERT_EQ(s.data.PAIR_COUNT, 5);
+    const std::string shown = scaleTexts();
+    platform::dialogScript().shown.clear();
+    clickInto(c.box);
+    selectAllAtFocus();
+    switch (c.taker) {
+    case NumberTaker::Enter: ASSERT_TRUE(typeAtFocus(std::string(c.typed) + "\n")); break;
+    case NumberTaker::Graph:
+        ASSERT_TRUE(typeAtFocus(c.typed));
+        click("BUTTON4");
+        break;
+    case NumberTaker::Update:
+        ASSERT_TRUE(typeAtFocus(c.typed));
+        click("BUTTON6");
+        break;
+    }
+    activate();
+    ASSERT_FALSE(badData().empty());
+    EXPECT_EQ(badData().front().title + "|" + badData().front().text, kRange);
+    EXPECT_EQ(scaleTexts(), shown);
+    const files::SettingsFields f = vsc();
+    for (const auto& [field, box] : {std::pair{F::MAIN_X_MIN, "EDIT8"}, {F::MAIN_X_INTERVAL, "EDIT7"},
+                                     {F::MAIN_Y_MIN, "EDIT13"}, {F::MAIN_Y_INTERVAL, "EDIT12"}})
+        EXPECT_TRUE(f[field].empty() || f[field] == m().text(box)) << box << " stored " << f[field];
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, NotANumber, ::testing::ValuesIn(kNotANumber),
+                         [](const ::testing::TestParamInfo<NotANumberCase>& i) { return std::string(i.param.name); });
+
 // ---- what the writers store while a scale text is left ----
 
 enum class Writer { TitleKey, RefusedTitleCharacter, Save };
