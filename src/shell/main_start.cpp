@@ -305,7 +305,7 @@ void readStartSettings(MainForm& m)
         const files::SettingsRead r = s.store.settings(s.vscPath());
         if (r.records > 0) {
             s.settings.MAIN_DIVISIONS = r.fields[files::VscField::MAIN_DIVISIONS];
-            s.graphWindow.PRECISION_LIMIT = numeric::trim(r.fields[files::VscField::PRECISION_LIMIT]);
+            s.graphWindow.PRECISION_LIMIT = files::storedPrecisionLimit(r.fields);
         } else {
             s.graphWindow.PRECISION_LIMIT.clear();
         }

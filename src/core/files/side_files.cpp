@@ -1,5 +1,6 @@
 #include "core/files/side_files.h"
 
+#include "core/numeric/number_read.h"
 #include "core/numeric/text.h"
 
 namespace files {
@@ -136,5 +137,12 @@ std::string storedLevelText(std::string_view boxText) { return titleLine(boxText
 
 WriteResult writeEmptySettingsFile(const fs::path& path) { return writeSettingsFile(path, SettingsFields{}); }
 WriteResult writeEmptyTitleFile(const fs::path& path) { return writeTitleFile(path, TitleFields{}); }
+
+std::string storedPrecisionLimit(const SettingsFields& fields)
+{
+    std::string limit = numeric::trim(fields[VscField::PRECISION_LIMIT]);
+    if (!limit.empty() && !numeric::isWholeNumber(limit)) limit.clear();
+    return limit;
+}
 
 }  // namespace files

@@ -196,6 +196,11 @@ struct SettingsRecord {
                       bool trimDecimalPlaces = false) const;
 };
 
+// Field 28 as the program takes it: trimmed, and none where it is not one
+// number to its end (a hand-edited "2z" or "0,2"), so that no page prints a
+// text for the limit.
+std::string storedPrecisionLimit(const SettingsFields& fields);
+
 struct [[nodiscard]] SettingsRead {
     bool found = false;  // a side file was there and could be read
     int records = 0;     // complete records in it

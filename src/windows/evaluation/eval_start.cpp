@@ -122,7 +122,7 @@ files::SettingsFields readEvalSettings(EvalForm& f)
     Session& s = f.m.s;
     const files::SettingsRead read = f.m.nav().settingsInUse(f.m);
     if (read.found) s.settings.MAIN_DIVISIONS = read.fields[files::VscField::MAIN_DIVISIONS];
-    s.graphWindow.PRECISION_LIMIT = numeric::trim(read.fields[files::VscField::PRECISION_LIMIT]);
+    s.graphWindow.PRECISION_LIMIT = files::storedPrecisionLimit(read.fields);
     return read.fields;
 }
 

@@ -194,7 +194,7 @@ void FORM2_START(GraphForm& g)
 
     const files::SettingsRead read = s.store.settings(s.vscPath());
     if (read.found) s.settings.MAIN_DIVISIONS = read.fields[files::VscField::MAIN_DIVISIONS];
-    s.graphWindow.PRECISION_LIMIT = numeric::trim(read.fields[files::VscField::PRECISION_LIMIT]);
+    s.graphWindow.PRECISION_LIMIT = files::storedPrecisionLimit(read.fields);
     showChartTitle(g, read.fields[files::VscField::GRAPH_TITLE]);
 
     platform::setCaptions(g, kStartCaptions);

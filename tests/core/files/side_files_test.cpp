@@ -332,3 +332,16 @@ TEST(SideFiles, StoredLevelTextKeepsLeadingBlanksAndStopsAtCarriageReturn)
         {"120   ", "120"}, {" 120 \r x", " 120 "}, {"120　 ", "120"}, {"  7", "  7"}, {"", ""}, {"abc\r\n", "abc"}};
     for (auto [box, stored] : cases) EXPECT_EQ(files::storedLevelText(box), stored) << box;
 }
+
+// The precision limit as the program takes it from a side file, which an
+// editor may have left holding anything: one number, or none.
+TEST(SideFiles, AStoredPrecisionLimitIsOneNumberOrNone)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"0.5", "0.5"}, {" 0.25 ", "0.25"}, {"1E-1", "1E-1"}, {"", ""}, {"2z", ""}, {"0,2", ""}, {"0.5mg", ""}};
+    for (const auto& [stored, taken] : cases) {
+        files::SettingsFields f{};
+        f[files::VscField::PRECISION_LIMIT] = stored;
+        EXPECT_EQ(files::storedPrecisionLimit(f), taken) << stored;
+    }
+}

@@ -347,7 +347,7 @@ void scaleAxes(MainForm& m)
                 s.settings.SETTINGS[files::settingsEntryOf(k)] = f[k];
             for (F::Id k : F::range(F::EVAL_DIFF_X_MIN, F::EVAL_RESID_Y_DIVISIONS))
                 s.settings.SETTINGS[files::settingsEntryOf(k)] = numeric::trim(f[k]);
-            s.graphWindow.PRECISION_LIMIT = numeric::trim(f[files::VscField::PRECISION_LIMIT]);
+            s.graphWindow.PRECISION_LIMIT = files::storedPrecisionLimit(f);
             putStoredTitles(m, f);
             // A stored minimum no box could show or hold reads as none.
             if (present::scale::storedValue(f[files::VscField::MAIN_X_MIN], s.data.DECIMAL_PLACES_SETTING) &&
@@ -414,7 +414,7 @@ void calculate(MainForm& m, ReadRows& readAlready, ListUse use = ListUse::Packed
     m.setText("EDIT34", side.found ? numeric::trim(side.fields[files::VscField::LAMBDA_TEXT]) : "1.00");
     s.stats.LAMBDA_TEXT = numeric::trim(m.text("EDIT34"));
     s.graphWindow.PRECISION_LIMIT =
-        side.found ? numeric::trim(side.fields[files::VscField::PRECISION_LIMIT]) : std::string();
+        side.found ? files::storedPrecisionLimit(side.fields) : std::string();
     s.graphWindow.PLOT_COLOR = records::optionChoice(s, files::PLOT_COLOUR_OPTION);
 
     platform::Control& list = m.control("LIST1");

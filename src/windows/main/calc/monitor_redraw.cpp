@@ -209,7 +209,7 @@ void redrawOnce(MainForm& m)
     using F = files::VscField;
     for (F::Id k : F::range(F::EVAL_DIFF_X_MIN, F::EVAL_RESID_Y_DIVISIONS))
         s.settings.SETTINGS[files::settingsEntryOf(k)] = numeric::trim(f[k]);
-    s.graphWindow.PRECISION_LIMIT = numeric::trim(f[files::VscField::PRECISION_LIMIT]);
+    s.graphWindow.PRECISION_LIMIT = files::storedPrecisionLimit(f);
     PROGRESS_BLOCKS(m, 2);
 
     // Divisions: " 5" unless the stored choice names an entry of the list.

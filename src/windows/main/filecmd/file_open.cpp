@@ -497,7 +497,7 @@ void BUTTON2_ON(MainForm& m)
         std::string().swap(read.bytes);  // what the data set keeps of the file is kept now
 
         s.graphWindow.PRECISION_LIMIT =
-            haveSide ? numeric::trim(side.fields[files::VscField::PRECISION_LIMIT]) : std::string();
+            haveSide ? files::storedPrecisionLimit(side.fields) : std::string();
         // A side file of any shape is kept, so a declined save gives it back.
         takeOpenSnapshots(m, pairs, side.found ? std::optional(side.fields) : std::nullopt, read.cut);
 
