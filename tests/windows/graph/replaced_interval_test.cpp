@@ -1,9 +1,10 @@
-// An interval the decimals in use show as 0 is too small in the graph and
-// evaluation windows: whichever way the user leaves it, he is told, and the
-// box takes the least interval of those decimals whose divisions reach the
-// largest value its plot draws, so that the next drawing holds every pair.
-// A text that is not one number is refused in every scale box, and in the
-// precision limit. Every act goes in as a user's does, from OPEN on.
+// An interval the decimals in use show as 0 is too small in the graph
+// window: whichever way the user leaves it, he is told, and the box takes
+// the least interval of those decimals whose divisions reach the largest
+// value its plot draws, so that the next drawing holds every pair. A text
+// that is not one number is refused in every scale box of the graph and
+// evaluation windows, and in the precision limit. Every act goes in as a
+// user's does, from OPEN on.
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -17,12 +18,12 @@
 #include <vector>
 
 #include "core/numeric/numeric.h"
-#include "main_path_fixture.h"
 #include "platform/canvas.h"
 #include "platform/canvas_stand_in.h"
 #include "present/pages/page_device.h"
 #include "present/pages/page_slots.h"
 #include "present/plot/graph_plots.h"
+#include "replaced_interval_fixture.h"
 #include "support/recorded_canvas.h"
 #include "support/user_input.h"
 #include "windows/evaluation/boot_run.h"
@@ -31,130 +32,9 @@
 
 using platform::Answer;
 using windows::graph::GraphForm;
-using Kind = platform::DrawOp::Kind;
+using namespace korvel::testing::interval;
 
 namespace {
-
-constexpr const char* kTooSmall = "設定した値が小さすぎます。     ";
-constexpr const char* kOutOfRange = "値が許される範囲を超えています。   ";
-
-using Pairs = std::vector<std::array<double, 2>>;
-
-struct DataSet {
-    const char* name;
-    Pairs pairs;
-    int decimals;
-};
-
-// Sixty pairs in hundredths from 0.05 to 85.00, most of them low (a
-// procalcitonin-like spread); sixty whole numbers from 12 to 897.
-const std::vector<DataSet>& dataSets()
-{
-    static const std::vector<DataSet> sets = [] {
-        DataSet hundredths{"Hundredths", {}, 2}, wholes{"WholeNumbers", {}, 0};
-        for (int i = 0; i < 60; ++i) {
-            const double t = i / 59.0;
-            const double x = std::round((0.05 + 84.95 * t * t * t) * 100) / 100;
-            hundredths.pairs.push_back({x, std::round((x * 1.04 + 0.01 * (i % 5)) * 100) / 100});
-            const double w = 12 + 15 * i;
-            wholes.pairs.push_back({w, std::round(w * 1.03) + i % 4});
-        }
-        return std::vector<DataSet>{hundredths, wholes};
-    }();
-    return sets;
-}
-
-std::string fileBytes(const DataSet& d)
-{
-    std::string t;
-    for (const auto& [x, y] : d.pairs) {
-        char line[64];
-        std::snprintf(line, sizeof line, "%.*f,%.*f\r\n", d.decimals, x, d.decimals, y);
-        t += line;
-    }
-    return t;
-}
-
-double largestMean(const Pairs& p)
-{
-    double m = -1e300;
-    for (const auto& [x, y] : p) m = std::max(m, (x + y) / 2);
-    return m;
-}
-double largestDifference(const Pairs& p)
-{
-    double m = 0;
-    for (const auto& [x, y] : p) m = std::max(m, std::fabs(x - y));
-    return m;
-}
-
-double valueOf(const std::string& t) { return numeric::readValue(t, numeric::Overflow::Zero); }
-
-// The axes of a plot as its tick labels drawn since `from` show them: the
-// X labels turned below the box, the Y labels left of it.
-struct DrawnAxes {
-    double xLow = 1e300, xHigh = -1e300, yHigh = -1e300;
-};
-DrawnAxes drawnAxes(const platform::RecordingCanvas& c, const present::plot::PlotBox& box, size_t from)
-{
-    DrawnAxes a;
-    const auto& e = c.entries();
-    for (size_t i = from; i < e.size(); ++i) {
-        const platform::DrawOp& op = e[i].op;
-        const std::string t = numeric::trim(op.text.toStdString());
-        if (t.empty() || !numeric::isWholeNumber(t)) continue;
-        const double v = valueOf(t);
-        const QPointF p = op.p1;
-        if (op.kind == Kind::TurnedText && p.y() > box.bottom && p.y() < box.bottom + 100 && p.x() > box.left - 30 &&
-            p.x() < box.right + 30)
-            a.xLow = std::min(a.xLow, v), a.xHigh = std::max(a.xHigh, v);
-        else if (op.kind == Kind::Text && p.x() < box.left && p.x() > box.left - 90 && p.y() > box.top - 15 &&
-                 p.y() < box.bottom + 15)
-            a.yHigh = std::max(a.yHigh, v);
-    }
-    return a;
-}
-
-class ReplacedInterval : public korvel::testing::MainPathFixture {
-protected:
-    void SetUp() override
-    {
-        MainPathFixture::SetUp();
-        openWithEvaluationsOff();
-        harness.drawOn(platform::CanvasStandIn::GraphPasses, &drawn);
-    }
-    void TearDown() override
-    {
-        harness.drawOn(platform::CanvasStandIn::GraphPasses, nullptr);
-        MainPathFixture::TearDown();
-    }
-
-public:
-    using AppFixture::enterAsUser;
-
-    std::vector<std::string> texts() const
-    {
-        std::vector<std::string> t;
-        for (const auto& b : platform::dialogScript().shown) t.push_back(b.text);
-        return t;
-    }
-
-    // A click into `box`, everything in it selected, `text` typed over it
-    // and left there without Enter.
-    static void typeOver(platform::FormWindow& f, const char* box, const std::string& text)
-    {
-        QApplication::setActiveWindow(&f);
-        settle();
-        QWidget* e = f.control(box).widget();
-        korvel::testing::userClick(e, QPoint(5, 5));
-        ASSERT_TRUE(e->hasFocus()) << box;
-        QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
-        QApplication::sendEvent(e, &all);
-        ASSERT_TRUE(typeAtFocus(text));
-    }
-
-    platform::RecordingCanvas drawn;
-};
 
 // A scale box of the graph window with the controls of its plot.
 struct GraphBox {
