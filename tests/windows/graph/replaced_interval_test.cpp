@@ -7,12 +7,9 @@
 // user's does, from OPEN on.
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
