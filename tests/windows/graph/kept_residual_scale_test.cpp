@@ -84,19 +84,8 @@ struct Scale {
     int divisions;         // 分割数(Y)
 };
 
-class KeptResidualScale : public korvel::testing::MainPathFixture {
+class KeptResidualScale : public korvel::testing::RecordedGraphFixture {
 public:
-    void SetUp() override
-    {
-        MainPathFixture::SetUp();
-        openWithEvaluationsOff();
-        harness.drawOn(platform::CanvasStandIn::GraphPasses, &drawn);
-    }
-    void TearDown() override
-    {
-        harness.drawOn(platform::CanvasStandIn::GraphPasses, nullptr);
-        MainPathFixture::TearDown();
-    }
 
     // `text` typed over a box's text, then Enter.
     static void enter(platform::FormWindow& f, const char* box, const std::string& text)
@@ -175,8 +164,6 @@ public:
             EXPECT_TRUE(std::any_of(at.begin(), at.end(), [&](QPointF p) { return near(m, p); }))
                 << "a marker at " << m.x() << "," << m.y();
     }
-
-    platform::RecordingCanvas drawn;
 };
 
 // A data set, what the user does in the graph window before the rejection,

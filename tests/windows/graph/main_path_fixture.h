@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "core/files/fixed_record_file.h"
+#include "platform/canvas.h"
+#include "platform/canvas_stand_in.h"
 #include "support/app_fixture.h"
 #include "support/user_input.h"
 #include "windows/graph/graph_window.h"
@@ -112,6 +114,26 @@ public:
         settle();
         return *g;
     }
+};
+
+// The main window opened with the graph window's precision and the
+// evaluation window's accuracy off, the graph window's drawings recorded.
+class RecordedGraphFixture : public MainPathFixture {
+protected:
+    void SetUp() override
+    {
+        MainPathFixture::SetUp();
+        openWithEvaluationsOff();
+        harness.drawOn(platform::CanvasStandIn::GraphPasses, &drawn);
+    }
+    void TearDown() override
+    {
+        harness.drawOn(platform::CanvasStandIn::GraphPasses, nullptr);
+        MainPathFixture::TearDown();
+    }
+
+public:
+    platform::RecordingCanvas drawn;
 };
 
 }  // namespace korvel::testing

@@ -102,22 +102,9 @@ inline DrawnAxes drawnAxes(const platform::RecordingCanvas& c, const present::pl
     return a;
 }
 
-// The main window opened with the graph window's precision and the
-// evaluation window's accuracy off, the graph window's drawings recorded.
-class ReplacedInterval : public MainPathFixture {
-protected:
-    void SetUp() override
-    {
-        MainPathFixture::SetUp();
-        openWithEvaluationsOff();
-        harness.drawOn(platform::CanvasStandIn::GraphPasses, &drawn);
-    }
-    void TearDown() override
-    {
-        harness.drawOn(platform::CanvasStandIn::GraphPasses, nullptr);
-        MainPathFixture::TearDown();
-    }
-
+// The main window opened with the evaluations off, the graph window's
+// drawings recorded.
+class ReplacedInterval : public RecordedGraphFixture {
 public:
     using AppFixture::enterAsUser;
 
@@ -141,8 +128,6 @@ public:
         QApplication::sendEvent(e, &all);
         ASSERT_TRUE(typeAtFocus(text));
     }
-
-    platform::RecordingCanvas drawn;
 };
 
 }  // namespace korvel::testing::interval
