@@ -66,6 +66,26 @@ inline bool isNumber(std::string_view t)
 
 inline double valueOf(const std::string& t) { return std::strtod(t.c_str(), nullptr); }
 
+// A scale box's text that is no value: not blank, and not one number to its
+// end ("0.2z", "2,5", "1z", "abc"). Blanks after the number are no part of
+// it; before it only half-width ones are (a full-width one reads as 0).
+inline bool notOneNumber(std::string_view text)
+{
+    if (trim(text).empty()) return false;
+    size_t b = 0;
+    while (b < text.size() && text[b] == ' ') ++b;
+    std::string_view t = text.substr(b);
+    for (;;) {
+        if (t.ends_with(' ')) t.remove_suffix(1);
+        else if (t.ends_with("\xE3\x80\x80")) t.remove_suffix(3);
+        else break;
+    }
+    std::string upper(t);
+    for (char& c : upper)
+        if (c == 'e') c = 'E';
+    return !isNumber(upper);
+}
+
 inline int decimalsOf(std::string_view t)
 {
     const size_t p = t.rfind('.');
@@ -108,6 +128,63 @@ inline std::optional<std::string> lambdaText(std::string_view typed)
 
 // v brought to d decimals as the program rounds (below).
 inline double roundTo(double v, int d);
+// A value in whole ten-thousandths as written, and 10^p (below).
+inline std::optional<long long> tenThousandthsOf(const std::string& text);
+inline __int128 tenTo(int p);
+
+// A number text as written: its digits as a whole number and the places
+// after its point (an exponent moves the point). Nothing for a text that is
+// not one number, or digits beyond what 18 of them hold.
+struct Digits {
+    bool negative = false;
+    long long whole = 0;  // |value| * 10^places
+    int places = 0;
+};
+inline std::optional<Digits> digitsOf(std::string_view text)
+{
+    const std::string t = trim(text);
+    if (!isNumber(t)) return std::nullopt;
+    Digits d;
+    size_t i = 0;
+    if (t[i] == '+' || t[i] == '-') d.negative = t[i++] == '-';
+    int digits = 0;
+    bool point = false;
+    for (; i < t.size() && t[i] != 'E'; ++i) {
+        if (t[i] == '.') {
+            point = true;
+            continue;
+        }
+        if (++digits > 18) return std::nullopt;
+        d.whole = d.whole * 10 + (t[i] - '0');
+        if (point) ++d.places;
+    }
+    if (i < t.size()) {
+        const int e = std::atoi(t.c_str() + i + 1);
+        if (std::abs(e) > 18) return std::nullopt;
+        d.places -= e;
+    }
+    for (; d.places < 0; ++d.places) {
+        if (d.whole > 99999999999999999LL) return std::nullopt;
+        d.whole *= 10;
+    }
+    return d;
+}
+// |text| brought to d decimals by the program's rule, INT(v * 10^d + 0.501)
+// with 0.501 held in single precision, in whole units of d: computed from
+// the digits, so that it turns where the written value does, not where a
+// binary product of it lands.
+inline std::optional<long long> roundedUnits(std::string_view text, int d)
+{
+    const std::optional<Digits> g = digitsOf(text);
+    if (!g) return std::nullopt;
+    __int128 n = g->whole, den = 1;
+    for (int k = 0; k < d; ++k) n *= 10;
+    for (int k = 0; k < g->places; ++k) den *= 10;
+    const long long m = std::llround(std::ldexp(static_cast<double>(0.501f), 24));
+    const __int128 q = n / den, r = n % den;
+    const bool up = r * (__int128(1) << 24) >= __int128((1LL << 24) - m) * den;
+    return static_cast<long long>(q + (up ? 1 : 0));
+}
 
 // A number in d decimals, as the scale boxes show it.
 inline std::string fixed(double v, int d)
@@ -342,14 +419,39 @@ struct Model {
         return l;
     }
 
-    // Whether `divisions` intervals of v span less than a fifteenth of the
-    // largest value calculated on an axis (`top`), judged as written: a
-    // product a binary residue short of it is not less.
-    static bool spansTooLittle(double v, int divisions, double top)
+    // Whether `divisions` intervals of k units of d decimals span less than
+    // a fifteenth of the largest value of `pairs` on an axis, judged on the
+    // values as written: in whole ten-thousandths, where the pairs' texts
+    // have no more places (else within a binary residue of the product).
+    static bool spansTooLittle(long long k, int d, int divisions, int axis, const std::vector<Row>& pairs)
     {
-        return divisions > 0 && v * divisions * 15 < top - 1e-9 * std::max(1.0, std::fabs(top));
+        if (divisions <= 0 || pairs.empty()) return false;
+        bool exact = d >= 0 && d <= 4;
+        __int128 top = std::numeric_limits<long long>::min();
+        double topValue = -1e300;
+        for (const Row& r : pairs) {
+            const std::string& t = axis == 0 ? r.x : r.y;
+            topValue = std::max(topValue, valueOf(t));
+            if (const std::optional<long long> u = tenThousandthsOf(t)) top = std::max<__int128>(top, *u);
+            else exact = false;
+        }
+        if (exact) return __int128(15) * k * divisions * tenTo(4 - d) < top;
+        const double v = static_cast<double>(k) / std::pow(10.0, d);
+        return v * divisions * 15 < topValue - 1e-9 * std::max(1.0, std::fabs(topValue));
     }
-    bool spansTooLittle(double v, int divisions, int axis) const { return spansTooLittle(v, divisions, largest(axis)); }
+    bool spansTooLittle(long long k, int divisions, int axis) const
+    {
+        return spansTooLittle(k, decimals, divisions, axis, calculated);
+    }
+    // An interval's text as the lower limit judges it: its size in whole
+    // units of the decimals in use, rounded by the program's rule.
+    long long intervalUnits(const std::string& text) const
+    {
+        std::string t = trim(text);
+        if (!t.empty() && (t[0] == '-' || t[0] == '+')) t.erase(0, 1);
+        if (const std::optional<long long> u = roundedUnits(t, decimals)) return *u;
+        return std::llround(std::fabs(roundTo(std::fabs(valueOf(t)), decimals)) * std::pow(10.0, decimals));
+    }
 
     // The interval put in place of one too small for an axis: the least in
     // units of the decimals in use whose divisions span a fifteenth of the
@@ -359,15 +461,18 @@ struct Model {
         const double perUnit = std::pow(10.0, decimals);
         const double top = largest(axis), residue = 1e-9 * std::max(1.0, std::fabs(top));
         const double from = valueOf(trim(scales[axis == 0 ? XMin : YMin]));
-        double units = std::max(1.0, std::ceil(top / 15 / divisions * perUnit - 1e-9));
+        const double guess = top / 15 / divisions * perUnit;
+        long long units = guess > 1 && guess < 1e15 ? static_cast<long long>(std::ceil(guess)) : 1;
+        while (units > 1 && !spansTooLittle(units - 1, divisions, axis)) --units;
+        while (spansTooLittle(units, divisions, axis)) ++units;
         // The axis ends where the plot draws it from that minimum, at
         // min + n x interval brought to the decimals.
         for (double k = std::max(1.0, std::floor((top - from) / divisions * perUnit));; ++k)
             if (roundTo(from + k / perUnit * divisions, decimals) >= top - residue) {
-                units = std::max(units, k);
+                units = std::max(units, static_cast<long long>(k));
                 break;
             }
-        return units / perUnit;
+        return static_cast<double>(units) / perUnit;
     }
 
     // A value typed into a minimum or interval box and Enter: a refusal puts
@@ -384,19 +489,24 @@ struct Model {
         ScaleEnter r;
         double v = valueOf(trim(typed));
         if (isInterval(b)) v = std::fabs(v);
-        if (!passedBefore(b, typed) && (beyond(v, bound(axisOf(b))) || (isInterval(b) && v == 0))) {
+        // A text that is not one number is refused as a value out of range is.
+        std::string text = typed;
+        if (notOneNumber(typed) ||
+            (!passedBefore(b, typed) && (beyond(v, bound(axisOf(b))) || (isInterval(b) && v == 0)))) {
             r.refused = true;
             scales = accepted;
-            v = valueOf(trim(scales[static_cast<size_t>(b)]));
+            text = scales[static_cast<size_t>(b)];
+            v = valueOf(trim(text));
             if (isInterval(b)) v = std::fabs(v);
         }
         const double unit = std::pow(10.0, decimals);
-        v = std::round(v * unit) / unit;
-        if (isInterval(b) && spansTooLittle(v, divisions, axisOf(b))) {
+        v = isInterval(b) ? static_cast<double>(intervalUnits(text)) / unit : std::round(v * unit) / unit;
+        if (isInterval(b) && spansTooLittle(intervalUnits(text), divisions, axisOf(b))) {
             r.tooSmall = true;
             v = raisedInterval(axisOf(b), divisions);
         }
         scales[static_cast<size_t>(b)] = fixed(v, decimals);
+        leftTyped.erase(b);
         // The Enter stores and draws the other boxes too: an interval left
         // there is judged as its own Enter would judge it, from the minimum
         // this Enter leaves.
@@ -424,10 +534,11 @@ struct Model {
             const std::string t = trim(scales[static_cast<size_t>(b)]);
             if (t.empty()) continue;
             double v = valueOf(t);
-            if (isInterval(b) && v < 0) scales[static_cast<size_t>(b)] = t.substr(1);
+            const bool number = !notOneNumber(t);
+            if (isInterval(b) && number && v < 0) scales[static_cast<size_t>(b)] = t.substr(1);
             if (isInterval(b)) v = std::fabs(v);
             const bool before = passedBefore(b, t);
-            if (!before && (beyond(v, bound(axisOf(b))) || (isInterval(b) && v == 0))) {
+            if (!number || (!before && (beyond(v, bound(axisOf(b))) || (isInterval(b) && v == 0)))) {
                 refused = true;
                 refusedHere.insert(b);
                 scales = accepted;
@@ -457,14 +568,13 @@ struct Model {
     {
         if (!scaled) return 0;
         int raised = 0;
-        const double unit = std::pow(10.0, decimals);
         for (int b : {XStep, YStep}) {
             if (b == except) continue;
             std::string& t = scales[static_cast<size_t>(b)];
             const double v = valueOf(trim(t)), last = valueOf(trim(accepted[static_cast<size_t>(b)]));
             if (trim(t).empty() || !std::isfinite(v) || v == 0 || (v == last && !divisionsChanged)) continue;
-            const double r = std::fabs(std::round(v * unit) / unit);
-            if (spansTooLittle(r, divisions, axisOf(b))) {
+            if (notOneNumber(t)) continue;
+            if (spansTooLittle(intervalUnits(t), divisions, axisOf(b))) {
                 ++raised;
                 t = fixed(raisedInterval(axisOf(b), divisions), decimals);
             }
@@ -477,10 +587,34 @@ struct Model {
     {
         for (int b : {XMin, XStep, YMin, YStep}) {
             const std::string t = trim(scales[static_cast<size_t>(b)]), last = trim(accepted[static_cast<size_t>(b)]);
-            if (!last.empty() && valueOf(t) != valueOf(last)) return true;
+            if (!last.empty() && (notOneNumber(t) || valueOf(t) != valueOf(last))) return true;
         }
         return false;
     }
+
+    // What the user left in each minimum or interval box without Enter, as
+    // typed: while the box still shows it, differs from the value accepted
+    // and no command has taken it, the scale in force is the one accepted,
+    // and that is what every writer stores. A text the program writes into
+    // the box (another decimals' rewrite) is in force as it is shown.
+    std::map<int, std::string> leftTyped;
+    std::string inForce(int b) const
+    {
+        const std::string& t = scales[static_cast<size_t>(b)];
+        const std::string& last = accepted[static_cast<size_t>(b)];
+        const auto typed = leftTyped.find(b);
+        const bool pending = typed != leftTyped.end() && typed->second == t;
+        const bool left = !trim(last).empty() && (notOneNumber(t) || valueOf(trim(t)) != valueOf(trim(last)));
+        return pending && left ? last : t;
+    }
+    Scales scalesInForce() const
+    {
+        Scales s = scales;
+        for (int b : {XMin, XStep, YMin, YStep}) s[static_cast<size_t>(b)] = inForce(b);
+        return s;
+    }
+    // A command has taken every text left: none is pending.
+    void textsLeftTaken() { leftTyped.clear(); }
 
     // 更新, or a pick in the division list, after the scale check: the
     // texts left judged (above), then every box is shown in the decimals
@@ -541,6 +675,22 @@ struct Model {
     {
         titlePut(0, xTitle);
         titlePut(1, yTitle);
+    }
+
+    // The keys of a title typed into its box (no Enter among them): each
+    // stores the title as typed so far, which is the title in force for
+    // every reader and a change to save. A key the files cannot hold is
+    // refused, and so is every later key while the box holds it: what the
+    // keys before it typed stays in force. The box keeps all of it.
+    void titleTyped(int axis, const std::string& typed)
+    {
+        const std::string held = heldTitle(typed);
+        const std::optional<std::string> unheld = unheldIn(held);
+        const std::string stored = unheld ? held.substr(0, held.find(*unheld)) : held;
+        (axis == 0 ? xTitle : yTitle) = held;
+        if (stored.empty()) return;
+        titlePut(axis, stored);
+        changed = true;
     }
 
     // Enter in a title box: blanks around it go; an empty one is the default.
@@ -824,7 +974,7 @@ struct Model {
     void settingsStored()
     {
         if (file.kind == DataFile::Named)
-            stored[file.path] = {lambda,          titleInForce(0), titleInForce(1), decimals, ownScales, scales,
+            stored[file.path] = {lambda,          titleInForce(0), titleInForce(1), decimals, ownScales, scalesInForce(),
                                  typedScales && ownScales, calculated};
     }
 
@@ -837,7 +987,7 @@ struct Model {
         if (keptLinesWithX) filesWithX.insert(path);
         else filesWithX.erase(path);
         file = {DataFile::Named, path};
-        stored[path] = {lambda, titleInForce(0), titleInForce(1), decimals, ownScales, scales, typedScales && ownScales,
+        stored[path] = {lambda, titleInForce(0), titleInForce(1), decimals, ownScales, scalesInForce(), typedScales && ownScales,
                         calculated};
         storedAsOpened = stored[path];
         changed = false;

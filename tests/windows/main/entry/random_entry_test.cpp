@@ -415,7 +415,7 @@ std::string describe(const Act& a)
     case Act::ScaleLeave:
         return std::string("click the ") + kScaleNames[a.row] + " box" + at() + ", keys Ctrl+A " + inQuotes(a.text) +
                ", click the " + kScaleNames[a.to] + " box";
-    case Act::Lambda: return "click the λ box" + at() + ", keys Ctrl+A " + inQuotes(a.text) + " Enter";
+    case Act::Lambda: return "click the λ box" + at() + ", keys Ctrl+A " + inQuotes(a.text) + " Enter" + z();
     case Act::Title:
         return std::string("click the ") + (a.row == 0 ? "X" : "Y") + " title box" + at() + ", keys Ctrl+A " +
                inQuotes(a.text) + (a.to == 0 ? "" : " Enter");
@@ -1106,14 +1106,28 @@ private:
         QWidget* c = widget(name);
         clickAt(c, QPoint((c->width() - 1) * a.px / 100, (c->height() - 1) * a.py / 100));
     }
-    // Keys typed over the whole text of the box with the focus.
-    void typeOver(const std::string& text, bool enter)
+    // Keys typed over the whole text of the box with the focus. A box shown
+    // by a key takes the keys after it, as it does the user's: a key that
+    // shows one with keys left to type is a disagreement, unless the act
+    // types a refused character on purpose (`answering`: the user answers
+    // each box and types on where the focus went back).
+    void typeOver(const std::string& text, bool enter, bool answering = false)
     {
         typeKey(kSelectAll);
+        const QString keys = QString::fromStdString(text);
+        const auto typedPast = [&](size_t before, const QString& left) {
+            const auto& shown = platform::dialogScript().shown;
+            if (answering || shown.size() <= before || left.isEmpty() || !typedPast_.empty()) return;
+            typedPast_ = "a key showed 「" + firstLine(shown.back().text) + "」 with the keys 「" + left.toStdString() +
+                         "」 still to type, which would go to that box";
+        };
         // One key a character, the characters beyond ASCII (µ, é, ｸ) too.
-        for (const QChar ch : QString::fromStdString(text)) {
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            const QChar ch = keys[i];
+            const size_t before = platform::dialogScript().shown.size();
             if (ch.unicode() < 0x80) typeKey(char(ch.unicode()));
             else key(int(ch.toUpper().unicode()), Qt::NoModifier, QString(ch));
+            typedPast(before, keys.mid(i + 1) + (enter ? "⏎" : ""));
         }
         if (enter) typeKey(kEnter);
     }
@@ -1198,7 +1212,7 @@ private:
             // is drawn with them, and only that redraw goes on.
             const std::optional<SideRecord> side =
                 current_.file.empty() ? std::nullopt : readSideRecord(sidePathOf(dataPath(current_.file)));
-            openedOwnScales_ = !sideField(side, kSideXMin).empty();
+            openedOwnScales_ = !sideField(side, kSideXMin).empty() && storedScaleReadable(side, current_.file);
             // A stored interval whose divisions span less than a fifteenth of
             // the pairs the file gives is no scale of theirs: they get the
             // automatic one.
@@ -1247,6 +1261,7 @@ private:
         shown_.clear();
         offerAsked_ = saveDialog_ = openDialog_ = graphSideOpened_ = openedOwnScales_ = false;
         unexpected_.clear();
+        typedPast_.clear();
         graphFailure_.clear();
         graphDrawn_.clearRecord();
         evalRejected_ = false;
@@ -1504,6 +1519,7 @@ private:
             } else {
                 typeOver(a.text, false);
                 m.scales[static_cast<size_t>(a.row)] = a.text;
+                m.leftTyped[a.row] = a.text;
                 clickIn(kScaleBoxes[a.to], a);
                 // Accepted, the value left in its box is the user's scale.
                 if (m.scalesLeft()) expectBox(kScaleRefusal);
@@ -1528,21 +1544,42 @@ private:
                     t = entry_model::fixed(entry_model::roundTo(entry_model::isInterval(b) ? 0.5 : 0, m.decimals),
                                            m.decimals);
             }
-            typeOver(a.text, true);
-            m.tidy();
-            m.headingsFollowTitles();
             const std::string lambdaBefore = m.lambda;
             const bool changedBefore = m.changed;
+            // The Z key held from a look of the calculation on stops it.
+            const bool stopped = withZ(a, [&] { typeOver(a.text, true); });
+            m.tidy();
+            m.headingsFollowTitles();
             if (m.lambdaEntered(a.text)) expectBox("BAD DATA", kBadLambdaText);
-            // The recalculation stores and draws the scale boxes: an interval
-            // left there is judged first, and what is left put in force.
+            // The recalculation stores and draws the scale boxes: a text left
+            // there is judged first and what is left put in force, with the
+            // λ still in force, whatever then comes of the new one.
             for (int i = 0, raised = m.limitLeft(divisions(), false); i < raised; ++i) expectBox(kScaleRefusal);
-            const bool leftPutInForce = m.leftInBoxes();
+            const bool leftPutInForce = m.scaled && m.leftInBoxes();
+            if (leftPutInForce) {
+                m.redrawn();
+                m.accepted = m.scales;
+            }
+            m.textsLeftTaken();
             m.focus = Focus::Unknown;
+            // No calculation made (none listed, too few pairs, no spread, or
+            // stopped): the box, the settings and the side file keep the λ of
+            // the results in force, and the change count what it was but for
+            // the scale put in force.
+            const auto uncalculated = [&] {
+                m.lambda = lambdaBefore;
+                m.changed = changedBefore || leftPutInForce;
+                sheetMayRefuse_ = uncalculatedSince_ = true;
+            };
             // Lambda's Enter recalculates the complete pairs and changes no
             // row; with too few to calculate it says so and changes nothing.
             if (Model probe = m; probe.completeRows().size() >= 2) {
                 probe.rows = probe.completeRows();
+                if (probe.calculable() && stopped) {
+                    uncalculated();
+                    expectBox("cansel", kCalcCancelledText);
+                    return true;
+                }
                 if (probe.calculable()) {
                     m.calculated = probe.rows;
                     calculated_ = decimalsFromData_ = true;
@@ -1550,15 +1587,12 @@ private:
                     return true;
                 }
             }
+            uncalculated();
             // An empty list has no data at all, which it says as 計算 does.
-            sheetMayRefuse_ = uncalculatedSince_ = true;
             if (m.rows.empty()) {
                 expectBox("NO DATA", kNoDataText);
                 return true;
             }
-            // Pairs that make no calculation leave the λ of the results in force.
-            m.lambda = lambdaBefore;
-            m.changed = changedBefore || leftPutInForce;
             expectBox("BAD DATA", m.completeRows().size() < 2 ? kTooFewPairsText : kNoSpreadText);
             return true;
         }
@@ -1566,48 +1600,38 @@ private:
             if (!w_->control(kTitleBoxes[a.row]).enabled()) return false;
             expectedBoxes_ = 0;
             arriveInSettings(kTitleBoxes[a.row], a);
+            const std::optional<std::string> unheld = Model::unheldIn(a.text);
+            // A character the files cannot hold is typed on purpose: the user
+            // answers its box and types on.
+            typeOver(a.text, a.to != 0, unheld.has_value());
+            // Each character the files cannot hold is told as it is typed.
+            if (unheld) {
+                for (size_t at = 0; (at = a.text.find(*unheld, at)) != std::string::npos; at += unheld->size())
+                    expectBox("BAD DATA", unheldText(*unheld));
+                titleRefusedOnce_ = true;
+            }
+            // Each key stores the title typed so far, in force for every
+            // reader and a change to save; it judges nothing, whatever a
+            // scale box holds. Nothing typed over the text selected: it stays.
+            if (!a.text.empty()) m.titleTyped(a.row, a.text);
+            m.focus = Focus::Unknown;
             if (a.to == 0) {
-                // Typed and left in its box: the title as typed, the keys still
-                // going there; without Enter it is no change to offer to save.
-                typeOver(a.text, false);
-                // Each key stores the scale boxes: an interval left there is
-                // judged at the first.
-                if (!a.text.empty())
-                    for (int i = 0, raised = m.limitLeft(divisions(), false); i < raised; ++i)
-                        expectBox(kScaleRefusal);
-                // Each character the files cannot hold is told as it is typed.
-                if (const std::optional<std::string> unheld = Model::unheldIn(a.text)) {
-                    for (size_t at = 0; (at = a.text.find(*unheld, at)) != std::string::npos; at += unheld->size())
-                        expectBox("BAD DATA", unheldText(*unheld));
-                    titleRefusedOnce_ = true;
-                }
-                m.focus = Focus::Unknown;
-                // Nothing typed over the text selected: it stays, and nothing is written.
-                if (a.text.empty()) return true;
-                // No commit: the title in force stays the one before it,
-                // while the files can hold the box's text it is that text.
-                (a.row == 0 ? m.xTitle : m.yTitle) = a.text;
                 // Each key writes the title into the data set's side file,
                 // which OPEN of the same file then shows.
+                if (!a.text.empty()) m.settingsStored();
+                return true;
+            }
+            // Enter takes nothing of a refused text, and tells it once more.
+            if (unheld) {
+                expectBox("BAD DATA", unheldText(*unheld));
+                m.titleEntered(a.row, a.text);
                 m.settingsStored();
                 return true;
             }
-            typeOver(a.text, true);
-            // Each key stores the scale boxes, the Enter among them: an
-            // interval left there is judged at the first.
+            // Enter takes a scale text left without Enter, judged as its own
+            // Enter judges it: the range check, then an interval's lower limit.
+            if (m.scaled && m.scalesLeft()) expectBox(kScaleRefusal);
             for (int i = 0, raised = m.limitLeft(divisions(), false); i < raised; ++i) expectBox(kScaleRefusal);
-            // Each character the files cannot hold is told as it is typed,
-            // and once more at Enter, which takes nothing.
-            if (const std::optional<std::string> unheld = Model::unheldIn(a.text)) {
-                const std::string said = unheldText(*unheld);
-                for (size_t at = 0; (at = a.text.find(*unheld, at)) != std::string::npos; at += unheld->size())
-                    expectBox("BAD DATA", said);
-                expectBox("BAD DATA", said);
-                m.titleEntered(a.row, a.text);
-                titleRefusedOnce_ = true;
-                m.focus = Focus::Unknown;
-                return true;
-            }
             m.tidy();
             m.titleEntered(a.row, a.text);
             m.headingsFollowTitles();
@@ -1617,6 +1641,7 @@ private:
                 m.redrawn();
                 m.accepted = m.scales;
             }
+            m.textsLeftTaken();
             m.focus = Focus::Unknown;
             // The focus goes on to the Y title, or to the X minimum, which checks the scales.
             if (a.row == 1 && m.scaled && m.scalesLeft()) expectBox(kScaleRefusal);
@@ -3304,6 +3329,7 @@ private:
         if (!graphFailure_.empty()) return failKind_ + ": " + graphFailure_;
         if (stuck_) return {};
         if (!unexpected_.empty()) return "question: an unexpected question: " + unexpected_;
+        if (!typedPast_.empty()) return "keys: " + typedPast_;
         // Left out as graph-setting-paste-offer: a scale accepted in the graph
         // window is a change OPEN offers to save, and a paste does not.
         const bool pasteOfferLeftOut = pasteOffer_ && !offerAsked_ && leave.has("graph-setting-paste-offer");
@@ -3366,6 +3392,15 @@ private:
         }
         if (std::string b = settingsDiffer(s, scalesHeld); !b.empty()) return b;
         if (std::string t = titlesReadDiffer(a, setting || a.kind == Act::Title); !t.empty()) return t;
+        // The λ in force is what every writer stores, at once: never a text
+        // in its box that no calculation was made with.
+        if (a.kind == Act::Lambda && m.file.kind == entry_model::DataFile::Named && m.stored.count(m.file.path))
+            if (const std::optional<SideRecord> f = readSideRecord(sidePathOf(m.file.path))) {
+                const std::string got = sideField(f, kSideLambda), want = entry_model::trim(m.lambda);
+                if (got != want && !(want.empty() && got == "1.00"))
+                    return "side file: " + baseName(sidePathOf(m.file.path)) + " holds λ " + inQuotes(got) +
+                           " after " + describe(a) + ", the λ in force " + inQuotes(want);
+            }
         // Nothing a writer stores was left unjudged: every interval the side
         // file holds passes the lower limit for the pairs calculated.
         const bool graphs = a.kind == Act::Graph || a.kind == Act::Evaluate || a.kind == Act::Reject ||
@@ -3912,10 +3947,9 @@ private:
     // it): empty when every one passes the lower limit, else what fails.
     static std::string storedIntervalsHold(const std::optional<SideRecord>& side, const std::vector<Row>& pairs)
     {
-        std::array<double, 2> top{-1e300, -1e300};
+        std::vector<Row> complete;
         for (const Row& r : pairs)
-            if (r.complete())
-                top = {std::max(top[0], entry_model::valueOf(r.x)), std::max(top[1], entry_model::valueOf(r.y))};
+            if (r.complete()) complete.push_back(r);
         const std::string dt = entry_model::trim(sideField(side, kSideDecimals));
         const int d = dt.size() == 1 && dt[0] >= '0' && dt[0] <= '4' ? dt[0] - '0' : entry_model::dataDecimals(pairs);
         const std::string nt = entry_model::trim(sideField(side, kSideDivisions));
@@ -3923,13 +3957,37 @@ private:
         for (const auto& [field, axis] : {std::pair{kSideXStep, 0}, std::pair{kSideYStep, 1}}) {
             const std::string t = entry_model::trim(sideField(side, field));
             if (t.empty() || !entry_model::isNumber(t)) continue;
-            double v = std::fabs(entry_model::roundTo(entry_model::valueOf(t), d));
-            if (v == 0) v = d == 0 ? 1.0 : 0.1;
-            if (Model::spansTooLittle(v, n, top[size_t(axis)]))
+            // A stored interval that shows as 0 is none (OPEN takes the automatic scale).
+            const long long units = entry_model::roundedUnits(t, d).value_or(0);
+            if (units == 0) continue;
+            if (Model::spansTooLittle(units, d, n, axis, complete))
                 return std::string(axis == 0 ? "X" : "Y") + " interval " + inQuotes(t) + " in " + std::to_string(n) +
                        " divisions";
         }
         return {};
+    }
+
+    // Whether OPEN reads the main window's scale a side file stores as one:
+    // a minimum no box could take (not one number), or an interval its Enter
+    // would refuse (none, 0, not one number, below 0, beyond any bound) or
+    // that shows as 0 in the decimals stored, is read as none stored.
+    bool storedScaleReadable(const std::optional<SideRecord>& side, const std::string& file) const
+    {
+        const std::string dt = entry_model::trim(sideField(side, kSideDecimals));
+        const auto rows = model_.files.find(dataPath(file));
+        const int d = dt.size() == 1 && dt[0] >= '0' && dt[0] <= '4'
+                          ? dt[0] - '0'
+                          : (rows == model_.files.end() ? 0 : entry_model::dataDecimals(rows->second));
+        for (const auto& [minField, stepField] : {std::pair{kSideXMin, kSideXStep}, std::pair{kSideYMin, kSideYStep}}) {
+            const std::string min = sideField(side, minField), step = sideField(side, stepField);
+            if (entry_model::notOneNumber(min)) return false;
+            if (step.empty() || entry_model::notOneNumber(step)) return false;
+            const double v = entry_model::valueOf(step);
+            // Far beyond what any data a box takes can widen a bound to.
+            if (!(v > 0) || v >= 5 * 999999.0 * 5) return false;
+            if (entry_model::roundedUnits(step, d).value_or(0) == 0) return false;
+        }
+        return true;
     }
 
     // After SAVE or OPEN, the data set's side file holds the settings shown:
@@ -3993,6 +4051,7 @@ private:
     bool openedOwnScales_ = false;  // the file opened stores scales of its own
     size_t mainBoxesFirst_ = 0;     // boxes GRAPH showed over the main window before its window opened
     std::string unexpected_, savedTo_;
+    std::string typedPast_;  // keys typed after a box one of them showed
     std::string graphFailure_;            // the first disagreement in the graph window or those over it
     std::string failKind_ = "graph";      // where it came: the graph or evaluation window, the rejection's file
     std::vector<std::string> graphLog_;  // the boxes it showed
