@@ -207,6 +207,10 @@ struct Act {
         Print,
         Update,     // 更新
         Divisions,  // the division list clicked, then Down (row 1) or Up (row -1)
+        // The data set's side file edited by hand outside the program: its
+        // field `row` (counted from 1) made `text`, the record written back
+        // in its own format (each field quoted, CR LF)
+        EditSide,
     } kind;
     std::string text;             // the keys, or the clipboard of a paste
     int row = -1;                 // the row clicked
@@ -422,6 +426,8 @@ std::string describe(const Act& a)
     case Act::Decimals: return "click the decimals button " + std::to_string(a.row);
     case Act::Update: return "click 更新";
     case Act::Divisions: return std::string("click the division list, ") + (a.row > 0 ? "Down" : "Up");
+    case Act::EditSide:
+        return "edit the side file by hand: field " + std::to_string(a.row) + " made " + inQuotes(a.text);
     case Act::Print:
         return a.row == 0 ? std::string("click 計算結果の印刷, ") + answerText(a.answer) : std::string("click データの印刷");
     case Act::Graph:
@@ -568,7 +574,12 @@ std::string describe(const Act& a)
 //                         the λ entered: 「(λ= 1000.00 )」 beside the line of λ 1 (the scatter plot's lines)
 //   (eval-untyped-refusal, eval-accepted-refused, eval-restore, eval-typed-rewritten, eval-reach and
 //   eval-means-reach are the graph window's names for the evaluation window's boxes)
-constexpr const char* kKnownFaults = "";
+//   title-refusal-unsaid  a title box whose text OPEN put there after a refused text keeps that
+//                         text's count of refused characters: typed over with a first key that
+//                         leaves the text as it was ("R" over "R"), the characters the files cannot
+//                         hold after it are told only once there are more of them (no box at the é
+//                         of "Résumé" typed over "R", only at Enter)
+constexpr const char* kKnownFaults = "title-refusal-unsaid";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -950,6 +961,47 @@ std::string sideField(const std::optional<SideRecord>& r, SideField k)
 }
 std::string sidePathOf(const std::string& dataPath) { return dataPath.substr(0, dataPath.rfind('.')) + ".VSC"; }
 
+// A side file's last record with its field `field` (from 1) made `text`,
+// written back as a hand-editing user's tool writes it: every field in
+// double quotes, the record ended by CR LF. The bytes of the other fields
+// stay as they were (the code page's trail bytes are never a quote or a
+// comma). False when the file holds no record.
+bool editSide(const std::string& path, size_t field, const std::string& text)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in || field < 1 || field > kSideFields) return false;
+    const std::string raw((std::istreambuf_iterator<char>(in)), {});
+    in.close();
+    std::vector<std::string> last;
+    std::stringstream lines(raw);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::vector<std::string> f;
+        for (size_t i = 0; i < line.size() && line[i] == '"';) {
+            std::string v;
+            for (++i; i < line.size(); ++i) {
+                if (line[i] == '"' && i + 1 < line.size() && line[i + 1] == '"') v += line[++i];
+                else if (line[i] == '"') break;
+                else v += line[i];
+            }
+            f.push_back(v);
+            i += 1;
+            if (i < line.size() && line[i] == ',') ++i;
+        }
+        if (f.size() == kSideFields) last = f;
+    }
+    if (last.empty()) return false;
+    last[field - 1] = text;
+    std::string out;
+    for (size_t i = 0; i < last.size(); ++i) {
+        std::string q;
+        for (const char c : last[i]) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+        out += (i ? "," : "") + ("\"" + q + "\"");
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << out << "\r\n";
+    return true;
+}
+
 std::string pairsText(const std::vector<Row>& rows)
 {
     std::string o;
@@ -1262,6 +1314,7 @@ private:
         offerAsked_ = saveDialog_ = openDialog_ = graphSideOpened_ = openedOwnScales_ = false;
         unexpected_.clear();
         typedPast_.clear();
+        lambdaPutBack_ = false;
         graphFailure_.clear();
         graphDrawn_.clearRecord();
         evalRejected_ = false;
@@ -1567,6 +1620,8 @@ private:
             // the results in force, and the change count what it was but for
             // the scale put in force.
             const auto uncalculated = [&] {
+                // The side file too: a scale put in force was stored before.
+                lambdaPutBack_ = !leftPutInForce;
                 m.lambda = lambdaBefore;
                 m.changed = changedBefore || leftPutInForce;
                 sheetMayRefuse_ = uncalculatedSince_ = true;
@@ -1601,11 +1656,19 @@ private:
             expectedBoxes_ = 0;
             arriveInSettings(kTitleBoxes[a.row], a);
             const std::optional<std::string> unheld = Model::unheldIn(a.text);
+            // Left out: a first key that leaves the box's text as it was (the
+            // program's, put there by OPEN after a refused text) tells none of
+            // the characters refused after it until there are more of them
+            // than in the text refused before.
+            const std::string before = w_->text(kTitleBoxes[a.row]);
+            const bool unsaid = unheld && LeaveOut::fromEnvironment().has("title-refusal-unsaid") && !before.empty() &&
+                                a.text.starts_with(before) && before.size() == 1;
             // A character the files cannot hold is typed on purpose: the user
             // answers its box and types on.
             typeOver(a.text, a.to != 0, unheld.has_value());
+            if (unsaid) expectedBoxes_ = -1;
             // Each character the files cannot hold is told as it is typed.
-            if (unheld) {
+            if (unheld && !unsaid) {
                 for (size_t at = 0; (at = a.text.find(*unheld, at)) != std::string::npos; at += unheld->size())
                     expectBox("BAD DATA", unheldText(*unheld));
                 titleRefusedOnce_ = true;
@@ -1623,6 +1686,7 @@ private:
             }
             // Enter takes nothing of a refused text, and tells it once more.
             if (unheld) {
+                if (unsaid) titleRefusedOnce_ = true;
                 expectBox("BAD DATA", unheldText(*unheld));
                 m.titleEntered(a.row, a.text);
                 m.settingsStored();
@@ -1711,6 +1775,15 @@ private:
             m.tidy();
             m.headingsFollowTitles();
             m.focus = Focus::Unknown;
+            return true;
+        }
+        case Act::EditSide: {
+            if (m.file.kind != entry_model::DataFile::Named) return false;
+            expectedBoxes_ = 0;
+            if (!editSide(sidePathOf(m.file.path), size_t(a.row), a.text)) return false;
+            // A scale edited by hand is the user's, whatever it holds.
+            if (const auto st = m.stored.find(m.file.path); st != m.stored.end() && a.row >= int(kSideXMin) && a.row <= int(kSideYStep))
+                st->second.typedScales = true;
             return true;
         }
         case Act::Print: {
@@ -3382,7 +3455,7 @@ private:
         const bool setting = a.kind == Act::Lambda || a.kind == Act::Decimals || a.kind == Act::ScaleEnter ||
                              (a.kind == Act::Title && a.to != 0) || a.kind == Act::Update ||
                              a.kind == Act::Divisions;
-        if (setting && !step.skipped) model_.settingsStored();
+        if (setting && !step.skipped && !lambdaPutBack_) model_.settingsStored();
         if (decimalsFromData_) model_.decimals = s.decimals;
         // Left out: a refused title committed later, cut short, by another
         // act (the headings, the boxes and the side file show it).
@@ -4052,6 +4125,7 @@ private:
     size_t mainBoxesFirst_ = 0;     // boxes GRAPH showed over the main window before its window opened
     std::string unexpected_, savedTo_;
     std::string typedPast_;  // keys typed after a box one of them showed
+    bool lambdaPutBack_ = false;  // λ's Enter made no calculation and left the side file as it was
     std::string graphFailure_;            // the first disagreement in the graph window or those over it
     std::string failKind_ = "graph";      // where it came: the graph or evaluation window, the rejection's file
     std::vector<std::string> graphLog_;  // the boxes it showed
@@ -4120,6 +4194,7 @@ public:
         follow_.seed(seed ^ 0x5DEECE66DULL);
         small_.seed(seed ^ 0x15015015015ULL);
         calculated_.seed(seed ^ 0xca1c0ca1c0ca1ULL);
+        handEdits_.seed(seed ^ 0xed17ed17ed17ULL);
     }
 
     // The next act, chosen to fit what the model shows; nothing once the
@@ -4153,7 +4228,10 @@ private:
         OnEmptied,
         PlainGraph,
         RefusedOnCommitted,
-        NewDataNo
+        NewDataNo,
+        TitleAfterLeft,
+        LambdaStopped,
+        OpenEdited
     };
     bool followChance(double p) { return std::uniform_real_distribution<double>(0, 1)(follow_) < p; }
     void followedBy(const Act& a, const Model& m)
@@ -4202,6 +4280,84 @@ private:
             then_ = Then::RefusedOnCommitted;
             committedAxis_ = a.row;
         }
+        // A scale text left without Enter, then a title typed key by key
+        // (which judges nothing of it; its Enter takes it), or λ's Enter
+        // stopped with the Z key (which takes it first).
+        if (a.kind == Act::ScaleLeave && then_ == Then::Nothing && !leave_.has("title") && handChance(0.35))
+            then_ = Then::TitleAfterLeft;
+        if (a.kind == Act::ScaleLeave && then_ == Then::Nothing && !leave_.has("lambda") && handChance(0.2))
+            then_ = Then::LambdaStopped;
+    }
+    // ---- side files edited by hand, titles after a scale text left, λ
+    // stopped, and scale texts that are not one number ----
+    // Drawn from a stream of their own, so that a sequence that has none of
+    // them is the one its seed gives without them.
+    std::mt19937_64 handEdits_;
+    bool handChance(double p) { return std::uniform_real_distribution<double>(0, 1)(handEdits_) < p; }
+    template <class T>
+    const T& handPick(const std::vector<T>& v)
+    {
+        return v[std::uniform_int_distribution<size_t>(0, v.size() - 1)(handEdits_)];
+    }
+    // The Z key from a look of λ's calculation on, now and then.
+    void stopNowAndThen(Act& a)
+    {
+        if (handChance(0.15)) a.cancelAt = handChance(0.5) ? 1 : std::uniform_int_distribution<int>(2, 40)(handEdits_);
+    }
+    std::optional<Act> handEdited(Then then, const Model& m)
+    {
+        const bool named = m.file.kind == entry_model::DataFile::Named;
+        if (then == Then::TitleAfterLeft) {
+            Act t = make(Act::Title, handPick<std::string>({"Glucose", "Résumé", "Na é K", "Na ü", "", "Method B"}),
+                         handChance(0.5) ? 1 : 0);
+            if (handChance(0.5)) t.to = 0;
+            return t;
+        }
+        if (then == Then::LambdaStopped) {
+            Act l = make(Act::Lambda, handPick<std::string>({"2", "0.5", "1.5"}));
+            l.cancelAt = handChance(0.5) ? 1 : std::uniform_int_distribution<int>(2, 40)(handEdits_);
+            return l;
+        }
+        if (then == Then::OpenEdited && named) {
+            Act open = make(Act::Open);
+            open.file = baseName(m.file.path);
+            open.offer = handChance(0.7) ? Answer::No : Answer::Yes;
+            return open;
+        }
+        // A scale text left without Enter (an interval too small, a value far
+        // beyond its bounds, one that passes, a text not one number), then a
+        // title typed key by key or λ's Enter stopped with the Z key.
+        if (then == Then::Nothing && m.scaled && handChance(0.08)) {
+            const int b = handPick<int>({entry_model::XStep, entry_model::YStep, entry_model::XMin, entry_model::YMin});
+            const double now = std::fabs(entry_model::valueOf(entry_model::trim(m.scales[size_t(b)])));
+            std::string text = handPick<std::string>({"99999999", "0.2z", "2,5",
+                                                      entry_model::fixed(now > 0 ? 2 * now : 1, m.decimals)});
+            if (entry_model::isInterval(b) && handChance(0.5))
+                if (std::optional<std::string> t = tooSmallInterval(m, b)) text = *t;
+            Act a = make(Act::ScaleLeave, text, b);
+            a.to = b == entry_model::XMin ? entry_model::YMin : entry_model::XMin;
+            then_ = !leave_.has("lambda") && handChance(0.3) ? Then::LambdaStopped : Then::TitleAfterLeft;
+            return a;
+        }
+        // A side file of the data set's edited by hand, then OPEN of its data
+        // file: a main-window scale no box would take reads as none stored.
+        // (A file that stores scales of its own: the checks of the side file
+        // hold one without them to fields the program left empty. And no
+        // change to save: what the answer No to the offer would put back of
+        // a file edited meanwhile is no act of the user's in the program.)
+        if (then == Then::Nothing && named && !m.changed && m.stored.count(m.file.path) &&
+            m.stored.at(m.file.path).ownScales && !leave_.has("open") &&
+            !leave_.has("hand-edit") && handChance(0.3)) {
+            const int field = handPick<int>({kSideXMin, kSideXStep, kSideYMin, kSideYStep, kSideXStep, kSideYStep});
+            const bool interval = field == kSideXStep || field == kSideYStep;
+            const std::string text =
+                interval ? handPick<std::string>({"0", "", "abc", "0.2z", "0,3", "-2.0", "0.00001", "99999999", "1E15",
+                                                  "2", " 5.0 "})
+                         : handPick<std::string>({"abc", "1z", "2,5", "", "0", "-1"});
+            then_ = Then::OpenEdited;
+            return make(Act::EditSide, text, field);
+        }
+        return std::nullopt;
     }
     // A page of the pairs the evaluation window's rejection kept, however
     // the window was left, then other decimals or a refused scale and GRAPH:
@@ -4268,6 +4424,8 @@ private:
             return a;
         }
         if (then == Then::OnEmptied && m.scaled) {
+            // λ's Enter on the emptied list: there are no data, and nothing changes.
+            if (!leave_.has("lambda") && handChance(0.2)) return make(Act::Lambda, handPick<std::string>({"2", "0.5"}));
             const int k = std::uniform_int_distribution<int>(0, 9)(calculated_);
             if (k < 4 && named && !leave_.has("graph")) return graphAct(m);
             if (k < 6) return make(Act::Divisions, {}, calculatedChance(0.5) ? 1 : -1);
@@ -4351,6 +4509,7 @@ private:
         }
         if (then == Then::Graph && !leave_.has("graph") && m.file.kind == entry_model::DataFile::Named && m.scaled)
             return graphAct(m, !leave_.has("evaluation") && followChance(0.5) ? Act::Evaluate : Act::Graph);
+        if (std::optional<Act> h = handEdited(then, m)) return h;
         // A pair far from the others, typed into the X box and the Y box.
         const bool typingPairs = m.focus == Focus::X && m.mode == Mode::Pair && m.sel < 0;
         if (!typingPairs || m.completeRows().empty() || !followChance(0.04)) return std::nullopt;
@@ -4676,6 +4835,8 @@ private:
             a.text = scaleText(m, a.row);
             if (entry_model::isInterval(a.row) && smallChance(0.3))
                 if (std::optional<std::string> t = tooSmallInterval(m, a.row)) a.text = *t;
+            // Now and then a text that is not one number to its end.
+            if (handChance(0.08)) a.text = handPick<std::string>({"0.2z", "2,5", "1z", "abc"});
             do a.to = pick<int>({entry_model::XMin, entry_model::XStep, entry_model::YMin, entry_model::YStep});
             while (a.to == a.row);
             return a;
@@ -4684,6 +4845,7 @@ private:
             a.kind = Act::Lambda;
             a.text = pick<std::string>({"2", "0.5", "1.5", "3.25", "1000", " 2 ", "0", "-1", "1001", "abc",
                                         "12345.6789", "2", "0.25"});
+            stopNowAndThen(a);
             // Left out: lambda's Enter on rows it cannot calculate all of.
             if (leave_.has("lambda-incomplete") && !m.calculable()) return make(Act::Deselect);
             return a;
@@ -5090,6 +5252,12 @@ Act openFile(const char* name)
     a.file = name;
     return a;
 }
+Act openOffering(const char* name, Answer offer)
+{
+    Act a = openFile(name);
+    a.offer = offer;
+    return a;
+}
 Act scaleTyped(int box, const char* text)
 {
     Act a = make(Act::ScaleEnter, text, box);
@@ -5255,6 +5423,12 @@ std::vector<FaultCase> faultCases()
          {openFile("SMALL.CSV"), make(Act::DoubleClickRow, {}, 0), make(Act::DoubleClickRow, {}, 0),
           make(Act::DoubleClickRow, {}, 0), scaleTyped(entry_model::XStep, "0.22"), lambdaTyped("1000"),
           graphWith({})}},
+        // "Résumé" refused in the Y title box, stored as "R" by the save the
+        // offer makes, which OPEN puts into the box: "Résumé" typed over it
+        // again is told at each é.
+        {"title-refusal-unsaid",
+         {openFile("ENZYME.CSV"), make(Act::Title, "Résumé", 1), openOffering("ENZYME.CSV", Answer::Yes),
+          make(Act::Title, "Résumé", 1)}},
         {"emptied-restore",
          {make(Act::ClickX), make(Act::Keys, "5\n156.85\n88.8\n38.21\n"), make(Act::Calculate),
           make(Act::DoubleClickRow, {}, 0), make(Act::DoubleClickRow, {}, 0),
@@ -5538,6 +5712,81 @@ TEST(RandomEntrySequences, OnAListEmptiedSinceTheCalculationItsScaleIsTakenWhole
         acts.insert(acts.end(), {graphWith({}), decimalsAt(3)});
         const Outcome o = playFresh(acts, false);
         EXPECT_TRUE(o.failure.empty()) << describe(set.front()) << ": " << o.failure;
+    }
+}
+
+Act sideEdited(int field, const char* text) { return make(Act::EditSide, text, field); }
+
+// A side file edited by hand, then OPEN of its data file: a main-window
+// interval no Enter would take (0, none, letters, not one number to its
+// end, below 0, beyond any bound, 0 in the decimals stored) or a minimum no
+// box could take reads as no scale stored, and the file opens on the
+// automatic scale without a word; one written back as it stood is read.
+TEST(RandomEntrySequences, OpenReadsAStoredScaleNoBoxWouldTakeAsNoneStored)
+{
+    struct Edit {
+        int field;
+        const char* text;
+    };
+    const Edit edits[] = {
+        {kSideXStep, "5.0"}, {kSideXStep, "0"},    {kSideXStep, ""},    {kSideXStep, "abc"},     {kSideXStep, "0.2z"},
+        {kSideXStep, "0,3"}, {kSideXStep, "-2.0"}, {kSideXStep, "0.04"}, {kSideXStep, "99999999"},
+        {kSideYStep, "0"},   {kSideYStep, "1z"},   {kSideYStep, "-5"},   {kSideYStep, "1E15"},   {kSideYStep, " "},
+        {kSideXMin, "abc"},  {kSideXMin, "1z"},    {kSideYMin, "2,5"},   {kSideYMin, "x"},
+    };
+    for (const Edit& e : edits) {
+        const Outcome o = playFresh({openFile("PLAIN.CSV"), scaleTyped(entry_model::XStep, "5.0"), savedAs("PLAIN.CSV"),
+                                     sideEdited(e.field, e.text), openFile("PLAIN.CSV")},
+                                    e.field % 2 == 0, false);
+        EXPECT_TRUE(o.failure.empty()) << "field " << e.field << " " << inQuotes(e.text) << ": " << o.failure;
+    }
+}
+
+// Titles typed key by key after a scale text left without Enter (an
+// interval too small, a value beyond its bounds, one that passes, a text
+// that is not one number), with Enter or left, among them titles the files
+// cannot hold: no key judges the scale, Enter takes it, and the writers
+// store the scale in force meanwhile.
+TEST(RandomEntrySequences, ATitlesKeysJudgeNoScaleTextLeftAndItsEnterTakesIt)
+{
+    const struct {
+        int box;
+        const char* text;
+    } left[] = {{entry_model::XStep, "0.1"}, {entry_model::YStep, "0.1"}, {entry_model::XMin, "99999999"},
+                {entry_model::XStep, "2.0"}, {entry_model::YMin, "0.2z"},  {entry_model::XStep, "2,5"}};
+    const char* titles[] = {"Glucose", "Résumé", "Na é K"};
+    for (const auto& l : left)
+        for (const char* title : titles)
+            for (const bool enter : {false, true}) {
+                Act t = make(Act::Title, title, l.box == entry_model::YStep ? 1 : 0);
+                if (!enter) t.to = 0;
+                const Outcome o = playFresh({openFile("PLAIN.CSV"),
+                                             scaleLeft(l.box, l.text, l.box == entry_model::YMin ? entry_model::XMin : entry_model::YMin), t,
+                                             make(Act::Update), savedAs("PLAIN.CSV"), openFile("PLAIN.CSV")},
+                                            enter, false);
+                EXPECT_TRUE(o.failure.empty()) << l.text << ", " << describe(t) << ": " << o.failure;
+            }
+}
+
+// λ's Enter whose calculation is not made: stopped with the Z key after a
+// scale text left (the text put in force first, with the λ in force), or
+// on a list emptied since the calculation. The box, the settings and the
+// side file keep the λ in force, its field checked at once.
+TEST(RandomEntrySequences, ALambdaNotCalculatedLeavesTheLambdaInForceEverywhere)
+{
+    Act stopped = lambdaTyped("2");
+    stopped.cancelAt = 1;
+    const std::vector<std::vector<Act>> ways = {
+        {openFile("PLAIN.CSV"), scaleLeft(entry_model::XStep, "0.1", entry_model::YMin), stopped},
+        {openFile("PLAIN.CSV"), scaleLeft(entry_model::YMin, "2.0", entry_model::XMin), stopped, savedAs("PLAIN.CSV")},
+        {openFile("SMALL.CSV"), deleted(0), deleted(0), deleted(0), deleted(0), lambdaTyped("2"),
+         savedAs("SMALL.CSV")},
+        {openFile("SMALL.CSV"), deleted(0), deleted(0), deleted(0), deleted(0),
+         scaleLeft(entry_model::YStep, "2.00", entry_model::XMin), lambdaTyped("0.5"), make(Act::Update)},
+    };
+    for (size_t i = 0; i < ways.size(); ++i) {
+        const Outcome o = playFresh(ways[i], i % 2 == 1, true);
+        EXPECT_TRUE(o.failure.empty()) << "way " << i + 1 << ": " << o.failure;
     }
 }
 
