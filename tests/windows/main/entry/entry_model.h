@@ -272,11 +272,12 @@ struct Model {
     // to data since the window opened; `ownScales`: they are the scales of
     // the rows listed (fitted to them or set for them), not of data before.
     std::string lambda = "1.00", xTitle = "X-axis", yTitle = "Y-axis", xCopy = "X-axis", yCopy = "Y-axis";
-    // The title the program last put into a title box or its heading (an
-    // Enter's commit, a redraw's heading, the titles stored, a new data
-    // set's names), blanks around it gone: while a title box holds a text
-    // the files cannot hold, this is the title in force, which every
-    // heading, file and page shows. A text typed without Enter is no commit.
+    // The title last stored from a title box or put into it or its heading
+    // (each key typed there, an Enter's commit, a redraw's heading, the
+    // titles stored, a new data set's names), blanks around it gone: while a
+    // title box holds a text the files cannot hold, this is the title in
+    // force, which every heading, file and page shows: what the keys before
+    // the refused character typed.
     std::array<std::string, 2> titleCommitted{"X-axis", "Y-axis"};
     std::string titleInForce(int axis) const
     {
@@ -558,7 +559,7 @@ struct Model {
     }
 
     // Whatever takes the scale boxes to store or draw them (更新, the
-    // division list, GRAPH, λ's Enter, a title's keys and Enter, another
+    // division list, GRAPH, λ's Enter, a title's Enter (never its keys), another
     // scale box's Enter, a decimals button where the text stands) judges an
     // interval typed there since the last accepted as Enter judges it:
     // raised where its divisions reach less than a fifteenth of the data,

@@ -4,13 +4,19 @@
 // act says), and after each act the window held to the reference model of
 // entry_model.h. The acts: the data entry (typing, the list, the pastes, the
 // modes, 計算, OPEN, SAVE, new data), the scale boxes (minimum and interval,
-// typed well inside their bounds, near them or far beyond them, with Enter or
-// left for another scale box, and intervals too small for the data, entered
-// or left without Enter before each act that takes them), λ, the axis titles
-// (among them µ, é, which the files cannot hold, half-width katakana, and 62
-// and 63 bytes; a title the files cannot hold left in its box before the
-// settings writers, SAVE, OPEN, a redraw of an emptied list, the printers
-// and GRAPH), the decimals choice, 更新 and the division list, both
+// typed well inside their bounds, near them or far beyond them, texts that
+// are not one number to their end ("0.2z", "2,5"), with Enter or left for
+// another scale box, and intervals too small for the data, entered or left
+// without Enter before each act that takes them, a title typed key by key
+// among them), λ (now and then stopped with the Z key, after a scale text
+// left among others, and entered on a list emptied since the calculation),
+// the axis titles typed key by key (among them µ, é, which the files cannot
+// hold, typed first or after others, half-width katakana, and 62 and 63
+// bytes; a title the files cannot hold left in its box before the settings
+// writers, SAVE, OPEN, a redraw of an emptied list, the printers and GRAPH),
+// the data set's side file edited by hand before OPEN of its data file (a
+// main-window minimum or interval no box would take, the record written
+// back quoted with CR LF), the decimals choice, 更新 and the division list, both
 // printers (計算結果の印刷 and データの印刷, the page printed to a PDF and read back: the titles in
 // force, N, the means, both lines, r and rs of the last calculation, or the
 // pairs under their N; mostly after a paste, a deletion or a refused title)
@@ -47,13 +53,20 @@
 // one-value rows included, the scale check's refusals and their texts), the
 // offer to save at OPEN, new data and a paste,
 // the file the data set belongs to, λ, the titles, the decimals and the scale
-// boxes as texts, the titles in force (a title refused for a character the
-// files cannot hold left in its box, then the acts that read it) in the side
-// file each setting writes and in the monitor plot's drawing, every
+// boxes as texts, the titles in force (each key of a title stores it as typed
+// so far, a change to save; a title refused for a character the files cannot
+// hold keeps what the keys before that character stored, left in its box,
+// then the acts that read it) in the side file each setting writes and in
+// the monitor plot's drawing, the scale in force in what the writers store
+// (a text left without Enter that no command took is not), the λ in force in
+// the side file at once after each λ's Enter (the λ of no calculation made
+// never), no key typed into a settings box after a box one showed (but for
+// the characters refused, which the user answers and types on), every
 // calculation against the rows (N, the means, the
 // least-squares and structural lines with the λ in force, computed by the
 // model), the automatic scales and decimals of 計算 and OPEN as the model
-// computes them, the titles a calculation shows, every one-line box's text
+// computes them (OPEN's also for a stored scale no box would take, read as
+// none stored, without a word), the titles a calculation shows, every one-line box's text
 // on its one line, the caret in view in its box; in the graph and the
 // evaluation window, no refusal of a value nobody typed (at its opening, a
 // click into a box or on its list, its RETURN) and one for a value typed
@@ -90,7 +103,8 @@
 //                             mode, scale-typing, lambda, title, decimals, graph,
 //                             graph-boxes, evaluation, rejection, open-cancel,
 //                             calc-cancel, evaluation-reduced, evaluation-rejection,
-//                             title-chars, update, print, graph-lists, preview)
+//                             title-chars, update, print, graph-lists, preview,
+//                             hand-edit)
 //                             or checks left out (scale, number, offer, auto-scales,
 //                             calc-titles), or a long text
 //                             typed and left without Enter (long-text), or the window
@@ -4543,7 +4557,7 @@ private:
     std::string refusedTitle() { return refusedTitle(refusedTitles_); }
     static std::string refusedTitle(std::mt19937_64& from)
     {
-        static const char* const kRefused[] = {"Résumé", "Na ü", "Naé", "Glucose é"};
+        static const char* const kRefused[] = {"Résumé", "Na ü", "Naé", "Glucose é", "éclair"};
         return kRefused[std::uniform_int_distribution<size_t>(0, std::size(kRefused) - 1)(from)];
     }
     bool refusedChance(double p) { return std::uniform_real_distribution<double>(0, 1)(refusedTitles_) < p; }
@@ -5374,7 +5388,8 @@ std::vector<FaultCase> faultCases()
         // deleted, an X interval of 111.00 accepted: the refusal of an X
         // minimum of 962.00 puts back 111.00, not the 21.00 drawn last.
         // A title refused for é, then the decimals button: the heading and
-        // the side file keep the title in force, not the "R" typed before é.
+        // the side file keep the title in force, the "R" its key stored
+        // before é, not the text refused.
         {"title-refused-committed-later",
          {openFile("PLAIN.CSV"), make(Act::Title, "Résumé", 0), decimalsAt(2), savedAs("PLAIN.CSV")}},
         // The results sheet after a refused Y title prints the title in force.
@@ -5539,14 +5554,19 @@ TEST(RandomEntrySequences, ThePrintersPrintTheLastCalculationAndTheTitlesInForce
 
 // A paste puts X-axis and Y-axis back into the title boxes while the
 // headings keep the title committed before: a title refused after it gives
-// way to the pasted set's title, not to the heading of the set before.
+// way to what its keys stored before the refused character ("Na"), or with
+// the refused character first to the pasted set's title, never to the
+// heading of the set before.
 TEST(RandomEntrySequences, ARefusedTitleAfterAPasteGivesWayToThePastedSetsTitle)
 {
-    const Outcome o = playFresh({pasted("156 -268475\r\n92,129\r\n1 140\r\n99 13\r\n17 23\r\n"),
-                                 make(Act::Calculate), make(Act::Title, "Glucose", 1), pasted("-329.5\t-1604.5\r\n"),
-                                 make(Act::Title, "Na ü", 1), scaleTyped(entry_model::YStep, "99999999")},
-                                false, true);
-    EXPECT_TRUE(o.failure.empty()) << o.failure;
+    for (const char* refused : {"Na ü", "ü Na"}) {
+        const Outcome o =
+            playFresh({pasted("156 -268475\r\n92,129\r\n1 140\r\n99 13\r\n17 23\r\n"), make(Act::Calculate),
+                       make(Act::Title, "Glucose", 1), pasted("-329.5\t-1604.5\r\n"), make(Act::Title, refused, 1),
+                       scaleTyped(entry_model::YStep, "99999999")},
+                      false, true);
+        EXPECT_TRUE(o.failure.empty()) << refused << ": " << o.failure;
+    }
 }
 
 // A title typed and left in its box without Enter.
@@ -5563,8 +5583,9 @@ Act deleted(int row) { return make(Act::DoubleClickRow, {}, row); }
 // decimals button, the division list, 更新, a scale's and λ's Enter, the
 // other title's commit), SAVE and OPEN of the file saved, the monitor plot,
 // the printers, and the side file rewritten at the refusal itself. Each
-// takes the title in force, never the text refused nor its keys before the
-// character refused.
+// takes the title in force, which the keys before the character refused
+// stored (the title before them when that character came first), never the
+// text refused.
 TEST(RandomEntrySequences, ARefusedTitleLeavesTheTitleInForceToEveryReader)
 {
     Act divisions = make(Act::Divisions, {}, 1), update = make(Act::Update);
@@ -5591,6 +5612,9 @@ TEST(RandomEntrySequences, ARefusedTitleLeavesTheTitleInForceToEveryReader)
         // while what was stored of the title committed before stays
         {openFile("PLAIN.CSV"), make(Act::Title, "Glucose", 0), pasted("5.5,6.1\r\n8.25,7.5\r\n"),
          make(Act::Title, "Résumé", 0), savedAs("A.CSV"), openFile("A.CSV")},
+        // a refused character typed first: the title committed before stays
+        {openFile("PLAIN.CSV"), make(Act::Title, "Glucose", 0), make(Act::Title, "éclair", 0), decimalsAt(2),
+         savedAs("PLAIN.CSV"), openFile("PLAIN.CSV")},
         // the printers
         {openFile("PLAIN.CSV"), make(Act::Title, "Na ü", 1), printed(0), printed(1)},
         {openFile("ACROSS.CSV"), titleLeft(0, "Résumé"), printed(1), printed(0, Answer::No)},
@@ -5603,8 +5627,8 @@ TEST(RandomEntrySequences, ARefusedTitleLeavesTheTitleInForceToEveryReader)
 
 // The headings over a list emptied by deletions while a title box holds a
 // text the files cannot hold: a redraw with nothing to draw shows the titles
-// in force over the list (the one committed before, or the axis's name),
-// not the text refused.
+// in force over the list (what the keys before the refused character stored,
+// the one committed before, or the axis's name), not the text refused.
 TEST(RandomEntrySequences, TheHeadingsOfAnEmptyListShowTheTitlesInForce)
 {
     const std::vector<Act> emptied = {openFile("SMALL.CSV"), deleted(0), deleted(0), deleted(0), deleted(0)};
@@ -5612,6 +5636,7 @@ TEST(RandomEntrySequences, TheHeadingsOfAnEmptyListShowTheTitlesInForce)
         {make(Act::Title, "Résumé", 0), decimalsAt(1)},
         {make(Act::Title, "Glucose", 1), titleLeft(1, "Na ü"), make(Act::Update)},
         {titleLeft(0, "Résumé"), make(Act::Title, "Na ü", 1), decimalsAt(3), make(Act::Divisions, {}, 1)},
+        {make(Act::Title, "Glucose", 1), titleLeft(1, "ü Na"), decimalsAt(2)},
     };
     for (size_t i = 0; i < after.size(); ++i) {
         std::vector<Act> acts = emptied;
