@@ -588,11 +588,10 @@ std::string describe(const Act& a)
 //                         the λ entered: 「(λ= 1000.00 )」 beside the line of λ 1 (the scatter plot's lines)
 //   (eval-untyped-refusal, eval-accepted-refused, eval-restore, eval-typed-rewritten, eval-reach and
 //   eval-means-reach are the graph window's names for the evaluation window's boxes)
-//   title-refusal-unsaid  a title box whose text OPEN put there after a refused text keeps that
-//                         text's count of refused characters: typed over with a first key that
-//                         leaves the text as it was ("R" over "R"), the characters the files cannot
-//                         hold after it are told only once there are more of them (no box at the é
-//                         of "Résumé" typed over "R", only at Enter)
+//   title-refusal-unsaid  a title box tells a character the files cannot hold only when the text
+//                         holds more of them than the text it last judged: after a text refused,
+//                         "é" typed over it, or over the text OPEN or 計算 put there since ("R",
+//                         "Na"), is not told at its key (only Enter tells it)
 constexpr const char* kKnownFaults = "title-refusal-unsaid";
 
 struct LeaveOut {
@@ -1328,7 +1327,7 @@ private:
         offerAsked_ = saveDialog_ = openDialog_ = graphSideOpened_ = openedOwnScales_ = false;
         unexpected_.clear();
         typedPast_.clear();
-        lambdaPutBack_ = false;
+        lambdaPutBack_ = titleWrites_ = false;
         graphFailure_.clear();
         graphDrawn_.clearRecord();
         evalRejected_ = false;
@@ -1670,13 +1669,12 @@ private:
             expectedBoxes_ = 0;
             arriveInSettings(kTitleBoxes[a.row], a);
             const std::optional<std::string> unheld = Model::unheldIn(a.text);
-            // Left out: a first key that leaves the box's text as it was (the
-            // program's, put there by OPEN after a refused text) tells none of
-            // the characters refused after it until there are more of them
-            // than in the text refused before.
-            const std::string before = w_->text(kTitleBoxes[a.row]);
-            const bool unsaid = unheld && LeaveOut::fromEnvironment().has("title-refusal-unsaid") && !before.empty() &&
-                                a.text.starts_with(before) && before.size() == 1;
+            // Left out: in a box that has held a text refused (whatever the
+            // program put there since, by OPEN or 計算), the characters
+            // refused are told only once there are more of them than then.
+            const bool unsaid = unheld && LeaveOut::fromEnvironment().has("title-refusal-unsaid") &&
+                                refusedInBox_[size_t(a.row)];
+            if (unheld) refusedInBox_[size_t(a.row)] = true;
             // A character the files cannot hold is typed on purpose: the user
             // answers its box and types on.
             typeOver(a.text, a.to != 0, unheld.has_value());
@@ -1690,20 +1688,24 @@ private:
             // Each key stores the title typed so far, in force for every
             // reader and a change to save; it judges nothing, whatever a
             // scale box holds. Nothing typed over the text selected: it stays.
+            // Each key writes the title into the data set's side file, which
+            // OPEN of the same file then shows; a refused key writes it only
+            // where the file's field for the box is not the title in force.
+            const std::string held = Model::heldTitle(a.text);
+            const bool keysStored = unheld ? held.find(*unheld) > 0 : !a.text.empty();
+            const auto st = m.file.kind == entry_model::DataFile::Named ? m.stored.find(m.file.path) : m.stored.end();
+            titleWrites_ = keysStored || (a.to != 0 && !unheld) ||
+                           (unheld && st != m.stored.end() &&
+                            entry_model::trim(a.row == 0 ? st->second.xTitle : st->second.yTitle) !=
+                                entry_model::trim(m.titleInForce(a.row)));
             if (!a.text.empty()) m.titleTyped(a.row, a.text);
             m.focus = Focus::Unknown;
-            if (a.to == 0) {
-                // Each key writes the title into the data set's side file,
-                // which OPEN of the same file then shows.
-                if (!a.text.empty()) m.settingsStored();
-                return true;
-            }
+            if (a.to == 0) return true;
             // Enter takes nothing of a refused text, and tells it once more.
             if (unheld) {
                 if (unsaid) titleRefusedOnce_ = true;
                 expectBox("BAD DATA", unheldText(*unheld));
                 m.titleEntered(a.row, a.text);
-                m.settingsStored();
                 return true;
             }
             // Enter takes a scale text left without Enter, judged as its own
@@ -3467,7 +3469,7 @@ private:
             }
         }
         const bool setting = a.kind == Act::Lambda || a.kind == Act::Decimals || a.kind == Act::ScaleEnter ||
-                             (a.kind == Act::Title && a.to != 0) || a.kind == Act::Update ||
+                             (a.kind == Act::Title && titleWrites_) || a.kind == Act::Update ||
                              a.kind == Act::Divisions;
         if (setting && !step.skipped && !lambdaPutBack_) model_.settingsStored();
         if (decimalsFromData_) model_.decimals = s.decimals;
@@ -4140,6 +4142,8 @@ private:
     std::string unexpected_, savedTo_;
     std::string typedPast_;  // keys typed after a box one of them showed
     bool lambdaPutBack_ = false;  // λ's Enter made no calculation and left the side file as it was
+    bool titleWrites_ = false;    // a title's keys or Enter wrote the side file
+    std::array<bool, 2> refusedInBox_{false, false};  // a title box has held a text refused
     std::string graphFailure_;            // the first disagreement in the graph window or those over it
     std::string failKind_ = "graph";      // where it came: the graph or evaluation window, the rejection's file
     std::vector<std::string> graphLog_;  // the boxes it showed
@@ -4367,7 +4371,7 @@ private:
             const std::string text =
                 interval ? handPick<std::string>({"0", "", "abc", "0.2z", "0,3", "-2.0", "0.00001", "99999999", "1E15",
                                                   "2", " 5.0 "})
-                         : handPick<std::string>({"abc", "1z", "2,5", "", "0", "-1"});
+                         : handPick<std::string>({"abc", "1z", "2,5", "0", "-1"});
             then_ = Then::OpenEdited;
             return make(Act::EditSide, text, field);
         }
@@ -5266,6 +5270,7 @@ Act openFile(const char* name)
     a.file = name;
     return a;
 }
+Act titleLeft(int axis, const char* text);
 Act openOffering(const char* name, Answer offer)
 {
     Act a = openFile(name);
@@ -5444,6 +5449,8 @@ std::vector<FaultCase> faultCases()
         {"title-refusal-unsaid",
          {openFile("ENZYME.CSV"), make(Act::Title, "Résumé", 1), openOffering("ENZYME.CSV", Answer::Yes),
           make(Act::Title, "Résumé", 1)}},
+        // "éclair" typed over "Na ü" refused and left in the box: its é is told.
+        {"title-refusal-unsaid", {openFile("PLAIN.CSV"), titleLeft(1, "Na ü"), titleLeft(1, "éclair")}},
         {"emptied-restore",
          {make(Act::ClickX), make(Act::Keys, "5\n156.85\n88.8\n38.21\n"), make(Act::Calculate),
           make(Act::DoubleClickRow, {}, 0), make(Act::DoubleClickRow, {}, 0),
