@@ -176,7 +176,8 @@ inline std::optional<Digits> digitsOf(std::string_view text)
 inline std::optional<long long> roundedUnits(std::string_view text, int d)
 {
     const std::optional<Digits> g = digitsOf(text);
-    if (!g) return std::nullopt;
+    // (More places than any box shows would not fit the products below.)
+    if (!g || g->places > 20) return std::nullopt;
     __int128 n = g->whole, den = 1;
     for (int k = 0; k < d; ++k) n *= 10;
     for (int k = 0; k < g->places; ++k) den *= 10;

@@ -145,6 +145,7 @@
 #include <string>
 #include <vector>
 
+#include "core/numeric/rounding.h"
 #include "platform/canvas.h"
 #include "platform/canvas_stand_in.h"
 #include "present/pages/page_device.h"
@@ -5820,6 +5821,20 @@ TEST(RandomEntrySequences, ALambdaNotCalculatedLeavesTheLambdaInForceEverywhere)
         const Outcome o = playFresh(ways[i], i % 2 == 1, true);
         EXPECT_TRUE(o.failure.empty()) << "way " << i + 1 << ": " << o.failure;
     }
+}
+
+// The model's lower limit rounds an interval from its digits as the program
+// rounds the value (INT(v × 10^d + 0.501)): both turn at the same written
+// digits, the texts just short of the turn and on it among them.
+TEST(RandomEntryModel, AnIntervalRoundsAtTheWrittenDigitsTheProgramRoundsAt)
+{
+    for (const char* t : {"0.499", "0.4990", "0.49901", "0.4989", "1.2349", "1.23499", "1.235", "0.0499", "0.00499",
+                          "2.0049", "2.00499", "12.3449", "0.5", "1.5E-1", "2.5E1", "0.000499", "999.9995"})
+        for (int d = 0; d <= 4; ++d) {
+            const double program = numeric::roundR(entry_model::valueOf(t), d) * std::pow(10.0, d);
+            EXPECT_EQ(entry_model::roundedUnits(t, d), std::optional<long long>(std::llround(program)))
+                << t << " in " << d << " decimals";
+        }
 }
 
 TEST(RandomEntryFaults, EachKnownFaultHasASequenceThatShowsIt)
