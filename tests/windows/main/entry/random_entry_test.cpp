@@ -3482,6 +3482,21 @@ private:
         }
         if (std::string b = settingsDiffer(s, scalesHeld); !b.empty()) return b;
         if (std::string t = titlesReadDiffer(a, setting || a.kind == Act::Title); !t.empty()) return t;
+        // A title's keys store the scale in force: a text left in a scale box
+        // without Enter, which no command has taken, is not it.
+        if (a.kind == Act::Title && a.to == 0 && titleWrites_ && m.scaled && m.file.kind == entry_model::DataFile::Named)
+            if (const std::optional<SideRecord> f = readSideRecord(sidePathOf(m.file.path))) {
+                const std::pair<SideField, int> fields[] = {{kSideXMin, entry_model::XMin},
+                                                            {kSideXStep, entry_model::XStep},
+                                                            {kSideYMin, entry_model::YMin},
+                                                            {kSideYStep, entry_model::YStep}};
+                for (const auto& [field, box] : fields) {
+                    const std::string got = sideField(f, field), want = entry_model::trim(m.inForce(box));
+                    if (!got.empty() && entry_model::valueOf(got) != entry_model::valueOf(want))
+                        return "side file: " + baseName(sidePathOf(m.file.path)) + " stores the " + kScaleNames[box] +
+                               " " + inQuotes(got) + " after " + describe(a) + ", the scale in force " + inQuotes(want);
+                }
+            }
         // The λ in force is what every writer stores, at once: never a text
         // in its box that no calculation was made with.
         if (a.kind == Act::Lambda && m.file.kind == entry_model::DataFile::Named && m.stored.count(m.file.path))
