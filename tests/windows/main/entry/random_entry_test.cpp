@@ -559,8 +559,9 @@ std::string describe(const Act& a)
 //                         interval the calculation drew, not one accepted since
 //   title-refused-committed-later
 //                         a title refused for a character the files cannot hold is stored or
-//                         committed later, cut short (its keys before that character, a decimals
-//                         button, a division list, the other title's commit, SAVE)
+//                         committed later by another act, cut short (a decimals button, a division
+//                         list, the other title's commit, SAVE), not as its keys before that
+//                         character stored it
 //   title-refused-printed the printers head their pages with the refused text, not the title in force
 //   title-refused-plotted the monitor plot draws a refused title, not the title in force
 //   print-after-paste     after a paste the results sheet prints the old calculation's N, means and
@@ -574,7 +575,7 @@ std::string describe(const Act& a)
 //                         different pairs (a division list or RETURN refuses what nobody typed)
 //   new-data-no-title     データ入力・新規 (answered いいえ, or on an empty list) puts the axes' names it
 //                         gives the list's headings in force as the titles: a title refused in its box
-//                         gives way to the axis's name, not to the title last committed, on every
+//                         gives way to the axis's name, not to the title last stored, on every
 //                         heading, file and page after it
 //   graph-residuals-after-page
 //                         the graph window's redraw from the stored results (its opening after other
