@@ -79,6 +79,12 @@ std::string Control::selectedText() const
     return fromWidgetText(static_cast<QPlainTextEdit*>(w_)->textCursor().selectedText());
 }
 
+std::string Control::textBeforeChange() const
+{
+    if (kind_ != Kind::Edit) return text();
+    return fromWidgetText(w_->property("plat_before").toString());
+}
+
 std::string Control::text() const
 {
     switch (kind_) {

@@ -203,9 +203,11 @@ void FormWindow::wireEdit(QPlainTextEdit* e, const std::string& name)
     e->setProperty("plat_text", e->toPlainText());
     connect(e, &QPlainTextEdit::textChanged, this, [this, e, name] {
         const QString now = e->toPlainText();
-        if (now == e->property("plat_text").toString()) return;
+        const QString was = e->property("plat_text").toString();
+        if (now == was) return;
         e->setProperty("plat_text", now);
         if (silent_) return;
+        e->setProperty("plat_before", was);
         viewFollowsUser(e);
         userEvent(name + "_CHANGE");
     });

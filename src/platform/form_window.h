@@ -115,6 +115,10 @@ public:
     // edit box shows a text set from its start.
     std::string text() const;
     void setText(const std::string& s);
+    // Edit boxes, in the handler of a change the user made: the text the box
+    // held just before it, whoever had put it there (the program or the
+    // user's last key).
+    std::string textBeforeChange() const;
 
     // Face and character height in pixels of the control's text; the other
     // style declarations of its description (bold, underline) stay.

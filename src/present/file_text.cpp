@@ -1,8 +1,11 @@
 #include "present/file_text.h"
 
+#include <QList>
+#include <QString>
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/numeric/cp932.h"
@@ -15,19 +18,21 @@ namespace present {
 
 namespace {
 
-// How many characters the files cannot hold the box held when last screened:
-// a change that adds one is a character typed or pasted, one that leaves
-// fewer is the user mending the text.
-constexpr const char* kUnheldCount = "korvelUnheldCount";
-
-int unheldCount(std::string_view text)
+// What a change put into a box: typing or pasting puts characters in just
+// before the caret, mending the text only takes them out. The text after
+// the caret is what followed the change in the box before it, and what
+// precedes the characters put in is what stayed at its start. Compared by
+// character, never splitting one.
+std::string insertedText(const std::string& before, const std::string& now, std::size_t caretBytes)
 {
-    int n = 0;
-    while (const auto ch = cp932::firstUnheld(text)) {
-        ++n;
-        text.remove_prefix(text.find(*ch) + ch->size());
-    }
-    return n;
+    const QList<uint> a = QString::fromStdString(before).toUcs4(), b = QString::fromStdString(now).toUcs4();
+    const qsizetype caret = QString::fromStdString(now.substr(0, std::min(caretBytes, now.size()))).toUcs4().size();
+    const qsizetype after = b.size() - caret;
+    const qsizetype bound = std::min(caret, std::max<qsizetype>(0, a.size() - after));
+    qsizetype head = 0;
+    while (head < bound && a[head] == b[head]) ++head;
+    const QList<uint> put = b.mid(head, caret - head);
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(put.constData()), put.size()).toStdString();
 }
 
 // U+XXXX of a UTF-8 character.
@@ -59,11 +64,12 @@ bool screenFileText(platform::FormWindow& w, const std::string& box)
         c.setCaret(caret);
     }
     const std::optional<std::string> unheld = cp932::firstUnheld(held);
-    QWidget* widget = c.widget();
-    const int before = widget->property(kUnheldCount).toInt();
-    const int now = unheld ? unheldCount(held) : 0;
-    widget->setProperty(kUnheldCount, now);
     if (!unheld) return true;
+    // Told when this change put such a character in, judged against the
+    // text the box held just before it, whoever put that there: the keys
+    // typed after one are not told of it again.
+    const bool putIn =
+        cp932::firstUnheld(insertedText(cp932::heldText(c.textBeforeChange()), held, c.caret())).has_value();
     // Enter asks for the text to be taken: it is refused, and its break goes
     // out, so that the keys after it are typing again.
     const auto withoutBreak = platform::splitCommit(held, platform::CommitBlanks::Keep);
@@ -74,7 +80,7 @@ bool screenFileText(platform::FormWindow& w, const std::string& box)
         c.setText(*withoutBreak);
         c.setCaret(caret);
     }
-    if (withoutBreak || now > before)
+    if (withoutBreak || putIn)
         platform::msgBox(&w, unheldCharacterText(*unheld), kBadDataTitle, platform::Buttons::OK,
                          platform::Icon::Information);
     return false;

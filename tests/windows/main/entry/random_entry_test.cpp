@@ -590,11 +590,11 @@ std::string describe(const Act& a)
 //                         the λ entered: 「(λ= 1000.00 )」 beside the line of λ 1 (the scatter plot's lines)
 //   (eval-untyped-refusal, eval-accepted-refused, eval-restore, eval-typed-rewritten, eval-reach and
 //   eval-means-reach are the graph window's names for the evaluation window's boxes)
-//   title-refusal-unsaid  a title box tells a character the files cannot hold only when the text
-//                         holds more of them than the text it last judged: after a text refused,
+//   title-refusal-unsaid  a title box told a character the files cannot hold only when the text
+//                         held more of them than the text it last judged: after a text refused,
 //                         "é" typed over it, or over the text OPEN or 計算 put there since ("R",
-//                         "Na"), is not told at its key (only Enter tells it)
-constexpr const char* kKnownFaults = "title-refusal-unsaid";
+//                         "Na"), was not told at its key (only Enter told it)
+constexpr const char* kKnownFaults = "";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -1671,18 +1671,11 @@ private:
             expectedBoxes_ = 0;
             arriveInSettings(kTitleBoxes[a.row], a);
             const std::optional<std::string> unheld = Model::unheldIn(a.text);
-            // Left out: in a box that has held a text refused (whatever the
-            // program put there since, by OPEN or 計算), the characters
-            // refused are told only once there are more of them than then.
-            const bool unsaid = unheld && LeaveOut::fromEnvironment().has("title-refusal-unsaid") &&
-                                refusedInBox_[size_t(a.row)];
-            if (unheld) refusedInBox_[size_t(a.row)] = true;
             // A character the files cannot hold is typed on purpose: the user
             // answers its box and types on.
             typeOver(a.text, a.to != 0, unheld.has_value());
-            if (unsaid) expectedBoxes_ = -1;
             // Each character the files cannot hold is told as it is typed.
-            if (unheld && !unsaid) {
+            if (unheld) {
                 for (size_t at = 0; (at = a.text.find(*unheld, at)) != std::string::npos; at += unheld->size())
                     expectBox("BAD DATA", unheldText(*unheld));
                 titleRefusedOnce_ = true;
@@ -1705,7 +1698,6 @@ private:
             if (a.to == 0) return true;
             // Enter takes nothing of a refused text, and tells it once more.
             if (unheld) {
-                if (unsaid) titleRefusedOnce_ = true;
                 expectBox("BAD DATA", unheldText(*unheld));
                 m.titleEntered(a.row, a.text);
                 return true;
@@ -4160,7 +4152,6 @@ private:
     std::string typedPast_;  // keys typed after a box one of them showed
     bool lambdaPutBack_ = false;  // λ's Enter made no calculation and left the side file as it was
     bool titleWrites_ = false;    // a title's keys or Enter wrote the side file
-    std::array<bool, 2> refusedInBox_{false, false};  // a title box has held a text refused
     std::string graphFailure_;            // the first disagreement in the graph window or those over it
     std::string failKind_ = "graph";      // where it came: the graph or evaluation window, the rejection's file
     std::vector<std::string> graphLog_;  // the boxes it showed

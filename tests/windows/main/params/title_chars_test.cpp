@@ -178,6 +178,13 @@ TEST_F(TitleChars, ACharacterTheFileCannotHoldIsRefusedByNameAndKeptInTheBox)
     EXPECT_EQ(w->text("EDIT14"), "Y-axis");
     EXPECT_EQ(sideFile().rfind("\"R\",\"Y-axis\",", 0), 0u) << sideFile();
 
+    // Typed over the refused text, a refused character is told again at its
+    // key, as it is over a title the program put in the box.
+    harness.restartDialogs();
+    typeOver("EDIT11", "é");
+    ASSERT_EQ(refusals().size(), 1u);
+    EXPECT_EQ(refusals()[0]->text, present::unheldCharacterText("é"));
+
     // Mended, the title is taken.
     harness.restartDialogs();
     typeOver("EDIT6", "Resume\n");
