@@ -1791,6 +1791,7 @@ private:
             if (m.file.kind != entry_model::DataFile::Named) return false;
             expectedBoxes_ = 0;
             if (!editSide(sidePathOf(m.file.path), size_t(a.row), a.text)) return false;
+            handEdited_[sidePathOf(m.file.path)] = bytesOf(sidePathOf(m.file.path));
             // A scale edited by hand is the user's, whatever it holds.
             if (const auto st = m.stored.find(m.file.path); st != m.stored.end() && a.row >= int(kSideXMin) && a.row <= int(kSideYStep))
                 st->second.typedScales = true;
@@ -3500,11 +3501,18 @@ private:
                            " after " + describe(a) + ", the λ in force " + inQuotes(want);
             }
         // Nothing a writer stores was left unjudged: every interval the side
-        // file holds passes the lower limit for the pairs calculated.
+        // file holds passes the lower limit for the pairs calculated. (A
+        // title's keys store the scale in force, held above: one accepted
+        // for the pairs before a λ's recalculation of rows typed since is
+        // the user's until a command judges it.)
         const bool graphs = a.kind == Act::Graph || a.kind == Act::Evaluate || a.kind == Act::Reject ||
                             a.kind == Act::EvaluateReduced || a.kind == Act::EvaluateReject;
-        if ((setting || graphs || a.kind == Act::Title) && m.file.kind == entry_model::DataFile::Named &&
-            !m.calculated.empty() && scalesHeld && !leave.has("stale-scales"))
+        // (Nor is a side file as the user edited it by hand, which no writer
+        // has written since.)
+        const auto hand = handEdited_.find(sidePathOf(m.file.path));
+        const bool asEdited = hand != handEdited_.end() && hand->second == bytesOf(hand->first);
+        if ((setting || graphs || (a.kind == Act::Title && a.to != 0)) && m.file.kind == entry_model::DataFile::Named &&
+            !m.calculated.empty() && scalesHeld && !leave.has("stale-scales") && !asEdited)
             if (std::string f = storedIntervalsHold(readSideRecord(sidePathOf(m.file.path)), m.calculated); !f.empty())
                 return "side file: " + baseName(sidePathOf(m.file.path)) + " stores the " + f +
                        ", whose divisions span less than a fifteenth of the pairs calculated";
@@ -4125,7 +4133,8 @@ private:
         for (size_t i = 0; i < 4; ++i) {
             const std::string v = t(scaleFields[i]);
             if (v.empty()) continue;
-            if (!want.ownScales)
+            // (A scale edited into the file by hand is the user's.)
+            if (!want.ownScales && !want.typedScales)
                 return "side file: " + baseName(side) + " stores the " + kScaleNames[boxes[i]] + " " + inQuotes(v) +
                        ", shown for data before these";
         }
@@ -4136,6 +4145,12 @@ private:
     QTemporaryDir dir_;
     QString oldCwd_;
     platform::RecordingCanvas graphDrawn_;  // the graph window's passes since the act began
+    std::map<std::string, std::string> handEdited_;  // a side file's bytes as last edited by hand
+    static std::string bytesOf(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return in ? std::string((std::istreambuf_iterator<char>(in)), {}) : std::string("\x01(none)");
+    }
     ProgramHarness harness_;
     std::unique_ptr<records::Session> s_;
     std::unique_ptr<windows::main::form::MainForm> w_;
@@ -5221,7 +5236,8 @@ constexpr int kBlocks = 8;
 constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  15700396,
                                      23000066, 92000046,   93000360,   102000156, 152000186, 180000127,
                                      283000188, 317000119, 347000242, 356000345, 406000284,
-                                     477000278, 492000354, 606000130, 634000108, 2005233,  4020194};
+                                     477000278, 492000354, 606000130, 634000108, 2005233,  4020194,
+                                     751,       7000774};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
