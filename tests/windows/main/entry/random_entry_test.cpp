@@ -2362,8 +2362,12 @@ private:
             const size_t i = held.outliers[k];
             const double value = l.figure(pairs[i]);
             const int places = entry_model::decimalsOf(figure);
-            if (number != int(i) + 1 || !entry_model::isNumber(figure) ||
-                std::fabs(entry_model::valueOf(figure) - value) > 0.5 * std::pow(10.0, -places) * (1 + 1e-9) + 1e-12)
+            // Written as the program rounds (a half-unit less a thousandth
+            // of one rounds up: 0.750499 shows as 0.751), or to the nearest.
+            const double shown = entry_model::valueOf(figure);
+            const bool written = std::fabs(shown - numeric::roundR(value, places)) <= 1e-9 * std::max(1.0, std::fabs(shown)) ||
+                                 std::fabs(shown - value) <= 0.5 * std::pow(10.0, -places) * (1 + 1e-9) + 1e-12;
+            if (number != int(i) + 1 || !entry_model::isNumber(figure) || !written)
                 return at + "lists " + inQuotes(r) + " as outlier " + std::to_string(k + 1) + ", the model pair " +
                        std::to_string(i + 1) + " (" + pairs[i].x + " | " + pairs[i].y + "), " + model;
         }
@@ -5237,7 +5241,7 @@ constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  
                                      23000066, 92000046,   93000360,   102000156, 152000186, 180000127,
                                      283000188, 317000119, 347000242, 356000345, 406000284,
                                      477000278, 492000354, 606000130, 634000108, 2005233,  4020194,
-                                     751,       7000774};
+                                     751,       7000774,    5020060};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
