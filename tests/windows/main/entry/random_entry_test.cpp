@@ -62,7 +62,8 @@
 // the side file at once after each λ's Enter (the λ of no calculation made
 // never), no key typed into a settings box after a box one showed (but for
 // the characters refused, which the user answers and types on), every
-// calculation against the rows (N, the means, the
+// calculation against the rows as the main window's tables write it (each
+// sample's count, extremes, mean and spread, N, the means, the
 // least-squares and structural lines with the λ in force, computed by the
 // model), the automatic scales and decimals of 計算 and OPEN as the model
 // computes them (OPEN's also for a stored scale no box would take, read as
@@ -84,7 +85,9 @@
 // and the pairs it marks at that line, by number and figure), 外れ値の棄却 offered exactly
 // when that screen marks a pair, the graph window's page 2 naming them in
 // its note, the
-// pairs each window holds after a rejection those of the model's screen, and
+// pairs each window holds (the graph window's as its panel writes their
+// figures and its scatter plot marks them) after a rejection those of the
+// model's screen, and
 // the file it saves holding exactly the pairs the
 // window kept, in their order, as calculated, no value blank; and after
 // SAVE and OPEN the data file and the side file's λ, titles, decimals and
@@ -149,6 +152,7 @@
 #include "platform/canvas.h"
 #include "platform/canvas_stand_in.h"
 #include "present/pages/page_device.h"
+#include "present/plot/calc_text.h"
 #include "present/plot/graph_plots.h"
 #include "present/pages/page_slots.h"
 #include "support/app_fixture.h"
@@ -1086,6 +1090,8 @@ public:
         model_.newDataNamesTitles = LeaveOut::fromEnvironment().has("new-data-no-title");
         // What the graph window's passes draw, read back as the user sees it.
         harness_.drawOn(platform::CanvasStandIn::GraphPasses, &graphDrawn_);
+        // What the calculations write on the main window's tables, read back the same way.
+        harness_.drawOn(platform::CanvasStandIn::CalcTables, &calcDrawn_);
         platform::dialogScript().whileShown = [this](const platform::ShownBox& b) { respond(b); };
     }
     ~Run()
@@ -1331,7 +1337,12 @@ private:
         typedPast_.clear();
         lambdaPutBack_ = titleWrites_ = false;
         graphFailure_.clear();
+        // The graph window's last whole pass, which it shows again when it
+        // opens without drawing.
+        if (const size_t last = korvel::testing::lastWindowClear(graphDrawn_); last < graphDrawn_.entries().size())
+            graphShownBefore_.assign(graphDrawn_.entries().begin() + long(last), graphDrawn_.entries().end());
         graphDrawn_.clearRecord();
+        calcDrawn_.clearRecord();
         evalRejected_ = false;
         failKind_ = "graph";
         graphLog_.clear();
@@ -1979,16 +1990,87 @@ private:
     }
     Pairs calculatedPairs() const { return valuesOf(model_.calculated); }
     Pairs reducedPairs() const { return keptPairs_.value_or(Pairs{}); }
-    // The program's own tables, which the model's pairs are held to.
-    static Pairs tablePairs(const std::vector<std::array<double, 2>>& t, int count)
+    // The pairs the graph window holds, as its last pass shows them: its
+    // panel's N, means and both lines (λ in force) those of the model's
+    // pairs, written as the panel writes them, and its scatter plot's
+    // markers, on the scale its labels give, where those pairs stand: a
+    // marker at each pair well inside the plot, none where no pair puts one.
+    std::string pairsShown(const std::string& when, const Pairs& pairs) const
     {
-        return Pairs(t.begin() + std::min<long>(1, long(t.size())),
-                     t.begin() + std::clamp<long>(count + 1, std::min<long>(1, long(t.size())), long(t.size())));
+        const bool drew = korvel::testing::lastWindowClear(graphDrawn_) < graphDrawn_.entries().size();
+        const std::vector<platform::RecordingCanvas::Entry>& e = drew ? graphDrawn_.entries() : graphShownBefore_;
+        const size_t from = drew ? korvel::testing::lastWindowClear(graphDrawn_) : 0;
+        if (from == e.size()) return when + ": the graph window shows no drawing";
+        const std::string l = entry_model::trim(model_.lambda);
+        const double lambda = l.empty() ? 1.0 : entry_model::valueOf(l);
+        std::vector<Row> rows;
+        for (const auto& [x, y] : pairs) {
+            char bx[40], by[40];
+            std::snprintf(bx, sizeof bx, "%.17g", x);
+            std::snprintf(by, sizeof by, "%.17g", y);
+            rows.push_back({bx, by});
+        }
+        if (std::string f = resultsShownDiffer(e, from, present::plot::graphPanelLayout(),
+                                               entry_model::figuresOf(rows, lambda), lambda,
+                                               when + ": the graph window's panel");
+            !f.empty())
+            return f;
+
+        const present::plot::PlotBox& box = present::plot::kGraphScatter.box;
+        const AxisLabels labels = axisLabels(e, from, box);
+        if (labels.x.size() < 2 || labels.y.size() < 2) return {};
+        double xMin = labels.x.front().second, xMax = xMin, yMin = labels.y.front(), yMax = yMin;
+        for (const auto& [at, v] : labels.x) xMin = std::min(xMin, v), xMax = std::max(xMax, v);
+        for (const double v : labels.y) yMin = std::min(yMin, v), yMax = std::max(yMax, v);
+        if (!(xMax > xMin) || !(yMax > yMin)) return {};
+        const double w = box.right - box.left, h = box.bottom - box.top;
+        std::vector<QPointF> drawn;
+        for (size_t i = from; i < e.size(); ++i) {
+            const platform::DrawOp& op = e[i].op;
+            if (op.kind != platform::DrawOp::Kind::FillCircle) continue;
+            for (const QPointF& c : op.centres.empty() ? std::vector<QPointF>{op.p1} : op.centres)
+                if (c.x() >= box.left - 5 && c.x() <= box.right + 5 && c.y() >= box.top - 5 && c.y() <= box.bottom + 5)
+                    drawn.push_back(c);
+        }
+        std::vector<QPointF> want;
+        for (const auto& [x, y] : pairs)
+            want.push_back({box.left + (x - xMin) / (xMax - xMin) * w, box.bottom - (y - yMin) / (yMax - yMin) * h});
+        const auto near = [](QPointF a, QPointF b) {
+            return std::fabs(a.x() - b.x()) <= 2.5 && std::fabs(a.y() - b.y()) <= 2.5;
+        };
+        char t[240];
+        for (const QPointF& p : drawn)
+            if (std::none_of(want.begin(), want.end(), [&](QPointF q) { return near(p, q); })) {
+                std::snprintf(t, sizeof t,
+                              "the scatter plot draws a pair at %g,%g, where none of the model's %zu pairs stands "
+                              "(X %g … %g, Y %g … %g)",
+                              p.x(), p.y(), pairs.size(), xMin, xMax, yMin, yMax);
+                return when + ": " + t;
+            }
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            const QPointF q = want[i];
+            const bool inside =
+                q.x() >= box.left + 3 && q.x() <= box.right - 3 && q.y() >= box.top + 3 && q.y() <= box.bottom - 3;
+            if (inside && std::none_of(drawn.begin(), drawn.end(), [&](QPointF p) { return near(p, q); })) {
+                std::snprintf(t, sizeof t,
+                              "the scatter plot draws no pair where the pair %g | %g stands (%g,%g; X %g … %g, "
+                              "Y %g … %g)",
+                              pairs[i][0], pairs[i][1], q.x(), q.y(), xMin, xMax, yMin, yMax);
+                return when + ": " + t;
+            }
+        }
+        return {};
     }
-    Pairs programsPairs() const { return tablePairs(s_->data.PAIR_TABLE, s_->data.PAIR_COUNT); }
+
+    // The evaluation window draws on its own surface alone, which no test
+    // records: the pairs it holds after its rejection are read from the
+    // program's table of them.
     Pairs programsReducedPairs() const
     {
-        return tablePairs(s_->outliers.REDUCED_PAIR_TABLE, s_->outliers.REDUCED_COUNT);
+        const auto& t = s_->outliers.REDUCED_PAIR_TABLE;
+        const long first = std::min<long>(1, long(t.size()));
+        return Pairs(t.begin() + first,
+                     t.begin() + std::clamp<long>(s_->outliers.REDUCED_COUNT + 1, first, long(t.size())));
     }
     // Empty when the window holds the pairs the model gives it.
     static std::string pairsDiffer(const std::string& what, const Pairs& held, const Pairs& want)
@@ -2481,7 +2563,7 @@ private:
         // Its opening shows no refusal: nobody typed anything there.
         graphBoxes(std::exchange(mainBoxesFirst_, 0), 0, "the graph window's opening");
         keptPairs_.reset();
-        if (graphFailure_.empty()) graphFailure_ = pairsDiffer("the graph window", programsPairs(), calculatedPairs());
+        if (graphFailure_.empty()) graphFailure_ = pairsShown("the graph window as it opens", calculatedPairs());
         if (graphFailure_.empty())
             graphFailure_ = graphHolds(g, "the graph window as it opens", false, calculatedPairs(), false);
         typeIntoBoxes(g, kGraphWindow, a.inGraph, graphXTyped_, calculatedPairs());
@@ -2885,7 +2967,7 @@ private:
             return;
         }
         keptPairs_ = valuesOf(want.kept);
-        graphFailure_ = pairsDiffer("the graph window after the rejection", programsReducedPairs(), reducedPairs());
+        graphFailure_ = pairsShown("the graph window after the rejection", reducedPairs());
         if (graphFailure_.empty())
             graphFailure_ = graphHolds(g, "the graph window after the rejection", false, reducedPairs(), true);
         if (!graphFailure_.empty() || path.empty()) return;
@@ -3544,23 +3626,8 @@ private:
             if (s.file != savedTo_) return "file: the data set is not bound to the file saved";
         }
         if (calculated_) {
-            // The pairs calculated are the rows listed, value for value.
-            const auto& t = s_->data.PAIR_TABLE;
+            // The pairs calculated are the rows listed, as the window shows them.
             const std::vector<Row>& rows = calcRows_;
-            if (s_->data.PAIR_COUNT != static_cast<int>(rows.size()))
-                return "calculation: N = " + std::to_string(s_->data.PAIR_COUNT) + ", the complete rows " +
-                       std::to_string(rows.size());
-            const auto near = [](double a, double b) {
-                return std::fabs(a - b) <= 1e-12 * std::max(1.0, std::fabs(b));
-            };
-            for (size_t i = 0; i < rows.size(); ++i) {
-                const double x = entry_model::valueOf(rows[i].x), y = entry_model::valueOf(rows[i].y);
-                if (i + 1 >= t.size() || !near(t[i + 1][0], x) || !near(t[i + 1][1], y))
-                    return "calculation: pair " + std::to_string(i + 1) + " was calculated as " +
-                           (i + 1 < t.size() ? std::to_string(t[i + 1][0]) + " | " + std::to_string(t[i + 1][1])
-                                             : std::string("nothing")) +
-                           ", the row reads " + rows[i].x + " | " + rows[i].y;
-            }
             if (std::string f = figuresDiffer(rows); !f.empty()) return f;
             sheet_ = Sheet{rows, model_.lambda};
             sheetMayRefuse_ = pastedSince_ = uncalculatedSince_ = false;
@@ -3825,37 +3892,141 @@ private:
         return differs(entry_model::YMin, ys, yl);
     }
 
-    // The figures of the pairs calculated, with the λ in force: N, the means
-    // and both slopes, against the results the calculation left.
+    // Whether `shown` is the text `write` makes of the model's figures, or
+    // of figures a rounding error either side of them: an intercept is the
+    // difference of terms far larger than itself when X lies far from 0 (a
+    // mean X of 452,407 by a slope of 0.00035), and the program's sums and
+    // the model's part ways in the last eight digits, which turns a place
+    // shown only where the figure stands at its turn.
+    // A figure too wide for its picture is written with all its digits:
+    // then the figures the text shows, its last numbers, are read back,
+    // each within half its last place and that error of the model's, and
+    // written again as the text.
+    template <class Write>
+    static bool writtenAs(const std::string& shown, const std::vector<double>& figures, const Write& write)
+    {
+        const auto tolerance = [&](size_t i) { return 1e-7 * std::max(1.0, std::fabs(figures[i])); };
+        int ways = 1;
+        for (size_t i = 0; i < figures.size(); ++i) ways *= 3;
+        for (int w = 0; w < ways; ++w) {
+            std::vector<double> v = figures;
+            for (size_t i = 0, code = size_t(w); i < v.size(); ++i, code /= 3)
+                v[i] += (double(code % 3) - 1) * tolerance(i);
+            if (write(v) == shown) return true;
+        }
+        if (figures.empty()) return false;
+        static const QRegularExpression number(QStringLiteral("[-+]?[0-9]+(\\.[0-9]*)?"));
+        std::vector<std::string> numbers;
+        for (auto it = number.globalMatch(QString::fromStdString(shown)); it.hasNext();)
+            numbers.push_back(it.next().captured(0).toStdString());
+        if (numbers.size() < figures.size()) return false;
+        std::vector<double> read;
+        for (size_t i = 0; i < figures.size(); ++i) {
+            const std::string& t = numbers[numbers.size() - figures.size() + i];
+            const size_t point = t.find('.');
+            const double place = point == std::string::npos ? 1.0 : std::pow(10.0, -double(t.size() - point - 1));
+            read.push_back(std::strtod(t.c_str(), nullptr));
+            if (!(std::fabs(read.back() - figures[i]) <= place / 2 + tolerance(i))) return false;
+        }
+        return write(read) == shown;
+    }
+
+    // The last level text a drawing wrote at (x, y), after `from`.
+    static std::optional<std::string> lastTextAt(const std::vector<platform::RecordingCanvas::Entry>& e, size_t from,
+                                                 double x, double y)
+    {
+        std::optional<std::string> found;
+        for (size_t i = from; i < e.size(); ++i)
+            if (e[i].op.kind == platform::DrawOp::Kind::Text && e[i].op.p1 == QPointF(x, y))
+                found = e[i].op.text.toStdString();
+        return found;
+    }
+
+    // A results text as a window shows it (its layout's lines, each last
+    // written at its place) against the model's figures of the pairs it
+    // speaks of, written by the program's own composition of those lines:
+    // N, the means, the least-squares line and, where the model has one,
+    // the structural line of λ.
+    static std::string resultsShownDiffer(const std::vector<platform::RecordingCanvas::Entry>& e, size_t from,
+                                          const present::plot::ResultsLayout& layout,
+                                          const entry_model::Figures& want, double lambda, const std::string& where)
+    {
+        using T = present::plot::ResultsText;
+        T t;
+        t.n = want.n;
+        t.meanX = want.meanX, t.meanY = want.meanY;
+        t.lsIntercept = want.intercept, t.lsSlope = want.slope;
+        t.showStructuralLine = want.structuralSlope.has_value();
+        t.structuralIntercept = want.structuralIntercept.value_or(0);
+        t.structuralSlope = want.structuralSlope.value_or(0);
+        struct Line {
+            int k;  // its row in the layout
+            const char* name;
+            std::vector<double T::*> figures;
+        };
+        static const Line lines[] = {{0, "N", {}},
+                                     {1, "MEAN_X", {&T::meanX}},
+                                     {2, "MEAN_Y", {&T::meanY}},
+                                     {5, "least-squares line", {&T::lsIntercept, &T::lsSlope}},
+                                     {7, "structural line", {&T::structuralIntercept, &T::structuralSlope}}};
+        for (const Line& l : lines) {
+            if (l.k == 7 && !t.showStructuralLine) continue;
+            const int y = layout.y + layout.step * l.k;
+            const auto write = [&](const std::vector<double>& v) {
+                T c = t;
+                for (size_t i = 0; i < v.size(); ++i) c.*l.figures[i] = v[i];
+                for (const present::plot::ResultsLine& r : present::plot::resultsLines(c, layout))
+                    if (r.y == y) return r.text;
+                return std::string();
+            };
+            std::vector<double> figures;
+            for (double T::*f : l.figures) figures.push_back(t.*f);
+            const std::optional<std::string> shown = lastTextAt(e, from, layout.x, y);
+            char lam[40];
+            std::snprintf(lam, sizeof lam, " (λ %.10g)", lambda);
+            if (!shown)
+                return where + " shows no " + l.name + ", the model's reads " + inQuotes(write(figures)) +
+                       (l.k == 7 ? lam : "");
+            if (!writtenAs(*shown, figures, write))
+                return where + " shows " + inQuotes(*shown) + " as its " + l.name + ", the model's reads " +
+                       inQuotes(write(figures)) + (l.k == 7 ? lam : "");
+        }
+        return {};
+    }
+
+    // The pairs calculated, with the λ in force, as the main window shows
+    // them after the calculation: each sample's row of its table (its
+    // count, largest, smallest, mean and standard deviation), then N, the
+    // means and both lines of the results text.
     std::string figuresDiffer(const std::vector<Row>& rows) const
     {
         const std::string l = entry_model::trim(model_.lambda);
         const double lambda = l.empty() ? 1.0 : entry_model::valueOf(l);
-        const entry_model::Figures want = entry_model::figuresOf(rows, lambda);
-        const auto& c = s_->calc;
-        // An intercept is the difference of terms far larger than itself
-        // when X lies far from 0 (a mean X of 452,407 by a slope of 0.00035):
-        // the program's sums and the model's part ways in the last eight digits.
-        const auto near = [](double a, double b) {
-            return std::fabs(a - b) <= 1e-7 * std::max({1.0, std::fabs(a), std::fabs(b)});
-        };
-        const auto num = [](double v) {
-            char b[40];
-            std::snprintf(b, sizeof b, "%.10g", v);
-            return std::string(b);
-        };
-        std::string d;
-        if (c.SUMMARY_N_X != static_cast<double>(want.n)) d = "N " + num(c.SUMMARY_N_X) + ", the model " + num(double(want.n));
-        else if (!near(c.MEAN_X, want.meanX) || !near(c.MEAN_Y, want.meanY))
-            d = "means " + num(c.MEAN_X) + " / " + num(c.MEAN_Y) + ", the model " + num(want.meanX) + " / " + num(want.meanY);
-        else if (!near(c.LS_SLOPE, want.slope) || !near(c.LS_INTERCEPT, want.intercept))
-            d = "least-squares line " + num(c.LS_INTERCEPT) + " + " + num(c.LS_SLOPE) + " x, the model " +
-                num(want.intercept) + " + " + num(want.slope) + " x";
-        else if (want.structuralSlope &&
-                 (!near(c.DEMING_SLOPE, *want.structuralSlope) || !near(c.DEMING_INTERCEPT, *want.structuralIntercept)))
-            d = "structural line " + num(c.DEMING_INTERCEPT) + " + " + num(c.DEMING_SLOPE) + " x, the model " +
-                num(*want.structuralIntercept) + " + " + num(*want.structuralSlope) + " x with λ " + num(lambda);
-        return d.empty() ? d : "figures: the calculation gives " + d;
+        const std::vector<platform::RecordingCanvas::Entry>& e = calcDrawn_.entries();
+        const char* const labels[] = {"  X-axis   ", "  Y-axis   "};
+        const double rowsAt[] = {120, 139};
+        for (int side = 0; side < 2; ++side) {
+            std::vector<double> v;
+            for (const Row& r : rows) v.push_back(entry_model::valueOf(side ? r.y : r.x));
+            stats::Descriptive d;
+            d.n = v.size();
+            for (const double x : v) d.max = std::max(d.max, x), d.min = std::min(d.min, x), d.mean += x;
+            if (!v.empty()) d.mean /= double(v.size());
+            for (const double x : v) d.ss += (x - d.mean) * (x - d.mean);
+            d.sd = v.size() >= 2 ? std::sqrt(d.ss / double(v.size() - 1)) : 0.0;
+            const auto write = [&](const std::vector<double>& f) {
+                stats::Descriptive c = d;
+                c.mean = f[0], c.sd = f[1];
+                return present::plot::sampleRowText(labels[side], c);
+            };
+            const std::optional<std::string> shown = lastTextAt(e, 0, 320, rowsAt[side]);
+            if (!shown || !writtenAs(*shown, {d.mean, d.sd}, write))
+                return "calculation: the table of the samples " +
+                       (shown ? "shows " + inQuotes(*shown) : std::string("shows no row")) + ", the model's of " +
+                       pairsText(rows) + " reads " + inQuotes(write({d.mean, d.sd}));
+        }
+        return resultsShownDiffer(e, 0, present::plot::mainResultsLayout(), entry_model::figuresOf(rows, lambda), lambda,
+                                  "figures: the main window");
     }
 
     // A printer's page against the model: refused only while no calculation
@@ -4149,6 +4320,8 @@ private:
     QTemporaryDir dir_;
     QString oldCwd_;
     platform::RecordingCanvas graphDrawn_;  // the graph window's passes since the act began
+    platform::RecordingCanvas calcDrawn_;   // the main window's tables and results since the act began
+    std::vector<platform::RecordingCanvas::Entry> graphShownBefore_;  // the graph window's last pass before the act
     std::map<std::string, std::string> handEdited_;  // a side file's bytes as last edited by hand
     static std::string bytesOf(const std::string& path)
     {
