@@ -57,7 +57,6 @@ bool rangeRefused(std::string_view text, const Reference& ref, Side side)
     return (upper && numeric::atLeast(v, ref.bound)) || (lower && numeric::atLeast(-v, ref.bound));
 }
 
-
 bool zeroRefused(std::string_view boxText)
 {
     return !numeric::isBlank(boxText) && numeric::readValue(boxText, numeric::Overflow::SignedInfinity) == 0;

@@ -56,9 +56,9 @@ Reference showable(Reference ref, int d);
 // a value typed by hand must be (numeric::isWholeNumber, as the pairs typed
 // and lambda are read): "0.2z", "2,5" (a decimal comma), "1z", "abc", a
 // number behind a full-width blank (which the readers read as 0). Blanks
-// after the number are fine. The graph and evaluation windows refuse such a
-// text in a scale box as a value out of range, whatever number it starts
-// with (CheckWindow::judgesNumber).
+// after the number are fine. Every window refuses such a text typed into a
+// scale box as a value out of range, whatever number it starts with
+// (CheckWindow::judgesNumber).
 bool notOneNumber(std::string_view text);
 
 enum class Side { Upper, Lower, Both };

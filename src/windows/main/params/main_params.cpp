@@ -1,8 +1,6 @@
 #include "windows/main/params/main_params.h"
 
 #include <cmath>
-#include <cstdint>
-#include <limits>
 #include <optional>
 
 #include "core/files/file_io.h"
@@ -127,7 +125,7 @@ void titleChanged(MainForm& m, const TitleBox& b)
         // stored is the one in force for every reader, and a change to save.
         if (writeAsTyped(m)) {
             m.noteTitleStored(b.box);
-            if (m.s.app.CHANGE_COUNT < std::numeric_limits<std::int16_t>::max()) ++m.s.app.CHANGE_COUNT;
+            ++m.s.app.CHANGE_COUNT;
         }
         return;
     }
@@ -170,15 +168,6 @@ constexpr MinimumBox kYMinimum{"EDIT13", "EDIT15", records::ScaleBox::YMin, "EDI
 // The text a box of the monitor plot's scale was last accepted with.
 const std::string& lastAccepted(MainForm& m, records::ScaleBox b) { return m.s.mainGraph.scale[b].text; }
 
-// A text committed to a minimum or interval box that is no value: not one
-// number to its end ("0.2z", "2,5"), which the range test refuses whatever
-// number it starts with. The scale's own accepted text is never refused.
-bool notAValue(MainForm& m, const char* box, records::ScaleBox b, const std::string& t)
-{
-    return present::scale::notOneNumber(t) && numeric::trim(t) != numeric::trim(lastAccepted(m, b)) &&
-           !acceptedBefore(m, box, t);
-}
-
 // An Enter in a minimum or interval box has made the boxes the scale's
 // accepted state; a value it took is the user's.
 void acceptEntered(MainForm& m, records::ScaleBox b, bool taken)
@@ -203,7 +192,7 @@ void minimumCommitted(MainForm& m, const MinimumBox& b)
     m.scaleCheck.leftTyped.erase(b.box);
     const int before = refusalCount(m);
     std::string t = *committed;
-    if (notAValue(m, b.box, b.scaleBox, t)) {
+    if (notAValue(m, b.box, t)) {
         refuse(m, b.box);
         t = lastAccepted(m, b.scaleBox);
     }
@@ -319,7 +308,7 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
     const int before = refusalCount(m);
     std::string t = *committed;
     // Before the sign step, which would show the number it starts with.
-    if (notAValue(m, b.box, b.scaleBox, t)) {
+    if (notAValue(m, b.box, t)) {
         refuse(m, b.box);
         t = lastAccepted(m, b.scaleBox);
     } else if (auto abs = present::scale::absoluteText(t)) {

@@ -69,12 +69,11 @@ public:
         return axisReference(m_, kMaxBoxes[b.tag]);
     }
     // A text the user left or entered is to be one number; the scale's own
-    // accepted text, and a box this check leaves untested, are not judged.
+    // texts, and a box this check leaves untested, are not judged.
     bool judgesNumber(const present::scale::BoxRow& b, const std::string& text) override
     {
-        if (acceptedBefore(m_, b.box, text)) return false;
+        if (ownScaleText(m_, b.box, text)) return false;
         const records::PlotScale::Box* s = m_.s.mainGraph.scale.box(b.box);
-        if (s && numeric::trim(text) == numeric::trim(s->text)) return false;
         return !(leftOnly_ && s && !leftInBox(m_, *s));
     }
     // A box refused in this check is not accepted, whatever its restore.
@@ -167,6 +166,18 @@ bool acceptedBefore(MainForm& m, const std::string& box, const std::string& text
 {
     const records::PlotScale::Box* b = m.s.mainGraph.scale.box(box);
     return b && !b->passed.empty() && !numeric::isBlank(text) && b->passed == numeric::trim(text);
+}
+
+bool ownScaleText(MainForm& m, const std::string& box, const std::string& text)
+{
+    if (acceptedBefore(m, box, text)) return true;
+    const records::PlotScale::Box* b = m.s.mainGraph.scale.box(box);
+    return b && numeric::trim(text) == numeric::trim(b->text);
+}
+
+bool notAValue(MainForm& m, const std::string& box, const std::string& text)
+{
+    return present::scale::notOneNumber(text) && !ownScaleText(m, box, text);
 }
 
 void takeAccepted(MainForm& m, const std::string& box, const std::string& text)

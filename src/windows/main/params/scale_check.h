@@ -73,6 +73,13 @@ void takeListedPairs(MainForm& m, const stats::PackedPairs& kept);
 // The text a box was last accepted with, while the data set is the same, is
 // not judged again: what the check accepted no later check refuses.
 bool acceptedBefore(MainForm& m, const std::string& box, const std::string& text);
+// A text of the scale's own in that box: the one it was last accepted with,
+// or one the check passed before. The number test never judges it.
+bool ownScaleText(MainForm& m, const std::string& box, const std::string& text);
+// A text in a minimum or interval box that is no value: not one number to
+// its end ("0.2z", "2,5"), which the range test refuses whatever number it
+// starts with, and not one of the scale's own.
+bool notAValue(MainForm& m, const std::string& box, const std::string& text);
 void takeAccepted(MainForm& m, const std::string& box, const std::string& text);
 // The scale boxes whose texts the check last took, by records::ScaleBox;
 // after the program rewrites them (the redraw shows a value taken in the
