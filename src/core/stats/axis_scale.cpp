@@ -268,8 +268,10 @@ IntervalLimit limitInterval(double value, int d, int divisions, double largest, 
     const auto interval = [perUnit](std::int64_t k) { return static_cast<double>(k) / perUnit; };
     std::int64_t passing = 1;
     if (lower == LowerLimit::Unit) {
-        // A rounding error below one unit still shows the unit.
-        if (!(r.interval < interval(1) * (1 - 1e-6))) return r;
+        // The value as given, not as the decimals round it: half a unit
+        // rounds up to one and would pass as a zoom the axis cannot show.
+        // A rounding error below one unit still counts as the unit.
+        if (!(std::fabs(value) < interval(1) * (1 - 1e-6))) return r;
     } else {
         if (divisions <= 0 || spansFifteenth(r.interval, divisions, largest)) return r;
         passing = leastHolding(largest / 15 / n * perUnit, 1, [&](std::int64_t k) {

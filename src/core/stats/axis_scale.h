@@ -108,9 +108,9 @@ AxisScale scaleInDecimals(double min, double step, int decimals, int divisions);
 //   fifteenth of the axis's largest data value; n <= 0 means no divisions
 //   chosen: no lower limit.
 // - Unit (the graph and evaluation windows): one unit of d, the least the box
-//   shows; an interval that shows as one unit or more is the user's zoom,
-//   whatever it leaves off the plot. With n <= 0 (no divisions) the
-//   replacement is that unit.
+//   shows, judged on |value| before it is rounded (half a unit is below it);
+//   an interval of one unit or more is the user's zoom, whatever it leaves
+//   off the plot. With n <= 0 (no divisions) the replacement is that unit.
 // A symmetric axis (a difference or residual plot's Y) reaches its largest
 // size from 0: `minimum` 0.
 enum class LowerLimit { Fifteenth, Unit };

@@ -12,6 +12,7 @@
 #include "present/hover.h"
 #include "present/main_window.h"
 #include "present/window_chrome.h"
+#include "windows/evaluation/boot.h"
 #include "windows/evaluation/eval_handlers.h"
 #include "core/numeric/numeric.h"
 #include "present/scale_bounds.h"
@@ -115,7 +116,9 @@ public:
         }
         f_.setText(b.name, small->text);
         f_.m.s.settings.SETTINGS[b.entry] = small->text;
+        replaced = true;
     }
+    bool replaced = false;
 };
 
 }  // namespace
@@ -228,10 +231,11 @@ std::optional<std::string> halfInterval(int d)
     return std::nullopt;
 }
 
-void checkEvalBoxes(EvalForm& f)
+bool checkEvalBoxes(EvalForm& f)
 {
     EvalBoxesCheck window(f);
     present::scale::checkBoxes(f, kEvalRow, window);
+    return window.replaced;
 }
 
 void reformatEvalBoxes(EvalForm& f, EvalClosing closing)
@@ -244,11 +248,16 @@ void reformatEvalBoxes(EvalForm& f, EvalClosing closing)
 
 void FORM3_SCALE_CHECK(EvalForm& f, EvalClosing closing)
 {
-    checkEvalBoxes(f);
+    const bool replaced = checkEvalBoxes(f);
     reformatEvalBoxes(f, closing);
     // What passed is accepted, a value typed and left without Enter too: a
     // later refusal puts it back.
     keepAcceptedTexts(f);
+    // An interval put in place of the user's is in force at once, as its
+    // Enter would put it: stored and drawn, whatever command comes next (a
+    // click into another box, a print, 再計算, RETURN). The focus stays where
+    // the user put it.
+    if (replaced && KIOKU_3(f)) runBoot(f, BootMode::RedrawOnly);
 }
 
 // ---------------------------------------------------------------- tidy, store

@@ -121,8 +121,9 @@ enum class EvalClosing { AllSix, Intervals };
 //
 // The box checks in table order: sign step, bounds, zero test, restore of a
 // refused box to its last accepted text (one message each), too-small interval to
-// the smallest its axis takes, with its entry. Never ends the caller.
-void checkEvalBoxes(EvalForm& form3);
+// the smallest its axis takes, with its entry. Never ends the caller. True
+// when an interval was replaced so.
+bool checkEvalBoxes(EvalForm& form3);
 // The closing rewrite of the chosen boxes in the mask of the decimals in use.
 void reformatEvalBoxes(EvalForm& form3, EvalClosing closing);
 void FORM3_SCALE_CHECK(EvalForm& form3, EvalClosing closing);

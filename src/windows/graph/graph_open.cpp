@@ -131,7 +131,10 @@ void BUTTON19_ON(GraphForm& g)
 {
     Session& s = g.m.s;
     unloadHoverPopup(g.m);
-    if (!FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference})) return;
+    // A refusal has told the user and put the accepted scales back in the
+    // boxes: the pages are printed with them.
+    FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference});
+    if (!loaded(g)) return;
     PrintCopyBoxes boxes;
     boxes.diffX = {g.text("EDIT20"), g.text("EDIT18"), g.control("COMBO2").text()};
     boxes.diffYDivisions = g.control("COMBO3").text();

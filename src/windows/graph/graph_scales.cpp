@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/commit.h"
 #include "present/main_window.h"
@@ -132,8 +133,10 @@ public:
         if (b.kind != present::scale::BoxKind::Interval) return;
         const double v = numeric::readValue(text, numeric::Overflow::SignedInfinity);
         if (!std::isfinite(v) || v == 0) return;
-        if (const std::optional<double> raised = raisedInterval(g_, b, v))
+        if (const std::optional<double> raised = raisedInterval(g_, b, v)) {
             g_.setText(b.box, displayForm(*raised, g_.m.s.data.DECIMAL_PLACES));
+            replaced.push_back(&b);
+        }
     }
     // A text the user put in a box is to be one number.
     bool judgesNumber(const present::scale::BoxRow& b, const std::string& text) override
@@ -145,6 +148,9 @@ public:
     {
         return present::scale::shownText(text, g_.m.s.data.DECIMAL_PLACES);
     }
+
+    // The boxes whose text gave way to the interval that holds the pairs.
+    std::vector<const present::scale::BoxRow*> replaced;
 
 private:
     GraphForm& g_;
@@ -160,6 +166,11 @@ bool boxesPass(GraphForm& g, std::span<const present::scale::BoxRow> boxes)
 void accept(GraphForm& g, const present::scale::BoxRow& b, const std::string& text)
 {
     present::scale::acceptBoxText(scaleOf(g.m.s, b), text);
+}
+
+EmptiedEntries entriesOf(const present::scale::BoxRow& b)
+{
+    return Guide(b.tag) == Guide::Residual ? EmptiedEntries::Residual : EmptiedEntries::Difference;
 }
 
 void emptyEntries(Session& s, EmptiedEntries which)
@@ -200,7 +211,8 @@ void keepAcceptedScales(GraphForm& g)
 bool FORM2_SCALE_CHECK(GraphForm& g, const GraphCheck& options)
 {
     if (options.deselectLimit) g.control("EDIT56").clearSelection();
-    if (!boxesPass(g, kScaleBoxes)) return false;
+    GraphCheckWindow window(g);
+    if (!present::scale::checkBoxes(g, {kScaleBoxes}, window)) return false;
     if (options.closing) {
         present::scale::rewriteBoxes(g, kRewriteOrder, g.m.s.data.DECIMAL_PLACES,
                                      present::scale::ZeroInterval::Kept);
@@ -209,7 +221,14 @@ bool FORM2_SCALE_CHECK(GraphForm& g, const GraphCheck& options)
     // What passed is accepted, a value typed and left without Enter too: a
     // later refusal puts these back.
     keepAcceptedScales(g);
-    return true;
+    if (window.replaced.empty()) return true;
+    // An interval put in place of the user's is in force at once, as its
+    // Enter would put it: stored and drawn, whatever command comes next (a
+    // click into another box, a print, RETURN). The focus stays where the
+    // user put it.
+    for (const present::scale::BoxRow* b : window.replaced) emptyEntries(g.m.s, entriesOf(*b));
+    if (KIOKU_2(g)) MONITA_2(g);
+    return loaded(g);
 }
 
 // ---------------------------------------------------------------- commits
@@ -225,9 +244,11 @@ void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
     const std::string text = g.text(b.box);
     const bool interval = b.kind == present::scale::BoxKind::Interval;
     const int d = s.data.DECIMAL_PLACES;
-    double a = numeric::roundR(numeric::readValue(text, numeric::Overflow::SignedInfinity), d);
+    const double typed = numeric::readValue(text, numeric::Overflow::SignedInfinity);
+    double a = numeric::roundR(typed, d);
     if (interval) {
-        if (const std::optional<double> raised = raisedInterval(g, b, a)) {
+        // Judged as typed: rounded first, half a unit would pass as one.
+        if (const std::optional<double> raised = raisedInterval(g, b, typed)) {
             // Held to the same test as a typed one: a value the window
             // cannot accept is never written.
             a = *raised;
@@ -245,7 +266,7 @@ void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
     for (const present::scale::RewriteRow& other : kRewriteOrder)
         if (name != other.box)
             present::scale::rewriteBoxes(g, std::span(&other, 1), d, present::scale::ZeroInterval::Kept);
-    emptyEntries(s, b.box == std::string("EDIT22") ? EmptiedEntries::Residual : EmptiedEntries::Difference);
+    emptyEntries(s, entriesOf(b));
     storeAndRedraw(g);
     s.app.CHANGE_COUNT += 1;
 }

@@ -57,7 +57,8 @@ struct GraphCheck {
 
 // The scale boxes EDIT20, EDIT18, EDIT19 and EDIT22 against their guides.
 // A refusal shows its message, redraws (GAMEN_2), tidies (FOC_2) and counts
-// one change; false then. The window may be gone afterwards.
+// one change; false then. An interval replaced for being too small is
+// stored and drawn before it returns. The window may be gone afterwards.
 bool FORM2_SCALE_CHECK(GraphForm& g, const GraphCheck& options);
 // The texts of the scale boxes become the accepted state of their plots'
 // scales (m.s.graphWindow.scales): a text the user left there is his.

@@ -371,3 +371,32 @@ TEST(IntervalRule, LowerLimitAndItsReplacement)
 }
 
 }  // namespace
+
+// The graph and evaluation windows' limit: one unit of the decimals, judged
+// on the value as given; half a unit would round up to the unit and pass.
+TEST(IntervalRule, UnitLimitJudgesTheValueBeforeItIsRounded)
+{
+    struct Case {
+        double value;
+        int d, n;
+        double largest, minimum, interval;
+        bool tooSmall;
+    };
+    const Case cases[] = {
+        {0.5, 0, 5, 3018, 0, 604, true},  // urine albumin in whole numbers
+        {0.9999, 0, 5, 3018, 0, 604, true},
+        {-0.5, 0, 5, 3018, 0, 604, true},
+        {1, 0, 5, 3018, 0, 1, false},  // a zoom: the user's
+        {1.4, 0, 5, 3018, 0, 1, false},
+        {0.005, 2, 4, 40, 1, 9.75, true},
+        {0.01, 2, 4, 40, 1, 0.01, false},
+        {0.0005, 3, 5, 0.048, 0, 0.010, true},
+        {0.1 + 0.2 - 0.3 + 0.001, 3, 5, 0.048, 0, 0.001, false},  // binary residue off one unit
+    };
+    for (const Case& c : cases) {
+        const stats::IntervalLimit r =
+            stats::limitInterval(c.value, c.d, c.n, c.largest, c.minimum, stats::LowerLimit::Unit);
+        EXPECT_DOUBLE_EQ(r.interval, c.interval) << c.value << " d=" << c.d;
+        EXPECT_EQ(r.tooSmall, c.tooSmall) << c.value << " d=" << c.d;
+    }
+}

@@ -142,9 +142,10 @@ TEST_F(EvalOpener, OpeningStoresTheGraphWindowAndStartsFromItsScales)
     settle();
     EXPECT_EQ(files::readSettingsFile(vsc()).fields[F::EVAL_DIFF_X_MIN], "20");
     platform::dialogScript().answers = {platform::Answer::Yes};
+    const size_t runsBefore = runs.size();
     press();
-    ASSERT_EQ(runs.size(), 2u);
-    EXPECT_EQ(runs[1].storedFields[F::EVAL_DIFF_X_MIN], "");
+    ASSERT_EQ(runs.size(), runsBefore + 1);
+    EXPECT_EQ(runs.back().storedFields[F::EVAL_DIFF_X_MIN], "");
     ASSERT_TRUE(openEvalForm(*w));
     EXPECT_EQ(openEvalForm(*w)->text("EDIT28"), "10.00");
 }

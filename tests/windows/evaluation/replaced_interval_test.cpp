@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/files/side_files.h"
+#include "support/recorded_canvas.h"
 #include "support/user_input.h"
 #include "windows/evaluation/boot_run.h"
 #include "windows/evaluation/eval_form.h"
@@ -271,3 +272,4 @@ TEST_P(EvalTooSmall, EveryWayOutToldAndHoldingEveryPair)
 
 INSTANTIATE_TEST_SUITE_P(Data, EvalTooSmall, ::testing::Range(size_t(0), dataSets().size()),
                          [](const ::testing::TestParamInfo<size_t>& i) { return std::string(dataSets()[i.param].name); });
+

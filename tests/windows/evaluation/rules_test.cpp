@@ -58,11 +58,11 @@ TEST_F(BoxRules, CheckOfOneBoxAgainstItsGuideAndTheDecimals)
         {"EDIT29", 0, 2, "0", "7.00", true, nullptr},
         {"EDIT29", 0, 2, "", "7.00", true, nullptr},
         {"EDIT29", 0, 2, "abc", "7.00", true, nullptr},
-        // An interval is too small only below one unit of the decimals,
-        // where it would show as 0: told, it becomes the least whose four
-        // divisions reach the largest value of its axis (from 0 on a Y
-        // axis, from the minimum 7 on an X axis). Whatever the decimals show
-        // is kept, however small against what its axis holds.
+        // An interval is too small only below one unit of the decimals, as
+        // typed (half a unit would show as one): told, it becomes the least
+        // whose four divisions reach the largest value of its axis (from 0
+        // on a Y axis, from the minimum 7 on an X axis). One unit or more is
+        // kept, however small against what its axis holds.
         {"EDIT30", 10, 3, "0.002", "0.002", false, nullptr},
         {"EDIT30", 10, 3, "0.003", "0.003", false, nullptr},
         {"EDIT30", 10, 3, "0.0035", "0.004", false, nullptr},
@@ -80,11 +80,14 @@ TEST_F(BoxRules, CheckOfOneBoxAgainstItsGuideAndTheDecimals)
         {"EDIT32", 10, 4, "0.00004", "0.7500", false, "0.7500"},
         {"EDIT32", 10, 4, "0.0031", "0.0031", false, nullptr},
         {"EDIT32", 10, 2, "0.00499", "0.75", false, "0.75"},
-        {"EDIT32", 10, 2, "0.005", "0.01", false, nullptr},
-        {"EDIT32", 10, 2, "0.004995", "0.01", false, nullptr},
+        {"EDIT32", 10, 2, "0.005", "0.75", false, "0.75"},
+        {"EDIT32", 10, 2, "0.004995", "0.75", false, "0.75"},
+        {"EDIT32", 10, 2, "0.01", "0.01", false, nullptr},
         {"EDIT33", 10, 0, "0.4", "3", false, "3"},
         {"EDIT33", 10, 0, "0.499", "3", false, "3"},
-        {"EDIT33", 10, 0, "0.4995", "1", false, nullptr},
+        {"EDIT33", 10, 0, "0.4995", "3", false, "3"},
+        {"EDIT33", 10, 0, "0.5", "3", false, "3"},
+        {"EDIT33", 10, 0, "1", "1", false, nullptr},
     };
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed + " d=" + std::to_string(c.d));

@@ -64,17 +64,20 @@ TEST_F(GraphCommitTest, CommittedValuesAreTestedRoundedAndShown)
         {0, "EDIT20", "7.4991\r\n", 40, false, "8", false},
         {2, "EDIT18", "-12\r\n", 40, false, "12.00", false},
         {2, "EDIT18", "0\r\n", 40, true, nullptr, false},
-        // Too small only below one unit of the decimals, where it would
-        // show as 0: the least interval whose four divisions reach the
-        // largest mean (40) from the minimum (1). Whatever the decimals show
+        // Too small only below one unit of the decimals, as typed (half a
+        // unit would show as one): the least interval whose four divisions
+        // reach the largest mean (40) from the minimum (1). One unit or more
         // is kept, however small against the means' span.
         {3, "EDIT18", "0.003\r\n", 40, false, "0.003", false},
         {3, "EDIT18", "0.0004\r\n", 40, false, "9.750", true},
         {4, "EDIT18", "0.0041\r\n", 40, false, "0.0041", false},
         {4, "EDIT18", "0.0001\r\n", 40, false, "0.0001", false},
         {2, "EDIT18", "0.004\r\n", 40, false, "9.75", true},
-        {2, "EDIT18", "0.005\r\n", 40, false, "0.01", false},
+        {2, "EDIT18", "0.005\r\n", 40, false, "9.75", true},
+        {2, "EDIT18", "0.01\r\n", 40, false, "0.01", false},
         {0, "EDIT18", "0.3\r\n", 40, false, "10", true},
+        {0, "EDIT18", "0.5\r\n", 40, false, "10", true},
+        {0, "EDIT18", "1.4\r\n", 40, false, "1", false},
         {2, "EDIT20", "1\r\n2", 40, false, "12.00", false},
         {2, "EDIT18", "5\r\n", 0, false, "5.00", false},  // means all 0 bound nothing
     };

@@ -32,6 +32,9 @@ TEST_F(GraphReturnTest, ARefusalKeepsTheWindowAndWritesNothing)
 TEST_F(GraphReturnTest, APassStoresTheWindowAndBringsTheMainWindowBack)
 {
     EXPECT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), "1"));
+    // Pairs with an outlier, so that the redraw the replacement below makes
+    // finds it as the window's first pass did.
+    calculate(kTenGuidePairs, 2);
     windows::graph::GraphForm& g = graphWith(10, 10);
     for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_RESID_Y_DIVISIONS)) s.settings.SETTINGS[e] = "x";
     g.setText("EDIT20", " -3 ");
