@@ -1,10 +1,11 @@
-// An interval the decimals in use show as 0, typed into a box of the
-// evaluation window, is too small whichever way the user leaves it: he is
-// told once, and the box takes the least interval of those decimals whose
-// divisions reach the largest value its plot draws (from the X minimum in
-// force, from 0 on a symmetric Y axis), so that the next drawing holds every
-// pair. An interval of one unit or more is the user's zoom and stays. Every
-// act goes in as a user's does, from OPEN on.
+// An interval below one unit of the decimals in use, as typed (half a unit
+// among them), typed into a box of the evaluation window, is too small
+// whichever way the user leaves it: he is told once, and the box takes the
+// least interval of those decimals whose divisions reach the largest value
+// its plot draws (from the X minimum in force, from 0 on a symmetric Y
+// axis); the box, the plot drawn next and the side file hold it. An interval
+// of one unit or more is the user's zoom and stays. Every act goes in as a
+// user's does, from OPEN on.
 #include <QApplication>
 #include <QComboBox>
 
@@ -16,7 +17,6 @@
 #include <vector>
 
 #include "core/files/side_files.h"
-#include "support/recorded_canvas.h"
 #include "support/user_input.h"
 #include "windows/evaluation/boot_run.h"
 #include "windows/evaluation/eval_form.h"
@@ -56,6 +56,7 @@ protected:
         ReplacedInterval::SetUp();
         // Every run of the window, bootstrap and all, drawn on `run`.
         harness.runBoot([this](windows::evaluation::EvalForm& f) {
+            runStarts.push_back(run.entries().size());
             return windows::evaluation::evaluationRun(f, run, windows::evaluation::RunSource::AllPairs);
         });
     }
@@ -78,6 +79,7 @@ public:
     }
 
     platform::RecordingCanvas run;
+    std::vector<size_t> runStarts;  // where each run began on `run`
 };
 
 // A way the user leaves `typed` in a box: what he does after typing it; the
@@ -196,78 +198,92 @@ TEST_P(EvalTooSmall, EveryWayOutToldAndHoldingEveryPair)
     openFile("PCT.CSV", fileBytes(data));
     const double unit = std::pow(10.0, -data.decimals);
     const std::string zoom = data.decimals ? "0.05" : "5";
+    // Half a unit rounds up to one unit: too small all the same.
+    const std::vector<std::string> tooSmall{
+        "0.001", data.decimals ? "0.0" + std::string(size_t(data.decimals - 1), '0') + "5" : "0.5"};
     platform::FormWindow* e = &evaluation(graphWindow());
     for (const IntervalBox& b : kIntervalBoxes)
-        for (const WayOut& way : waysOut()) {
-            SCOPED_TRACE(std::string(b.box) + " " + way.name);
-            const std::string before = numeric::trim(e->control(b.box).text());
-            // The X minimum in force, or 0 for a symmetric Y axis.
-            const double from = b.minimum ? valueOf(e->control(b.minimum).text()) : 0;
-            int divisions = int(valueOf(e->control(b.list).text()));
-            harness.restartDialogs();
-            platform::FormWindow* after = way.leave(*this, *e, b, way.zoom ? zoom : "0.001");
-            const std::vector<std::string> told = texts();
-            EXPECT_EQ(std::count(told.begin(), told.end(), kTooSmall), way.zoom ? 0 : 1);
-            EXPECT_EQ(std::count(told.begin(), told.end(), kOutOfRange), 0);
-            // The interval the box took: as it shows it, or as RETURN stored
-            // it (the next opening starts the difference plot from the
-            // graph window's scales).
-            const std::string taken = after ? numeric::trim(after->control(b.box).text()) : stored(b.field);
-            if (after) divisions = int(valueOf(after->control(b.list).text()));
-            const double interval = valueOf(taken);
-            ASSERT_GT(interval, 0) << taken;
-            // What the axis of the box reaches.
-            const records::PlotScale& resid = s.evalWindow.scales.shown.residual;
-            double largest = 0;
-            if (b.residual) largest = b.minimum ? resid.xHigh : std::fabs(resid.yLargest);
-            else largest = b.minimum ? largestMean(data.pairs) : largestDifference(data.pairs);
-            if (way.zoom) {
-                EXPECT_DOUBLE_EQ(interval, valueOf(zoom));
-            } else {
-                EXPECT_GE(from + interval * divisions, largest - 1e-9) << taken;
-                if (std::string(way.name) != "DivisionList") {  // the least for the divisions shown
-                    EXPECT_LT(from + (interval - unit) * divisions, largest) << taken;
+        for (const WayOut& way : waysOut())
+            for (const std::string& typed : way.zoom ? std::vector<std::string>{zoom} : tooSmall) {
+                SCOPED_TRACE(std::string(b.box) + " " + way.name + " " + typed);
+                const std::string before = numeric::trim(e->control(b.box).text());
+                // The X minimum in force, or 0 for a symmetric Y axis.
+                const double from = b.minimum ? valueOf(e->control(b.minimum).text()) : 0;
+                int divisions = int(valueOf(e->control(b.list).text()));
+                harness.restartDialogs();
+                platform::FormWindow* after = way.leave(*this, *e, b, typed);
+                const std::vector<std::string> told = texts();
+                EXPECT_EQ(std::count(told.begin(), told.end(), kTooSmall), way.zoom ? 0 : 1);
+                EXPECT_EQ(std::count(told.begin(), told.end(), kOutOfRange), 0);
+                // The interval the box took: as it shows it, or as RETURN stored
+                // it (the next opening starts the difference plot from the
+                // graph window's scales).
+                const std::string taken = after ? numeric::trim(after->control(b.box).text()) : stored(b.field);
+                if (after) divisions = int(valueOf(after->control(b.list).text()));
+                const double interval = valueOf(taken);
+                ASSERT_GT(interval, 0) << taken;
+                // What the axis of the box reaches.
+                const records::PlotScale& resid = s.evalWindow.scales.shown.residual;
+                double largest = 0;
+                if (b.residual) largest = b.minimum ? resid.xHigh : std::fabs(resid.yLargest);
+                else largest = b.minimum ? largestMean(data.pairs) : largestDifference(data.pairs);
+                if (way.zoom) {
+                    EXPECT_DOUBLE_EQ(interval, valueOf(zoom));
+                } else {
+                    EXPECT_GE(from + interval * divisions, largest - 1e-9) << taken;
+                    if (std::string(way.name) != "DivisionList") {  // the least for the divisions shown
+                        EXPECT_LT(from + (interval - unit) * divisions, largest) << taken;
+                    }
                 }
-            }
-            e = after ? after : &again();
+                // The box, the plot as last drawn and the side file hold the
+                // same interval, whatever came after the replacement.
+                if (after) {
+                    EXPECT_EQ(stored(b.field), taken);
+                    ASSERT_FALSE(runStarts.empty());
+                    const DrawnAxes last =
+                        drawnAxes(run, b.residual ? kResidualBox : kDifferenceBox, runStarts.back());
+                    EXPECT_NEAR(b.minimum ? last.xHigh - last.xLow : last.yHigh, interval * divisions, 1e-9)
+                        << taken;
+                }
+                e = after ? after : &again();
 
-            // The plot drawn next: on the interval the box shows, holding
-            // every pair (a zoom shows some of them).
-            const std::string shown = numeric::trim(e->control(b.box).text());
-            divisions = int(valueOf(e->control(b.list).text()));
-            harness.restartDialogs();
-            const size_t drawnFrom = run.entries().size();
-            press(*e, b.update);
-            EXPECT_EQ(texts(), std::vector<std::string>{});
-            EXPECT_EQ(numeric::trim(e->control(b.box).text()), shown);
-            const DrawnAxes axes = drawnAxes(run, b.residual ? kResidualBox : kDifferenceBox, drawnFrom);
-            if (b.minimum) {
-                EXPECT_NEAR(axes.xLow, from, 1e-9);
-                EXPECT_NEAR(axes.xHigh - axes.xLow, valueOf(shown) * divisions, 1e-9);
-            } else {
-                EXPECT_NEAR(axes.yHigh, valueOf(shown) * divisions, 1e-9);
-            }
-            if (!way.zoom && b.residual) {
-                EXPECT_LE(axes.xLow, resid.xLow);
-                EXPECT_GE(axes.xHigh, resid.xHigh);
-                EXPECT_GE(axes.yHigh, std::fabs(resid.yLargest));
-            } else if (!way.zoom) {
-                for (const auto& [x, y] : data.pairs) {
-                    EXPECT_GE((x + y) / 2, axes.xLow) << x << "," << y;
-                    EXPECT_LE((x + y) / 2, axes.xHigh) << x << "," << y;
-                    EXPECT_LE(std::fabs(x - y), axes.yHigh) << x << "," << y;
+                // The plot drawn next: on the interval the box shows, holding
+                // every pair (a zoom shows some of them).
+                const std::string shown = numeric::trim(e->control(b.box).text());
+                divisions = int(valueOf(e->control(b.list).text()));
+                harness.restartDialogs();
+                const size_t drawnFrom = run.entries().size();
+                press(*e, b.update);
+                EXPECT_EQ(texts(), std::vector<std::string>{});
+                EXPECT_EQ(numeric::trim(e->control(b.box).text()), shown);
+                const DrawnAxes axes = drawnAxes(run, b.residual ? kResidualBox : kDifferenceBox, drawnFrom);
+                if (b.minimum) {
+                    EXPECT_NEAR(axes.xLow, from, 1e-9);
+                    EXPECT_NEAR(axes.xHigh - axes.xLow, valueOf(shown) * divisions, 1e-9);
+                } else {
+                    EXPECT_NEAR(axes.yHigh, valueOf(shown) * divisions, 1e-9);
                 }
+                if (!way.zoom && b.residual) {
+                    EXPECT_LE(axes.xLow, resid.xLow);
+                    EXPECT_GE(axes.xHigh, resid.xHigh);
+                    EXPECT_GE(axes.yHigh, std::fabs(resid.yLargest));
+                } else if (!way.zoom) {
+                    for (const auto& [x, y] : data.pairs) {
+                        EXPECT_GE((x + y) / 2, axes.xLow) << x << "," << y;
+                        EXPECT_LE((x + y) / 2, axes.xHigh) << x << "," << y;
+                        EXPECT_LE(std::fabs(x - y), axes.yHigh) << x << "," << y;
+                    }
+                }
+                // A zoom undone; back to the graph window and the evaluation
+                // window again for the next way.
+                if (way.zoom) {
+                    QApplication::setActiveWindow(e);
+                    settle();
+                    EXPECT_TRUE(enterAsUser(e->control(b.box).widget(), before));
+                }
+                press(*e, "BUTTON21");
+                e = &again();
             }
-            // A zoom undone; back to the graph window and the evaluation
-            // window again for the next way.
-            if (way.zoom) {
-                QApplication::setActiveWindow(e);
-                settle();
-                EXPECT_TRUE(enterAsUser(e->control(b.box).widget(), before));
-            }
-            press(*e, "BUTTON21");
-            e = &again();
-        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, EvalTooSmall, ::testing::Range(size_t(0), dataSets().size()),

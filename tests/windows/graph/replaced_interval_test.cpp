@@ -1,12 +1,14 @@
-// An interval the decimals in use show as 0 is too small in the graph
-// window: whichever way the user leaves it, he is told, and the box takes
-// the least interval of those decimals whose divisions reach the largest
-// value its plot draws, so that the next drawing holds every pair. A text
+// An interval below one unit of the decimals in use, as typed (half a unit
+// among them), is too small in the graph window: whichever way the user
+// leaves it, he is told, and the box takes the least interval of those
+// decimals whose divisions reach the largest value its plot draws; the
+// box, the plot drawn next and the side file hold it. A text
 // that is not one number is refused in every scale box of the graph and
 // evaluation windows, and in the precision limit. Every act goes in as a
 // user's does, from OPEN on.
 #include <QApplication>
 #include <QComboBox>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "core/files/side_files.h"
 #include "core/numeric/numeric.h"
 #include "platform/canvas.h"
 #include "platform/canvas_stand_in.h"
@@ -40,53 +43,61 @@ struct GraphBox {
     const char* update;  // the update button of its plot
     const char* copy;    // the COPY of its plot
     bool residual;
+    files::VscField::Id field;  // where the window stores it
 };
 
-const GraphBox kGraphBoxes[] = {{"EDIT18", "COMBO2", "BUTTON9", "BUTTON46", false},
-                                {"EDIT19", "COMBO3", "BUTTON9", "BUTTON46", false},
-                                {"EDIT22", "COMBO4", "BUTTON10", "BUTTON47", true}};
+using F = files::VscField;
+const GraphBox kGraphBoxes[] = {{"EDIT18", "COMBO2", "BUTTON9", "BUTTON46", false, F::GRAPH_DIFF_X_INTERVAL},
+                                {"EDIT19", "COMBO3", "BUTTON9", "BUTTON46", false, F::GRAPH_DIFF_Y_INTERVAL},
+                                {"EDIT22", "COMBO4", "BUTTON10", "BUTTON47", true, F::GRAPH_RESID_Y_INTERVAL}};
 
 class GraphTooSmall : public ReplacedInterval, public ::testing::WithParamInterface<size_t> {
 public:
     GraphForm& again() { return graphWindow(); }
 };
 
-// Each way the user leaves 0.001 in a box: what he does after typing it;
-// the graph window shown after it.
+// Each way the user leaves a text typed into a box: what he does after
+// typing it; the graph window shown after it.
+using Leave = std::function<GraphForm&(GraphTooSmall&, GraphForm&, const GraphBox&, const std::string&)>;
 
-const std::vector<std::pair<const char*, std::function<GraphForm&(GraphTooSmall&, GraphForm&, const GraphBox&)>>>&
-graphPaths()
+const std::vector<std::pair<const char*, Leave>>& graphPaths()
 {
-    using Leave = std::function<GraphForm&(GraphTooSmall&, GraphForm&, const GraphBox&)>;
     static const std::vector<std::pair<const char*, Leave>> paths{
         {"Enter",
-         [](GraphTooSmall& t, GraphForm& g, const GraphBox& b) -> GraphForm& {
+         [](GraphTooSmall& t, GraphForm& g, const GraphBox& b, const std::string& typed) -> GraphForm& {
              QApplication::setActiveWindow(&g);
              t.settle();
-             EXPECT_TRUE(t.enterAsUser(g.control(b.box).widget(), "0.001"));
+             EXPECT_TRUE(t.enterAsUser(g.control(b.box).widget(), typed));
              return g;
          }},
         {"ClickElsewhere",
-         [](GraphTooSmall& t, GraphForm& g, const GraphBox& b) -> GraphForm& {
-             t.typeOver(g, b.box, "0.001");
+         [](GraphTooSmall& t, GraphForm& g, const GraphBox& b, const std::string& typed) -> GraphForm& {
+             t.typeOver(g, b.box, typed);
              korvel::testing::userClick(g.control("LIST2").widget());
              return g;
          }},
+        {"ClickAnotherScaleBox",
+         [](GraphTooSmall& t, GraphForm& g, const GraphBox& b, const std::string& typed) -> GraphForm& {
+             t.typeOver(g, b.box, typed);
+             korvel::testing::userClick(g.control("EDIT20").widget(), QPoint(5, 5));
+             t.settle();
+             return g;
+         }},
         {"Update",
-         [](GraphTooSmall& t, GraphForm& g, const GraphBox& b) -> GraphForm& {
-             t.typeOver(g, b.box, "0.001");
+         [](GraphTooSmall& t, GraphForm& g, const GraphBox& b, const std::string& typed) -> GraphForm& {
+             t.typeOver(g, b.box, typed);
              t.press(g, b.update);
              return g;
          }},
         {"Copy",
-         [](GraphTooSmall& t, GraphForm& g, const GraphBox& b) -> GraphForm& {
-             t.typeOver(g, b.box, "0.001");
+         [](GraphTooSmall& t, GraphForm& g, const GraphBox& b, const std::string& typed) -> GraphForm& {
+             t.typeOver(g, b.box, typed);
              t.press(g, b.copy);
              return g;
          }},
         {"Print",
-         [](GraphTooSmall& t, GraphForm& g, const GraphBox& b) -> GraphForm& {
-             t.typeOver(g, b.box, "0.001");
+         [](GraphTooSmall& t, GraphForm& g, const GraphBox& b, const std::string& typed) -> GraphForm& {
+             t.typeOver(g, b.box, typed);
              t.press(g, "BUTTON19");
              platform::FormWindow* preview = g.m.s.windows.FORM12_OBJECT.data();
              EXPECT_TRUE(preview);
@@ -94,18 +105,18 @@ graphPaths()
              return g;
          }},
         {"Return",
-         [](GraphTooSmall& t, GraphForm& g, const GraphBox& b) -> GraphForm& {
-             t.typeOver(g, b.box, "0.001");
+         [](GraphTooSmall& t, GraphForm& g, const GraphBox& b, const std::string& typed) -> GraphForm& {
+             t.typeOver(g, b.box, typed);
              t.press(g, "BUTTON7");
              return t.again();
          }},
         {"DivisionList",
-         [](GraphTooSmall& t, GraphForm& g, const GraphBox& b) -> GraphForm& {
+         [](GraphTooSmall& t, GraphForm& g, const GraphBox& b, const std::string& typed) -> GraphForm& {
              // The click that opens the list judges the box with the
              // divisions shown (the fewest), the pick draws with more.
              auto* list = static_cast<QComboBox*>(g.control(b.list).widget());
              korvel::testing::userPick(list, 0);
-             t.typeOver(g, b.box, "0.001");
+             t.typeOver(g, b.box, typed);
              korvel::testing::userPick(list, list->count() - 1);
              return g;
          }},
@@ -120,46 +131,62 @@ TEST_P(GraphTooSmall, EveryWayOutToldAndHoldingEveryPair)
     const DataSet& data = dataSets()[GetParam()];
     openFile("PCT.CSV", fileBytes(data));
     const double unit = std::pow(10.0, -data.decimals);
+    // Half a unit rounds up to one unit: too small all the same.
+    const std::string halfUnit = data.decimals ? "0.0" + std::string(size_t(data.decimals - 1), '0') + "5" : "0.5";
     for (const GraphBox& b : kGraphBoxes)
-        for (const auto& [name, leave] : graphPaths()) {
-            SCOPED_TRACE(std::string(b.box) + " " + name);
-            GraphForm* g = &graphWindow();
-            harness.restartDialogs();
-            g = &leave(*this, *g, b);
-            const std::vector<std::string> told = texts();
-            EXPECT_EQ(std::count(told.begin(), told.end(), kTooSmall), 1);
-            EXPECT_EQ(std::count(told.begin(), told.end(), kOutOfRange), 0);
-            const double interval = valueOf(g->text(b.box));
-            const int divisions = int(valueOf(g->control(b.list).text()));
-            ASSERT_GT(interval, 0) << g->text(b.box);
-            // What the axis of the box reaches, and from where.
-            double largest = 0, from = 0;
-            if (b.residual) largest = std::fabs(valueOf(g->text("EDIT21")));
-            else if (b.box == std::string("EDIT18")) largest = largestMean(data.pairs), from = valueOf(g->text("EDIT20"));
-            else largest = largestDifference(data.pairs);
-            EXPECT_GE(from + interval * divisions, largest - 1e-9) << g->text(b.box);
-            if (std::string(name) != "DivisionList") {  // the least for the divisions shown
-                EXPECT_LT(from + (interval - unit) * divisions, largest) << g->text(b.box);
-            }
-
-            // The plot drawn next holds every pair.
-            harness.restartDialogs();
-            press(*g, b.update);
-            EXPECT_EQ(texts(), std::vector<std::string>{});
-            const auto& plot = b.residual ? present::plot::kGraphResidual : present::plot::kGraphDifference;
-            const DrawnAxes axes = drawnAxes(drawn, plot.box, korvel::testing::lastWindowClear(drawn));
-            if (b.residual) {
-                EXPECT_GE(axes.yHigh, std::fabs(valueOf(g->text("EDIT21"))));
-            } else {
-                for (const auto& [x, y] : data.pairs) {
-                    EXPECT_GE((x + y) / 2, axes.xLow) << x << "," << y;
-                    EXPECT_LE((x + y) / 2, axes.xHigh) << x << "," << y;
-                    EXPECT_LE(std::fabs(x - y), axes.yHigh) << x << "," << y;
+        for (const auto& [name, leave] : graphPaths())
+            for (const std::string& typed : {std::string("0.001"), halfUnit}) {
+                SCOPED_TRACE(std::string(b.box) + " " + name + " " + typed);
+                GraphForm* g = &graphWindow();
+                harness.restartDialogs();
+                g = &leave(*this, *g, b, typed);
+                const std::vector<std::string> told = texts();
+                EXPECT_EQ(std::count(told.begin(), told.end(), kTooSmall), 1);
+                EXPECT_EQ(std::count(told.begin(), told.end(), kOutOfRange), 0);
+                const double interval = valueOf(g->text(b.box));
+                const int divisions = int(valueOf(g->control(b.list).text()));
+                ASSERT_GT(interval, 0) << g->text(b.box);
+                // What the axis of the box reaches, and from where.
+                double largest = 0, from = 0;
+                if (b.residual) largest = std::fabs(valueOf(g->text("EDIT21")));
+                else if (b.box == std::string("EDIT18")) largest = largestMean(data.pairs), from = valueOf(g->text("EDIT20"));
+                else largest = largestDifference(data.pairs);
+                EXPECT_GE(from + interval * divisions, largest - 1e-9) << g->text(b.box);
+                if (std::string(name) != "DivisionList") {  // the least for the divisions shown
+                    EXPECT_LT(from + (interval - unit) * divisions, largest) << g->text(b.box);
                 }
+
+                // The box, the plot as last drawn and the side file hold the
+                // same interval, whatever came after the replacement.
+                const auto& plot = b.residual ? present::plot::kGraphResidual : present::plot::kGraphDifference;
+                const auto expectDrawnWithTheBox = [&](const char* when) {
+                    SCOPED_TRACE(when);
+                    const DrawnAxes axes = drawnAxes(drawn, plot.box, korvel::testing::lastWindowClear(drawn));
+                    const double span = b.box == std::string("EDIT18") ? axes.xHigh - axes.xLow : axes.yHigh;
+                    EXPECT_NEAR(span, valueOf(g->text(b.box)) * divisions, 1e-9) << g->text(b.box);
+                    EXPECT_EQ(numeric::trim(files::readSettingsFile(s.vscPath()).fields[b.field]),
+                              numeric::trim(g->text(b.box)));
+                };
+                expectDrawnWithTheBox("left");
+
+                // The plot drawn next holds every pair.
+                harness.restartDialogs();
+                press(*g, b.update);
+                EXPECT_EQ(texts(), std::vector<std::string>{});
+                expectDrawnWithTheBox("updated");
+                const DrawnAxes axes = drawnAxes(drawn, plot.box, korvel::testing::lastWindowClear(drawn));
+                if (b.residual) {
+                    EXPECT_GE(axes.yHigh, std::fabs(valueOf(g->text("EDIT21"))));
+                } else {
+                    for (const auto& [x, y] : data.pairs) {
+                        EXPECT_GE((x + y) / 2, axes.xLow) << x << "," << y;
+                        EXPECT_LE((x + y) / 2, axes.xHigh) << x << "," << y;
+                        EXPECT_LE(std::fabs(x - y), axes.yHigh) << x << "," << y;
+                    }
+                }
+                // Back to the start for the next path: the main window again.
+                press(*g, "BUTTON7");
             }
-            // Back to the start for the next path: the main window again.
-            press(*g, "BUTTON7");
-        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, GraphTooSmall, ::testing::Range(size_t(0), dataSets().size()),
@@ -247,4 +274,61 @@ TEST_F(ReplacedInterval, ThePrecisionLimitIsOneNumber)
         EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, "5");
         g = &graphWindow();
     }
+}
+
+// 印刷 with a text left in a scale box that its check refuses: the refusal
+// is told, the box shows its last accepted value again, and the preview
+// comes with the scales in force, the copies the pages print from the same
+// as a 印刷 with nothing typed would take.
+TEST_F(ReplacedInterval, PrintAfterARefusedTextGoesOnWithTheScalesInForce)
+{
+    openFile("PCT.CSV", fileBytes(dataSets()[1]));
+    GraphForm& g = graphWindow();
+    platform::FormWindow& e = evaluation(g);
+    struct Window {
+        platform::FormWindow* f;
+        std::vector<const char*> boxes;
+        const char* print;
+        QPointer<platform::FormWindow>* preview;
+        const char* back;  // the preview's RETURN
+    };
+    const Window windows[] = {
+        {&e, {"EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33"}, "BUTTON22", &s.windows.FORM14_OBJECT,
+         "BUTTON63"},
+        {&g, {"EDIT20", "EDIT18", "EDIT19", "EDIT22"}, "BUTTON19", &s.windows.FORM12_OBJECT, "BUTTON53"}};
+    const auto copies = [this] {
+        const records::ReportOptions& r = s.report;
+        return std::vector<std::string>{r.PRINT_DIFF_X_MIN,       r.PRINT_DIFF_X_MAX,       r.PRINT_DIFF_X_DIVISIONS,
+                                        r.PRINT_DIFF_Y_DIVISIONS, r.PRINT_DIFF_Y_STEP,      r.PRINT_RESID_X_MIN,
+                                        r.PRINT_RESID_X_MAX,      r.PRINT_RESID_X_DIVISIONS, r.PRINT_RESID_Y_DIVISIONS,
+                                        r.PRINT_RESID_Y_STEP};
+    };
+    // The evaluation window first: RETURN there brings the graph window back.
+    for (const Window& win : windows) {
+        platform::FormWindow& f = *win.f;
+        const auto printed = [&] {
+            platform::FormWindow* preview = win.preview->data();
+            EXPECT_TRUE(preview && preview->isVisible());
+            if (preview) press(*preview, win.back);
+            QApplication::setActiveWindow(&f);
+            settle();
+        };
+        harness.restartDialogs();
+        press(f, win.print);
+        EXPECT_EQ(texts(), std::vector<std::string>{});
+        const std::vector<std::string> inForce = copies();
+        printed();
+        for (const char* box : win.boxes) {
+            SCOPED_TRACE(box);
+            const std::string before = f.control(box).text();
+            harness.restartDialogs();
+            typeOver(f, box, "2z");
+            press(f, win.print);
+            EXPECT_EQ(texts(), std::vector<std::string>{kOutOfRange});
+            EXPECT_EQ(f.control(box).text(), before);
+            EXPECT_EQ(copies(), inForce);
+            printed();
+        }
+    }
+    press(e, "BUTTON21");  // RETURN
 }
