@@ -125,12 +125,22 @@ bool textPasses(std::string_view text, BoxKind kind, const std::optional<Referen
 
 std::optional<double> storedValue(std::string_view text, int d)
 {
-    if (numeric::isBlank(text)) return std::nullopt;
+    if (numeric::isBlank(text) || notOneNumber(text)) return std::nullopt;
     const double v = numeric::readValue(text, numeric::Overflow::SignedInfinity);
     if (!std::isfinite(v)) return std::nullopt;
     const auto shown = numeric::formatX(v, d);
     if (shown && shown->find('%') != std::string::npos) return std::nullopt;
     return v;
+}
+
+std::optional<int> storedChoice(std::string_view text)
+{
+    if (numeric::isBlank(text) || notOneNumber(text)) return std::nullopt;
+    const std::optional<double> v = numeric::readValueInRange(numeric::trim(text));
+    if (!v || *v != std::trunc(*v)) return std::nullopt;
+    const std::optional<short> i = numeric::readInt16(numeric::trim(text));
+    if (!i) return std::nullopt;
+    return int(*i);
 }
 
 std::optional<std::string> judgeBox(platform::FormWindow& w, const CheckRow& row, const BoxRow& b,

@@ -164,9 +164,17 @@ public:
 bool textPasses(std::string_view text, BoxKind kind, const std::optional<Reference>& ref);
 
 // A stored scale value as a window takes it: nothing (not stored) when the
-// text is blank, or when its value is not finite or too large for the box's
-// picture of d decimals (it would show "%").
+// text is blank, when it is no value its box's Enter would take (not one
+// number: a hand-edited "2,5", "2z" or "abc"), or when its value is not
+// finite or too large for the box's picture of d decimals (it would show "%").
 std::optional<double> storedValue(std::string_view text, int d);
+
+// A stored choice of a list (a division list's index, the number of
+// decimals) as a choice of the list would be: its whole number, or nothing
+// (not stored) when the text is blank, not one number, not a whole number
+// or beyond 16 bits. -1, which the writers store where no item is chosen,
+// is a whole number: what it means is the reader's.
+std::optional<int> storedChoice(std::string_view text);
 
 // Judges one box of the row from `text` (its text, or a text just committed
 // to it): the number test where the window judges it (a text that is not

@@ -47,12 +47,7 @@ double stepOrDefault(double step, double extent, double largest, int d, int divi
 
 }  // namespace
 
-std::optional<long long> storedItemIndex(const std::string& text)
-{
-    const std::string_view t = numeric::trimmed(text);
-    if (t.empty()) return std::nullopt;
-    return numeric::readInt16(t);
-}
+std::optional<long long> storedItemIndex(const std::string& text) { return present::scale::storedChoice(text); }
 
 int bootSeed(int minute, int second, bool reduced) { return reduced ? minute * 100 + second : second * 100 + minute; }
 

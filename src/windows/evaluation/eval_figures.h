@@ -17,7 +17,8 @@ using Pair = std::array<double, 2>;  // {X, Y}
 
 // ---- stored scale fields ----
 // A stored division index as the run takes it: nothing (not stored) when the
-// text is blank or its number is too large for an index to hold.
+// text is blank or no choice of a list could have stored it
+// (present::scale::storedChoice).
 std::optional<long long> storedItemIndex(const std::string& text);
 
 // ---- seed ----

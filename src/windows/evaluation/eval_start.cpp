@@ -52,14 +52,13 @@ constexpr Caption kButtons[] = {
 const std::vector<std::string> kSevenItems = {" 4", " 5", " 6", " 7", " 8", " 9", "10"};
 const std::vector<std::string> kFourItems = {" 4", " 6", " 8", "10"};
 
-// A stored index selects its item; -1 selects none; an index the list does
-// not have (a hand-edited file) is passed over.
+// A stored index selects its item; -1 selects none; a blank one the first
+// item. An index the list does not have, or a text no choice of the list
+// could have stored (a hand-edited file), is passed over.
 void selectStored(platform::Control& list, const std::string& text)
 {
-    const double v = numeric::readValue(text, numeric::Overflow::SignedInfinity);
-    if (!std::isfinite(v)) return;
-    const long long i = numeric::roundHalfEven(v);
-    if (i == -1 || (i >= 0 && i < list.count())) list.setIndex(static_cast<int>(i));
+    const std::optional<int> i = numeric::isBlank(text) ? 0 : present::scale::storedChoice(text);
+    if (i && (*i == -1 || (*i >= 0 && *i < list.count()))) list.setIndex(*i);
 }
 
 // The data file as named on disk when known, else the stem with ".CSV".
@@ -88,10 +87,16 @@ void fillBoxes(EvalForm& f, const files::SettingsFields& fields)
         s.evalWindow.LAST_SCALE_TEXT[static_cast<size_t>(b.copy)] = box.text;
     };
     for (const EvalBox& b : kEvalBoxes) {
-        std::string text = numeric::trim(fields[b.fallbackField]);
-        // A stored value no box could show reads as not stored, as in the
-        // main and graph windows.
-        if (const auto v = present::scale::storedValue(fields[b.storedField], d))
+        // A stored value no box could show, or that its Enter would refuse
+        // (not one number, an interval of 0), reads as not stored, as in the
+        // main and graph windows: the run draws the automatic scale, and the
+        // box shows it.
+        const auto stored = [&](files::VscField::Id field) {
+            const auto v = present::scale::storedValue(fields[field], d);
+            return v && !(b.kind == EvalBoxKind::Interval && *v == 0) ? v : std::nullopt;
+        };
+        std::string text = stored(b.fallbackField) ? numeric::trim(fields[b.fallbackField]) : std::string();
+        if (const auto v = stored(b.storedField))
             if (auto t = numeric::formatX(numeric::roundR(*v, d), d)) text = numeric::trim(*t);
         show(b, text);
     }

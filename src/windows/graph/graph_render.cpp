@@ -113,15 +113,15 @@ files::SettingsRead settingsOf(Session& s, const FrameParts& frame)
     return frame.settings ? frame.settings() : s.store.settings(s.vscPath());
 }
 
-// Selects the item a stored index names (VAL, halves to even) or, when it
-// names none, the list's default item; program selections raise no event.
+// Selects the item a stored index names or, when it names none (a text no
+// choice of the list could have stored among them), the list's default
+// item; program selections raise no event.
 void selectStored(platform::Control& combo, const std::string& stored, int fallback)
 {
     if (numeric::isBlank(stored)) return;
-    const double v = numeric::readValue(stored, numeric::Overflow::SignedInfinity);
-    long long i = std::isfinite(v) && std::abs(v) < 1e9 ? numeric::roundHalfEven(v) : -1;
+    int i = present::scale::storedChoice(stored).value_or(-1);
     if (i < 0 || i >= combo.count()) i = fallback < combo.count() ? fallback : -1;
-    if (i >= 0) combo.setIndex(int(i));
+    if (i >= 0) combo.setIndex(i);
 }
 
 using present::scale::selectedDivisions;
@@ -224,6 +224,7 @@ private:
     stats::SymmetricScale residualScale(const stats::ResidualExtremes& e, int yDivs);
     void residualPoints(double a, double b, double sd, const stats::SymmetricScale& scale);
     enum class Guide { X, Y, Residual };
+    std::pair<records::PlotScale*, records::ScaleBox> boxOf(present::scale::BoxKind kind, Guide guide);
     bool shows(double v, present::scale::BoxKind kind, Guide guide);
     // A stored scale value as this pass may take it.
     struct StoredScale {
@@ -477,6 +478,16 @@ std::pair<int, int> Pass::differenceDivisions()
     return {xDivs, yDivs};
 }
 
+// The plot of a box of the window and the box's place in it.
+std::pair<records::PlotScale*, records::ScaleBox> Pass::boxOf(present::scale::BoxKind kind, Guide guide)
+{
+    records::PlotScale& plot = guide == Guide::Residual ? scales_.residual : scales_.difference;
+    const records::ScaleBox place = guide != Guide::X ? records::ScaleBox::YInterval
+                                    : kind == present::scale::BoxKind::Minimum ? records::ScaleBox::XMin
+                                                                               : records::ScaleBox::XInterval;
+    return {&plot, place};
+}
+
 // A value as its box shows it passes the window's check against the guide as
 // this pass has set it.
 bool Pass::shows(double v, present::scale::BoxKind kind, Guide guide)
@@ -484,27 +495,31 @@ bool Pass::shows(double v, present::scale::BoxKind kind, Guide guide)
     if (!std::isfinite(v)) return false;
     const auto text = scaleBoxText(v, d_);
     if (!text) return true;  // no picture for d: the box is left as it is
-    const records::PlotScale& plot = guide == Guide::Residual ? scales_.residual : scales_.difference;
-    const records::ScaleBox place = guide != Guide::X ? records::ScaleBox::YInterval
-                                    : kind == present::scale::BoxKind::Minimum ? records::ScaleBox::XMin
-                                                                               : records::ScaleBox::XInterval;
+    const auto [plot, place] = boxOf(kind, guide);
     return text->find('%') == std::string::npos &&
-           present::scale::textPasses(*text, kind, graphBoxBounds(plot, place));
+           present::scale::textPasses(*text, kind, graphBoxBounds(*plot, place));
 }
 
 // A scale value of the side file or the settings as this pass may take it. A
-// blank field, or an interval of 0, is not stored: the box's value stands.
-// A number the window cannot use (beyond what the box can show, one the
-// window's check would refuse, or an interval too small to draw) is not
-// stored either, and its axis takes the automatic scale, which holds every
-// pair; the box's value would be 0 when the window has just opened.
+// blank field, or an interval of 0, is not stored: the box's value stands,
+// where the box holds one (an interval the window has just opened on is
+// none, and a step in its place would be one nobody typed). A text the
+// box's Enter would refuse (not one number, beyond what the box can show or
+// the window's check takes), an interval below 0, which no writer stores
+// (Enter stores its size) and which would run the axis backwards, or an
+// interval too small to draw is not stored either. Where no value stands,
+// the axis takes the automatic scale, which holds every pair.
 Pass::StoredScale Pass::storedFor(const std::string& text, present::scale::BoxKind kind, Guide guide)
 {
-    if (numeric::isBlank(text)) return {};
     const bool interval = kind == present::scale::BoxKind::Interval;
     const std::optional<double> v = present::scale::storedValue(text, d_);
-    if (!v) return {std::nullopt, true};
-    if (interval && *v == 0) return {};
+    if (numeric::isBlank(text) || (interval && v && *v == 0)) {
+        if (!interval) return {};
+        const auto [plot, place] = boxOf(kind, guide);
+        const std::optional<double> own = present::scale::storedValue(w_.control((*plot)[place].name).text(), d_);
+        return {std::nullopt, !own || *own == 0};
+    }
+    if (!v || (interval && *v < 0)) return {std::nullopt, true};
     if (!shows(*v, kind, guide) || (interval && numeric::roundR(*v, d_) == 0)) return {std::nullopt, true};
     return {v};
 }

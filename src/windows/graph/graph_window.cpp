@@ -145,15 +145,12 @@ void EDIT17_CHANGE(GraphForm& g)
     box.setCaret(caret);
 }
 
-// A division list set to a stored index; one that names no item keeps the
-// item it shows.
+// A division list set to a stored index; one that names no item (a text no
+// choice of the list could have stored among them) keeps the item it shows.
 void selectStoredIndex(platform::Control& combo, const std::string& stored)
 {
-    if (numeric::isBlank(stored)) return;
-    const double v = numeric::readValue(stored, numeric::Overflow::SignedInfinity);
-    if (!std::isfinite(v)) return;
-    const long long i = numeric::roundHalfEven(v);
-    if (i >= 0 && i < combo.count()) combo.setIndex(int(i));
+    const std::optional<int> i = present::scale::storedChoice(stored);
+    if (i && *i >= 0 && *i < combo.count()) combo.setIndex(*i);
 }
 
 }  // namespace

@@ -48,12 +48,13 @@ protected:
         ASSERT_TRUE(files::OptionFile::write(s.sysFile(file), value).ok);
     }
 
-    void storeSideFile(F::Id field, const std::string& value)
+    void storeSideFile(std::initializer_list<std::pair<F::Id, std::string>> fields)
     {
         files::SettingsFields f{};
-        f[field] = value;
+        for (const auto& [field, value] : fields) f[field] = value;
         ASSERT_TRUE(files::writeSettingsFile(s.vscPath(), f).ok);
     }
+    void storeSideFile(F::Id field, const std::string& value) { storeSideFile({{field, value}}); }
 
     GraphForm& showGraph()
     {
@@ -130,7 +131,8 @@ TEST_F(GraphRedrawTest, HandOverToTheRecomputingPass)
     calculate(kGuidePairs);
     for (const Case& c : cases) {
         QFile::remove(QString::fromStdString(s.vscPath()));
-        if (c.sideFile) storeSideFile(F::GRAPH_DIFF_X_MIN, c.storedMinimum);
+        // The X scale as the window stores it: a minimum and its interval.
+        if (c.sideFile) storeSideFile({{F::GRAPH_DIFF_X_MIN, c.storedMinimum}, {F::GRAPH_DIFF_X_INTERVAL, "1.0"}});
         s.mainGraph.DECIMAL_PLACES_CHANGED = c.decimalsChanged;
         GraphForm& g = showGraph();
         const auto rows = listRows(g);

@@ -4,6 +4,7 @@
 #include "graph_fixture.h"
 
 #include <map>
+#include <span>
 
 #include "core/files/side_files.h"
 #include "windows/main/filecmd/file_commands.h"
@@ -179,13 +180,32 @@ TEST_F(StoredScaleTest, ABadStoredScaleDrawsTheAutomaticScale)
     // As a minimum it is one of practically 0, as its box shows.
     EXPECT_EQ(open({F::GRAPH_DIFF_X_MIN}, "1E-300", false), good);
 
-    // A stored 0 (a text that reads as 0 included).
-    for (const std::string& zero : {std::string("0"), std::string("abc")}) {
-        SCOPED_TRACE("'" + zero + "'");
-        EXPECT_EQ(open({F::GRAPH_DIFF_X_MIN}, zero, false), good);
-        EXPECT_EQ(open({F::GRAPH_DIFF_Y_INTERVAL}, zero, false), (Boxes{"0.0", "3.0", "0.1", "1.0"}));
-        EXPECT_EQ(open({F::GRAPH_RESID_Y_INTERVAL}, zero, false), (Boxes{"0.0", "3.0", "1.0", "0.1"}));
-    }
+    // A text the box's Enter would refuse, as a text editor leaves it: no
+    // number to its end, and an interval blank or 0. Its axis takes the
+    // automatic scale, never a step nobody typed (1, or 0.1 at one
+    // decimal) that leaves the pairs off the plot, nor one running
+    // backwards (no writer stores an interval below 0: Enter takes its
+    // size). A stored 0 or -2.5 is a minimum the box takes, and a blank
+    // minimum leaves the window on the main window's X scale, which is the
+    // automatic one here.
+    struct Row {
+        std::string text;
+        std::string minimumShown;  // a minimum the box takes: as it shows it; else none
+    };
+    const Row rows[] = {{"0", "0.0"}, {"", ""},   {"abc", ""},  {"2,5", ""},
+                        {"2z", ""},   {"0.2z", ""}, {"-2.5", "-2.5"}};
+    for (const Row& row : rows)
+        for (const Axis& a : std::span(axes).first(4)) {
+            SCOPED_TRACE("field " + std::to_string(F::number(a.fields.front())) + " '" + row.text + "'");
+            Boxes expected = good;
+            for (size_t i : a.boxes) expected[i] = automatic[i];
+            if (a.fields.front() == F::GRAPH_DIFF_X_MIN && !row.minimumShown.empty())
+                expected = {row.minimumShown, good[1], good[2], good[3]};
+            EXPECT_EQ(open(a.fields, row.text, false), expected);
+        }
+    // A number the box's Enter takes stands beside them: the stored scale.
+    EXPECT_EQ(open({F::GRAPH_DIFF_X_INTERVAL}, "2.5 ", false), (Boxes{"0.0", "2.5", "1.0", "1.0"}));
+    EXPECT_EQ(open({F::GRAPH_DIFF_Y_INTERVAL}, "0.5", false), (Boxes{"0.0", "3.0", "0.5", "1.0"}));
 }
 
 // Every stored number of the side file, damaged or hand-edited, reads by its
@@ -271,17 +291,19 @@ TEST_F(StoredScaleTest, EveryStoredNumberReadsByItsFieldsRule)
     };
 
     // How a field reads what no box can hold ("1D309", "-1D309", 2,000 nines),
-    // "1E39" and "40000"; "abc" reads as "0" and "" as itself in every field
-    // but the main window's minima. Letters there are no minimum, as "x" is
-    // not, nor is a Y minimum beyond the range: the stored scale reads as not
-    // stored. An X minimum no box could hold reads as none, as it did.
+    // "1E39" and "40000"; "abc", which no box's Enter and no list's choice
+    // takes, reads as not stored: as "" in a field that may be blank, as the
+    // automatic scale in the graph window's, and in the main window's
+    // minima as "x", no minimum, as a Y minimum beyond the range is not: the
+    // stored scale reads as not stored. An X minimum no box could hold reads
+    // as none, as it did.
     enum class Overflow { Quiet, Beeps };
     struct Rule {
         F::Id field;
         std::string tooLarge, e39, forty;
         Overflow overflow = Overflow::Quiet;
         bool text = false;  // kept as the text it is, read as a number only where used
-        std::string letters = "0";
+        std::string letters = "";
     };
     const std::string self = "\x01";  // the value as it is
     const std::vector<Rule> rules{
@@ -290,13 +312,13 @@ TEST_F(StoredScaleTest, EveryStoredNumberReadsByItsFieldsRule)
         {F::MAIN_Y_MIN, "x", "x", self, Overflow::Quiet, false, "x"},
         {F::MAIN_Y_INTERVAL, "", "", self},
         {F::MAIN_DIVISIONS, "", "", "", Overflow::Beeps},  // an index the list lacks: none stored
-        {F::GRAPH_DIFF_X_MIN, autoBox(0), autoBox(0), autoBox(0)},
-        {F::GRAPH_DIFF_X_INTERVAL, autoBox(1), autoBox(1), autoBox(1)},
-        {F::GRAPH_DIFF_X_DIVISIONS, "0", "0", "0"},  // the list's default item
-        {F::GRAPH_DIFF_Y_INTERVAL, autoBox(2), autoBox(2), autoBox(2)},
-        {F::GRAPH_DIFF_Y_DIVISIONS, "3", "3", "3"},
-        {F::GRAPH_RESID_Y_INTERVAL, autoBox(3), autoBox(3), autoBox(3)},
-        {F::GRAPH_RESID_Y_DIVISIONS, "0", "0", "0"},
+        {F::GRAPH_DIFF_X_MIN, autoBox(0), autoBox(0), autoBox(0), Overflow::Quiet, false, autoBox(0)},
+        {F::GRAPH_DIFF_X_INTERVAL, autoBox(1), autoBox(1), autoBox(1), Overflow::Quiet, false, autoBox(1)},
+        {F::GRAPH_DIFF_X_DIVISIONS, "0", "0", "0", Overflow::Quiet, false, "0"},  // the list's default item
+        {F::GRAPH_DIFF_Y_INTERVAL, autoBox(2), autoBox(2), autoBox(2), Overflow::Quiet, false, autoBox(2)},
+        {F::GRAPH_DIFF_Y_DIVISIONS, "3", "3", "3", Overflow::Quiet, false, "3"},
+        {F::GRAPH_RESID_Y_INTERVAL, autoBox(3), autoBox(3), autoBox(3), Overflow::Quiet, false, autoBox(3)},
+        {F::GRAPH_RESID_Y_DIVISIONS, "0", "0", "0", Overflow::Quiet, false, "0"},
         {F::DECIMAL_PLACES_SETTING, "", "", "", Overflow::Beeps},
         {F::EVAL_DIFF_X_MIN, self, self, self},  // emptied on the way into the evaluation window
         {F::EVAL_DIFF_X_INTERVAL, self, self, self},

@@ -12,6 +12,7 @@
 #include "core/numeric/lambda_text.h"
 #include "core/stats/at_once.h"
 #include "present/plot/significance_text.h"
+#include "present/scale_rules.h"
 
 namespace windows::main::calc {
 
@@ -304,15 +305,17 @@ void keepDataSizes(Session& s)
 
 std::optional<int> storedDecimalsField(std::string_view text)
 {
-    if (numeric::trim(text).empty()) return std::nullopt;
+    if (numeric::trim(text).empty() || present::scale::notOneNumber(text)) return std::nullopt;
     const short d = numeric::toInt16(numeric::readValue(text, numeric::Overflow::Throw));
+    if (!present::scale::storedChoice(text)) return std::nullopt;
     return d >= 0 && d <= 4 ? std::optional<int>(d) : std::nullopt;
 }
 
 std::optional<int> storedDivisionsEntry(std::string_view text, int count)
 {
-    if (numeric::trim(text).empty()) return std::nullopt;
+    if (numeric::trim(text).empty() || present::scale::notOneNumber(text)) return std::nullopt;
     const long long i = numeric::roundHalfEven(numeric::readValue(text, numeric::Overflow::Throw));
+    if (!present::scale::storedChoice(text)) return std::nullopt;
     return i >= -1 && i < count ? std::optional<int>(int(i)) : std::nullopt;
 }
 

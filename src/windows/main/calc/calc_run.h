@@ -124,9 +124,10 @@ void keepDataSizes(Session& s);
 
 // The stored fields the monitor redraw reads its decimals and divisions from,
 // read as it reads them, so that what is judged of a stored scale is what
-// would be drawn. Each throws numeric::OverflowError for a number too large
-// to hold. The decimals a field names (0 to 4), else none (blank, or no box
-// has a picture for them):
+// would be drawn. A field no choice could have stored (not one whole
+// number: "abc", "2z", "2.5") is none. Each throws numeric::OverflowError
+// for a number too large to hold. The decimals a field names (0 to 4), else
+// none (blank, or no box has a picture for them):
 std::optional<int> storedDecimalsField(std::string_view text);
 // The entry of the divisions list of `count` entries a stored choice names
 // (-1 for no entry picked), else none (blank, or no such entry):

@@ -251,7 +251,11 @@ void putBackWindowState(MainForm& m, const WindowState& w)
 
 // The decimals and the divisions the monitor redraw would take from the
 // side file (a number too large to hold leaves what is set, as the redraw's
-// guard does; no entry picked, or none named, the five it falls back on).
+// guard does; none named, the five it falls back on). The divisions are
+// none where the field says that no entry was picked: the program stores
+// that only while the window has no scale, its boxes empty, so a scale
+// stored beside it was never drawn by the program, and the redraw would
+// draw it with no divisions (an axis whose maximum is its minimum).
 int storedDecimals(const Session& s, const files::SettingsFields& f)
 {
     try {
@@ -262,12 +266,13 @@ int storedDecimals(const Session& s, const files::SettingsFields& f)
     }
 }
 
-int storedDivisions(const files::SettingsFields& f)
+std::optional<int> storedDivisions(const files::SettingsFields& f)
 {
     constexpr int kEntries = 7;  // " 4" to "10"
     try {
         const std::optional<int> i = storedDivisionsEntry(f[files::VscField::MAIN_DIVISIONS], kEntries);
-        return i && *i >= 0 ? *i + 4 : 5;
+        if (i && *i < 0) return std::nullopt;
+        return i ? *i + 4 : 5;
     } catch (const numeric::OverflowError&) {
         return 5;
     }
@@ -295,7 +300,9 @@ bool storedScaleFits(MainForm& m, const files::SettingsFields& f)
 {
     using F = files::VscField;
     const Session& s = m.s;
-    const int d = storedDecimals(s, f), n = storedDivisions(f);
+    const std::optional<int> divisions = storedDivisions(f);
+    if (!divisions) return false;
+    const int d = storedDecimals(s, f), n = *divisions;
     // Nothing for a field no box could take; a blank minimum is the 0 its
     // emptied box reads as.
     const auto valueOf = [&](F::Id k) -> std::optional<double> {

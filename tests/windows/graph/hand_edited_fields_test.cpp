@@ -1,0 +1,215 @@
+// A side file edited by hand, one field at a time, then OPEN (and GRAPH
+// where OPEN does not go on into the graph window itself) as a user does
+// it: each stored field a window reads is judged as its box's Enter or its
+// list's choice would judge it. A text the box or list would refuse reads as
+// not stored, silently: the boxes, the lists and every text the graph
+// window draws are those of the side file with the field as the program
+// reads it (the automatic scale, the default item, or the field empty), and
+// every pair is on the axes drawn.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/files/side_files.h"
+#include "core/numeric/numeric.h"
+#include "main_path_fixture.h"
+#include "platform/canvas.h"
+#include "windows/graph/graph_window.h"
+
+using F = files::VscField;
+using windows::graph::GraphForm;
+
+namespace {
+
+// Six pairs to 1037 in whole numbers: their means run from 510 to 568.5,
+// far from the X axis of the scatter plot's 0, and a step of 1 on the
+// difference plot would leave every mean off it.
+const char* const kPairs = "1000,20\r\n1037,100\r\n980,60\r\n1010,50\r\n990,100\r\n1020,80\r\n";
+constexpr double kXMin = 980, kXMax = 1037, kYMin = 20, kYMax = 100;
+constexpr double kMeanMin = 510, kMeanMax = 568.5, kLargestDiff = 980;
+
+class HandEditedFields : public korvel::testing::RecordedGraphFixture {
+protected:
+    const std::string vsc = path("DATA_F/six.VSC");
+    files::SettingsFields written{};  // as the program writes them after OPEN, GRAPH and RETURN
+
+    void SetUp() override
+    {
+        RecordedGraphFixture::SetUp();
+        openFile("six.CSV", kPairs);
+        GraphForm& g = graphWindow();
+        press(g, "BUTTON7");
+        const files::SettingsRead read = files::readSettingsFile(vsc);
+        ASSERT_TRUE(read.found);
+        written = read.fields;
+        // A scale the program chose and stored for these pairs, in every window.
+        ASSERT_FALSE(numeric::isBlank(written[F::MAIN_X_MIN]));
+        ASSERT_FALSE(numeric::isBlank(written[F::GRAPH_DIFF_X_MIN]));
+        ASSERT_FALSE(numeric::isBlank(written[F::GRAPH_DIFF_X_INTERVAL]));
+    }
+
+    struct Seen {
+        std::vector<std::string> main, graph;
+        std::vector<QString> drawn;
+        std::vector<std::string> boxes;  // the messages shown
+    };
+
+    // The side file written with `fields`, then OPEN of the pairs and, where
+    // OPEN does not go on into it, GRAPH; the graph window is left by RETURN.
+    Seen openWith(const files::SettingsFields& fields)
+    {
+        Seen seen;
+        EXPECT_TRUE(files::writeSettingsFile(vsc, fields));
+        // Nothing of the last round is left to save: no offer comes at OPEN.
+        s.app.CHANGE_COUNT = 0;
+        s.data.SAVE_PROMPT_FLAG = 0;
+        harness.restartDialogs();
+        drawn.clearRecord();
+        platform::dialogScript().files = {path("DATA_F/six.CSV")};
+        press(*w, "BUTTON2");
+        for (const char* b : {"EDIT8", "EDIT7", "EDIT10", "EDIT13", "EDIT12", "EDIT15"})
+            seen.main.push_back(w->text(b));
+        seen.main.push_back(w->control("COMBO1").text());
+        GraphForm* g = windows::graph::graphForm(*w);
+        if (!g || !g->isVisible()) g = &graphWindow();
+        for (const char* b : {"EDIT20", "EDIT18", "EDIT19", "EDIT22"}) seen.graph.push_back(g->text(b));
+        for (const char* c : {"COMBO2", "COMBO3", "COMBO4"}) seen.graph.push_back(g->control(c).text());
+        seen.drawn = drawn.texts();
+        for (const platform::ShownBox& b : platform::dialogScript().shown)
+            if (b.kind == "message") seen.boxes.push_back(b.title + ": " + b.text);
+        press(*g, "BUTTON7");
+        return seen;
+    }
+
+    static double value(const std::string& t) { return numeric::readValue(t, numeric::Overflow::Zero); }
+
+    // Every pair on the axes the boxes show: the monitor plot's and the
+    // difference plot's, neither axis ending where it starts.
+    static void holdsThePairs(const Seen& seen)
+    {
+        const double xMin = value(seen.main[0]), xMax = value(seen.main[2]);
+        const double yMin = value(seen.main[3]), yMax = value(seen.main[5]);
+        EXPECT_LT(xMin, xMax);
+        EXPECT_LT(yMin, yMax);
+        EXPECT_LE(xMin, kXMin);
+        EXPECT_GE(xMax, kXMax);
+        EXPECT_LE(yMin, kYMin);
+        EXPECT_GE(yMax, kYMax);
+        const double dMin = value(seen.graph[0]), dStep = value(seen.graph[1]);
+        const double dMax = dMin + dStep * value(seen.graph[4]);
+        EXPECT_GT(dStep, 0);
+        EXPECT_LE(dMin, kMeanMin);
+        EXPECT_GE(dMax, kMeanMax);
+        EXPECT_GE(value(seen.graph[2]) * value(seen.graph[5]), kLargestDiff);
+        EXPECT_GT(value(seen.graph[3]), 0);
+    }
+};
+
+}  // namespace
+
+TEST_F(HandEditedFields, ATextNoBoxOrListWouldTakeReadsAsNotStored)
+{
+    // The scales the program gives these pairs where none is stored.
+    files::SettingsFields none = written;
+    for (F::Id k : F::range(F::MAIN_X_MIN, F::MAIN_DIVISIONS)) none[k].clear();
+    for (F::Id k : F::range(F::GRAPH_DIFF_X_MIN, F::GRAPH_RESID_Y_DIVISIONS)) none[k].clear();
+    const Seen automatic = openWith(none);
+    EXPECT_EQ(automatic.boxes, std::vector<std::string>{});
+    holdsThePairs(automatic);
+    const Seen good = openWith(written);
+    EXPECT_EQ(good.boxes, std::vector<std::string>{});
+    holdsThePairs(good);
+    // The program stored its own scale: the automatic one, in whole numbers.
+    EXPECT_EQ(automatic.graph, good.graph);
+
+    // Fields as they read when not stored: the graph window's scale the
+    // automatic one (a minimum with its interval), its lists their default
+    // items, the main window's division choice and decimals as if blank.
+    const auto asAutomatic = [&](std::initializer_list<std::pair<F::Id, int>> fieldAndBox) {
+        files::SettingsFields f = written;
+        for (const auto& [field, box] : fieldAndBox) f[field] = automatic.graph[size_t(box)];
+        return f;
+    };
+    const auto with = [&](F::Id field, const std::string& text) {
+        files::SettingsFields f = written;
+        f[field] = text;
+        return f;
+    };
+    const files::SettingsFields xAutomatic = asAutomatic({{F::GRAPH_DIFF_X_MIN, 0}, {F::GRAPH_DIFF_X_INTERVAL, 1}});
+    // A main scale stored beside a division choice of none: read as a main
+    // scale not stored, which the program treats as a scale made for other
+    // pairs (as a stored interval of 0, long judged so).
+    const files::SettingsFields mainRefused = with(F::MAIN_X_INTERVAL, "0");
+
+    struct Row {
+        F::Id field;
+        std::vector<std::string> texts;
+        files::SettingsFields readsAs;
+    };
+    const std::vector<Row> rows{
+        {F::MAIN_DIVISIONS, {"-1"}, mainRefused},
+        {F::MAIN_DIVISIONS, {"abc", "2z", "1.5", "7"}, with(F::MAIN_DIVISIONS, "")},
+        {F::GRAPH_DIFF_X_MIN, {"abc", "2,5", "0.2z"}, xAutomatic},
+        {F::GRAPH_DIFF_X_INTERVAL, {"0", "", "abc", "2,5", "2z", "-5"}, xAutomatic},
+        {F::GRAPH_DIFF_X_DIVISIONS, {"abc", "-1", "1.5"}, with(F::GRAPH_DIFF_X_DIVISIONS, "0")},
+        {F::GRAPH_DIFF_Y_INTERVAL, {"0", "", "abc", "2z", "-5"}, asAutomatic({{F::GRAPH_DIFF_Y_INTERVAL, 2}})},
+        {F::GRAPH_DIFF_Y_DIVISIONS, {"abc", "-1"}, with(F::GRAPH_DIFF_Y_DIVISIONS, "3")},
+        {F::GRAPH_RESID_Y_INTERVAL, {"0", "", "abc", "0.2z"}, asAutomatic({{F::GRAPH_RESID_Y_INTERVAL, 3}})},
+        {F::GRAPH_RESID_Y_DIVISIONS, {"abc", "-1"}, with(F::GRAPH_RESID_Y_DIVISIONS, "0")},
+        {F::DECIMAL_PLACES_SETTING, {"abc", "2z", "2.5"}, with(F::DECIMAL_PLACES_SETTING, "")},
+    };
+    for (const Row& row : rows) {
+        const Seen reference = openWith(row.readsAs);
+        ASSERT_EQ(reference.boxes, std::vector<std::string>{});
+        for (const std::string& text : row.texts) {
+            SCOPED_TRACE("field " + std::to_string(F::number(row.field)) + " '" + text + "'");
+            const Seen seen = openWith(with(row.field, text));
+            EXPECT_EQ(seen.boxes, std::vector<std::string>{});
+            EXPECT_EQ(seen.main, reference.main);
+            EXPECT_EQ(seen.graph, reference.graph);
+            EXPECT_EQ(seen.drawn, reference.drawn);
+            holdsThePairs(seen);
+        }
+    }
+}
+
+// Beside them, a text each box's Enter takes reads as the value it is: the
+// stored scale, in the boxes and on the axes drawn.
+TEST_F(HandEditedFields, ATextTheBoxWouldTakeReadsAsStored)
+{
+    struct Row {
+        F::Id field;
+        std::string text;
+        size_t box;  // the graph window's box or list that shows it
+        std::string shown;
+    };
+    const Row rows[] = {
+        {F::GRAPH_DIFF_X_MIN, " 500 ", 0, "500"},  {F::GRAPH_DIFF_X_INTERVAL, "20", 1, "20"},
+        {F::GRAPH_DIFF_X_DIVISIONS, "1", 4, " 5"}, {F::GRAPH_DIFF_Y_INTERVAL, "250", 2, "250"},
+        {F::GRAPH_DIFF_Y_DIVISIONS, "2", 5, " 8"}, {F::GRAPH_RESID_Y_INTERVAL, "2 ", 3, "2"},
+        {F::GRAPH_RESID_Y_DIVISIONS, "3", 6, "10"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE("field " + std::to_string(F::number(row.field)) + " '" + row.text + "'");
+        files::SettingsFields f = written;
+        f[row.field] = row.text;
+        const Seen seen = openWith(f);
+        EXPECT_EQ(seen.boxes, std::vector<std::string>{});
+        EXPECT_EQ(seen.graph[row.box], row.shown) << testing::PrintToString(seen.graph);
+        // Its axis as drawn: the text at the axis's end is that of the value
+        // stored, with the divisions its list shows.
+        if (row.box < 4) {
+            const std::vector<std::string>& b = seen.graph;
+            const double end = row.box == 0   ? value(b[0])
+                               : row.box == 1 ? value(b[0]) + value(b[1]) * value(b[4])
+                               : row.box == 2 ? value(b[2]) * value(b[5])
+                                              : value(b[3]) * value(b[6]);
+            const QString endText = QString::number(end, 'f', 0);
+            EXPECT_NE(std::find_if(seen.drawn.begin(), seen.drawn.end(),
+                                   [&](const QString& t) { return t.trimmed() == endText; }),
+                      seen.drawn.end())
+                << endText.toStdString();
+        }
+    }
+}
