@@ -258,7 +258,7 @@ TEST_F(ParamsWindow, CheckPassesOnlyStrictlyInsideTheBand)
         {"10", "499", 0, "10.00", "499.00"},  {"10", "500", 1, "10.00", "20.00"},
         {"10", "-500", 1, "10.00", "20.00"},  {"10", "-20", 0, "10.00", "20.00"},
         {"10", "0.000", 1, "10.00", "20.00"}, {"10", "abc", 1, "10.00", "20.00"},
-        {"10", "", 0, "10.00", "0.50"},       {"1E400", "20", 1, "10.00", "20.00"},
+        {"10", "", 1, "10.00", "20.00"},      {"1E400", "20", 1, "10.00", "20.00"},
     };
     for (const Case& c : cases) {
         boxes(c.xMin, c.xStep, "100", "10", "20", "100");
@@ -1812,8 +1812,7 @@ struct TitleAfterLeftCase {
     const char* left;   // typed there, no Enter
     const char* title;  // then typed key by key into this title box
     const char* titleText;
-    const std::string* told;    // the message; none when null
-    bool toldAtClick;           // at the click into the title, which checks the ranges; else at its Enter
+    const std::string* told;    // the message at the title's Enter; none when null
     const char *shown, *max;    // that box and its axis's maximum afterwards; null: as before
 };
 
@@ -1821,19 +1820,22 @@ void PrintTo(const TitleAfterLeftCase& c, std::ostream* os) { *os << c.name; }
 
 const TitleAfterLeftCase kTitlesAfterLeft[] = {
     // clang-format off
-    {"XTooSmall",      "EDIT7",  "0.001", "EDIT6",  "Glucose",     &kSmall, false, "0.2071", "1.0355"},
-    {"YTooSmall",      "EDIT12", "0.001", "EDIT11", "Lactate",     &kSmall, false, "0.2071", "1.0355"},
-    {"XOutOfRange",    "EDIT7",  "1000",  "EDIT11", "PCT (ng/mL)", &kRange, true,  nullptr,  nullptr},
-    {"YMinimumComma",  "EDIT13", "0,5",   "EDIT6",  "PLT",         &kRange, true,  nullptr,  nullptr},
-    {"XLetterAfter",   "EDIT7",  "0.2z",  "EDIT6",  "HbA1c (%)",   &kRange, true,  nullptr,  nullptr},
-    {"YPasses",        "EDIT12", "0.3",   "EDIT11", "Glucose B",   nullptr, false, "0.3000", "1.5000"},
+    {"XTooSmall",      "EDIT7",  "0.001", "EDIT6",  "Glucose",     &kSmall, "0.2071", "1.0355"},
+    {"YTooSmall",      "EDIT12", "0.001", "EDIT11", "Lactate",     &kSmall, "0.2071", "1.0355"},
+    {"XOutOfRange",    "EDIT7",  "1000",  "EDIT11", "PCT (ng/mL)", &kRange, nullptr,  nullptr},
+    {"YMinimumComma",  "EDIT13", "0,5",   "EDIT6",  "PLT",         &kRange, nullptr,  nullptr},
+    {"XLetterAfter",   "EDIT7",  "0.2z",  "EDIT6",  "HbA1c (%)",   &kRange, nullptr,  nullptr},
+    {"XMinimumUnit",   "EDIT8",  "2z",    "EDIT11", "ug/mL",       &kRange, nullptr,  nullptr},
+    {"YEmptied",       "EDIT12", "",      "EDIT6",  "INR (POC)",   &kRange, nullptr,  nullptr},
+    {"YPasses",        "EDIT12", "0.3",   "EDIT11", "Glucose B",   nullptr, "0.3000", "1.5000"},
     // clang-format on
 };
 
 class TitleAfterLeft : public ParamsWindow, public ::testing::WithParamInterface<TitleAfterLeftCase> {};
 
-// A title's keys store the title with the scale in force and judge nothing:
-// no box comes while it is typed, so every key reaches it, and the text left
+// The click into the title judges no text left, and the title's keys store
+// the title with the scale in force and judge nothing: no box comes from the
+// click on, so every key typed at once reaches the title, and the text left
 // is not stored. Its Enter takes the text left as the text's own Enter
 // would, then commits the whole title; the boxes, the plot drawn, the side
 // file and the next OPEN show one scale.
@@ -1853,20 +1855,20 @@ TEST_P(TitleAfterLeft, KeepsEveryKeyAndItsEnterTakesTheTextLeft)
     platform::dialogScript().shown.clear();
     clickInto(c.box);
     selectAllAtFocus();
-    ASSERT_TRUE(typeAtFocus(c.left));
+    if (*c.left) {
+        ASSERT_TRUE(typeAtFocus(c.left));
+    } else {
+        korvel::testing::userKey(QApplication::focusWidget(), Qt::Key_Backspace);
+    }
     const std::string leftShown = m().text(c.box);
     clickInto(c.title);
-    if (c.toldAtClick) {
-        // Refused before the title gets a key: the scale back, and the user
-        // clicks into the title again.
-        EXPECT_EQ(messages(), 1u);
-        EXPECT_EQ(lastMessage(), *c.told);
-        EXPECT_EQ(m().text(c.box), accepted);
-        activate();
-        platform::dialogScript().shown.clear();
-        clickInto(c.title);
-    }
+    // The keys follow the click at once: nothing answers a box between.
+    ASSERT_EQ(messages(), 0u) << lastMessage();
     ASSERT_EQ(QApplication::focusWidget(), widget(c.title));
+    // A text the range check refuses stays in its box as typed.
+    if (c.told == &kRange) {
+        EXPECT_EQ(m().text(c.box), leftShown);
+    }
     selectAllAtFocus();
     ASSERT_TRUE(typeAtFocus(c.titleText));
     EXPECT_EQ(messages(), 0u) << lastMessage();
@@ -1875,15 +1877,14 @@ TEST_P(TitleAfterLeft, KeepsEveryKeyAndItsEnterTakesTheTextLeft)
     // What is left in the box is still the user's: the title's keys store
     // the scale in force.
     EXPECT_EQ(scaleFields(), inForce);
-    if (!c.toldAtClick) {
-        EXPECT_EQ(numeric::readValue(m().text(c.box), numeric::Overflow::SignedInfinity),
-                  numeric::readValue(leftShown, numeric::Overflow::SignedInfinity));
+    if (c.told == &kRange) {
+        EXPECT_EQ(m().text(c.box), leftShown);
     }
 
     ASSERT_TRUE(typeAtFocus("\n"));
     activate();
-    EXPECT_EQ(messages(), c.told && !c.toldAtClick ? 1u : 0u) << lastMessage();
-    if (c.told && !c.toldAtClick) {
+    EXPECT_EQ(messages(), c.told ? 1u : 0u) << lastMessage();
+    if (c.told) {
         EXPECT_EQ(lastMessage(), *c.told);
     }
     EXPECT_EQ(m().text(c.title), c.titleText);
