@@ -1845,7 +1845,7 @@ private:
         case Act::EvaluateReject: {
             if (!w_->control("BUTTON4").enabled()) return false;
             const int divisionsShown = divisions();
-            commandJudgesLeft("BUTTON4");
+            const bool leftRefused = m.file.kind == entry_model::DataFile::Named && commandJudgesLeft("BUTTON4");
             clickControl("BUTTON4");
             m.focus = Focus::Unknown;
             // Data without a file are saved first: GRAPH says so.
@@ -1857,8 +1857,8 @@ private:
             // A text left in a scale box is judged as its Enter judges it and
             // put in force, as 更新 puts it: the graph window draws the scale
             // the boxes show and the side file stores.
-            const int raised = m.limitLeft(divisionsShown, false);
-            for (int i = 0; i < raised; ++i) expectBox(kScaleRefusal);
+            const int raised = m.limitLeft(divisionsShown, false) + (leftRefused ? 1 : 0);
+            for (int i = leftRefused ? 1 : 0; i < raised; ++i) expectBox(kScaleRefusal);
             // Its redraw shows the titles in force over the list, a title
             // typed and left in its box among them.
             if (m.scaled && m.leftInBoxes()) {
@@ -3265,14 +3265,17 @@ private:
     // A command runs the scale check first: a text left that the range
     // check refuses, which the moves of the focus left as typed, is refused
     // there (nothing else is left for it to refuse).
-    void commandJudgesLeft(const char* control)
+    // True when it refuses one.
+    bool commandJudgesLeft(const char* control)
     {
         Model& m = model_;
-        if (!m.scaled || !w_->control(control).enabled()) return;
+        if (!m.scaled || !w_->control(control).enabled()) return false;
         bool refusedLeft = false;
         for (int b : {entry_model::XMin, entry_model::XStep, entry_model::YMin, entry_model::YStep})
             refusedLeft = refusedLeft || (m.pendingLeft(b) && m.refusedLeft(b));
-        if (refusedLeft && m.scalesLeft()) expectBox(kScaleRefusal);
+        if (!refusedLeft || !m.scalesLeft()) return false;
+        expectBox(kScaleRefusal);
+        return true;
     }
     // A box the act must show, by its title (kScaleRefusal: the scale
     // check's, by its text), and its whole text.
