@@ -271,7 +271,7 @@ void entryChange(MainForm& m, const EntryBox& t)
 
 void entryFocus(MainForm& m, const EntryBox& t)
 {
-    MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
+    MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision, windows::main::params::CheckAt::Focus);
     m.setInputMethod(false);
     platform::Control& list = m.control("LIST1");
     // A selected row is the one the next Enter corrects, whatever a command
@@ -308,7 +308,7 @@ void EDIT2_SETFOCUS(MainForm& m) { entryFocus(m, Y_BOX); }
 
 void LIST1_CLICK(MainForm& m)
 {
-    MAIN_SCALE_CHECK(m, ScaleCheck::SkipIfNoDivision);
+    MAIN_SCALE_CHECK(m, ScaleCheck::SkipIfNoDivision, windows::main::params::CheckAt::Focus);
     platform::Control& list = m.control("LIST1");
     m.s.data.LIST_ROW_COUNT = list.count();
     const int k = list.index();

@@ -485,7 +485,16 @@ struct Model {
     struct ScaleEnter {
         bool refused = false, tooSmall = false;
         int othersRaised = 0;  // intervals left in the other boxes that the Enter raised
+        bool besideRefused = false;  // a text left in another box refused by the range check
     };
+    // Whether the range check refuses the text left in box b.
+    bool refusedLeft(int b) const
+    {
+        const std::string t = trim(scales[static_cast<size_t>(b)]);
+        const double v = valueOf(t);
+        return notOneNumber(t) ||
+               (!passedBefore(b, t) && (beyond(v, bound(axisOf(b))) || (isInterval(b) && v == 0)));
+    }
     ScaleEnter scaleEntered(int b, const std::string& typed, int divisions)
     {
         ScaleEnter r;
@@ -500,6 +509,17 @@ struct Model {
             text = scales[static_cast<size_t>(b)];
             v = valueOf(trim(text));
             if (isInterval(b)) v = std::fabs(v);
+        }
+        // A text left in another box that the range check refuses is
+        // refused by this Enter: the accepted scale back beside this value.
+        if (!r.refused) {
+            const std::string own = scales[static_cast<size_t>(b)];
+            for (int o : {XMin, XStep, YMin, YStep})
+                if (o != b && pendingLeft(o) && refusedLeft(o)) {
+                    r.besideRefused = true;
+                    scales = accepted;
+                    scales[static_cast<size_t>(b)] = own;
+                }
         }
         const double unit = std::pow(10.0, decimals);
         v = isInterval(b) ? static_cast<double>(intervalUnits(text)) / unit : std::round(v * unit) / unit;
@@ -528,19 +548,25 @@ struct Model {
     // another scale box): each minimum and interval box judged in turn, a
     // refusal putting the accepted texts back; then each shown in the
     // decimals in use, or in those its number needs. True when refused.
-    bool scalesLeft()
+    // Where the focus moves (`atFocus`), a box holding a text typed there
+    // and left that the check would refuse is left as typed, for the next
+    // command or Enter to judge.
+    bool scalesLeft(bool atFocus = false)
     {
         bool refused = false;
-        std::set<int> refusedHere;
+        std::set<int> refusedHere, leftAlone;
         for (int b : {XMin, XStep, YMin, YStep}) {
             const std::string t = trim(scales[static_cast<size_t>(b)]);
             if (t.empty()) continue;
             double v = valueOf(t);
             const bool number = !notOneNumber(t);
+            const bool refuses = refusedLeft(b);
+            if (atFocus && refuses && pendingLeft(b)) {
+                leftAlone.insert(b);
+                continue;
+            }
             if (isInterval(b) && number && v < 0) scales[static_cast<size_t>(b)] = t.substr(1);
-            if (isInterval(b)) v = std::fabs(v);
-            const bool before = passedBefore(b, t);
-            if (!number || (!before && (beyond(v, bound(axisOf(b))) || (isInterval(b) && v == 0)))) {
+            if (refuses) {
                 refused = true;
                 refusedHere.insert(b);
                 scales = accepted;
@@ -550,7 +576,7 @@ struct Model {
         }
         for (int b : {XMin, XStep, YMin, YStep}) {
             const std::string t = trim(scales[static_cast<size_t>(b)]);
-            if (t.empty()) continue;
+            if (t.empty() || leftAlone.count(b)) continue;
             const double v = valueOf(t);
             // Still taken as rewritten: the check the focus makes as it goes
             // on from the box takes the text the box shows.
@@ -600,14 +626,17 @@ struct Model {
     // and that is what every writer stores. A text the program writes into
     // the box (another decimals' rewrite) is in force as it is shown.
     std::map<int, std::string> leftTyped;
-    std::string inForce(int b) const
+    bool pendingLeft(int b) const
     {
         const std::string& t = scales[static_cast<size_t>(b)];
         const std::string& last = accepted[static_cast<size_t>(b)];
         const auto typed = leftTyped.find(b);
         const bool pending = typed != leftTyped.end() && typed->second == t;
-        const bool left = !trim(last).empty() && (notOneNumber(t) || valueOf(trim(t)) != valueOf(trim(last)));
-        return pending && left ? last : t;
+        return pending && !trim(last).empty() && (notOneNumber(t) || valueOf(trim(t)) != valueOf(trim(last)));
+    }
+    std::string inForce(int b) const
+    {
+        return pendingLeft(b) ? accepted[static_cast<size_t>(b)] : scales[static_cast<size_t>(b)];
     }
     Scales scalesInForce() const
     {

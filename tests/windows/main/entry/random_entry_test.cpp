@@ -1497,6 +1497,7 @@ private:
         case Act::PasteY: {
             platform::setClipboardText(a.text);
             pasteOffer_ = true;
+            commandJudgesLeft(a.kind == Act::PasteTwo ? "BUTTON12" : a.kind == Act::PasteX ? "BUTTON13" : "BUTTON14");
             if (!m.rows.empty()) offerExpected_ = m.changed && m.file.kind == entry_model::DataFile::Named;
             const bool cancelled = withZ(a, [&] {
                 clickControl(a.kind == Act::PasteTwo ? "BUTTON12" : a.kind == Act::PasteX ? "BUTTON13" : "BUTTON14");
@@ -1507,6 +1508,7 @@ private:
         case Act::NewData:
             // Its question says the data go and the file stays: no offer to save.
             offerExpected_ = false;
+            commandJudgesLeft("BUTTON11");
             clickControl("BUTTON11");
             m.newData(a.answer == Answer::Yes);
             if (a.answer == Answer::Yes) sheetMayRefuse_ = true;
@@ -1514,6 +1516,7 @@ private:
             return true;
         case Act::PairMode:
         case Act::ColumnMode: {
+            commandJudgesLeft(a.kind == Act::PairMode ? "CHECK4" : "CHECK5");
             clickControl(a.kind == Act::PairMode ? "CHECK4" : "CHECK5");
             const bool listed = !m.rows.empty();
             m.switchMode(a.kind == Act::PairMode ? Mode::Pair : Mode::Column);
@@ -1521,10 +1524,12 @@ private:
             return true;
         }
         case Act::Deselect:
+            commandJudgesLeft("BUTTON15");
             clickControl("BUTTON15");
             m.deselect();
             return true;
         case Act::Calculate: {
+            commandJudgesLeft("BUTTON1");
             const bool cancelled = withZ(a, [&] { clickControl("BUTTON1"); });
             if (m.rows.empty() || a.answer != Answer::Yes) {
                 m.focus = Focus::Unknown;
@@ -1561,6 +1566,7 @@ private:
             return true;
         }
         case Act::Save:
+            commandJudgesLeft("BUTTON3");
             clickControl("BUTTON3");
             m.focus = Focus::Window;
             if (m.rows.size() >= 2 && !a.file.empty()) m.saved(dataPath(a.file));
@@ -1573,6 +1579,7 @@ private:
             // of a file's rows is not held.
             if (!m.rows.empty()) offerExpected_ = m.changed;
             else if (m.file.kind != entry_model::DataFile::Named) offerExpected_ = false;
+            commandJudgesLeft("BUTTON2");
             const bool cancelled = withZ(a, [&] { clickControl("BUTTON2"); });
             opened(a, cancelled);
             graphAfterOpen(cancelled);
@@ -1593,16 +1600,18 @@ private:
                 if (r.refused) expectBox(kScaleRefusal);
                 if (r.tooSmall) expectBox(kScaleRefusal);
                 for (int i = 0; i < r.othersRaised; ++i) expectBox(kScaleRefusal);
+                if (r.besideRefused) expectBox(kScaleRefusal);
                 // The focus goes on to the next box, which checks them all.
-                if (a.row != entry_model::YStep && m.scalesLeft()) expectBox(kScaleRefusal);
+                if (a.row != entry_model::YStep && m.scalesLeft(true)) expectBox(kScaleRefusal);
             } else {
                 typeOver(a.text, false);
                 m.scales[static_cast<size_t>(a.row)] = a.text;
                 m.leftTyped[a.row] = a.text;
                 clickIn(kScaleBoxes[a.to], a);
-                // Accepted, the value left in its box is the user's scale.
-                if (m.scalesLeft()) expectBox(kScaleRefusal);
-                else m.ownScales = m.typedScales = true;
+                // Accepted, the value left in its box is the user's scale;
+                // one the range check refuses waits, as typed, for a command.
+                if (m.scalesLeft(true)) expectBox(kScaleRefusal);
+                else if (!m.refusedLeft(a.row)) m.ownScales = m.typedScales = true;
             }
             scaleRefused_ = refusalsExpected_ != before;
             m.focus = Focus::Unknown;
@@ -1630,6 +1639,7 @@ private:
             m.tidy();
             m.headingsFollowTitles();
             if (m.lambdaEntered(a.text)) expectBox("BAD DATA", kBadLambdaText);
+            commandJudgesLeft("EDIT34");
             // The recalculation stores and draws the scale boxes: a text left
             // there is judged first and what is left put in force, with the
             // λ still in force, whatever then comes of the new one.
@@ -1729,7 +1739,7 @@ private:
             m.textsLeftTaken();
             m.focus = Focus::Unknown;
             // The focus goes on to the Y title, or to the X minimum, which checks the scales.
-            if (a.row == 1 && m.scaled && m.scalesLeft()) expectBox(kScaleRefusal);
+            if (a.row == 1 && m.scaled && m.scalesLeft(true)) expectBox(kScaleRefusal);
             return true;
         }
         case Act::Decimals: {
@@ -1754,6 +1764,7 @@ private:
                     for (const int b : {lo, step})
                         if (!entry_model::trim(m.accepted[b]).empty()) m.scales[b] = m.accepted[b];
                 }
+                commandJudgesLeft(windows::main::form::decimalsButton(a.row).c_str());
                 for (int i = 0, raised = m.limitLeft(divisions(), false); i < raised; ++i) expectBox(kScaleRefusal);
             }
             clickControl(windows::main::form::decimalsButton(a.row).c_str());
@@ -1783,7 +1794,9 @@ private:
                 key(a.row > 0 ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier, {});
             }
             settle();
-            if (m.scalesLeft()) expectBox(kScaleRefusal);
+            // The list's focus checks; its pick takes what that left.
+            if (m.scalesLeft(a.kind == Act::Divisions)) expectBox(kScaleRefusal);
+            if (a.kind == Act::Divisions && list.index() != before) commandJudgesLeft("COMBO1");
             if (a.kind == Act::Divisions && list.index() == before) {
                 m.focus = Focus::Unknown;
                 return true;
@@ -1832,6 +1845,7 @@ private:
         case Act::EvaluateReject: {
             if (!w_->control("BUTTON4").enabled()) return false;
             const int divisionsShown = divisions();
+            const bool leftRefused = m.file.kind == entry_model::DataFile::Named && commandJudgesLeft("BUTTON4");
             clickControl("BUTTON4");
             m.focus = Focus::Unknown;
             // Data without a file are saved first: GRAPH says so.
@@ -1843,8 +1857,8 @@ private:
             // A text left in a scale box is judged as its Enter judges it and
             // put in force, as 更新 puts it: the graph window draws the scale
             // the boxes show and the side file stores.
-            const int raised = m.limitLeft(divisionsShown, false);
-            for (int i = 0; i < raised; ++i) expectBox(kScaleRefusal);
+            const int raised = m.limitLeft(divisionsShown, false) + (leftRefused ? 1 : 0);
+            for (int i = leftRefused ? 1 : 0; i < raised; ++i) expectBox(kScaleRefusal);
             // Its redraw shows the titles in force over the list, a title
             // typed and left in its box among them.
             if (m.scaled && m.leftInBoxes()) {
@@ -3246,7 +3260,22 @@ private:
     void arriveInSettings(const char* box, const Act& a)
     {
         clickIn(box, a);
-        if (model_.scaled && model_.scalesLeft()) expectBox(kScaleRefusal);
+        if (model_.scaled && model_.scalesLeft(true)) expectBox(kScaleRefusal);
+    }
+    // A command runs the scale check first: a text left that the range
+    // check refuses, which the moves of the focus left as typed, is refused
+    // there (nothing else is left for it to refuse).
+    // True when it refuses one.
+    bool commandJudgesLeft(const char* control)
+    {
+        Model& m = model_;
+        if (!m.scaled || !w_->control(control).enabled()) return false;
+        bool refusedLeft = false;
+        for (int b : {entry_model::XMin, entry_model::XStep, entry_model::YMin, entry_model::YStep})
+            refusedLeft = refusedLeft || (m.pendingLeft(b) && m.refusedLeft(b));
+        if (!refusedLeft || !m.scalesLeft()) return false;
+        expectBox(kScaleRefusal);
+        return true;
     }
     // A box the act must show, by its title (kScaleRefusal: the scale
     // check's, by its text), and its whole text.
