@@ -8,6 +8,7 @@
 #include "windows/main/form/main_layout.h"
 #include "windows/main/form/window_helpers.h"
 #include "windows/main/params/scale_check.h"
+#include "windows/main/params/settings_writers.h"
 #include "windows/main/entry/entry_common.h"
 #include "windows/main/entry/entry_drawing.h"
 #include "windows/main/entry/entry_handlers.h"
@@ -388,8 +389,9 @@ void BUTTON11_ON(MainForm& m)
 {
     MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
     m.setText("EDIT3", std::string(windows::main::entry::NO_TEXT));
-    m.setText("EDIT9", std::string(windows::main::entry::AXIS_X));
-    m.setText("EDIT14", std::string(windows::main::entry::AXIS_Y));
+    // Whatever the answer, the headings over the list show the titles in
+    // force: those of the data kept, or the new data's once they are reset.
+    windows::main::params::showTitlesInForce(m);
     DataSet& d = m.s.data;
     d.LIST_ROW_COUNT = m.control("LIST1").count();
     if (d.LIST_ROW_COUNT == 0) {

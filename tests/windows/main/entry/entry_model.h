@@ -908,17 +908,21 @@ struct Model {
         tidy();
     }
 
-    // The list's headings name the axes again whatever the answer; only a
-    // new data set names the titles in force so (`newDataNamesTitles`: the names
-    // over the list become them on every way, a known fault).
+    // The list's headings show the titles in force whatever the answer; only a
+    // new data set names the axes again (`newDataNamesTitles`: the headings
+    // name the axes on every way and those names become the titles in force,
+    // a known fault).
     bool newDataNamesTitles = false;
     void newData(bool yes)
     {
-        xCopy = "X-axis";
-        yCopy = "Y-axis";
         if (newDataNamesTitles) {
+            xCopy = "X-axis";
+            yCopy = "Y-axis";
             titlePut(0, xCopy);
             titlePut(1, yCopy);
+        } else {
+            xCopy = titleInForce(0);
+            yCopy = titleInForce(1);
         }
         if (rows.empty()) {
             focusArrives(Box::X);
