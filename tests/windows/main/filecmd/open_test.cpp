@@ -284,6 +284,8 @@ TEST_F(OpenTest, RefusedValueEndsTheOpenAndKeepsTheDataSet)
         // after it still refuses, named by its line in the file.
         {"1,2\r\nCreatinine (Jaffe),Creatinine (enzymatic)\r\n3,4\r\n\r\n5,123456.78901\r\n",
          tooLong + "5 行目 : 5,123456.78901"},
+        // A number too long refuses beside a text that is none.
+        {"1,2\r\n3,4\r\n12345678901,n.d.\r\n", tooLong + "3 行目 : 12345678901,n.d."},
     };
     open();
     for (const Case& c : cases) {
