@@ -99,8 +99,8 @@ TEST_P(SkippedSpearman, EveryPrinterOfRsLeavesItEmptyWhereItWasNotCalculated)
     std::map<std::string, std::string> rs;  // what each printer prints after rs's caption
     rs["main window"] = after(textsOf(mainTexts), QStringLiteral("rs  = "));
     activate(*w);
-    rs["計算結果の印刷"] = after(printed(*w, "BUTTON52", "sheet.pdf", {Answer::No}),
-                                 QStringLiteral("Spearman順位相関係数(rs)"));
+    rs["計算結果の印刷"] =
+        after(printed(*w, "BUTTON52", "sheet.pdf", {Answer::No}), QStringLiteral("Spearman順位相関係数(rs)"));
     activate(*w);
     windows::graph::GraphForm& g = graphWindow();
     rs["graph window"] = after(textsOf(graphTexts), QStringLiteral("Spearman順位相関係数 rs  = "));
@@ -118,19 +118,18 @@ TEST_P(SkippedSpearman, EveryPrinterOfRsLeavesItEmptyWhereItWasNotCalculated)
     for (const auto& [printer, text] : rs) {
         SCOPED_TRACE(printer);
         // The sheet's caption runs on to its colon.
-        const std::string figure = text.starts_with("：") ? text.substr(std::string("：").size()) : text;
-        if (skipped)
-            EXPECT_EQ(figure.find_first_not_of(' '), std::string::npos) << "「" << text << "」";
-        else
-            EXPECT_TRUE(figure.find_first_not_of(' ') != std::string::npos &&
-                        figure.substr(figure.find_first_not_of(' ')).starts_with("1.0000"))
-                << "「" << text << "」";
+        std::string figure = text.starts_with("：") ? text.substr(std::string("：").size()) : text;
+        figure.erase(0, figure.find_first_not_of(' '));
+        if (skipped) {
+            EXPECT_EQ(figure, "") << "「" << text << "」";
+        } else {
+            EXPECT_TRUE(figure.starts_with("1.0000")) << "「" << text << "」";
+        }
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Spearman, SkippedSpearman, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& i) {
-                             return std::string(i.param ? "NotCalculated" : "Calculated");
-                         });
+INSTANTIATE_TEST_SUITE_P(Spearman, SkippedSpearman, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& i) {
+    return std::string(i.param ? "NotCalculated" : "Calculated");
+});
 
 }  // namespace

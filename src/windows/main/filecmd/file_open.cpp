@@ -321,8 +321,8 @@ struct ToldLine {
 // The lines of the pairs left out, the blank lines and those a cut load did
 // not read are kept with the data set, for its saves to write back in their
 // places; the left-out lines but a heading are told.
-std::vector<ToldLine> keepToldLines(DataSet& d, const files::PairReadResult& read,
-                                          const std::vector<size_t>& leftOut)
+std::vector<ToldLine> keepLeftOutLines(DataSet& d, const files::PairReadResult& read,
+                                       const std::vector<size_t>& leftOut)
 {
     std::vector<ToldLine> told;
     for (const size_t i : leftOut)
@@ -391,8 +391,8 @@ bool readAccepted(MainForm& m, files::PairReadResult& read, const std::string& p
         // A value too long is a number the user can only find by its line;
         // the line is told as a line left out is.
         if (refused.fault == windows::main::entry::ValueFault::Length)
-            text += "\r\n\r\n" +
-                    shownLine({read.lines[refused.pair].number, std::string(read.lineBytes(refused.pair))});
+            text +=
+                "\r\n\r\n" + shownLine({read.lines[refused.pair].number, std::string(read.lineBytes(refused.pair))});
         platform::msgBox(&m, text, std::string(msg.title), platform::Buttons::OK, platform::Icon::Information);
         return false;
     }
@@ -506,7 +506,7 @@ void BUTTON2_ON(MainForm& m)
         s.data.DATA_NAME.clear();
     } else {
         listPairs(m, panel, pairs, read.readings, rowsRead);
-        leftOut = keepToldLines(s.data, read, leftOutPairs(list, rowsRead, pairs.size()));
+        leftOut = keepLeftOutLines(s.data, read, leftOutPairs(list, rowsRead, pairs.size()));
         std::string().swap(read.bytes);  // what the data set keeps of the file is kept now
 
         s.graphWindow.PRECISION_LIMIT =
