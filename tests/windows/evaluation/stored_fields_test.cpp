@@ -7,16 +7,13 @@
 // axes it draws, none of them ending where it starts. A text the box takes
 // reads as the value it is.
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "core/files/side_files.h"
 #include "core/numeric/numeric.h"
-#include "windows/evaluation/boot_run.h"
-#include "windows/evaluation/eval_form.h"
+#include "recorded_eval_fixture.h"
 #include "windows/graph/graph_window.h"
-#include "windows/graph/replaced_interval_fixture.h"
 
 using F = files::VscField;
 using windows::graph::GraphForm;
@@ -24,31 +21,21 @@ using namespace korvel::testing::interval;
 
 namespace {
 
-// Where the window draws its difference and residual plots.
-constexpr present::plot::PlotBox kDifferenceBox{100, 70, 420, 210};
-constexpr present::plot::PlotBox kResidualBox{100, 420, 420, 560};
-
 const char* const kBoxes[] = {"EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33"};
 const char* const kLists[] = {"COMBO5", "COMBO6", "COMBO7", "COMBO8"};
 const char* const kQuestionTitle = "測定法の比較実験評価( Bootstrap )";
 
-class EvalStoredFields : public ReplacedInterval {
+class EvalStoredFields : public RecordedEvaluation {
 protected:
     // Sixty pairs in whole numbers from 12 to 897: the labels drawn are
     // whole numbers, each axis read from them.
     const DataSet& data = dataSets()[1];
     const std::string vsc = path("DATA_F/ALB.VSC");
     files::SettingsFields written{};  // as the program writes them after the window's RETURN
-    platform::RecordingCanvas run;    // every run of the window, bootstrap and all
-    size_t runStart = 0;              // where the last run began on it
 
     void SetUp() override
     {
-        ReplacedInterval::SetUp();
-        harness.runBoot([this](windows::evaluation::EvalForm& f) {
-            runStart = run.entries().size();
-            return windows::evaluation::evaluationRun(f, run, windows::evaluation::RunSource::AllPairs);
-        });
+        RecordedEvaluation::SetUp();
         openFile("ALB.CSV", fileBytes(data));
         GraphForm& g = graphWindow();
         press(evaluation(g), "BUTTON21");
@@ -63,7 +50,7 @@ protected:
     struct Seen {
         std::vector<std::string> boxes, lists;
         DrawnAxes difference, residual;
-        records::PlotScale resid;    // the residuals the run drew
+        records::PlotScale resid;       // the residuals the run drew
         std::vector<std::string> told;  // the messages shown, but for the question
     };
 
@@ -81,13 +68,13 @@ protected:
         press(*w, "BUTTON2");
         GraphForm* g = windows::graph::graphForm(*w);
         if (!g || !g->isVisible()) g = &graphWindow();
-        const size_t before = run.entries().size();
+        const size_t runsBefore = runStarts.size();
         platform::FormWindow& e = evaluation(*g);
-        EXPECT_GT(run.entries().size(), before);
+        EXPECT_EQ(runStarts.size(), runsBefore + 1);
         for (const char* b : kBoxes) seen.boxes.push_back(numeric::trim(e.control(b).text()));
         for (const char* l : kLists) seen.lists.push_back(e.control(l).text());
-        seen.difference = drawnAxes(run, kDifferenceBox, runStart);
-        seen.residual = drawnAxes(run, kResidualBox, runStart);
+        seen.difference = drawnAxes(run, kDifferenceBox, runStarts.back());
+        seen.residual = drawnAxes(run, kResidualBox, runStarts.back());
         seen.resid = s.evalWindow.scales.shown.residual;
         for (const platform::ShownBox& b : platform::dialogScript().shown)
             if (b.kind == "message" && b.title != kQuestionTitle) seen.told.push_back(b.title + ": " + b.text);
@@ -186,8 +173,8 @@ TEST_F(EvalStoredFields, ATextTheBoxWouldTakeReadsAsStored)
         std::string shown;
     };
     const Row rows[] = {
-        {F::EVAL_RESID_X_MIN, " 10 ", 3, "10"},     {F::EVAL_RESID_X_INTERVAL, "200", 4, "200"},
-        {F::EVAL_RESID_X_DIVISIONS, "2", 8, " 6"},  {F::EVAL_RESID_Y_INTERVAL, "2 ", 5, "2"},
+        {F::EVAL_RESID_X_MIN, " 10 ", 3, "10"},    {F::EVAL_RESID_X_INTERVAL, "200", 4, "200"},
+        {F::EVAL_RESID_X_DIVISIONS, "2", 8, " 6"}, {F::EVAL_RESID_Y_INTERVAL, "2 ", 5, "2"},
         {F::EVAL_RESID_Y_DIVISIONS, "1", 9, " 6"},
     };
     for (const Row& row : rows) {
