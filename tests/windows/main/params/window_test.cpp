@@ -2097,8 +2097,7 @@ class EmptiedInterval : public ParamsWindow, public ::testing::WithParamInterfac
 // last accepted scale back in the boxes, the monitor plot and the side file,
 // and the next OPEN shows that scale. A click into another box judges it
 // not: it stays as typed, and the scale in force is the one accepted. A
-// decimals button puts back such a text on an axis holding every pair
-// without a word, as it puts back every text left there.
+// decimals button refuses it too, though its axis holds every pair.
 TEST_P(EmptiedInterval, IsRefusedHoweverItIsLeft)
 {
     const auto [dataIndex, box, left, takerIndex] = GetParam();
@@ -2169,7 +2168,7 @@ TEST_P(EmptiedInterval, IsRefusedHoweverItIsLeft)
     }
     settle();
     activate();
-    const bool judged = taker != LeftTaker::ClickOther && taker != LeftTaker::Decimals;
+    const bool judged = taker != LeftTaker::ClickOther;
     EXPECT_EQ(messages(), judged ? 1u : 0u) << lastMessage();
     if (judged) {
         EXPECT_EQ(lastMessage(), kRange);
@@ -2286,6 +2285,54 @@ TEST_P(KeysAfterAClick, GoToTheBoxClicked)
         EXPECT_EQ(vsc()[std::string(target) == "EDIT6" ? F::AXIS_X_TITLE : F::AXIS_Y_TITLE], keys);
     }
 }
+
+class RefusedThenDecimals : public ParamsWindow, public ::testing::WithParamInterface<RefusedLeft> {};
+
+// A text left that the range check refuses, on axes holding every pair: a
+// decimals button refuses it once, as every other command does, and then
+// shows and stores the accepted scale in the decimals chosen.
+TEST_P(RefusedThenDecimals, IsRefusedBeforeTheDecimalsChange)
+{
+    const RefusedLeft& r = GetParam();
+    // Whole numbers: two decimals show the scale's values as they are.
+    openShown("LEFT.CSV", kWhole);
+    ASSERT_EQ(s.data.PAIR_COUNT, 5);
+    ASSERT_EQ(s.data.DECIMAL_PLACES, 0);
+    const auto values = [this] {
+        std::vector<double> v;
+        for (const char* b : {"EDIT8", "EDIT7", "EDIT13", "EDIT12"})
+            v.push_back(numeric::readValue(m().text(b), numeric::Overflow::SignedInfinity));
+        return v;
+    };
+    const auto storedValues = [this] {
+        const files::SettingsFields f = vsc();
+        std::vector<double> v;
+        for (const auto field : {F::MAIN_X_MIN, F::MAIN_X_INTERVAL, F::MAIN_Y_MIN, F::MAIN_Y_INTERVAL})
+            v.push_back(numeric::readValue(f[field], numeric::Overflow::SignedInfinity));
+        return v;
+    };
+    const std::vector<double> shown = values();
+    platform::dialogScript().shown.clear();
+    clickInto(r.box);
+    selectAllAtFocus();
+    ASSERT_TRUE(typeAtFocus(r.left));
+    korvel::testing::userClick(widget(windows::main::form::decimalsButton(2)));
+    settle();
+    activate();
+    EXPECT_EQ(messages(), 1u) << lastMessage();
+    EXPECT_EQ(lastMessage(), kRange);
+    EXPECT_EQ(s.data.DECIMAL_PLACES, 2);
+    EXPECT_EQ(values(), shown) << scaleTexts();
+    EXPECT_EQ(storedValues(), shown);
+    namespace mon = present::plot::monitor;
+    platform::RecordingCanvas monitor;
+    present::plot::drawMonitorPlot(monitor,
+                                   windows::main::calc::monitorInput(m(), windows::main::calc::MonitorSource::Redraw));
+    EXPECT_EQ(markersIn(monitor, mon::Left, mon::Top, mon::Right, mon::Bottom), std::pair(5, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Left, RefusedThenDecimals, ::testing::ValuesIn(kRefusedLeft),
+                         [](const ::testing::TestParamInfo<RefusedLeft>& i) { return std::string(i.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Left, KeysAfterAClick,
                          ::testing::Combine(::testing::Range(0, int(std::size(kRefusedLeft))), ::testing::Range(0, 3)),
