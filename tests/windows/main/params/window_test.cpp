@@ -226,6 +226,25 @@ protected:
             }
         return {in, all};
     }
+    // The pairs the monitor plot draws as the window would redraw it now:
+    // those inside its frame, and all of them.
+    std::pair<int, int> monitorMarkers()
+    {
+        namespace mon = present::plot::monitor;
+        platform::RecordingCanvas monitor;
+        present::plot::drawMonitorPlot(
+            monitor, windows::main::calc::monitorInput(m(), windows::main::calc::MonitorSource::Redraw));
+        return markersIn(monitor, mon::Left, mon::Top, mon::Right, mon::Bottom);
+    }
+    // The values of the minima and intervals the side file stores: X, then Y.
+    std::vector<double> storedScaleValues()
+    {
+        const files::SettingsFields f = vsc();
+        std::vector<double> v;
+        for (const auto field : {F::MAIN_X_MIN, F::MAIN_X_INTERVAL, F::MAIN_Y_MIN, F::MAIN_Y_INTERVAL})
+            v.push_back(numeric::readValue(f[field], numeric::Overflow::SignedInfinity));
+        return v;
+    }
     // The item COMBO1 shows.
     std::string divisionsShown()
     {
@@ -1613,11 +1632,7 @@ TEST_P(IntervalReplaced, TheAxisTheProgramGivesHoldsEveryPair)
     activate();
     EXPECT_EQ(messages(), 1u) << lastMessage();
 
-    namespace mon = present::plot::monitor;
-    platform::RecordingCanvas monitor;
-    present::plot::drawMonitorPlot(
-        monitor, windows::main::calc::monitorInput(m(), windows::main::calc::MonitorSource::Redraw));
-    EXPECT_EQ(markersIn(monitor, mon::Left, mon::Top, mon::Right, mon::Bottom), std::pair(5, 5));
+    EXPECT_EQ(monitorMarkers(), std::pair(5, 5));
 
     click("BUTTON4");
     windows::graph::GraphForm* g = windows::graph::graphForm(m());
@@ -2112,15 +2127,8 @@ TEST_P(EmptiedInterval, IsRefusedHoweverItIsLeft)
             v.push_back(numeric::readValue(m().text(b), numeric::Overflow::SignedInfinity));
         return v;
     };
-    const auto storedValues = [this] {
-        const files::SettingsFields f = vsc();
-        std::vector<double> v;
-        for (const auto field : {F::MAIN_X_MIN, F::MAIN_X_INTERVAL, F::MAIN_Y_MIN, F::MAIN_Y_INTERVAL})
-            v.push_back(numeric::readValue(f[field], numeric::Overflow::SignedInfinity));
-        return v;
-    };
     const std::vector<double> shown = values();
-    const std::vector<double> stored = storedValues();
+    const std::vector<double> stored = storedScaleValues();
     platform::dialogScript().shown.clear();
     clickInto(box);
     selectAllAtFocus();
@@ -2176,7 +2184,7 @@ TEST_P(EmptiedInterval, IsRefusedHoweverItIsLeft)
     if (taker == LeftTaker::ClickOther) {
         // Left as typed, and not in force: no writer stores it.
         EXPECT_EQ(m().text(box), left);
-        EXPECT_EQ(storedValues(), stored);
+        EXPECT_EQ(storedScaleValues(), stored);
         return;
     }
     if (taker != LeftTaker::Divisions) {
@@ -2186,14 +2194,10 @@ TEST_P(EmptiedInterval, IsRefusedHoweverItIsLeft)
         EXPECT_NE(numeric::readValue(m().text(box), numeric::Overflow::SignedInfinity), 0.5);
         EXPECT_NE(numeric::readValue(m().text(box), numeric::Overflow::SignedInfinity), 1);
     }
-    namespace mon = present::plot::monitor;
-    platform::RecordingCanvas monitor;
-    present::plot::drawMonitorPlot(monitor,
-                                   windows::main::calc::monitorInput(m(), windows::main::calc::MonitorSource::Redraw));
-    EXPECT_EQ(markersIn(monitor, mon::Left, mon::Top, mon::Right, mon::Bottom), std::pair(5, 5));
+    EXPECT_EQ(monitorMarkers(), std::pair(5, 5));
     // What a writer stored since (a print or a refused command stores nothing) is the scale in force.
-    if (storedValues() != stored) {
-        EXPECT_EQ(storedValues(), (std::vector<double>{values()[0], values()[1], values()[3], values()[4]}));
+    if (storedScaleValues() != stored) {
+        EXPECT_EQ(storedScaleValues(), (std::vector<double>{values()[0], values()[1], values()[3], values()[4]}));
     }
 
     const std::vector<double> now = values();
@@ -2304,13 +2308,6 @@ TEST_P(RefusedThenDecimals, IsRefusedBeforeTheDecimalsChange)
             v.push_back(numeric::readValue(m().text(b), numeric::Overflow::SignedInfinity));
         return v;
     };
-    const auto storedValues = [this] {
-        const files::SettingsFields f = vsc();
-        std::vector<double> v;
-        for (const auto field : {F::MAIN_X_MIN, F::MAIN_X_INTERVAL, F::MAIN_Y_MIN, F::MAIN_Y_INTERVAL})
-            v.push_back(numeric::readValue(f[field], numeric::Overflow::SignedInfinity));
-        return v;
-    };
     const std::vector<double> shown = values();
     platform::dialogScript().shown.clear();
     clickInto(r.box);
@@ -2323,12 +2320,8 @@ TEST_P(RefusedThenDecimals, IsRefusedBeforeTheDecimalsChange)
     EXPECT_EQ(lastMessage(), kRange);
     EXPECT_EQ(s.data.DECIMAL_PLACES, 2);
     EXPECT_EQ(values(), shown) << scaleTexts();
-    EXPECT_EQ(storedValues(), shown);
-    namespace mon = present::plot::monitor;
-    platform::RecordingCanvas monitor;
-    present::plot::drawMonitorPlot(monitor,
-                                   windows::main::calc::monitorInput(m(), windows::main::calc::MonitorSource::Redraw));
-    EXPECT_EQ(markersIn(monitor, mon::Left, mon::Top, mon::Right, mon::Bottom), std::pair(5, 5));
+    EXPECT_EQ(storedScaleValues(), shown);
+    EXPECT_EQ(monitorMarkers(), std::pair(5, 5));
 }
 
 INSTANTIATE_TEST_SUITE_P(Left, RefusedThenDecimals, ::testing::ValuesIn(kRefusedLeft),
