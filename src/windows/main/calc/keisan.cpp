@@ -388,6 +388,10 @@ void scaleAxes(MainForm& m)
         s.settings.MAIN_DIVISIONS = side.fields[files::VscField::MAIN_DIVISIONS];
         putStoredTitles(m, side.fields);
     }
+    // The titles the boxes now show are those in force, over the list too,
+    // as the redraw from a stored scale shows them: never a heading a
+    // refused title or a declined new data set left behind.
+    windows::main::params::showTitlesInForce(m);
     platform::Control& combo = m.control("COMBO1");
     if (combo.index() != 1) combo.setIndex(1);
     applyAutoScales(s, divisionsOf(combo));

@@ -3708,9 +3708,9 @@ private:
             m.titlesSet();
             m.xTitle = entry_model::trim(m.xTitle).empty() ? "X-axis" : entry_model::trim(m.xTitle);
             m.yTitle = entry_model::trim(m.yTitle).empty() ? "Y-axis" : entry_model::trim(m.yTitle);
-            // The redraw from the scales stored shows them over the list too;
-            // the automatic scales leave the headings as they were.
-            if (current_.kind == Act::Open && openedOwnScales_) m.headingsFollowTitles();
+            // Shown over the list too, whether the scales are those stored
+            // or the automatic ones.
+            m.headingsFollowTitles();
         } else {
             m.xTitle = s.xTitle;
             m.yTitle = s.yTitle;

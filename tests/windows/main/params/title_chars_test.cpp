@@ -35,7 +35,7 @@ const std::string kMicro = "\u00B5", kMu = "\u03BC";
 
 // An act that stores the settings and redraws, done by the user while a
 // title box holds a text the files cannot hold.
-enum class Act { DecimalsButton, DivisionsList, CommitInTheOtherBox, NewDataAnsweredNo, Update };
+enum class Act { DecimalsButton, DivisionsList, CommitInTheOtherBox, NewDataAnsweredNo, Update, Calculate };
 
 class TitleChars : public FileFixture {
 protected:
@@ -98,6 +98,11 @@ protected:
             break;
         case Act::Update:
             korvel::testing::userClick(widget("BUTTON6"));
+            settle();
+            break;
+        case Act::Calculate:
+            platform::dialogScript().answers = {Answer::Yes};
+            korvel::testing::userClick(widget("BUTTON1"));
             settle();
             break;
         }
@@ -682,6 +687,9 @@ struct HeadingsAfter {
     const char* name;
     Act command;
     ReadTitles headings;
+    // The Y title box after it: the refused text stays there, but for a
+    // calculation, which shows the titles stored.
+    const char* yBox = "Na é K";
 };
 void PrintTo(const HeadingsAfter& h, std::ostream* o) { *o << h.name; }
 
@@ -703,7 +711,7 @@ TEST_P(TitleHeadings, ShowTheTitlesInForceAfterARefusedCharacter)
     harness.restartDialogs();
     act(h.command);
     EXPECT_EQ(w->control("LIST1").count(), 8);
-    EXPECT_EQ(w->text("EDIT11"), "Na é K");
+    EXPECT_EQ(w->text("EDIT11"), h.yBox);
     EXPECT_EQ((ReadTitles{w->text("EDIT9"), w->text("EDIT14")}), h.headings);
 }
 
@@ -713,6 +721,7 @@ const HeadingsAfter kHeadingsAfter[] = {
     {"DecimalsButton", Act::DecimalsButton, {"X-axis", "Na"}},
     {"DivisionsList", Act::DivisionsList, {"X-axis", "Na"}},
     {"CommitInTheOtherBox", Act::CommitInTheOtherBox, {"Method Y", "Na"}},
+    {"Calculate", Act::Calculate, {"X-axis", "Na"}, "Na"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, TitleHeadings, ::testing::ValuesIn(kHeadingsAfter),
