@@ -210,6 +210,8 @@ inline std::optional<int> decimalsNeeded(double v)
 enum ScaleBox { XMin, XStep, XMax, YMin, YStep, YMax };
 using Scales = std::array<std::string, 6>;
 inline bool isInterval(int b) { return b == XStep || b == YStep; }
+// The boxes the scale check judges: each axis's minimum and interval.
+constexpr int kJudgedBoxes[] = {XMin, XStep, YMin, YStep};
 inline int axisOf(int b) { return b < YMin ? 0 : 1; }
 inline int maxOf(int b) { return axisOf(b) == 0 ? XMax : YMax; }
 
@@ -484,6 +486,7 @@ struct Model {
     // whether the interval was raised to reach the data.
     struct ScaleEnter {
         bool refused = false, tooSmall = false;
+        bool othersRefused = false;  // a text left in another box, which the range check refused
         int othersRaised = 0;  // intervals left in the other boxes that the Enter raised
     };
     ScaleEnter scaleEntered(int b, const std::string& typed, int divisions)
@@ -509,6 +512,14 @@ struct Model {
         }
         scales[static_cast<size_t>(b)] = fixed(v, decimals);
         leftTyped.erase(b);
+        // The Enter takes a text left in another box: one the range check
+        // refuses puts the last accepted scale back there (this box's value
+        // stands).
+        if (!r.refused && std::any_of(std::begin(kJudgedBoxes), std::end(kJudgedBoxes), [&](int o) { return o != b && leftIn(o); })) {
+            const std::string mine = scales[static_cast<size_t>(b)];
+            r.othersRefused = scalesLeft(b);
+            if (r.othersRefused) scales[static_cast<size_t>(b)] = mine;
+        }
         // The Enter stores and draws the other boxes too: an interval left
         // there is judged as its own Enter would judge it, from the minimum
         // this Enter leaves.
@@ -528,13 +539,17 @@ struct Model {
     // another scale box): each minimum and interval box judged in turn, a
     // refusal putting the accepted texts back; then each shown in the
     // decimals in use, or in those its number needs. True when refused.
-    bool scalesLeft()
+    // `except`: a box an Enter has just judged itself.
+    bool scalesLeft(int except = -1)
     {
         bool refused = false;
         std::set<int> refusedHere;
         for (int b : {XMin, XStep, YMin, YStep}) {
+            if (b == except) continue;
             const std::string t = trim(scales[static_cast<size_t>(b)]);
-            if (t.empty()) continue;
+            // An interval the user emptied is judged as 0 is; a box the
+            // program left blank (no data) is no text of the user's.
+            if (t.empty() && !(isInterval(b) && emptiedByUser(b))) continue;
             double v = valueOf(t);
             const bool number = !notOneNumber(t);
             if (isInterval(b) && number && v < 0) scales[static_cast<size_t>(b)] = t.substr(1);
@@ -557,6 +572,14 @@ struct Model {
             if (const std::optional<int> k = decimalsNeeded(v)) rewritten(b, fixed(v, std::max(decimals, *k)));
         }
         return refused;
+    }
+
+    // An interval box the user emptied: blank where a scale was accepted.
+    // Its Enter refuses it, as it refuses 0, and so does every taker: the
+    // program's rewrite of it (0.5, or 1 at no decimals) is never in force.
+    bool emptiedByUser(int b) const
+    {
+        return trim(scales[static_cast<size_t>(b)]).empty() && !trim(accepted[static_cast<size_t>(b)]).empty();
     }
 
     // Whatever takes the scale boxes to store or draw them (更新, the
@@ -585,14 +608,12 @@ struct Model {
     }
     // Whether a minimum or interval box shows a value other than the one
     // accepted: a text left there without Enter.
-    bool leftInBoxes() const
+    bool leftIn(int b) const
     {
-        for (int b : {XMin, XStep, YMin, YStep}) {
-            const std::string t = trim(scales[static_cast<size_t>(b)]), last = trim(accepted[static_cast<size_t>(b)]);
-            if (!last.empty() && (notOneNumber(t) || valueOf(t) != valueOf(last))) return true;
-        }
-        return false;
+        const std::string t = trim(scales[static_cast<size_t>(b)]), last = trim(accepted[static_cast<size_t>(b)]);
+        return !last.empty() && (notOneNumber(t) || valueOf(t) != valueOf(last));
     }
+    bool leftInBoxes() const { return std::any_of(std::begin(kJudgedBoxes), std::end(kJudgedBoxes), [&](int b) { return leftIn(b); }); }
 
     // What the user left in each minimum or interval box without Enter, as
     // typed: while the box still shows it, differs from the value accepted

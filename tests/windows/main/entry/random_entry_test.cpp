@@ -249,7 +249,9 @@ struct Act {
         // -3: its 更新 `to`.
         int box = 0;
         // 0: the value shown; 1: a lower minimum / a larger interval; 2: far
-        // beyond; 3: just inside its bound; 4: just beyond it
+        // beyond; 3: just inside its bound; 4: just beyond it; for data in
+        // whole numbers, an interval of 5: 0, 6: a half unit (0.5), 7: a
+        // half above the value shown
         int how = 0;
         bool enter = true;    // Enter, or another box clicked
         int to = 0;           // the box clicked to leave it
@@ -268,6 +270,10 @@ struct Act {
     // Z key held through its run (2), or neither (0).
     std::vector<int> evalPages{};
     int recalculated = 0;
+    // Before the graph window's 印刷 (`pages`) and the evaluation window's
+    // (`evalPages`): a text no box takes typed into its difference plot's X
+    // interval and left there, which 印刷 refuses before its preview.
+    bool refusedBeforePrint = false, refusedBeforeEvalPrint = false;
 };
 
 Act make(Act::Kind k, std::string text = {}, int row = -1, Answer answer = Answer::Yes)
@@ -295,6 +301,8 @@ struct ScaleWindow {
     const char *xMin, *xStep, *xDivisions, *yStep, *yDivisions;
     // Its division lists and 更新 buttons.
     std::vector<const char*> divisionLists{}, updates{};
+    // The side file's field of each box (counted from 1).
+    std::vector<int> sideFields{};
 };
 // The graph window's boxes: its difference plot's X minimum and interval
 // and Y interval, its residual plot's Y interval.
@@ -307,7 +315,8 @@ const ScaleWindow kGraphWindow{"graph window",
                                "LIST2",
                                "EDIT20", "EDIT18", "COMBO2", "EDIT19", "COMBO3",
                                {"COMBO2", "COMBO3", "COMBO4"},
-                               {"BUTTON9", "BUTTON10"}};
+                               {"BUTTON9", "BUTTON10"},
+                               {8, 9, 11, 13}};
 // The evaluation window's: its difference plot's three, its residual plot's
 // X minimum and interval and Y interval.
 const ScaleWindow kEvalWindow{"evaluation window",
@@ -320,7 +329,8 @@ const ScaleWindow kEvalWindow{"evaluation window",
                               "LIST3",
                               "EDIT28", "EDIT29", "COMBO5", "EDIT30", "COMBO6",
                               {"COMBO5", "COMBO6", "COMBO7", "COMBO8"},
-                              {}};
+                              {},
+                              {17, 18, 20, 22, 23, 25}};
 
 // A window's list as it shows its outlier screen: the row of the line
 // (headed `lineHead`), and with the switch `toggle` ticked a row for each
@@ -433,11 +443,12 @@ std::string describe(const Act& a)
     case Act::Save: return "SAVE as " + (a.file.empty() ? std::string("(cancelled)") : a.file);
     case Act::Open: return "OPEN " + (a.file.empty() ? std::string("(cancelled)") : a.file) + offer() + z();
     case Act::ScaleEnter:
-        return std::string("click the ") + kScaleNames[a.row] + " box" + at() + ", keys Ctrl+A " + inQuotes(a.text) +
-               " Enter";
+        return std::string("click the ") + kScaleNames[a.row] + " box" + at() + ", keys Ctrl+A " +
+               (a.text.empty() ? std::string("Backspace") : inQuotes(a.text)) + " Enter";
     case Act::ScaleLeave:
-        return std::string("click the ") + kScaleNames[a.row] + " box" + at() + ", keys Ctrl+A " + inQuotes(a.text) +
-               ", click the " + kScaleNames[a.to] + " box";
+        return std::string("click the ") + kScaleNames[a.row] + " box" + at() + ", keys Ctrl+A " +
+               (a.text.empty() ? std::string("Backspace") : inQuotes(a.text)) +
+               (a.to < 0 ? std::string(", left there") : ", click the " + std::string(kScaleNames[a.to]) + " box");
     case Act::Lambda: return "click the λ box" + at() + ", keys Ctrl+A " + inQuotes(a.text) + " Enter" + z();
     case Act::Title:
         return std::string("click the ") + (a.row == 0 ? "X" : "Y") + " title box" + at() + ", keys Ctrl+A " +
@@ -476,6 +487,9 @@ std::string describe(const Act& a)
                       : g.how == 1 ? (minimum ? "an interval lower" : "twice its value")
                       : g.how == 3 ? "just inside its bound"
                       : g.how == 4 ? "just beyond its bound"
+                      : g.how == 5 ? "0"
+                      : g.how == 6 ? "0.5"
+                      : g.how == 7 ? "a half more than its value"
                                    : "far beyond") +
                      (g.enter ? " Enter" : std::string(", click the ") + w.names[size_t(g.to)] + " box");
             }
@@ -486,7 +500,7 @@ std::string describe(const Act& a)
         const bool rejects = a.kind == Act::Reject || a.kind == Act::EvaluateReduced;
         std::string preview;
         if (!a.pages.empty()) {
-            preview = ", 印刷";
+            preview = a.refusedBeforePrint ? ", the difference X interval box: \"2z\" left there, 印刷" : ", 印刷";
             for (const int p : a.pages) preview += ", page " + std::to_string(p);
             preview += ", its RETURN";
         }
@@ -498,7 +512,8 @@ std::string describe(const Act& a)
         if (a.kind == Act::EvaluateReject) {
             o += ", tick 正確さを評価する, its 外れ値の棄却 はい, save はい as " + saved + steps(kEvalWindow, a.inEvalAfter);
             if (!a.evalPages.empty()) {
-                o += ", its 印刷";
+                o += a.refusedBeforeEvalPrint ? ", the evaluation difference X interval box: \"2z\" left there, its 印刷"
+                                              : ", its 印刷";
                 for (const int p : a.evalPages) o += ", page " + std::to_string(p);
                 o += ", the preview's RETURN";
             }
@@ -1561,6 +1576,7 @@ private:
             return true;
         }
         case Act::Save:
+            takesRefused();
             clickControl("BUTTON3");
             m.focus = Focus::Window;
             if (m.rows.size() >= 2 && !a.file.empty()) m.saved(dataPath(a.file));
@@ -1585,20 +1601,28 @@ private:
             if (!w_->control(kScaleBoxes[a.row]).enabled()) return false;
             expectedBoxes_ = 0;
             arriveInSettings(kScaleBoxes[a.row], a);
+            // An empty text: the box emptied, Ctrl+A and BackSpace.
+            const std::string keys = a.text.empty() ? std::string(1, kBackspace) : a.text;
             if (a.kind == Act::ScaleEnter) {
-                typeOver(a.text, true);
+                typeOver(keys, true);
                 m.tidy();
                 m.headingsFollowTitles();
                 const Model::ScaleEnter r = m.scaleEntered(a.row, a.text, divisions());
                 if (r.refused) expectBox(kScaleRefusal);
                 if (r.tooSmall) expectBox(kScaleRefusal);
+                if (r.othersRefused) expectBox(kScaleRefusal);
                 for (int i = 0; i < r.othersRaised; ++i) expectBox(kScaleRefusal);
                 // The focus goes on to the next box, which checks them all.
                 if (a.row != entry_model::YStep && m.scalesLeft()) expectBox(kScaleRefusal);
             } else {
-                typeOver(a.text, false);
+                typeOver(keys, false);
                 m.scales[static_cast<size_t>(a.row)] = a.text;
                 m.leftTyped[a.row] = a.text;
+                // Left where it is: the next act's click or command takes it.
+                if (a.to < 0) {
+                    m.focus = Focus::Unknown;
+                    return true;
+                }
                 clickIn(kScaleBoxes[a.to], a);
                 // Accepted, the value left in its box is the user's scale.
                 if (m.scalesLeft()) expectBox(kScaleRefusal);
@@ -1611,15 +1635,16 @@ private:
         case Act::Lambda: {
             if (!w_->control("EDIT34").enabled()) return false;
             expectedBoxes_ = 0;
-            arriveInSettings("EDIT34", a);
+            arriveInSettings("EDIT34", a, false);
             // The scale check the λ box runs as it takes the focus has no
             // guard on the divisions: blank minimum and interval boxes (an
             // OPEN that gave no data leaves them so, λ still enabled) read 0
             // and an interval of 0.5 in the decimals in use, whatever the
             // calculation that follows ends in.
+            // (A box the user emptied is his text left, which λ's Enter judges.)
             for (const int b : {entry_model::XMin, entry_model::XStep, entry_model::YMin, entry_model::YStep}) {
                 std::string& t = m.scales[static_cast<size_t>(b)];
-                if (entry_model::trim(t).empty())
+                if (entry_model::trim(t).empty() && entry_model::trim(m.accepted[static_cast<size_t>(b)]).empty())
                     t = entry_model::fixed(entry_model::roundTo(entry_model::isInterval(b) ? 0.5 : 0, m.decimals),
                                            m.decimals);
             }
@@ -1631,8 +1656,10 @@ private:
             m.headingsFollowTitles();
             if (m.lambdaEntered(a.text)) expectBox("BAD DATA", kBadLambdaText);
             // The recalculation stores and draws the scale boxes: a text left
-            // there is judged first and what is left put in force, with the
-            // λ still in force, whatever then comes of the new one.
+            // there is judged first (the range check, then an interval's
+            // lower limit) and what is left put in force, with the λ still
+            // in force, whatever then comes of the new one.
+            if (m.scaled && m.scalesLeft()) expectBox(kScaleRefusal);
             for (int i = 0, raised = m.limitLeft(divisions(), false); i < raised; ++i) expectBox(kScaleRefusal);
             const bool leftPutInForce = m.scaled && m.leftInBoxes();
             if (leftPutInForce) {
@@ -1680,7 +1707,7 @@ private:
         case Act::Title: {
             if (!w_->control(kTitleBoxes[a.row]).enabled()) return false;
             expectedBoxes_ = 0;
-            arriveInSettings(kTitleBoxes[a.row], a);
+            arriveInSettings(kTitleBoxes[a.row], a, false);
             const std::optional<std::string> unheld = Model::unheldIn(a.text);
             // A character the files cannot hold is typed on purpose: the user
             // answers its box and types on.
@@ -1735,6 +1762,7 @@ private:
         case Act::Decimals: {
             if (!m.scaled || decimalsShown() == a.row) return false;
             expectedBoxes_ = 0;
+            takesRefused();
             // Scales that held the pairs calculated hold them in any decimals.
             decimalsHeld_ = !m.calculated.empty() && m.rows == m.calculated && fitsTheData(scales(), m.calculated).empty();
             // A text left on an axis whose scale in force holds the pairs
@@ -1843,6 +1871,7 @@ private:
             // A text left in a scale box is judged as its Enter judges it and
             // put in force, as 更新 puts it: the graph window draws the scale
             // the boxes show and the side file stores.
+            const bool outOfRange = takesRefused();
             const int raised = m.limitLeft(divisionsShown, false);
             for (int i = 0; i < raised; ++i) expectBox(kScaleRefusal);
             // Its redraw shows the titles in force over the list, a title
@@ -1853,7 +1882,7 @@ private:
             }
             // Those come over the main window, before the graph window opens.
             mainBoxesFirst_ = 0;
-            while (mainBoxesFirst_ < boxes_.size() && mainBoxesFirst_ < size_t(raised) &&
+            while (mainBoxesFirst_ < boxes_.size() && mainBoxesFirst_ < size_t(raised + (outOfRange ? 1 : 0)) &&
                    scaleRefusal(boxes_[mainBoxesFirst_]))
                 ++mainBoxesFirst_;
             platform::FormWindow* g = s_->windows.FORM2_OBJECT.data();
@@ -1886,6 +1915,7 @@ private:
             if (stuck_) return true;
             failKind_ = "graph";
             QWidget* back = g->control("BUTTON7").widget();
+            const std::vector<std::string> shownAtReturn = boxValues(*g, kGraphWindow);
             // RETURN with nothing typed beyond a bound refuses nothing; a
             // RETURN refused, the boxes put back, the next one goes.
             for (int tries = 0; tries < 2 && g->isVisible(); ++tries) {
@@ -1901,6 +1931,7 @@ private:
                 return true;
             }
             if (g->isVisible() || !w_->isVisible()) unexpected_ = "RETURN did not bring the main window back";
+            else if (graphFailure_.empty()) graphFailure_ = sideHoldsBoxes(shownAtReturn, kGraphWindow, "RETURN");
             m.focus = Focus::Unknown;
             return true;
         }
@@ -1943,7 +1974,7 @@ private:
         if (!other.empty()) graphFailure_ = when + ": the box " + inQuotes(other) + " came";
         else if (seen != refusals && !leftOut)
             graphFailure_ = when + ": " + std::to_string(seen) + " refusals of the scale check, for " +
-                            (refusals ? "the value typed beyond its bounds"
+                            (refusals ? "the value typed that is beyond its bounds, too small or no number"
                                       : graphTyped_ ? "no value typed beyond its bounds" : "no value typed");
         return seen;
     }
@@ -2103,6 +2134,57 @@ private:
     // plot draws lies inside that plot's scales: the mean of the pair from
     // the X minimum over the X divisions, the difference within the Y
     // interval times the Y divisions either side of 0.
+    // The graph window's difference plot as its last pass drew it: its X
+    // labels end where its boxes put the axis (the minimum and the
+    // divisions of the interval), its Y labels at the interval's divisions.
+    std::string differenceDrawn(platform::FormWindow& g, const std::string& when) const
+    {
+        const std::vector<platform::RecordingCanvas::Entry>& e = graphDrawn_.entries();
+        const size_t from = korvel::testing::lastWindowClear(graphDrawn_);
+        const AxisLabels labels = axisLabels(e, from, present::plot::kGraphDifference.box);
+        if (labels.x.size() < 2 || labels.y.empty()) return {};
+        const auto value = [&](const char* b) { return entry_model::valueOf(entry_model::trim(g.control(b).text())); };
+        const auto divisions = [&](const char* combo) {
+            platform::Control& c = g.control(combo);
+            return c.index() < 0 || c.index() >= c.count() ? 0 : std::atoi(entry_model::trim(c.item(c.index())).c_str());
+        };
+        double xTop = labels.x.front().second, yTop = labels.y.front();
+        for (const auto& [at, v] : labels.x) xTop = std::max(xTop, v);
+        for (const double v : labels.y) yTop = std::max(yTop, v);
+        const double half = std::pow(10.0, -model_.decimals) / 2 + 1e-9;
+        const double xWant = value(kGraphWindow.xMin) + value(kGraphWindow.xStep) * divisions(kGraphWindow.xDivisions);
+        const double yWant = std::fabs(value(kGraphWindow.yStep)) * divisions(kGraphWindow.yDivisions);
+        if (std::fabs(xTop - xWant) > half || std::fabs(yTop - yWant) > half) {
+            char b[200];
+            std::snprintf(b, sizeof b, "the difference plot drawn next runs to X %g and Y ±%g, its boxes to %g and ±%g", xTop,
+                          yTop, xWant, yWant);
+            return when + ": " + b + " (boxes " + boxTexts(g, kGraphWindow) + ")";
+        }
+        return {};
+    }
+    // After an interval replaced in a window, the side file its RETURN
+    // writes holds each box's value as the box shows it.
+    std::vector<std::string> boxValues(platform::FormWindow& g, const ScaleWindow& w) const
+    {
+        std::vector<std::string> v;
+        for (const char* b : w.boxes) v.push_back(entry_model::trim(g.control(b).text()));
+        return v;
+    }
+    std::string sideHoldsBoxes(const std::vector<std::string>& shown, const ScaleWindow& w, const std::string& when)
+    {
+        if (!replacedIn_.erase(&w) || model_.file.kind != entry_model::DataFile::Named) return {};
+        const std::optional<SideRecord> side = readSideRecord(sidePathOf(model_.file.path));
+        if (!side) return {};
+        for (size_t i = 0; i < w.boxes.size(); ++i) {
+            const std::string& box = shown[i];
+            const std::string stored = entry_model::trim((*side)[size_t(w.sideFields[i] - 1)]);
+            if (!stored.empty() && entry_model::valueOf(box) != entry_model::valueOf(stored))
+                return when + ": the side file's field " + std::to_string(w.sideFields[i]) + " holds " + inQuotes(stored) +
+                       ", the " + w.names[i] + " box read " + inQuotes(box);
+        }
+        return {};
+    }
+
     std::string scalesHold(platform::FormWindow& g, const ScaleWindow& w, const std::string& when, bool xTyped,
                            const Pairs& pairs, bool yTyped = false) const
     {
@@ -2560,6 +2642,8 @@ private:
     void inGraphWindow(platform::FormWindow& g, const Act& a)
     {
         failKind_ = "graph";
+        replacedIn_.clear();
+        replacedDrawn_ = false;
         // Its opening shows no refusal: nobody typed anything there.
         graphBoxes(std::exchange(mainBoxesFirst_, 0), 0, "the graph window's opening");
         keptPairs_.reset();
@@ -2688,7 +2772,17 @@ private:
                                                   : std::ceil(*bound * 1.04 * unit) / unit;
                 text = near > 0 ? entry_model::fixed(by >= 0 ? -near : near, d) : entry_model::fixed(now, d);
             }
+            // For data in whole numbers: 0 or half a unit, below one unit of
+            // the decimals as typed, is too small and replaced; a half above
+            // the value shown passes and is rounded.
+            bool replaced = false;
+            if (in.how >= 5 && in.how <= 7 && d == 0 && bound && by < 0) {
+                replaced = in.how != 7;
+                text = in.how == 5 ? "0" : in.how == 6 ? "0.5" : entry_model::fixed(std::floor(now), 0) + ".5";
+                if (in.how == 7 && !(now >= 1 && now + 1 < *bound * (1 - 1e-9))) text = entry_model::fixed(now, d);
+            }
             const bool beyond = in.how == 2 || (in.how == 4 && bound);
+            const size_t drawnBefore = graphDrawn_.entries().size();
             typeOver(text, in.enter);
             if (!in.enter) {
                 QWidget* next = g.control(w.boxes[size_t(in.to)]).widget();
@@ -2698,8 +2792,30 @@ private:
             const std::string when = std::string("the ") + w.names[i] + " box given " + inQuotes(text) +
                                      (in.enter ? " and Enter" : " and left");
             const bool unbounded = !bound;
-            const int refused = graphBoxes(from, beyond && !unbounded ? 1 : 0, when, w);
+            const int refused = graphBoxes(from, (beyond && !unbounded) || replaced ? 1 : 0, when, w);
             if (!graphFailure_.empty()) return;
+            // The program's interval in place of one too small: at least one
+            // unit (never 0), holding the pairs, and what the plot drawn
+            // next and the side file hold.
+            if (replaced) {
+                if (!(entry_model::valueOf(entry_model::trim(g.control(name).text())) >= 1))
+                    graphFailure_ = when + ": the box reads " + inQuotes(g.control(name).text()) +
+                                    ", below one unit of the decimals in use";
+                if (graphFailure_.empty()) graphFailure_ = holds(when);
+                if (in.enter) model_.changed = true;
+                graphTyped_ = true;
+                replacedIn_.insert(&w);
+                if (keptView && in.enter) leaveKeptView();
+                else if (keptView) setInView[i] = g.control(name).text();
+            }
+            if (replaced) replacedDrawn_ = &w == &kGraphWindow;
+            const size_t cleared = korvel::testing::lastWindowClear(graphDrawn_);
+            if (graphFailure_.empty() && replacedDrawn_ && &w == &kGraphWindow && cleared >= drawnBefore &&
+                cleared < graphDrawn_.entries().size()) {
+                graphFailure_ = differenceDrawn(g, when);
+                replacedDrawn_ = false;
+            }
+            if (replaced || !graphFailure_.empty()) continue;
             // A value far beyond taken, left out as a known fault: the
             // sequence can go no further.
             if (beyond && refused == 0) {
@@ -2824,9 +2940,12 @@ private:
         }
         const size_t back = boxes_.size();
         QWidget* ret = e->control("BUTTON21").widget();
+        const std::vector<std::string> shownAtReturn = boxValues(*e, kEvalWindow);
         clickAt(ret, QPoint(ret->width() / 2, ret->height() / 2));
         settle();
         graphBoxes(back, 0, "the evaluation window's RETURN", kEvalWindow);
+        if (!graphFailure_.empty()) return;
+        graphFailure_ = sideHoldsBoxes(shownAtReturn, kEvalWindow, "the evaluation window's RETURN");
         if (!graphFailure_.empty()) return;
         if (s_->windows.FORM3_OBJECT || !g.isVisible())
             graphFailure_ = "the evaluation window's RETURN did not bring the graph window back";
@@ -2843,7 +2962,10 @@ private:
     // told on the way. Its pages draw the pairs kept and leave their lines in
     // the results: every drawing of all pairs after the view reads all pairs'
     // lines all the same.
-    void evalPreview(platform::FormWindow& e, const Act& a) { walkPreview(e, a.evalPages, kEvalPreview, false); }
+    void evalPreview(platform::FormWindow& e, const Act& a)
+    {
+        walkPreview(e, a.evalPages, kEvalPreview, false, a.refusedBeforeEvalPrint);
+    }
 
     // 再計算 in the evaluation window after its own rejection, はい to its
     // question: a run on new samples of all pairs, which ends the view of the
@@ -3013,7 +3135,7 @@ private:
     void preview(platform::FormWindow& g, const Act& a, bool kept)
     {
         if (!a.pages.empty() && kept) keptPageLines_ = true;
-        walkPreview(g, a.pages, kGraphPreview, !kept);
+        walkPreview(g, a.pages, kGraphPreview, !kept, a.refusedBeforePrint && !kept);
     }
 
     // A window's 印刷 and its preview, as the user walks them.
@@ -3031,8 +3153,12 @@ private:
     // The preview opened by the window's 印刷 (the first of `pages` is the
     // page it opens on), each later page's button in turn (one not offered
     // is passed over; page 2's note held to the list when `notes`), its
-    // RETURN back to the window.
-    void walkPreview(platform::FormWindow& w, const std::vector<int>& pages, const PreviewOf& of, bool notes)
+    // RETURN back to the window. `refused`: first a text no box takes left
+    // in the difference plot's X interval box, which 印刷 refuses (told
+    // once, the boxes back as they were) before it opens the preview with
+    // the scale in force.
+    void walkPreview(platform::FormWindow& w, const std::vector<int>& pages, const PreviewOf& of, bool notes,
+                     bool refused = false)
     {
         if (pages.empty()) return;
         failKind_ = &of.window == &kEvalWindow ? "evaluation" : "graph";
@@ -3042,9 +3168,24 @@ private:
         };
         const std::string windowName = of.window.title;
         size_t from = boxes_.size();
+        std::string before;
+        if (refused) {
+            press(w.control(of.window.xStep).widget());
+            graphBoxes(from, 0, std::string("a click into the ") + windowName + "'s difference X interval box", of.window);
+            if (!graphFailure_.empty()) return;
+            before = boxTexts(w, of.window);
+            typeOver("2z", false);
+            settle();
+            from = boxes_.size();
+        }
         press(w.control(of.print).widget());
-        graphBoxes(from, 0, "印刷 in the " + windowName, of.window);
+        graphBoxes(from, refused ? 1 : 0, "印刷 in the " + windowName + (refused ? " after 「2z」 left" : ""), of.window);
         if (!graphFailure_.empty()) return;
+        if (refused && boxTexts(w, of.window) != before) {
+            graphFailure_ = "印刷 in the " + windowName + " after 「2z」 left: the boxes read " + boxTexts(w, of.window) +
+                            ", before it " + before;
+            return;
+        }
         platform::FormWindow* p = (s_->windows.*of.object).data();
         if (!p || !p->isVisible()) {
             graphFailure_ = "印刷 in the " + windowName + ": its preview did not open";
@@ -3243,10 +3384,28 @@ private:
 
     // A click into a settings box, whose arrival checks the scale boxes
     // once there are scales to check.
-    void arriveInSettings(const char* box, const Act& a)
+    // A scale box checks the scales as it takes the focus. A title or the λ
+    // box judges nothing of a text left in a scale box: the keys typed at
+    // once after the click go to it, and no box may come between (a box up
+    // then would take them); the text waits for the next taker.
+    void arriveInSettings(const char* box, const Act& a, bool checks = true)
     {
+        const size_t before = platform::dialogScript().shown.size();
         clickIn(box, a);
-        if (model_.scaled && model_.scalesLeft()) expectBox(kScaleRefusal);
+        if (checks && model_.scaled && model_.scalesLeft()) expectBox(kScaleRefusal);
+        const auto& shown = platform::dialogScript().shown;
+        if (!checks && shown.size() > before && typedPast_.empty())
+            typedPast_ = "the click into " + std::string(box) + " showed 「" + firstLine(shown.back().text) +
+                         "」, which would take the keys typed at once after it";
+    }
+    // A command that stores or draws the scale takes a text left in a scale
+    // box: one the range check refuses is refused (told once) and the last
+    // accepted scale is back. True when it was.
+    bool takesRefused()
+    {
+        if (!model_.scaled || !model_.leftInBoxes() || !model_.scalesLeft()) return false;
+        expectBox(kScaleRefusal);
+        return true;
     }
     // A box the act must show, by its title (kScaleRefusal: the scale
     // check's, by its text), and its whole text.
@@ -4323,6 +4482,10 @@ private:
     platform::RecordingCanvas calcDrawn_;   // the main window's tables and results since the act began
     std::vector<platform::RecordingCanvas::Entry> graphShownBefore_;  // the graph window's last pass before the act
     std::map<std::string, std::string> handEdited_;  // a side file's bytes as last edited by hand
+    // The windows where an interval too small was replaced since GRAPH, and
+    // whether the graph window's next drawing is yet to be held to it.
+    std::set<const ScaleWindow*> replacedIn_;
+    bool replacedDrawn_ = false;
     static std::string bytesOf(const std::string& path)
     {
         std::ifstream in(path, std::ios::binary);
@@ -4413,6 +4576,7 @@ public:
         small_.seed(seed ^ 0x15015015015ULL);
         calculated_.seed(seed ^ 0xca1c0ca1c0ca1ULL);
         handEdits_.seed(seed ^ 0xed17ed17ed17ULL);
+        emptied_.seed(seed ^ 0xe3971ede3971ULL);
     }
 
     // The next act, chosen to fit what the model shows; nothing once the
@@ -4506,6 +4670,51 @@ private:
         if (a.kind == Act::ScaleLeave && then_ == Then::Nothing && !leave_.has("lambda") && handChance(0.2))
             then_ = Then::LambdaStopped;
     }
+    // ---- intervals emptied or made 0, in the main window's boxes and in
+    // the graph and evaluation windows' ----
+    // Drawn from a stream of their own, so that a sequence that has none of
+    // them is the one its seed gives without them.
+    std::mt19937_64 emptied_;
+    bool emptiedChance(double p) { return std::uniform_real_distribution<double>(0, 1)(emptied_) < p; }
+    // An interval box emptied (Ctrl+A, BackSpace: the act's empty text), or 0 typed.
+    std::string emptiedText() { return emptiedChance(0.65) ? std::string() : std::string("0"); }
+    // A scale text left where it is (no click out of its box), which the
+    // next command or Enter takes.
+    bool takeRefused_ = false;
+    // The act that takes a text left: an Enter in a title, λ or another
+    // scale box, 更新, the division list, a decimals button, a printer, SAVE, GRAPH.
+    Act takerOfLeft(const Model& m)
+    {
+        const auto one = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(emptied_); };
+        const bool named = m.file.kind == entry_model::DataFile::Named;
+        std::vector<int> kinds = {0, 1, 2, 3, 4, 5, 6};
+        if (named) kinds.push_back(7);
+        if (named && !leave_.has("graph")) kinds.insert(kinds.end(), {8, 8});
+        switch (kinds[size_t(one(int(kinds.size())))]) {
+        case 0: {
+            Act t = make(Act::Title, emptiedChance(0.5) ? "Glucose" : "INR (POC)", one(2));
+            t.to = 1;
+            return t;
+        }
+        case 1: return make(Act::Lambda, emptiedChance(0.5) ? "2" : "1.5");
+        case 2: {
+            int b;
+            do b = entry_model::kJudgedBoxes[size_t(one(4))];
+            while (m.leftIn(b));
+            return make(Act::ScaleEnter, m.scales[size_t(b)], b);
+        }
+        case 3: return make(Act::Update);
+        case 4: return make(Act::Divisions, {}, emptiedChance(0.5) ? 1 : -1);
+        case 5: return make(Act::Decimals, {}, (m.decimals + 1 + one(windows::main::form::kMaxDecimals)) % (windows::main::form::kMaxDecimals + 1));
+        case 6: return make(Act::Print, {}, one(2), Answer::Yes);
+        case 7: {
+            Act save = make(Act::Save);
+            save.file = baseName(m.file.path);
+            return save;
+        }
+        default: return graphAct(m);
+        }
+    }
     // ---- side files edited by hand, titles after a scale text left, λ
     // stopped, and scale texts that are not one number ----
     // Drawn from a stream of their own, so that a sequence that has none of
@@ -4552,9 +4761,17 @@ private:
                                                       entry_model::fixed(now > 0 ? 2 * now : 1, m.decimals)});
             if (entry_model::isInterval(b) && handChance(0.5))
                 if (std::optional<std::string> t = tooSmallInterval(m, b)) text = *t;
+            if (entry_model::isInterval(b) && !leave_.has("emptied") && emptiedChance(0.3)) text = emptiedText();
             Act a = make(Act::ScaleLeave, text, b);
             a.to = b == entry_model::XMin ? entry_model::YMin : entry_model::XMin;
             then_ = !leave_.has("lambda") && handChance(0.3) ? Then::LambdaStopped : Then::TitleAfterLeft;
+            // Now and then left where it is: the click into the title or λ
+            // that follows leaves it, or a command takes it at once.
+            if (!leave_.has("left-there") && emptiedChance(0.5)) {
+                a.to = -1;
+                takeRefused_ = true;
+                if (emptiedChance(0.35)) then_ = Then::Nothing;
+            }
             return a;
         }
         // A side file of the data set's edited by hand, then OPEN of its data
@@ -4660,6 +4877,8 @@ private:
     std::optional<Act> following(const Model& m)
     {
         const Then then = std::exchange(then_, Then::Nothing);
+        if (then == Then::Nothing && std::exchange(takeRefused_, false) && m.scaled && m.leftInBoxes())
+            return takerOfLeft(m);
         if (then == Then::OwnRejection || then == Then::Emptying || then == Then::OnEmptied)
             if (std::optional<Act> a = afterCalculation(then, m)) return a;
         if (then == Then::TakesLeft && m.scaled)
@@ -5055,6 +5274,8 @@ private:
                 if (std::optional<std::string> t = tooSmallInterval(m, a.row)) a.text = *t;
             // Now and then a text that is not one number to its end.
             if (handChance(0.08)) a.text = handPick<std::string>({"0.2z", "2,5", "1z", "abc"});
+            // Now and then an interval emptied, or 0 typed over it.
+            if (entry_model::isInterval(a.row) && !leave_.has("emptied") && emptiedChance(0.12)) a.text = emptiedText();
             do a.to = pick<int>({entry_model::XMin, entry_model::XStep, entry_model::YMin, entry_model::YStep});
             while (a.to == a.row);
             return a;
@@ -5123,10 +5344,27 @@ private:
             g.file = chance(0.1) ? "" : chance(0.5) ? own.substr(0, own.rfind('.')) + "_JK.CSV" : "R.CSV";
             g.beforeRejection = !leave_.has("graph-lists") && chance(0.4);
         }
-        if (leave_.has("graph-boxes")) return withPages(afterRejection(m, g, ownRejection));
+        if (leave_.has("graph-boxes")) return withRefusedPrint(withPages(afterRejection(m, g, ownRejection)));
         g.inGraph = boxSteps(kGraphWindow, kind == Act::Graph ? 3 : 1);
         if (kind == Act::Evaluate) g.inEval = boxSteps(kEvalWindow, 3);
-        return withPages(afterRejection(m, g, ownRejection));
+        g = withPages(afterRejection(m, g, ownRejection));
+        // For data in whole numbers now and then 0 or a half typed into an
+        // interval box (a stream of its own: the sequences stay what they
+        // were but for these values).
+        if (m.decimals == 0 && !leave_.has("halves"))
+            for (auto [steps, w] : {std::pair{&g.inGraph, &kGraphWindow}, std::pair{&g.inEval, &kEvalWindow}})
+                for (Act::InGraph& in : *steps)
+                    if (in.box >= 0 && w->lowerBy[size_t(in.box)] < 0 && in.how != 2 && emptiedChance(0.3))
+                        in.how = std::array{5, 6, 6, 7}[size_t(std::uniform_int_distribution<int>(0, 3)(emptied_))];
+        return withRefusedPrint(g);
+    }
+    // Now and then a text no box takes left before a window's 印刷.
+    Act withRefusedPrint(Act g)
+    {
+        if (leave_.has("print-refused")) return g;
+        if (!g.pages.empty()) g.refusedBeforePrint = emptiedChance(0.3);
+        if (!g.evalPages.empty()) g.refusedBeforeEvalPrint = emptiedChance(0.3);
+        return g;
     }
 
     // ---- 印刷 in the graph window, the data on a rounding edge of the
