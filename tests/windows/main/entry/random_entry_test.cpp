@@ -1829,11 +1829,28 @@ private:
         case Act::EditSide: {
             if (m.file.kind != entry_model::DataFile::Named) return false;
             expectedBoxes_ = 0;
-            if (!editSide(sidePathOf(m.file.path), size_t(a.row), a.text)) return false;
-            handEdited_[sidePathOf(m.file.path)] = bytesOf(sidePathOf(m.file.path));
+            const std::string side = sidePathOf(m.file.path);
+            std::string text = a.text;
+            // Twice the value the field holds: a text that passes.
+            if (text == "*2") {
+                const std::string now = sideField(readSideRecord(side), SideField(a.row));
+                if (!entry_model::isNumber(now) || !(entry_model::valueOf(now) > 0)) return false;
+                text = entry_model::fixed(2 * entry_model::valueOf(now), entry_model::decimalsOf(now));
+            }
+            if (!editSide(side, size_t(a.row), text)) return false;
+            handEdited_[side] = bytesOf(side);
+            const auto st = m.stored.find(m.file.path);
+            if (st == m.stored.end()) return true;
             // A scale edited by hand is the user's, whatever it holds.
-            if (const auto st = m.stored.find(m.file.path); st != m.stored.end() && a.row >= int(kSideXMin) && a.row <= int(kSideYStep))
-                st->second.typedScales = true;
+            if (a.row >= int(kSideXMin) && a.row <= int(kSideYStep)) st->second.typedScales = true;
+            // The decimals and λ a text no choice or box would take leaves
+            // as not stored: the data's decimals, λ 1.00.
+            const std::string t = entry_model::trim(text);
+            if (a.row == int(kSideDecimals))
+                st->second.decimals = t.size() == 1 && t[0] >= '0' && t[0] <= '4'
+                                          ? t[0] - '0'
+                                          : entry_model::dataDecimals(m.files.at(m.file.path));
+            if (a.row == int(kSideLambda)) st->second.lambda = entry_model::lambdaText(t).value_or("1.00");
             return true;
         }
         case Act::Print: {
@@ -4577,6 +4594,7 @@ public:
         calculated_.seed(seed ^ 0xca1c0ca1c0ca1ULL);
         handEdits_.seed(seed ^ 0xed17ed17ed17ULL);
         emptied_.seed(seed ^ 0xe3971ede3971ULL);
+        sideFields_.seed(seed ^ 0x5ede5ede5edeULL);
     }
 
     // The next act, chosen to fit what the model shows; nothing once the
@@ -4613,7 +4631,8 @@ private:
         NewDataNo,
         TitleAfterLeft,
         LambdaStopped,
-        OpenEdited
+        OpenEdited,
+        GraphEdited
     };
     bool followChance(double p) { return std::uniform_real_distribution<double>(0, 1)(follow_) < p; }
     void followedBy(const Act& a, const Model& m)
@@ -4749,8 +4768,16 @@ private:
             Act open = make(Act::Open);
             open.file = baseName(m.file.path);
             open.offer = handChance(0.7) ? Answer::No : Answer::Yes;
+            // A field the graph or evaluation window reads at its opening:
+            // that window after the OPEN.
+            if (editedFor_ != Act::Open) then_ = Then::GraphEdited;
             return open;
         }
+        if (then == Then::GraphEdited && named && m.scaled && !leave_.has("graph")) {
+            const Act::Kind k = std::exchange(editedFor_, Act::Open);
+            return graphAct(m, k == Act::Evaluate && leave_.has("evaluation") ? Act::Graph : k);
+        }
+        editedFor_ = Act::Open;
         // A scale text left without Enter (an interval too small, a value far
         // beyond its bounds, one that passes, a text not one number), then a
         // title typed key by key or λ's Enter stopped with the Z key.
@@ -4790,10 +4817,45 @@ private:
                                                   "2", " 5.0 "})
                          : handPick<std::string>({"abc", "1z", "2,5", "0", "-1"});
             then_ = Then::OpenEdited;
+            // Now and then another field a window reads at OPEN, GRAPH or its
+            // own opening (a stream of its own: the sequences stay what they
+            // were but for these).
+            if (!leave_.has("side-fields") && sideChance(0.5)) {
+                const SideEdit& e = kSideEdits[std::uniform_int_distribution<size_t>(0, std::size(kSideEdits) - 1)(sideFields_)];
+                editedFor_ = e.field >= 8 && e.field <= 15 ? Act::Graph : e.field >= 17 && e.field <= 26 ? Act::Evaluate : Act::Open;
+                return make(Act::EditSide, e.text, e.field);
+            }
             return make(Act::EditSide, text, field);
         }
         return std::nullopt;
     }
+    // ---- other fields of the side file edited by hand ----
+    // Drawn from a stream of their own, so that a sequence that has none of
+    // them is the one its seed gives without them.
+    std::mt19937_64 sideFields_;
+    bool sideChance(double p) { return std::uniform_real_distribution<double>(0, 1)(sideFields_) < p; }
+    // The window that reads the field edited, after OPEN (Open: OPEN itself).
+    Act::Kind editedFor_ = Act::Open;
+    // A field and a text a hand-editing user may leave there: texts its box
+    // or list would refuse (0, blank, letters, a comma, a letter after the
+    // number, negatives, a division beyond the list), and one that passes
+    // ("*2": twice the value the field holds; for the decimals 0, for λ 2.00;
+    // a division count of the list's own).
+    struct SideEdit {
+        int field;
+        const char* text;
+    };
+    static constexpr SideEdit kSideEdits[] = {
+        {7, "-1"},    {7, "abc"},  {7, "9"},    {7, "2,5"},  {7, ""},    {7, "1"},
+        {9, "0"},     {9, ""},     {9, "abc"},  {9, "2,5"},  {9, "2z"},  {9, "-1"},  {9, "*2"},
+        {10, "-1"},   {10, "abc"}, {11, "0"},   {11, "abc"}, {11, "2z"}, {11, "-5"}, {11, "*2"},
+        {12, "-1"},   {12, "abc"}, {13, "0"},   {13, "abc"}, {13, "*2"}, {14, "-1"},
+        {16, "abc"},  {16, "9"},   {16, "-1"},  {16, ""},    {16, "2,5"}, {16, "0"},
+        {17, "abc"},  {18, "0"},   {18, "abc"}, {18, "2,5"}, {18, "*2"}, {19, "-1"},
+        {20, "0"},    {20, "2z"},  {21, "abc"}, {22, "abc"}, {23, "0"},  {23, ""},   {24, "-1"},
+        {25, "0"},    {25, "abc"}, {26, "9"},
+        {27, "0"},    {27, ""},    {27, "abc"}, {27, "-1"},  {27, "2,5"}, {27, "2z"}, {27, "2.00"},
+    };
     // A page of the pairs the evaluation window's rejection kept, however
     // the window was left, then other decimals or a refused scale and GRAPH:
     // the graph window's redraw from the stored results, which the page
