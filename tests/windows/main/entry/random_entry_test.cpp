@@ -4456,6 +4456,10 @@ private:
         const auto st = model_.stored.find(model_.file.path);
         if (st == model_.stored.end()) return {};
         const std::string side = sidePathOf(model_.file.path);
+        // A side file as the user edited it by hand, which OPEN read and no
+        // writer has written since, holds what he wrote.
+        const auto hand = handEdited_.find(side);
+        const bool asEdited = opened && hand != handEdited_.end() && hand->second == bytesOf(side);
         const std::optional<SideRecord> f = readSideRecord(side);
         const entry_model::Stored& want = st->second;
         const auto t = [&](SideField k) { return sideField(f, k); };
@@ -4463,8 +4467,8 @@ private:
         const bool lambdaHeld = t(kSideLambda) == want.lambda || (want.lambda.empty() && t(kSideLambda) == "1.00");
         const bool titlesHeld = (t(kSideXTitle) == want.xTitle && t(kSideYTitle) == want.yTitle) ||
                                 (titleRefusedOnce_ && LeaveOut::fromEnvironment().has("title-refused-committed-later"));
-        if (!lambdaHeld || !titlesHeld ||
-            (!t(kSideDecimals).empty() && t(kSideDecimals) != std::to_string(want.decimals)))
+        if (!asEdited && (!lambdaHeld || !titlesHeld ||
+                          (!t(kSideDecimals).empty() && t(kSideDecimals) != std::to_string(want.decimals))))
             return "side file: " + baseName(side) + " holds λ " + inQuotes(t(kSideLambda)) + ", titles " +
                    inQuotes(t(kSideXTitle)) + " / " + inQuotes(t(kSideYTitle)) + ", decimals " +
                    inQuotes(t(kSideDecimals)) + "; the model λ " + inQuotes(want.lambda) + ", titles " +
@@ -4477,7 +4481,7 @@ private:
         if (opened && openedOwnScales_ && want.madeFor == model_.calculated && s.decimals != want.decimals)
             return "side file: OPEN of " + baseName(model_.file.path) + " shows " + std::to_string(s.decimals) +
                    " decimals, the data set's last were " + std::to_string(want.decimals);
-        if (LeaveOut::fromEnvironment().has("stale-scales")) return {};
+        if (LeaveOut::fromEnvironment().has("stale-scales") || asEdited) return {};
         const SideField scaleFields[] = {kSideXMin, kSideXStep, kSideYMin, kSideYStep};
         const entry_model::ScaleBox boxes[] = {entry_model::XMin, entry_model::XStep, entry_model::YMin,
                                                entry_model::YStep};
@@ -6335,6 +6339,112 @@ TEST(RandomEntryModel, AnIntervalRoundsAtTheWrittenDigitsTheProgramRoundsAt)
             EXPECT_EQ(entry_model::roundedUnits(t, d), std::optional<long long>(std::llround(program)))
                 << t << " in " << d << " decimals";
         }
+}
+
+// An interval emptied or made 0 in the main window, for data in whole
+// numbers, below 1 and across zero, left for each taker (a click into
+// another box, its own Enter, or left where it is for GRAPH, 更新, the
+// division list, a title's Enter, a decimals button, SAVE, both printers,
+// λ's Enter): refused once, the last accepted scale back in the boxes, the
+// monitor plot, the side file and the next OPEN.
+TEST(RandomEntrySequences, AnEmptiedOrZeroIntervalIsRefusedByEveryTaker)
+{
+    Act titleEntered = make(Act::Title, "Glucose", 0);
+    titleEntered.to = 1;
+    const std::vector<Act> takers = {make(Act::Graph),      make(Act::Update),  make(Act::Divisions, {}, 1),
+                                     titleEntered,          decimalsAt(3),      savedAs("DATA.CSV"),
+                                     printed(0),            printed(1),         lambdaTyped("2")};
+    const char* files[] = {"ANALYSER.CSV", "SMALL.CSV", "ACROSS.CSV"};
+    int k = 0;
+    for (const char* text : {"", "0"})
+        for (int way = -2; way < int(takers.size()); ++way, ++k) {
+            const int box = k % 2 ? entry_model::YStep : entry_model::XStep;
+            std::vector<Act> acts = {openFile(files[k % 3]), savedAs("DATA.CSV")};
+            if (way == -2) acts.push_back(scaleLeft(box, text, box == entry_model::XStep ? entry_model::YMin : entry_model::XMin));
+            else if (way == -1) acts.push_back(scaleTyped(box, text));
+            else acts.insert(acts.end(), {scaleLeft(box, text, -1), takers[size_t(way)]});
+            acts.insert(acts.end(), {make(Act::Update), savedAs("DATA.CSV"), openFile("DATA.CSV")});
+            const Outcome o = playFresh(acts, k % 4 == 1, false);
+            EXPECT_TRUE(o.failure.empty()) << files[k % 3] << ", " << describe(acts[2]) << ", then "
+                                           << describe(acts[3]) << ": " << o.failure;
+        }
+}
+
+// A text the range check refuses left where it is in a scale box, then a
+// click into a title or λ and its keys at once: no box comes at the click,
+// every key reaches the box clicked, and the next taker (the title's Enter,
+// λ's Enter, or 更新 after keys without Enter) refuses the text left.
+TEST(RandomEntrySequences, KeysTypedAtOnceAfterAClickGoToTheBoxClickedWhateverTheScaleBoxesHold)
+{
+    const struct {
+        int box;
+        const char* text;
+    } left[] = {{entry_model::XStep, "0"},        {entry_model::YStep, ""},   {entry_model::XMin, "99999999"},
+                {entry_model::YStep, "0,5"},      {entry_model::XStep, "2z"}, {entry_model::YMin, "1z"}};
+    int k = 0;
+    for (const auto& l : left)
+        for (const int then : {0, 1, 2}) {
+            Act t = then == 2 ? lambdaTyped("1.5") : make(Act::Title, "INR (POC)", k % 2);
+            if (then == 0) t.to = 0;
+            const Outcome o = playFresh({openFile("PLAIN.CSV"), scaleLeft(l.box, l.text, -1), t, make(Act::Update),
+                                         savedAs("PLAIN.CSV"), openFile("PLAIN.CSV")},
+                                        ++k % 2 == 0, false);
+            EXPECT_TRUE(o.failure.empty()) << inQuotes(l.text) << " left, " << describe(t) << ": " << o.failure;
+        }
+}
+
+// For data in whole numbers, 0 and half a unit typed into each interval box
+// of the graph and evaluation windows, with Enter or left: told as too
+// small and replaced by an interval of at least one unit that holds the
+// pairs, the same in the box, the plot drawn next and the side file; a half
+// above a unit passes, rounded. Then 印刷 after a text no box takes: told,
+// and the preview opens on the scale in force.
+TEST(RandomEntrySequences, ZeroOrAHalfInTheGraphWindowsIsReplacedForWholeNumbers)
+{
+    int k = 0;
+    for (const int how : {5, 6, 7})
+        for (const int box : {1, 2, 3}) {
+            const Act::InGraph in{box, how, k % 2 == 0, box == 1 ? 2 : 1};
+            const Act::InGraph eval{std::array{1, 2, 4, 5}[size_t(k % 4)], how, k % 2 == 1, 0};
+            Act a = evaluateWith({in, {-1, 0, true, 0}}, {eval, {0, 0, true, 0}});
+            const Outcome o = playFresh({openFile("ANALYSER.CSV"), a, savedAs("ANALYSER.CSV"), a}, ++k % 2 == 0, false);
+            EXPECT_TRUE(o.failure.empty()) << describe(a) << ": " << o.failure;
+        }
+    Act print = graphWith({});
+    print.pages = {1};
+    print.refusedBeforePrint = true;
+    Act evalPrint = make(Act::EvaluateReject);
+    evalPrint.evalPages = {7};
+    evalPrint.refusedBeforeEvalPrint = true;
+    for (const Act& a : {print, evalPrint}) {
+        const Outcome o = playFresh({openFile("ENZYME.CSV"), a}, false, false);
+        EXPECT_TRUE(o.failure.empty()) << describe(a) << ": " << o.failure;
+    }
+}
+
+// A field of the side file that a window reads at OPEN, GRAPH or its own
+// opening, edited by hand beside a stored scale: a text its box or list
+// would refuse reads as not stored (the automatic scale, the default), and
+// no window draws an axis whose maximum is its minimum; one that passes is
+// taken.
+TEST(RandomEntrySequences, AStoredFieldNoBoxWouldTakeReadsAsNotStored)
+{
+    const struct {
+        int field;
+        const char* text;
+    } edits[] = {
+        {7, "-1"},  {7, "abc"},  {7, "9"},   {7, "1"},    {9, "0"},   {9, ""},     {9, "abc"},  {9, "2,5"},
+        {9, "*2"},  {10, "-1"},  {11, "0"},  {11, "2z"},  {11, "-5"}, {11, "*2"},  {13, "abc"}, {14, "-1"},
+        {16, "2,5"}, {16, "abc"}, {16, "0"},  {18, "0"},   {18, "*2"}, {20, "abc"}, {23, ""},    {25, "0"},
+        {26, "9"},  {27, "0"},   {27, ""},   {27, "abc"}, {27, "-1"}, {27, "2z"},  {27, "2.00"},
+    };
+    for (const auto& e : edits) {
+        const Act::Kind reads = e.field >= 17 && e.field <= 26 ? Act::Evaluate : Act::Graph;
+        const Outcome o = playFresh({openFile("ENZYME.CSV"), make(reads), savedAs("ENZYME.CSV"),
+                                     sideEdited(e.field, e.text), openFile("ENZYME.CSV"), make(reads)},
+                                    e.field % 2 == 0, false);
+        EXPECT_TRUE(o.failure.empty()) << "field " << e.field << " " << inQuotes(e.text) << ": " << o.failure;
+    }
 }
 
 TEST(RandomEntryFaults, EachKnownFaultHasASequenceThatShowsIt)
