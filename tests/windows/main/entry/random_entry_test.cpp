@@ -5,24 +5,33 @@
 // entry_model.h. The acts: the data entry (typing, the list, the pastes, the
 // modes, 計算, OPEN, SAVE, new data), the scale boxes (minimum and interval,
 // typed well inside their bounds, near them or far beyond them, texts that
-// are not one number to their end ("0.2z", "2,5"), with Enter or left for
-// another scale box, and intervals too small for the data, entered or left
-// without Enter before each act that takes them, a title typed key by key
-// among them), λ (now and then stopped with the Z key, after a scale text
-// left among others, and entered on a list emptied since the calculation),
+// are not one number to their end ("0.2z", "2,5"), intervals emptied or
+// made 0, with Enter or left for another scale box, and intervals too small
+// for the data, entered or left without Enter before each act that takes
+// them, a title typed key by key among them; a text left where it is, with
+// no click out of its box, then a command or an Enter that takes it, or a
+// click into a title or λ with its keys typed at once), λ (now and then
+// stopped with the Z key, after a scale text left among others, and entered
+// on a list emptied since the calculation),
 // the axis titles typed key by key (among them µ, é, which the files cannot
 // hold, typed first or after others, half-width katakana, and 62 and 63
 // bytes; a title the files cannot hold left in its box before the settings
 // writers, SAVE, OPEN, a redraw of an emptied list, the printers and GRAPH),
 // the data set's side file edited by hand before OPEN of its data file (a
-// main-window minimum or interval no box would take, the record written
-// back quoted with CR LF), the decimals choice, 更新 and the division list, both
+// main-window minimum or interval no box would take, or another field a
+// window reads at OPEN, GRAPH or its own opening: the division count, the
+// graph and evaluation windows' scales and divisions, the decimals, λ;
+// texts its box or list would refuse and one that passes; the record written
+// back quoted with CR LF; then the window that reads it), the decimals
+// choice, 更新 and the division list, both
 // printers (計算結果の印刷 and データの印刷, the page printed to a PDF and read back: the titles in
 // force, N, the means, both lines, r and rs of the last calculation, or the
 // pairs under their N; mostly after a paste, a deletion or a refused title)
 // and GRAPH: the graph window's scale boxes typed inside and far beyond their
-// bounds, with Enter or left for another, a click on its list, picks in its
-// division lists, its 更新, its 印刷 with a page or two of its preview, and
+// bounds, with Enter or left for another (for data in whole numbers also 0,
+// half a unit and a half above a unit in its intervals), a click on its
+// list, picks in its division lists, its 更新, its 印刷 with a page or two of
+// its preview (now and then after a text no box takes left in a box), and
 // its RETURN (and the graph window that OPEN goes on to for a file whose side
 // file records it); from the graph window the evaluation window
 // (測定法の比較実験評価, はい: its six scale boxes typed the same way, a click
@@ -58,7 +67,10 @@
 // hold keeps what the keys before that character stored, left in its box,
 // then the acts that read it) in the side file each setting writes and in
 // the monitor plot's drawing, the scale in force in what the writers store
-// (a text left without Enter that no command took is not), the λ in force in
+// (a text left without Enter that no command took is not; an interval
+// emptied or 0 is refused by whatever takes it, and no rewrite of it is in
+// force), no box at a click into a title or λ box, whose keys follow at
+// once (a text left in a scale box waits for the next taker), the λ in force in
 // the side file at once after each λ's Enter (the λ of no calculation made
 // never), no key typed into a settings box after a box one showed (but for
 // the characters refused, which the user answers and types on), every
@@ -66,8 +78,8 @@
 // sample's count, extremes, mean and spread, N, the means, the
 // least-squares and structural lines with the λ in force, computed by the
 // model), the automatic scales and decimals of 計算 and OPEN as the model
-// computes them (OPEN's also for a stored scale no box would take, read as
-// none stored, without a word), the titles a calculation shows, every one-line box's text
+// computes them (OPEN's also for a stored scale, division count, decimals or
+// λ no box would take, read as none stored, without a word), the titles a calculation shows, every one-line box's text
 // on its one line, the caret in view in its box; in the graph and the
 // evaluation window, no refusal of a value nobody typed (at its opening, a
 // click into a box or on its list, its RETURN) and one for a value typed
@@ -76,7 +88,11 @@
 // scales (the pairs each window draws taken from the acts the model
 // followed: the last calculation's, those its rejection keeps, and all
 // pairs for every value typed after the evaluation window's own, which its
-// next drawing draws), the graph window's residual plot as each of its
+// next drawing draws), an interval below one unit of the decimals as typed
+// told and replaced by one of at least a unit that holds the pairs, the
+// graph window's difference plot drawn next on its boxes' scale and the
+// side file its RETURN writes holding its boxes' values, 印刷 after a text
+// refused telling it and opening its preview, the graph window's residual plot as each of its
 // passes drew it (its range, and each pair inside it where its residual from
 // the least-squares line of the pairs shown puts it), its scatter plot's
 // least-squares and structural lines on those of the pairs shown, and the
@@ -107,7 +123,8 @@
 //                             graph-boxes, evaluation, rejection, open-cancel,
 //                             calc-cancel, evaluation-reduced, evaluation-rejection,
 //                             title-chars, update, print, graph-lists, preview,
-//                             hand-edit)
+//                             hand-edit, emptied, left-there, halves, print-refused,
+//                             side-fields)
 //                             or checks left out (scale, number, offer, auto-scales,
 //                             calc-titles), or a long text
 //                             typed and left without Enter (long-text), or the window
@@ -207,7 +224,7 @@ struct Act {
         Save,
         Open,
         ScaleEnter,  // a scale box clicked, a value typed over its text, Enter
-        ScaleLeave,  // the same, then another scale box clicked instead of Enter
+        ScaleLeave,  // the same, then another scale box clicked instead of Enter (`to` -1: left where it is)
         Lambda,      // the lambda box clicked, a value typed over it, Enter
         Title,       // an axis title box clicked, a title typed over it, Enter
         Decimals,    // a decimals button clicked
