@@ -4442,9 +4442,10 @@ private:
     }
 
     // Whether OPEN reads the main window's scale a side file stores as one:
-    // a minimum no box could take (not one number), or an interval its Enter
+    // a minimum no box could take (not one number), an interval its Enter
     // would refuse (none, 0, not one number, below 0, beyond any bound) or
-    // that shows as 0 in the decimals stored, is read as none stored.
+    // that shows as 0 in the decimals stored, or no division picked, is
+    // read as none stored.
     bool storedScaleReadable(const std::optional<SideRecord>& side, const std::string& file) const
     {
         const std::string dt = entry_model::trim(sideField(side, kSideDecimals));
@@ -4452,6 +4453,9 @@ private:
         const int d = dt.size() == 1 && dt[0] >= '0' && dt[0] <= '4'
                           ? dt[0] - '0'
                           : (rows == model_.files.end() ? 0 : entry_model::dataDecimals(rows->second));
+        // No division picked (what the program writes while it has no
+        // scale): a scale stored beside it was never drawn, and is none.
+        if (sideField(side, kSideDivisions) == "-1") return false;
         for (const auto& [minField, stepField] : {std::pair{kSideXMin, kSideXStep}, std::pair{kSideYMin, kSideYStep}}) {
             const std::string min = sideField(side, minField), step = sideField(side, stepField);
             if (entry_model::notOneNumber(min)) return false;
