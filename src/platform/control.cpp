@@ -79,10 +79,10 @@ std::string Control::selectedText() const
     return fromWidgetText(static_cast<QPlainTextEdit*>(w_)->textCursor().selectedText());
 }
 
-std::string Control::textBeforeChange() const
+std::string Control::textPutIn() const
 {
-    if (kind_ != Kind::Edit) return text();
-    return fromWidgetText(w_->property("plat_before").toString());
+    if (kind_ != Kind::Edit) return {};
+    return fromWidgetText(w_->property("plat_put").toString());
 }
 
 std::string Control::text() const

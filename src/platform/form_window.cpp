@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QFont>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
@@ -45,6 +46,26 @@ namespace {
 // Every form that exists, in the order they were made.
 std::vector<FormWindow*> g_windows;
 
+// What a change put into a box, for its change handler. While the box
+// handles a key or the input method's commit, the text that event types
+// stands for it: Qt's document reports a whole line as added for a commit of
+// the input method, characters that stood there before among them, and a
+// comparison of the texts before and after cannot see a character typed over
+// a selection that begins with it. A key that types no text of its own (a
+// paste, Enter, a deletion, an undo) leaves the document's report.
+const char* const kPutting = "plat_putting";
+const char* const kAdded = "plat_added";
+
+std::optional<QString> textTypedBy(QEvent* e)
+{
+    if (e->type() == QEvent::InputMethod) return static_cast<QInputMethodEvent*>(e)->commitString();
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if (k->modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) return std::nullopt;
+    const QString t = k->text();
+    if (t.isEmpty() || !std::all_of(t.begin(), t.end(), [](QChar c) { return c.isPrint(); })) return std::nullopt;
+    return t;
+}
+
 // A key for an edit box, handled by the box. Qt's editor turns its caret on,
 // steady, once it has handled a key, whether or not it still has the focus:
 // an Enter whose change handler moves the focus on would leave the box it
@@ -56,7 +77,9 @@ bool boxKey(QPlainTextEdit* box, QEvent* key)
 {
     const bool had = box->hasFocus();
     QPointer<QPlainTextEdit> b(box);
+    if (const std::optional<QString> typed = textTypedBy(key)) box->setProperty(kPutting, *typed);
     static_cast<QObject*>(box)->event(key);
+    if (b) b->setProperty(kPutting, QVariant());
     if (had && b && !b->hasFocus()) {
         QFocusEvent gone(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
         static_cast<QObject*>(b.data())->event(&gone);
@@ -201,13 +224,18 @@ void FormWindow::wireEdit(QPlainTextEdit* e, const std::string& name)
     // The document also reports layout and format changes (a new font);
     // only a different text is a change.
     e->setProperty("plat_text", e->toPlainText());
+    connect(e->document(), &QTextDocument::contentsChange, e, [e](int at, int, int added) {
+        e->setProperty(kAdded, e->property(kAdded).toString() + e->toPlainText().mid(at, added));
+    });
     connect(e, &QPlainTextEdit::textChanged, this, [this, e, name] {
+        const QVariant putting = e->property(kPutting);
+        const QString put = putting.isValid() ? putting.toString() : e->property(kAdded).toString();
+        e->setProperty(kAdded, QVariant());
         const QString now = e->toPlainText();
-        const QString was = e->property("plat_text").toString();
-        if (now == was) return;
+        if (now == e->property("plat_text").toString()) return;
         e->setProperty("plat_text", now);
         if (silent_) return;
-        e->setProperty("plat_before", was);
+        e->setProperty("plat_put", put);
         viewFollowsUser(e);
         userEvent(name + "_CHANGE");
     });
@@ -323,8 +351,8 @@ bool FormWindow::eventFilter(QObject* o, QEvent* e)
         if (c.kind() == Kind::Edit) {
             auto* box = static_cast<QPlainTextEdit*>(o);
             switch (e->type()) {
-            case QEvent::KeyPress: viewFollowsUser(box); return boxKey(box, e);
-            case QEvent::InputMethod: viewFollowsUser(box); break;
+            case QEvent::KeyPress:
+            case QEvent::InputMethod: viewFollowsUser(box); return boxKey(box, e);
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:
             case QEvent::MouseButtonDblClick:

@@ -115,10 +115,11 @@ public:
     // edit box shows a text set from its start.
     std::string text() const;
     void setText(const std::string& s);
-    // Edit boxes, in the handler of a change the user made: the text the box
-    // held just before it, whoever had put it there (the program or the
-    // user's last key).
-    std::string textBeforeChange() const;
+    // Edit boxes, in the handler of a change the user made: the text that
+    // change put into the box (the key's, the input method's, a paste's),
+    // whatever the box held before it; empty for a change that only took
+    // characters out.
+    std::string textPutIn() const;
 
     // Face and character height in pixels of the control's text; the other
     // style declarations of its description (bold, underline) stay.

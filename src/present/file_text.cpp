@@ -1,9 +1,6 @@
 #include "present/file_text.h"
 
-#include <QList>
 #include <QString>
-#include <QVariant>
-#include <QWidget>
 
 #include <algorithm>
 #include <cstdio>
@@ -17,23 +14,6 @@
 namespace present {
 
 namespace {
-
-// What a change put into a box: typing or pasting puts characters in just
-// before the caret, mending the text only takes them out. The text after
-// the caret is what followed the change in the box before it, and what
-// precedes the characters put in is what stayed at its start. Compared by
-// character, never splitting one.
-std::string insertedText(const std::string& before, const std::string& now, std::size_t caretBytes)
-{
-    const QList<uint> a = QString::fromStdString(before).toUcs4(), b = QString::fromStdString(now).toUcs4();
-    const qsizetype caret = QString::fromStdString(now.substr(0, std::min(caretBytes, now.size()))).toUcs4().size();
-    const qsizetype after = b.size() - caret;
-    const qsizetype bound = std::min(caret, std::max<qsizetype>(0, a.size() - after));
-    qsizetype head = 0;
-    while (head < bound && a[head] == b[head]) ++head;
-    const QList<uint> put = b.mid(head, caret - head);
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(put.constData()), put.size()).toStdString();
-}
 
 // U+XXXX of a UTF-8 character.
 std::string codePoint(const std::string& ch)
@@ -65,11 +45,11 @@ bool screenFileText(platform::FormWindow& w, const std::string& box)
     }
     const std::optional<std::string> unheld = cp932::firstUnheld(held);
     if (!unheld) return true;
-    // Told when this change put such a character in, judged against the
-    // text the box held just before it, whoever put that there: the keys
-    // typed after one are not told of it again.
-    const bool putIn =
-        cp932::firstUnheld(insertedText(cp932::heldText(c.textBeforeChange()), held, c.caret())).has_value();
+    // Told when this change put such a character in, whatever the box held
+    // before it (the same character where the keys typed over it, or a text
+    // the program put there): the keys typed after one are not told of it
+    // again.
+    const bool putIn = cp932::firstUnheld(cp932::heldText(c.textPutIn())).has_value();
     // Enter asks for the text to be taken: it is refused, and its break goes
     // out, so that the keys after it are typing again.
     const auto withoutBreak = platform::splitCommit(held, platform::CommitBlanks::Keep);

@@ -59,7 +59,7 @@ bool rangeRefused(std::string_view text, const Reference& ref, Side side)
 
 bool zeroRefused(std::string_view boxText)
 {
-    return !numeric::isBlank(boxText) && numeric::readValue(boxText, numeric::Overflow::SignedInfinity) == 0;
+    return numeric::readValue(boxText, numeric::Overflow::SignedInfinity) == 0;
 }
 
 std::optional<std::string> absoluteText(std::string_view text)
@@ -120,7 +120,7 @@ bool textPasses(std::string_view text, BoxKind kind, const std::optional<Referen
     if (interval)
         if (auto a = absoluteText(judged)) judged = *a;
     if (rangeRefused(judged, *ref, Side::Both)) return false;
-    return !(interval && numeric::readValue(judged, numeric::Overflow::SignedInfinity) == 0);
+    return !(interval && zeroRefused(judged));
 }
 
 std::optional<double> storedValue(std::string_view text, int d)
@@ -184,12 +184,7 @@ std::optional<std::string> judgeBox(platform::FormWindow& w, const CheckRow& row
         } else if (!judge(rangeRefused(shown(), *ref, Side::Both))) {
             return std::nullopt;
         }
-        if (interval && ref) {
-            const bool zero = row.zero == ZeroTest::NonBlank
-                                  ? zeroRefused(text)
-                                  : numeric::readValue(text, numeric::Overflow::SignedInfinity) == 0;
-            if (!judge(zero)) return std::nullopt;
-        }
+        if (interval && ref && !judge(zeroRefused(text))) return std::nullopt;
     }
     window.accepted(b, text);
     return text;
@@ -198,7 +193,7 @@ std::optional<std::string> judgeBox(platform::FormWindow& w, const CheckRow& row
 bool checkBoxes(platform::FormWindow& w, const CheckRow& row, CheckWindow& window)
 {
     for (const BoxRow& b : row.boxes)
-        if (!judgeBox(w, row, b, window, w.control(b.box).text())) return false;
+        if (!window.leaves(b) && !judgeBox(w, row, b, window, w.control(b.box).text())) return false;
     return true;
 }
 

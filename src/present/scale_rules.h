@@ -66,8 +66,8 @@ enum class Side { Upper, Lower, Both };
 // number beyond the range of a double is refused on its side whether or not
 // the axis is bounded.
 bool rangeRefused(std::string_view text, const Reference& ref, Side side);
-// The zero test of an interval box: refused when the box is not blank and its
-// value is 0.
+// The zero test of an interval box: refused when its value is 0, an empty
+// box included (an emptied interval is no interval, however it is taken).
 bool zeroRefused(std::string_view boxText);
 // Sign step of an interval: the number text of the absolute value when the
 // (trimmed) text reads below 0, else nothing.
@@ -116,15 +116,9 @@ enum class MinimumTest {
     Both,            // one test of both sides
     UpperThenLower,  // the upper side, then the lower, each its own refusal
 };
-enum class ZeroTest {
-    AnyText,   // an interval reading 0 is refused, a blank box included
-    NonBlank,  // a blank interval box is not set and passes
-};
-
 struct CheckRow {
     std::span<const BoxRow> boxes;  // in test order
     MinimumTest minimum = MinimumTest::Both;
-    ZeroTest zero = ZeroTest::AnyText;
     // A box refused once is done (its restored text goes to `accepted`);
     // otherwise its remaining tests judge it further.
     bool oneRefusalPerBox = false;
@@ -154,10 +148,13 @@ public:
     // program's own overflow picture "% 12000" of data its mask cannot show
     // included: only what the user put in a box is judged.
     virtual bool judgesNumber(const BoxRow&, const std::string& /*text*/) { return false; }
+    // True when the check leaves the box as it stands: not judged, not
+    // signed, not accepted. By default every box of the row is judged.
+    virtual bool leaves(const BoxRow&) { return false; }
 };
 
 // True when a box showing `text` would pass the range and zero tests of a
-// check row with ZeroTest::AnyText against `ref` (nothing: the box is not
+// check row against `ref` (nothing: the box is not
 // tested); an interval is judged by its size, as the sign step leaves it.
 // What a window's own redraw puts into its boxes is held to this, so that no
 // command of the window refuses a value the window chose itself.

@@ -21,7 +21,7 @@ present::plot::ResultsText sessionResultsText(const Session& s)
     t.meanY = calc.MEAN_Y;
     t.r = calc.PEARSON_R;
     t.pearsonLabel = calc.PEARSON_SIGNIF;
-    t.showRs = rsValueShown(s);
+    t.showRs = rsValueShown(s) && calc.spearmanCalculated;
     t.rs = calc.SPEARMAN_RS;
     t.spearmanLabel = calc.SPEARMAN_SIGNIF;
     t.lsIntercept = calc.LS_INTERCEPT;

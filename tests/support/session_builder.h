@@ -216,6 +216,7 @@ inline Session graphWindowPrint(const Pairs& pairs, const std::string& folder)
             StatResults& r = s.stats;
             calc.PEARSON_R = 0.9;
             calc.SPEARMAN_RS = 0.85;
+            calc.spearmanCalculated = true;
             calc.PEARSON_SIGNIF_SHORT = "(p<0.05)";
             calc.LS_INTERCEPT = 0, calc.LS_SLOPE = 1, calc.LS_SYX = 2;
             calc.DEMING_INTERCEPT = -1, calc.DEMING_SLOPE = 1.02, calc.DEMING_SYX = 2.5;

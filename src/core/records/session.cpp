@@ -65,6 +65,7 @@ void Session::forgetCalculation()
     calc_.SPEARMAN_SIGNIF.clear();
     calc_.PEARSON_R = 0;
     calc_.SPEARMAN_RS = 0;
+    calc_.spearmanCalculated = false;
 }
 
 bool spearmanSwitchedOff(const Session& s) { return s.app.SKIP_SPEARMAN > 0; }

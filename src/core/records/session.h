@@ -79,6 +79,9 @@ struct CalcResult {
     bool complete = false;
     double MEAN_X = 0, MEAN_Y = 0, SD_X = 0, SD_Y = 0;
     double PEARSON_R = 0, SPEARMAN_RS = 0;
+    // SPEARMAN_RS is a figure the calculation computed: false when it skipped
+    // rs (SPEARMAN_RS then 0), and every text and page prints no rs then.
+    bool spearmanCalculated = false;
     std::string PEARSON_SIGNIF, SPEARMAN_SIGNIF;              // "( p<0.001 )"
     std::string PEARSON_SIGNIF_SHORT, SPEARMAN_SIGNIF_SHORT;  // "(p<0.001)"
     double LS_INTERCEPT = 0, LS_SLOPE = 0, LS_SYX = 0;

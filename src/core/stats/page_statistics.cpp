@@ -63,11 +63,13 @@ PageStatistics pageStatistics(PageSelection shown, std::string_view lambdaText, 
     p.pairs = std::move(shown.pairs);
     if (p.reduced) {
         fitKept(p, lambdaText);
+        p.rsCalculated = true;
         return p;
     }
     describePairs(p);
     p.r = stored.r;
     p.rs = stored.rs;
+    p.rsCalculated = stored.rsCalculated;
     p.lsIntercept = stored.lsIntercept;
     p.lsSlope = stored.lsSlope;
     p.syxAvailable = stored.syxAvailable;

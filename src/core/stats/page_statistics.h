@@ -17,6 +17,7 @@ namespace stats {
 // labels stay with the records: the page prints them as stored).
 struct StoredResults {
     double r = 0, rs = 0;
+    bool rsCalculated = false;  // false when the calculation skipped rs
     double lsIntercept = 0, lsSlope = 0, syx = 0;
     bool syxAvailable = true;
     bool structuralAvailable = true;
@@ -30,6 +31,9 @@ struct PageStatistics {
     std::vector<PagePair> pairs;  // the shown pairs in data order
     Descriptive x, y;             // means and SDs (divisor n - 1; 0 below 2 pairs)
     double r = 0, rs = 0;
+    // rs is a figure computed for these pairs: on all pairs as the
+    // calculation says, on the kept pairs always (they are fitted again).
+    bool rsCalculated = false;
     // The verdicts of r and rs on the kept pairs; NotTested with all pairs.
     Verdict rVerdict = Verdict::NotTested, rsVerdict = Verdict::NotTested;
     double lsIntercept = 0, lsSlope = 0;

@@ -794,6 +794,7 @@ void GraphPage::statistics()
     t.n = st.n();
     t.r = st.r;
     t.rs = st.rs;
+    t.rsCalculated = st.rsCalculated;
     // The calculation's labels as stored, or from the kept pairs' tests.
     t.rLabel = st.reduced ? present::plot::compactLabel(st.rVerdict) : s.calc.PEARSON_SIGNIF_SHORT;
     t.rsLabel = st.reduced ? present::plot::compactLabel(st.rsVerdict) : s.calc.SPEARMAN_SIGNIF_SHORT;

@@ -92,6 +92,7 @@ stats::PageStatistics pageStatistics(const records::Session& s, stats::PageSelec
     stats::StoredResults stored;
     stored.r = calc.PEARSON_R;
     stored.rs = calc.SPEARMAN_RS;
+    stored.rsCalculated = calc.spearmanCalculated;
     stored.lsIntercept = calc.LS_INTERCEPT;
     stored.lsSlope = calc.LS_SLOPE;
     stored.syx = calc.LS_SYX;

@@ -234,7 +234,7 @@ std::vector<std::string> reportStatisticsLines(const ReportStatistics& t, std::s
     std::vector<std::string> lines{
         "n  ＝ " + pictured(double(t.n), "########"),
         "r  ＝ " + pictured(t.r, "######.####") + " " + t.rLabel,
-        "rs ＝ " + pictured(t.rs, "######.####") + " " + t.rsLabel,
+        "rs ＝ " + (t.rsCalculated ? pictured(t.rs, "######.####") + " " + t.rsLabel : std::string()),
         "y  ＝ " + equation(t.lsLine, t.lsIntercept, t.lsSlope, " x"),
         "Syx ＝ " + (t.lsLine ? pictured(t.syx, "#######.####") : std::string()),
     };

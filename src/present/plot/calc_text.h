@@ -121,11 +121,12 @@ std::vector<StatsRow> scatterStatsRows(const stats::ScatterStats& st, std::strin
 // line with Syx' and lambda. Numbers are formatted, then trimmed: n in
 // "########", r and rs in "######.####", a, a', Syx, Syx' in
 // "#######.####", b and b' in "+######.####". A structural line that does
-// not exist leaves its two lines as captions alone; the Syx values print 0
-// when not available.
+// not exist leaves its two lines as captions alone, as does an rs that was
+// not calculated; the Syx values print 0 when not available.
 struct ReportStatistics {
     std::size_t n = 0;
     double r = 0, rs = 0;
+    bool rsCalculated = true;  // else the rs line is its caption alone
     std::string rLabel, rsLabel;
     bool lsLine = true;
     double lsIntercept = 0, lsSlope = 0, syx = 0;

@@ -13,7 +13,8 @@ ResultsText resultsText(const stats::Calculation& c, std::string_view lambdaText
     t.meanY = c.moments.meanY;
     t.r = c.r;
     t.pearsonLabel = tTestLabel(c.pearson);
-    t.showRs = !skipSpearman;
+    // A skipped rs is no figure: its 0 is never printed.
+    t.showRs = !skipSpearman && c.spearmanComputed;
     t.rs = c.rs;
     t.spearmanLabel = tTestLabel(c.spearman);
     t.lsIntercept = c.leastSquares.intercept;

@@ -32,7 +32,8 @@ struct ResultsText {
     std::string lambdaText;  // trimmed
 };
 
-// The main window's text after a calculation: the labels with their t.
+// The main window's text after a calculation: the labels with their t. rs
+// is shown when the calculation computed it and `skipSpearman` is false.
 ResultsText resultsText(const stats::Calculation& c, std::string_view lambdaText, bool skipSpearman);
 
 // The graph window's panel of the kept pairs: the spaced labels, and no

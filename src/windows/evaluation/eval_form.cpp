@@ -58,8 +58,7 @@ constexpr auto kEvalRows = [] {
                    int(i)};
     return rows;
 }();
-constexpr present::scale::CheckRow kEvalRow{kEvalRows, present::scale::MinimumTest::Both,
-                                            present::scale::ZeroTest::AnyText, true};
+constexpr present::scale::CheckRow kEvalRow{kEvalRows, present::scale::MinimumTest::Both, true};
 
 const present::scale::BoxRow& rowOf(const EvalBox& b) { return kEvalRows[size_t(&b - kEvalBoxes.data())]; }
 

@@ -297,8 +297,7 @@ void Pass::preamble()
 void Pass::drawPanel()
 {
     present::plot::ResultsText t =
-        kept_ ? present::plot::keptResultsText(*kept_, s_.stats.LAMBDA_TEXT, spearmanSwitchedOff(s_)) : panelText(s_);
-    if (kept_) t.showRs = rsValueShown(s_);
+        kept_ ? present::plot::keptResultsText(*kept_, s_.stats.LAMBDA_TEXT, !rsValueShown(s_)) : panelText(s_);
     present::plot::drawResultsPanel(c_, t, present::plot::graphPanelLayout());
 }
 

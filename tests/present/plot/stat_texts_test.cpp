@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "present/plot/calc_text.h"
 #include "present/plot/results_text.h"
 #include "present/plot/significance_text.h"
 #include "core/stats/correlation.h"
@@ -69,6 +70,8 @@ TEST(ResultsText, FromACalculation)
     EXPECT_EQ(ranked.spearmanLabel, "(N.S.:t=2.309)");
     EXPECT_TRUE(ranked.showSyx);
     EXPECT_TRUE(ranked.showStructuralSyx);
+    // An rs the calculation skipped is no figure, whoever asks for it.
+    EXPECT_FALSE(present::plot::resultsText(stats::calculate(x5, y5, "1.00", true), "1.00", false).showRs);
 
     // Two pairs: no test, no Syx of either line; the lambda text trimmed.
     const std::vector<double> x{1, 3}, y{8, 2};
@@ -90,6 +93,25 @@ TEST(ResultsText, FromACalculation)
     EXPECT_EQ(flat.pearsonLabel, "(N.S.:t=0.000)");
     EXPECT_FALSE(flat.showStructuralLine);
     EXPECT_FALSE(flat.showStructuralSyx);
+}
+
+// A page's rs line: the figure and its label, or the caption alone for an
+// rs not calculated (its 0 is no correlation of the ranks).
+TEST(ResultsText, ReportStatisticsPrintNoRsThatWasNotCalculated)
+{
+    present::plot::ReportStatistics t;
+    t.n = 45;
+    t.r = 0.9993;
+    t.rLabel = "(p<0.001)";
+    t.rs = 0.9988;
+    t.rsLabel = "(p<0.001)";
+    EXPECT_EQ(present::plot::reportStatisticsLines(t, "Syx'＝ ")[2], "rs ＝ 0.9988 (p<0.001)");
+    t.rs = 0;
+    t.rsLabel.clear();
+    t.rsCalculated = false;
+    const std::vector<std::string> lines = present::plot::reportStatisticsLines(t, "Syx'＝ ");
+    EXPECT_EQ(lines[1], "r  ＝ 0.9993 (p<0.001)");
+    EXPECT_EQ(lines[2], "rs ＝ ");
 }
 
 TEST(ResultsText, KeptPairsPanel)

@@ -63,6 +63,7 @@ void handOver(CalcResult& r, StatResults& shown, const stats::Calculation& c)
     r.MEAN_Y = c.moments.meanY;
     r.PEARSON_R = c.r;
     r.SPEARMAN_RS = c.rs;
+    r.spearmanCalculated = c.spearmanComputed;
     r.PEARSON_SIGNIF = present::plot::spacedLabel(c.pearson.verdict);
     r.SPEARMAN_SIGNIF = present::plot::spacedLabel(c.spearman.verdict);
     r.LS_INTERCEPT = c.leastSquares.intercept;

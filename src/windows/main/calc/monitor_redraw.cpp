@@ -180,8 +180,7 @@ void redrawOnce(MainForm& m)
     if (s.data.LIST_ROW_COUNT == 0) {
         // Nothing to draw, but the headings over the list show the titles
         // in force, not those of a data set before a paste.
-        for (const auto& [box, copy] : {std::pair{"EDIT6", "EDIT9"}, std::pair{"EDIT11", "EDIT14"}})
-            m.setText(copy, numeric::trim(windows::main::params::titleInForce(m, box)));
+        windows::main::params::showTitlesInForce(m);
         // A list emptied since the calculation keeps its scale in force: the
         // divisions and the scale its boxes now set (the setting just stored
         // from them) are taken whole, as a redraw takes them, so that the

@@ -8,6 +8,7 @@
 #include "windows/main/form/main_layout.h"
 #include "windows/main/form/window_helpers.h"
 #include "windows/main/params/scale_check.h"
+#include "windows/main/params/settings_writers.h"
 #include "windows/main/entry/entry_common.h"
 #include "windows/main/entry/entry_drawing.h"
 #include "windows/main/entry/entry_handlers.h"
@@ -271,7 +272,7 @@ void entryChange(MainForm& m, const EntryBox& t)
 
 void entryFocus(MainForm& m, const EntryBox& t)
 {
-    MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
+    MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision, windows::main::params::CheckAt::Focus);
     m.setInputMethod(false);
     platform::Control& list = m.control("LIST1");
     // A selected row is the one the next Enter corrects, whatever a command
@@ -308,7 +309,7 @@ void EDIT2_SETFOCUS(MainForm& m) { entryFocus(m, Y_BOX); }
 
 void LIST1_CLICK(MainForm& m)
 {
-    MAIN_SCALE_CHECK(m, ScaleCheck::SkipIfNoDivision);
+    MAIN_SCALE_CHECK(m, ScaleCheck::SkipIfNoDivision, windows::main::params::CheckAt::Focus);
     platform::Control& list = m.control("LIST1");
     m.s.data.LIST_ROW_COUNT = list.count();
     const int k = list.index();
@@ -388,8 +389,9 @@ void BUTTON11_ON(MainForm& m)
 {
     MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
     m.setText("EDIT3", std::string(windows::main::entry::NO_TEXT));
-    m.setText("EDIT9", std::string(windows::main::entry::AXIS_X));
-    m.setText("EDIT14", std::string(windows::main::entry::AXIS_Y));
+    // Whatever the answer, the headings over the list show the titles in
+    // force: those of the data kept, or the new data's once they are reset.
+    windows::main::params::showTitlesInForce(m);
     DataSet& d = m.s.data;
     d.LIST_ROW_COUNT = m.control("LIST1").count();
     if (d.LIST_ROW_COUNT == 0) {

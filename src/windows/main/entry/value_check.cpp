@@ -144,9 +144,14 @@ PairCheck checkOpenedPair(const numeric::ValueReading& x, const numeric::ValueRe
     PairCheck r;
     r.xDecimals = x.decimals;
     r.yDecimals = y.decimals;
+    // A text that starts no number (a comment, "n.d.", a name) holds no
+    // value to keep within the limits, however long it is: its line gives
+    // no pair, and the open leaves it out and tells it, as it does a line
+    // missing a value. A number is held to them, whatever stands beside it.
     for (ValueTest t : OPEN) {
         for (bool onY : {false, true}) {
-            if (failsOpened(onY ? y : x, t)) {
+            const numeric::ValueReading& v = onY ? y : x;
+            if (v.number.startsNumber && failsOpened(v, t)) {
                 r.fault = faultOf(t);
                 r.onY = onY;
                 return r;

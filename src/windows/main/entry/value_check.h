@@ -65,7 +65,8 @@ struct ValueMessage {
 ValueMessage valueMessage(ValueCaller caller, ValueFault fault);
 
 // File open tests a pair: X length, Y length, X range, Y range, X decimals,
-// Y decimals; the first failing one gives the fault and its side.
+// Y decimals; the first failing one gives the fault and its side. A text
+// that starts no number is no value and is not tested.
 struct PairCheck {
     ValueFault fault = ValueFault::None;
     bool onY = false;  // the refused text is the Y text

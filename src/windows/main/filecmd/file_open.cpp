@@ -153,8 +153,12 @@ bool isHeading(const files::PairReadResult& read, size_t i)
 // emptied; a pair with both texts written must keep the limits. A heading is
 // no pair: its names are not held to the limits of a value, nor packed. Each text is
 // checked on what the reader read it as, and an emptied one reads as empty.
-// Returns the first refusal.
-windows::main::entry::ValueFault checkValues(files::PairReadResult& read)
+// Returns the first refusal and the pair refused.
+struct ValueRefusal {
+    windows::main::entry::ValueFault fault = windows::main::entry::ValueFault::None;
+    size_t pair = 0;
+};
+ValueRefusal checkValues(files::PairReadResult& read)
 {
     std::vector<files::PairText>& pairs = read.pairs;
     static const numeric::ValueReading emptied = numeric::readValueText({});
@@ -177,9 +181,9 @@ windows::main::entry::ValueFault checkValues(files::PairReadResult& read)
             continue;
         }
         if (const windows::main::entry::PairCheck c = windows::main::entry::checkOpenedPair(r.x, r.y); !c.ok())
-            return c.fault;
+            return {c.fault, i};
     }
-    return windows::main::entry::ValueFault::None;
+    return {};
 }
 
 // True when the list row shows the text whole, so that reading the row gives
@@ -308,8 +312,8 @@ std::vector<size_t> leftOutPairs(const platform::Control& list, const ReadRows& 
     return out;
 }
 
-// A line of the file told as left out.
-struct LeftOutLine {
+// A line of the file a box tells: left out, or holding a value refused.
+struct ToldLine {
     int number;
     std::string bytes;
 };
@@ -317,10 +321,10 @@ struct LeftOutLine {
 // The lines of the pairs left out, the blank lines and those a cut load did
 // not read are kept with the data set, for its saves to write back in their
 // places; the left-out lines but a heading are told.
-std::vector<LeftOutLine> keepLeftOutLines(DataSet& d, const files::PairReadResult& read,
-                                          const std::vector<size_t>& leftOut)
+std::vector<ToldLine> keepLeftOutLines(DataSet& d, const files::PairReadResult& read,
+                                       const std::vector<size_t>& leftOut)
 {
-    std::vector<LeftOutLine> told;
+    std::vector<ToldLine> told;
     for (const size_t i : leftOut)
         if (!isHeading(read, i)) told.push_back({read.lines[i].number, std::string(read.lineBytes(i))});
     // The rest of a cut load is told by the caution of the limit already.
@@ -328,12 +332,25 @@ std::vector<LeftOutLine> keepLeftOutLines(DataSet& d, const files::PairReadResul
     return told;
 }
 
+// A line of the file as a box shows it: its number, then its text, cut
+// to what a box line holds.
+std::string shownLine(const ToldLine& line)
+{
+    constexpr int kLineBytesShown = 60;
+    // A tab or another control byte would show as nothing in the box.
+    std::string text = files::decodeText(line.bytes);
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < ' ') c = ' ';
+    std::string shown = cp932::leftBytes(text, kLineBytesShown);
+    if (shown.size() < text.size()) shown += "...";
+    return std::to_string(line.number) + present::filetext::LEFT_OUT_LINE + shown;
+}
+
 // One box names the lines left out by their numbers in the file and shows
 // the first few as they stand there.
-void tellLeftOut(MainForm& m, const std::vector<LeftOutLine>& told)
+void tellLeftOut(MainForm& m, const std::vector<ToldLine>& told)
 {
     constexpr size_t kNumbersShown = 20, kLinesShown = 5;
-    constexpr int kLineBytesShown = 60;
     namespace t = present::filetext;
     std::string text = t::LEFT_OUT_0 + std::to_string(told.size()) + t::LEFT_OUT_1 + "\r\n" + t::LEFT_OUT_2 +
                        "\r\n\r\n" + t::LEFT_OUT_NUMBERS;
@@ -342,15 +359,7 @@ void tellLeftOut(MainForm& m, const std::vector<LeftOutLine>& told)
     if (told.size() > kNumbersShown)
         text += t::LEFT_OUT_MORE + std::to_string(told.size() - kNumbersShown) + t::LEFT_OUT_MORE_END;
     text += "\r\n";
-    for (size_t i = 0; i < told.size() && i < kLinesShown; ++i) {
-        // A tab or another control byte would show as nothing in the box.
-        std::string line = files::decodeText(told[i].bytes);
-        for (char& c : line)
-            if (static_cast<unsigned char>(c) < ' ') c = ' ';
-        std::string shown = cp932::leftBytes(line, kLineBytesShown);
-        if (shown.size() < line.size()) shown += "...";
-        text += "\r\n" + std::to_string(told[i].number) + t::LEFT_OUT_LINE + shown;
-    }
+    for (size_t i = 0; i < told.size() && i < kLinesShown; ++i) text += "\r\n" + shownLine(told[i]);
     platform::msgBox(&m, text, t::LEFT_OUT_TITLE, platform::Buttons::OK, platform::Icon::Information);
 }
 
@@ -375,12 +384,16 @@ bool readAccepted(MainForm& m, files::PairReadResult& read, const std::string& p
         platform::msgBox(&m, std::string(present::filetext::CAUTION_1) + "\r\n" + present::filetext::CAUTION_2,
                          present::filetext::CAUTION_TITLE, platform::Buttons::OK, platform::Icon::Information);
 
-    if (const windows::main::entry::ValueFault fault = checkValues(read);
-        fault != windows::main::entry::ValueFault::None) {
+    if (const ValueRefusal refused = checkValues(read); refused.fault != windows::main::entry::ValueFault::None) {
         const windows::main::entry::ValueMessage msg =
-            windows::main::entry::valueMessage(windows::main::entry::ValueCaller::FileOpen, fault);
-        platform::msgBox(&m, std::string(msg.text), std::string(msg.title), platform::Buttons::OK,
-                         platform::Icon::Information);
+            windows::main::entry::valueMessage(windows::main::entry::ValueCaller::FileOpen, refused.fault);
+        std::string text(msg.text);
+        // A value too long is a number the user can only find by its line;
+        // the line is told as a line left out is.
+        if (refused.fault == windows::main::entry::ValueFault::Length)
+            text +=
+                "\r\n\r\n" + shownLine({read.lines[refused.pair].number, std::string(read.lineBytes(refused.pair))});
+        platform::msgBox(&m, text, std::string(msg.title), platform::Buttons::OK, platform::Icon::Information);
         return false;
     }
     return true;
@@ -480,7 +493,7 @@ void BUTTON2_ON(MainForm& m)
     auto& list = m.control("LIST1");
     const int n = static_cast<int>(pairs.size());
     ReadRows rowsRead;
-    std::vector<LeftOutLine> leftOut;
+    std::vector<ToldLine> leftOut;
     if (!anyX) {
         // Nothing to calculate: the calculation below says so. No name stays
         // bound to a file that gave no data.

@@ -318,7 +318,7 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
     // The zero test reads the committed text: an empty entry is refused too.
     if (!acceptedBefore(m, b.box, t) &&
         (present::scale::rangeRefused(t, axisReference(m, b.maxBox), present::scale::Side::Both) ||
-         numeric::readValue(t, numeric::Overflow::SignedInfinity) == 0)) {
+         present::scale::zeroRefused(t))) {
         refuse(m, b.box);
         t = lastAccepted(m, b.scaleBox);
     }
@@ -486,7 +486,7 @@ void takeMainScale(MainForm& m)
 
 void BUTTON6_ON(MainForm& m) { updateParameters(m, true); }
 void COMBO1_CHANGE(MainForm& m) { updateParameters(m, false); }
-void COMBO1_SETFOCUS(MainForm& m) { MAIN_SCALE_CHECK(m, ScaleCheck::Always); }
+void COMBO1_SETFOCUS(MainForm& m) { MAIN_SCALE_CHECK(m, ScaleCheck::Always, CheckAt::Focus); }
 
 void EDIT6_CHANGE(MainForm& m) { titleChanged(m, kXTitle); }
 void EDIT11_CHANGE(MainForm& m) { titleChanged(m, kYTitle); }
@@ -546,13 +546,13 @@ void EDIT34_CHANGE(MainForm& m)
 
 void EDIT34_SETFOCUS(MainForm& m)
 {
-    MAIN_SCALE_CHECK(m);
+    MAIN_SCALE_CHECK(m, ScaleCheck::Always, CheckAt::Focus);
     focusSettled(m, "EDIT34", false);
 }
 
 void MAINFORM_CLICK(MainForm& m)
 {
-    MAIN_SCALE_CHECK(m, ScaleCheck::SkipIfNoDivision);
+    MAIN_SCALE_CHECK(m, ScaleCheck::SkipIfNoDivision, CheckAt::Focus);
     FOC(m);
 }
 
@@ -566,7 +566,7 @@ void scaleBoxFocus(MainForm& m, const std::string& box)
         return;
     }
     if (divisionsBlank(m)) return;
-    MAIN_SCALE_CHECK(m);
+    MAIN_SCALE_CHECK(m, ScaleCheck::Always, CheckAt::Focus);
     focusSettled(m, box, title);
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <vector>
 
 #include "windows/main/form/main_form.h"
 #include "windows/main/calc/calc_run.h"
@@ -51,23 +52,57 @@ constexpr present::scale::BoxRow kMainBoxes[] = {
 };
 constexpr const char* kMaxBoxes[] = {"EDIT10", "EDIT15"};  // by tag
 
-constexpr present::scale::CheckRow kMainRow{kMainBoxes, present::scale::MinimumTest::UpperThenLower,
-                                            present::scale::ZeroTest::NonBlank};
+constexpr present::scale::CheckRow kMainRow{kMainBoxes, present::scale::MinimumTest::UpperThenLower};
 
 constexpr present::scale::RewriteRow kMainRewrite[] = {
     {"EDIT7", true}, {"EDIT8", false}, {"EDIT13", false}, {"EDIT12", true}};
 
+// Whether the box shows what the user typed into it without Enter, a value
+// other than the one accepted, which no command has taken yet. The check's
+// rewrite of it in the mask of the decimals is still the user's value; a
+// value the program put there (a scale in other decimals, one it chose in
+// place of the text) is not.
+bool pendingEdit(MainForm& m, const std::string& box)
+{
+    const records::PlotScale::Box* b = m.s.mainGraph.scale.box(box);
+    const auto typed = m.scaleCheck.leftTyped.find(box);
+    if (!b || typed == m.scaleCheck.leftTyped.end()) return false;
+    const auto valueOf = [](const std::string& t) { return numeric::readValue(t, numeric::Overflow::SignedInfinity); };
+    return (typed->second == m.text(box) || valueOf(typed->second) == valueOf(m.text(box))) && leftInBox(m, *b);
+}
+
+// What each kind of check judges: every box; only the boxes that show a
+// text left; or, where the focus moves, every box but one holding a pending
+// edit that the check would refuse: that waits, as typed, for a command or
+// an Enter (a message now would take the keys typed after the click).
+enum class Judged { All, LeftOnly, AllButRefusedPending };
+
 // A refusal restores the whole scale and the check goes on.
 class MainCheck final : public present::scale::CheckWindow {
 public:
-    MainCheck(MainForm& m, bool leftOnly) : m_(m), leftOnly_(leftOnly) {}
+    MainCheck(MainForm& m, Judged judged) : m_(m), leftOnly_(judged == Judged::LeftOnly), judged_(judged) {}
     std::optional<present::scale::Reference> reference(const present::scale::BoxRow& b) override
     {
         if (acceptedBefore(m_, b.box, m_.text(b.box))) return std::nullopt;
-        if (const records::PlotScale::Box* s = m_.s.mainGraph.scale.box(b.box); leftOnly_ && s && !leftInBox(m_, *s))
-            return std::nullopt;
+        const records::PlotScale::Box* s = m_.s.mainGraph.scale.box(b.box);
+        if (leftOnly_ && s && !leftInBox(m_, *s)) return std::nullopt;
+        // An axis without a scale (an empty data set's, its maximum empty
+        // too) has empty boxes, which hold no value to judge. On an axis
+        // with one, an emptied interval is no interval.
+        if (numeric::isBlank(m_.text(b.box)) && numeric::isBlank(m_.text(kMaxBoxes[b.tag]))) return std::nullopt;
         return axisReference(m_, kMaxBoxes[b.tag]);
     }
+    bool leaves(const present::scale::BoxRow& b) override
+    {
+        if (judged_ != Judged::AllButRefusedPending || !pendingEdit(m_, b.box)) return false;
+        const std::string text = m_.text(b.box);
+        const bool refused = (judgesNumber(b, text) && present::scale::notOneNumber(text)) ||
+                             !present::scale::textPasses(text, b.kind, reference(b));
+        if (refused) left_.insert(b.box);
+        return refused;
+    }
+    // The boxes this check left as they stand.
+    bool left(const std::string& box) const { return left_.count(box) > 0; }
     // A text the user left or entered is to be one number; the scale's own
     // texts, and a box this check leaves untested, are not judged.
     bool judgesNumber(const present::scale::BoxRow& b, const std::string& text) override
@@ -91,7 +126,9 @@ public:
 private:
     MainForm& m_;
     bool leftOnly_;
+    Judged judged_;
     std::set<std::string> refused_;
+    std::set<std::string> left_;
 };
 
 }  // namespace
@@ -305,16 +342,7 @@ void scaleTypedTaken(MainForm& m) { m.scaleCheck.leftTyped.clear(); }
 
 std::string scaleInForce(MainForm& m, const std::string& box)
 {
-    const records::PlotScale::Box* b = m.s.mainGraph.scale.box(box);
-    const auto typed = m.scaleCheck.leftTyped.find(box);
-    // A value the program put in the box (a scale in other decimals, one it
-    // chose in place of the text) is in force the moment it is shown; the
-    // check's rewrite of the text typed in the mask of the decimals is still
-    // the user's value.
-    const auto valueOf = [](const std::string& t) { return numeric::readValue(t, numeric::Overflow::SignedInfinity); };
-    const bool pending = typed != m.scaleCheck.leftTyped.end() &&
-                         (typed->second == m.text(box) || valueOf(typed->second) == valueOf(m.text(box)));
-    return b && pending && leftInBox(m, *b) ? b->text : m.text(box);
+    return pendingEdit(m, box) ? m.s.mainGraph.scale.box(box)->text : m.text(box);
 }
 
 bool scaleLeftInBoxes(MainForm& m)
@@ -354,7 +382,7 @@ bool focusPending(MainForm& m, const std::string& box)
 
 bool takeQuietFocus(MainForm& m, const std::string& box) { return guardOf(m).quietFocus.erase(box) > 0; }
 
-void MAIN_SCALE_CHECK(MainForm& m, ScaleCheck mode)
+void MAIN_SCALE_CHECK(MainForm& m, ScaleCheck mode, CheckAt at)
 {
     ScaleCheckState& g = guardOf(m);
     if (g.depth > 0) return;  // a check already running on this window judges these boxes
@@ -365,15 +393,21 @@ void MAIN_SCALE_CHECK(MainForm& m, ScaleCheck mode)
             ScaleCheckState& g;
             ~Leave() { --g.depth; }
         } leave{g};
-        if (mode != ScaleCheck::RewriteOnly) {
-            MainCheck window(m, mode == ScaleCheck::TextsLeft);
-            present::scale::checkBoxes(m, kMainRow, window);
-        }
+        MainCheck window(m, mode == ScaleCheck::TextsLeft ? Judged::LeftOnly
+                            : at == CheckAt::Focus        ? Judged::AllButRefusedPending
+                                                          : Judged::All);
+        if (mode != ScaleCheck::RewriteOnly) present::scale::checkBoxes(m, kMainRow, window);
         const bool rewriteGuarded =
             mode == ScaleCheck::SkipRewriteIfNoDivision || mode == ScaleCheck::SkipRewriteIfNoDivisionFocusMain;
-        if (mode != ScaleCheck::TestsOnly && mode != ScaleCheck::TextsLeft && !(rewriteGuarded && divisionsBlank(m)))
-            present::scale::rewriteBoxes(m, kMainRewrite, m.s.data.DECIMAL_PLACES, present::scale::ZeroInterval::Kept,
+        if (mode != ScaleCheck::TestsOnly && mode != ScaleCheck::TextsLeft && !(rewriteGuarded && divisionsBlank(m))) {
+            // A pending edit left unjudged stays as typed: the rewrite would
+            // show an emptied interval as 0.5, a value nobody typed.
+            std::vector<present::scale::RewriteRow> rows;
+            for (const present::scale::RewriteRow& r : kMainRewrite)
+                if (!window.left(r.box)) rows.push_back(r);
+            present::scale::rewriteBoxes(m, rows, m.s.data.DECIMAL_PLACES, present::scale::ZeroInterval::Kept,
                                          present::scale::Digits::Kept);
+        }
     }
     if (mode == ScaleCheck::SkipRewriteIfNoDivisionFocusMain) m.takeFocus();
 }

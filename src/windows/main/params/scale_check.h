@@ -117,6 +117,12 @@ enum class ScaleCheck {
     TextsLeft,                         // the tests of the boxes whose values are not the accepted ones
     RewriteOnly,                       // the rewrite of EDIT7, EDIT8, EDIT13, EDIT12 alone
 };
-void MAIN_SCALE_CHECK(MainForm&, ScaleCheck mode = ScaleCheck::Always);
+// Where the check runs: for a command or an Enter, which judge every box; or
+// where the focus moves or the window is clicked, which leave a box holding
+// the user's pending edit that the check would refuse as typed, for the next
+// command or Enter to judge: no message about it comes between a click and
+// the keys typed after it.
+enum class CheckAt { Command, Focus };
+void MAIN_SCALE_CHECK(MainForm&, ScaleCheck mode = ScaleCheck::Always, CheckAt at = CheckAt::Command);
 
 }  // namespace windows::main::params

@@ -170,6 +170,12 @@ std::string titleInForce(MainForm& m, std::string_view box)
     return present::textInForce(m.text(std::string(box)), m.s.mainGraph.titlesInForce[headingOf(box).axis]);
 }
 
+void showTitlesInForce(MainForm& m)
+{
+    for (const auto& [box, heading] : {std::pair{"EDIT6", "EDIT9"}, std::pair{"EDIT11", "EDIT14"}})
+        m.setText(heading, numeric::trim(titleInForce(m, box)));
+}
+
 bool titleStoredInForce(MainForm& m, std::string_view box)
 {
     const files::SettingsRead stored = m.s.store.settings(m.s.vscPath());

@@ -85,6 +85,9 @@ std::string titleForRecord(std::string_view title);
 // (EDIT9, EDIT14) shows. Nothing of a refused text is ever taken.
 std::string titleInForce(MainForm& m, std::string_view box);
 
+// The headings over the data list (EDIT9, EDIT14) show the titles in force.
+void showTitlesInForce(MainForm& m);
+
 // Whether the side file keeps the title in force of that box (or there is
 // no side file yet).
 bool titleStoredInForce(MainForm& m, std::string_view box);

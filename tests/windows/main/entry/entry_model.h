@@ -486,9 +486,17 @@ struct Model {
     // whether the interval was raised to reach the data.
     struct ScaleEnter {
         bool refused = false, tooSmall = false;
-        bool othersRefused = false;  // a text left in another box, which the range check refused
         int othersRaised = 0;  // intervals left in the other boxes that the Enter raised
+        bool besideRefused = false;  // a text left in another box refused by the range check
     };
+    // Whether the range check refuses the text left in box b.
+    bool refusedLeft(int b) const
+    {
+        const std::string t = trim(scales[static_cast<size_t>(b)]);
+        const double v = valueOf(t);
+        return notOneNumber(t) ||
+               (!passedBefore(b, t) && (beyond(v, bound(axisOf(b))) || (isInterval(b) && v == 0)));
+    }
     ScaleEnter scaleEntered(int b, const std::string& typed, int divisions)
     {
         ScaleEnter r;
@@ -504,6 +512,17 @@ struct Model {
             v = valueOf(trim(text));
             if (isInterval(b)) v = std::fabs(v);
         }
+        // A text left in another box that the range check refuses is
+        // refused by this Enter: the accepted scale back beside this value.
+        if (!r.refused) {
+            const std::string own = scales[static_cast<size_t>(b)];
+            for (int o : {XMin, XStep, YMin, YStep})
+                if (o != b && pendingLeft(o) && refusedLeft(o)) {
+                    r.besideRefused = true;
+                    scales = accepted;
+                    scales[static_cast<size_t>(b)] = own;
+                }
+        }
         const double unit = std::pow(10.0, decimals);
         v = isInterval(b) ? static_cast<double>(intervalUnits(text)) / unit : std::round(v * unit) / unit;
         if (isInterval(b) && spansTooLittle(intervalUnits(text), divisions, axisOf(b))) {
@@ -512,14 +531,6 @@ struct Model {
         }
         scales[static_cast<size_t>(b)] = fixed(v, decimals);
         leftTyped.erase(b);
-        // The Enter takes a text left in another box: one the range check
-        // refuses puts the last accepted scale back there (this box's value
-        // stands).
-        if (!r.refused && std::any_of(std::begin(kJudgedBoxes), std::end(kJudgedBoxes), [&](int o) { return o != b && leftIn(o); })) {
-            const std::string mine = scales[static_cast<size_t>(b)];
-            r.othersRefused = scalesLeft(b);
-            if (r.othersRefused) scales[static_cast<size_t>(b)] = mine;
-        }
         // The Enter stores and draws the other boxes too: an interval left
         // there is judged as its own Enter would judge it, from the minimum
         // this Enter leaves.
@@ -539,23 +550,27 @@ struct Model {
     // another scale box): each minimum and interval box judged in turn, a
     // refusal putting the accepted texts back; then each shown in the
     // decimals in use, or in those its number needs. True when refused.
-    // `except`: a box an Enter has just judged itself.
-    bool scalesLeft(int except = -1)
+    // Where the focus moves (`atFocus`), a box holding a text typed there
+    // and left that the check would refuse is left as typed, for the next
+    // command or Enter to judge.
+    bool scalesLeft(bool atFocus = false)
     {
         bool refused = false;
-        std::set<int> refusedHere;
+        std::set<int> refusedHere, leftAlone;
         for (int b : {XMin, XStep, YMin, YStep}) {
-            if (b == except) continue;
             const std::string t = trim(scales[static_cast<size_t>(b)]);
             // An interval the user emptied is judged as 0 is; a box the
             // program left blank (no data) is no text of the user's.
             if (t.empty() && !(isInterval(b) && emptiedByUser(b))) continue;
             double v = valueOf(t);
             const bool number = !notOneNumber(t);
+            const bool refuses = refusedLeft(b);
+            if (atFocus && refuses && pendingLeft(b)) {
+                leftAlone.insert(b);
+                continue;
+            }
             if (isInterval(b) && number && v < 0) scales[static_cast<size_t>(b)] = t.substr(1);
-            if (isInterval(b)) v = std::fabs(v);
-            const bool before = passedBefore(b, t);
-            if (!number || (!before && (beyond(v, bound(axisOf(b))) || (isInterval(b) && v == 0)))) {
+            if (refuses) {
                 refused = true;
                 refusedHere.insert(b);
                 scales = accepted;
@@ -565,7 +580,7 @@ struct Model {
         }
         for (int b : {XMin, XStep, YMin, YStep}) {
             const std::string t = trim(scales[static_cast<size_t>(b)]);
-            if (t.empty()) continue;
+            if (t.empty() || leftAlone.count(b)) continue;
             const double v = valueOf(t);
             // Still taken as rewritten: the check the focus makes as it goes
             // on from the box takes the text the box shows.
@@ -621,14 +636,17 @@ struct Model {
     // and that is what every writer stores. A text the program writes into
     // the box (another decimals' rewrite) is in force as it is shown.
     std::map<int, std::string> leftTyped;
-    std::string inForce(int b) const
+    bool pendingLeft(int b) const
     {
         const std::string& t = scales[static_cast<size_t>(b)];
         const std::string& last = accepted[static_cast<size_t>(b)];
         const auto typed = leftTyped.find(b);
         const bool pending = typed != leftTyped.end() && typed->second == t;
-        const bool left = !trim(last).empty() && (notOneNumber(t) || valueOf(trim(t)) != valueOf(trim(last)));
-        return pending && left ? last : t;
+        return pending && !trim(last).empty() && (notOneNumber(t) || valueOf(trim(t)) != valueOf(trim(last)));
+    }
+    std::string inForce(int b) const
+    {
+        return pendingLeft(b) ? accepted[static_cast<size_t>(b)] : scales[static_cast<size_t>(b)];
     }
     Scales scalesInForce() const
     {
@@ -900,17 +918,21 @@ struct Model {
         tidy();
     }
 
-    // The list's headings name the axes again whatever the answer; only a
-    // new data set names the titles in force so (`newDataNamesTitles`: the names
-    // over the list become them on every way, a known fault).
+    // The list's headings show the titles in force whatever the answer; only a
+    // new data set names the axes again (`newDataNamesTitles`: the headings
+    // name the axes on every way and those names become the titles in force,
+    // a known fault).
     bool newDataNamesTitles = false;
     void newData(bool yes)
     {
-        xCopy = "X-axis";
-        yCopy = "Y-axis";
         if (newDataNamesTitles) {
+            xCopy = "X-axis";
+            yCopy = "Y-axis";
             titlePut(0, xCopy);
             titlePut(1, yCopy);
+        } else {
+            xCopy = titleInForce(0);
+            yCopy = titleInForce(1);
         }
         if (rows.empty()) {
             focusArrives(Box::X);

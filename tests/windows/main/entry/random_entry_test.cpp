@@ -1386,6 +1386,13 @@ private:
         offerExpected_.reset();
         pasteOffer_ = false;
         calcRows_.clear();
+        // A scale text left where it is: the act's click moves the focus out
+        // of its box, and that check runs first, as it does for a click
+        // into another scale box.
+        if (const int b = std::exchange(leftThere_, -1); b >= 0 && a.kind != Act::Keys && model_.scaled) {
+            if (model_.scalesLeft(true)) expectBox(kScaleRefusal);
+            else if (!model_.refusedLeft(b)) model_.ownScales = model_.typedScales = true;
+        }
         staleBefore_ = model_.scaled && !model_.ownScales;
         typedBefore_ = model_.typedScales || openedTyped(a);
         const bool done = send(a);
@@ -1529,6 +1536,7 @@ private:
         case Act::PasteY: {
             platform::setClipboardText(a.text);
             pasteOffer_ = true;
+            commandJudgesLeft(a.kind == Act::PasteTwo ? "BUTTON12" : a.kind == Act::PasteX ? "BUTTON13" : "BUTTON14");
             if (!m.rows.empty()) offerExpected_ = m.changed && m.file.kind == entry_model::DataFile::Named;
             const bool cancelled = withZ(a, [&] {
                 clickControl(a.kind == Act::PasteTwo ? "BUTTON12" : a.kind == Act::PasteX ? "BUTTON13" : "BUTTON14");
@@ -1539,6 +1547,7 @@ private:
         case Act::NewData:
             // Its question says the data go and the file stays: no offer to save.
             offerExpected_ = false;
+            commandJudgesLeft("BUTTON11");
             clickControl("BUTTON11");
             m.newData(a.answer == Answer::Yes);
             if (a.answer == Answer::Yes) sheetMayRefuse_ = true;
@@ -1546,6 +1555,7 @@ private:
             return true;
         case Act::PairMode:
         case Act::ColumnMode: {
+            commandJudgesLeft(a.kind == Act::PairMode ? "CHECK4" : "CHECK5");
             clickControl(a.kind == Act::PairMode ? "CHECK4" : "CHECK5");
             const bool listed = !m.rows.empty();
             m.switchMode(a.kind == Act::PairMode ? Mode::Pair : Mode::Column);
@@ -1553,10 +1563,12 @@ private:
             return true;
         }
         case Act::Deselect:
+            commandJudgesLeft("BUTTON15");
             clickControl("BUTTON15");
             m.deselect();
             return true;
         case Act::Calculate: {
+            commandJudgesLeft("BUTTON1");
             const bool cancelled = withZ(a, [&] { clickControl("BUTTON1"); });
             if (m.rows.empty() || a.answer != Answer::Yes) {
                 m.focus = Focus::Unknown;
@@ -1593,7 +1605,7 @@ private:
             return true;
         }
         case Act::Save:
-            takesRefused();
+            commandJudgesLeft("BUTTON3");
             clickControl("BUTTON3");
             m.focus = Focus::Window;
             if (m.rows.size() >= 2 && !a.file.empty()) m.saved(dataPath(a.file));
@@ -1606,6 +1618,7 @@ private:
             // of a file's rows is not held.
             if (!m.rows.empty()) offerExpected_ = m.changed;
             else if (m.file.kind != entry_model::DataFile::Named) offerExpected_ = false;
+            commandJudgesLeft("BUTTON2");
             const bool cancelled = withZ(a, [&] { clickControl("BUTTON2"); });
             opened(a, cancelled);
             graphAfterOpen(cancelled);
@@ -1627,23 +1640,25 @@ private:
                 const Model::ScaleEnter r = m.scaleEntered(a.row, a.text, divisions());
                 if (r.refused) expectBox(kScaleRefusal);
                 if (r.tooSmall) expectBox(kScaleRefusal);
-                if (r.othersRefused) expectBox(kScaleRefusal);
                 for (int i = 0; i < r.othersRaised; ++i) expectBox(kScaleRefusal);
+                if (r.besideRefused) expectBox(kScaleRefusal);
                 // The focus goes on to the next box, which checks them all.
-                if (a.row != entry_model::YStep && m.scalesLeft()) expectBox(kScaleRefusal);
+                if (a.row != entry_model::YStep && m.scalesLeft(true)) expectBox(kScaleRefusal);
             } else {
                 typeOver(keys, false);
                 m.scales[static_cast<size_t>(a.row)] = a.text;
                 m.leftTyped[a.row] = a.text;
                 // Left where it is: the next act's click or command takes it.
                 if (a.to < 0) {
+                    leftThere_ = a.row;
                     m.focus = Focus::Unknown;
                     return true;
                 }
                 clickIn(kScaleBoxes[a.to], a);
-                // Accepted, the value left in its box is the user's scale.
-                if (m.scalesLeft()) expectBox(kScaleRefusal);
-                else m.ownScales = m.typedScales = true;
+                // Accepted, the value left in its box is the user's scale;
+                // one the range check refuses waits, as typed, for a command.
+                if (m.scalesLeft(true)) expectBox(kScaleRefusal);
+                else if (!m.refusedLeft(a.row)) m.ownScales = m.typedScales = true;
             }
             scaleRefused_ = refusalsExpected_ != before;
             m.focus = Focus::Unknown;
@@ -1652,7 +1667,7 @@ private:
         case Act::Lambda: {
             if (!w_->control("EDIT34").enabled()) return false;
             expectedBoxes_ = 0;
-            arriveInSettings("EDIT34", a, false);
+            arriveInSettings("EDIT34", a, true);
             // The scale check the λ box runs as it takes the focus has no
             // guard on the divisions: blank minimum and interval boxes (an
             // OPEN that gave no data leaves them so, λ still enabled) read 0
@@ -1672,11 +1687,10 @@ private:
             m.tidy();
             m.headingsFollowTitles();
             if (m.lambdaEntered(a.text)) expectBox("BAD DATA", kBadLambdaText);
+            commandJudgesLeft("EDIT34");
             // The recalculation stores and draws the scale boxes: a text left
-            // there is judged first (the range check, then an interval's
-            // lower limit) and what is left put in force, with the λ still
-            // in force, whatever then comes of the new one.
-            if (m.scaled && m.scalesLeft()) expectBox(kScaleRefusal);
+            // there is judged first and what is left put in force, with the
+            // λ still in force, whatever then comes of the new one.
             for (int i = 0, raised = m.limitLeft(divisions(), false); i < raised; ++i) expectBox(kScaleRefusal);
             const bool leftPutInForce = m.scaled && m.leftInBoxes();
             if (leftPutInForce) {
@@ -1724,7 +1738,7 @@ private:
         case Act::Title: {
             if (!w_->control(kTitleBoxes[a.row]).enabled()) return false;
             expectedBoxes_ = 0;
-            arriveInSettings(kTitleBoxes[a.row], a, false);
+            arriveInSettings(kTitleBoxes[a.row], a, true);
             const std::optional<std::string> unheld = Model::unheldIn(a.text);
             // A character the files cannot hold is typed on purpose: the user
             // answers its box and types on.
@@ -1773,13 +1787,12 @@ private:
             m.textsLeftTaken();
             m.focus = Focus::Unknown;
             // The focus goes on to the Y title, or to the X minimum, which checks the scales.
-            if (a.row == 1 && m.scaled && m.scalesLeft()) expectBox(kScaleRefusal);
+            if (a.row == 1 && m.scaled && m.scalesLeft(true)) expectBox(kScaleRefusal);
             return true;
         }
         case Act::Decimals: {
             if (!m.scaled || decimalsShown() == a.row) return false;
             expectedBoxes_ = 0;
-            takesRefused();
             // Scales that held the pairs calculated hold them in any decimals.
             decimalsHeld_ = !m.calculated.empty() && m.rows == m.calculated && fitsTheData(scales(), m.calculated).empty();
             // A text left on an axis whose scale in force holds the pairs
@@ -1799,6 +1812,7 @@ private:
                     for (const int b : {lo, step})
                         if (!entry_model::trim(m.accepted[b]).empty()) m.scales[b] = m.accepted[b];
                 }
+                commandJudgesLeft(windows::main::form::decimalsButton(a.row).c_str());
                 for (int i = 0, raised = m.limitLeft(divisions(), false); i < raised; ++i) expectBox(kScaleRefusal);
             }
             clickControl(windows::main::form::decimalsButton(a.row).c_str());
@@ -1828,8 +1842,15 @@ private:
                 key(a.row > 0 ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier, {});
             }
             settle();
-            if (m.scalesLeft()) expectBox(kScaleRefusal);
+            // The list's focus checks; its pick takes what that left.
+            if (m.scalesLeft(a.kind == Act::Divisions)) expectBox(kScaleRefusal);
+            // (A pick the range check refuses leaves the divisions as they were.)
+            const bool picks = a.row > 0 ? before + 1 < list.count() : before > 0;
+            const bool pickRefused =
+                a.kind == Act::Divisions && (list.index() != before || picks) && commandJudgesLeft("COMBO1");
             if (a.kind == Act::Divisions && list.index() == before) {
+                // The refusal tidies the window, as the redraw would have.
+                if (pickRefused) m.tidy();
                 m.focus = Focus::Unknown;
                 return true;
             }
@@ -1894,6 +1915,7 @@ private:
         case Act::EvaluateReject: {
             if (!w_->control("BUTTON4").enabled()) return false;
             const int divisionsShown = divisions();
+            const bool leftRefused = m.file.kind == entry_model::DataFile::Named && commandJudgesLeft("BUTTON4");
             clickControl("BUTTON4");
             m.focus = Focus::Unknown;
             // Data without a file are saved first: GRAPH says so.
@@ -1905,9 +1927,8 @@ private:
             // A text left in a scale box is judged as its Enter judges it and
             // put in force, as 更新 puts it: the graph window draws the scale
             // the boxes show and the side file stores.
-            const bool outOfRange = takesRefused();
-            const int raised = m.limitLeft(divisionsShown, false);
-            for (int i = 0; i < raised; ++i) expectBox(kScaleRefusal);
+            const int raised = m.limitLeft(divisionsShown, false) + (leftRefused ? 1 : 0);
+            for (int i = leftRefused ? 1 : 0; i < raised; ++i) expectBox(kScaleRefusal);
             // Its redraw shows the titles in force over the list, a title
             // typed and left in its box among them.
             if (m.scaled && m.leftInBoxes()) {
@@ -1916,7 +1937,7 @@ private:
             }
             // Those come over the main window, before the graph window opens.
             mainBoxesFirst_ = 0;
-            while (mainBoxesFirst_ < boxes_.size() && mainBoxesFirst_ < size_t(raised + (outOfRange ? 1 : 0)) &&
+            while (mainBoxesFirst_ < boxes_.size() && mainBoxesFirst_ < size_t(raised) &&
                    scaleRefusal(boxes_[mainBoxesFirst_]))
                 ++mainBoxesFirst_;
             platform::FormWindow* g = s_->windows.FORM2_OBJECT.data();
@@ -3417,27 +3438,32 @@ private:
     }
 
     // A click into a settings box, whose arrival checks the scale boxes
-    // once there are scales to check.
-    // A scale box checks the scales as it takes the focus. A title or the λ
-    // box judges nothing of a text left in a scale box: the keys typed at
-    // once after the click go to it, and no box may come between (a box up
-    // then would take them); the text waits for the next taker.
-    void arriveInSettings(const char* box, const Act& a, bool checks = true)
+    // once there are scales to check; a text left that the range check
+    // refuses waits for the next taker. Where keys follow at once (a title,
+    // λ), no box may come at the click: a box up then would take them.
+    void arriveInSettings(const char* box, const Act& a, bool keysFollow = false)
     {
         const size_t before = platform::dialogScript().shown.size();
         clickIn(box, a);
-        if (checks && model_.scaled && model_.scalesLeft()) expectBox(kScaleRefusal);
+        const bool refuses = model_.scaled && model_.scalesLeft(true);
+        if (refuses) expectBox(kScaleRefusal);
         const auto& shown = platform::dialogScript().shown;
-        if (!checks && shown.size() > before && typedPast_.empty())
+        if (keysFollow && !refuses && shown.size() > before && typedPast_.empty())
             typedPast_ = "the click into " + std::string(box) + " showed 「" + firstLine(shown.back().text) +
                          "」, which would take the keys typed at once after it";
     }
-    // A command that stores or draws the scale takes a text left in a scale
-    // box: one the range check refuses is refused (told once) and the last
-    // accepted scale is back. True when it was.
-    bool takesRefused()
+    // A command runs the scale check first: a text left that the range
+    // check refuses, which the moves of the focus left as typed, is refused
+    // there (nothing else is left for it to refuse).
+    // True when it refuses one.
+    bool commandJudgesLeft(const char* control)
     {
-        if (!model_.scaled || !model_.leftInBoxes() || !model_.scalesLeft()) return false;
+        Model& m = model_;
+        if (!m.scaled || !w_->control(control).enabled()) return false;
+        bool refusedLeft = false;
+        for (int b : {entry_model::XMin, entry_model::XStep, entry_model::YMin, entry_model::YStep})
+            refusedLeft = refusedLeft || (m.pendingLeft(b) && m.refusedLeft(b));
+        if (!refusedLeft || !m.scalesLeft()) return false;
         expectBox(kScaleRefusal);
         return true;
     }
@@ -4528,6 +4554,7 @@ private:
     // whether the graph window's next drawing is yet to be held to it.
     std::set<const ScaleWindow*> replacedIn_;
     bool replacedDrawn_ = false;
+    int leftThere_ = -1;  // the scale box a text was left in where it is, the focus still there
     static std::string bytesOf(const std::string& path)
     {
         std::ifstream in(path, std::ios::binary);

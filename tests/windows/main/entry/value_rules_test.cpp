@@ -132,6 +132,32 @@ TEST(ValueCheck, OpenedPairsAreTestedSideBySide)
     EXPECT_EQ(r.fault, ValueFault::Decimals);
     EXPECT_FALSE(r.onY);
     EXPECT_EQ(r.xDecimals, 5);
+    // A text that starts no number is no value and is not held to the
+    // limits, however long; a text that starts one is, whatever stands
+    // beside it.
+    const struct {
+        const char* x;
+        const char* y;
+        ValueFault fault;
+        bool onY;
+    } texts[] = {
+        {"# specimen 1006 repeated", "see log", ValueFault::None, false},
+        {"# repeated", "see lab.comments", ValueFault::None, false},
+        {"2.5", "hemolysed - repeated next day", ValueFault::None, false},
+        {"12345678901", "hemolysed - repeated next day", ValueFault::Length, false},
+        {"Creatinine (Jaffe)", "1000000", ValueFault::Range, true},
+        {"1006 repeated", "2.5", ValueFault::Length, false},
+        {"2.5", "12345678901 mg", ValueFault::Length, true},
+        {"1E999", "see log", ValueFault::Range, false},
+    };
+    for (const auto& t : texts) {
+        SCOPED_TRACE(std::string(t.x) + " , " + t.y);
+        const PairCheck c = checkOpenedPair(t.x, t.y);
+        EXPECT_EQ(c.fault, t.fault);
+        if (!c.ok()) {
+            EXPECT_EQ(c.onY, t.onY);
+        }
+    }
 }
 
 TEST(ValueCheck, DoubleByteCharacters)

@@ -9,6 +9,8 @@
 #include "core/numeric/cp932.h"
 #include "platform/canvas.h"
 
+#include <cstdio>
+
 using windows::main::calc::KEISAN;
 using windows::main::filecmd::BUTTON2_ON;
 using windows::main::filecmd::DATA_RESTORE;
@@ -199,11 +201,13 @@ TEST_F(OpenTest, FortyThousandPairsAreTakenWhateverLinesStandAmongThem)
     struct Case {
         const char* name;
         std::string heading;
-        int every;  // a comment in every so many pairs, before the last (0: none)
+        int every;            // a comment in every so many pairs, before the last (0: none)
+        std::string comment;  // each comment, before its count
         std::string tail;
     } cases[] = {
-        {"a heading", "TSH_A,TSH_B\r\n", 0, ""},
-        {"comment lines and more pairs after them", "", 200, "40001,2.5\r\n# checked\r\n40002,3.5\r\n"},
+        {"a heading", "TSH_A,TSH_B\r\n", 0, "", ""},
+        {"comment lines and more pairs after them", "", 200, "# QC ", "40001,2.5\r\n# checked\r\n40002,3.5\r\n"},
+        {"long comment lines", "", 400, "# specimen repeated, see log ", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -211,9 +215,9 @@ TEST_F(OpenTest, FortyThousandPairsAreTakenWhateverLinesStandAmongThem)
         int comments = 0;
         for (int i = 1; i <= 40000; ++i) {
             bytes += std::to_string(i) + "," + std::to_string(i % 97) + ".5\r\n";
-            if (c.every > 0 && i % c.every == c.every - 1) bytes += "# QC " + std::to_string(++comments) + "\r\n";
+            if (c.every > 0 && i % c.every == c.every - 1) bytes += c.comment + std::to_string(++comments) + "\r\n";
         }
-        ASSERT_EQ(comments, c.every > 0 ? 200 : 0);
+        ASSERT_EQ(comments, c.every > 0 ? 40000 / c.every : 0);
         bytes += c.tail;
         writeFile(csv, bytes);
         s.app.CHANGE_COUNT = 0;
@@ -232,7 +236,8 @@ TEST_F(OpenTest, FortyThousandPairsAreTakenWhateverLinesStandAmongThem)
         const auto* leftOut = message("LEFT OUT");
         EXPECT_EQ(leftOut != nullptr, comments > 0);
         if (leftOut) {
-            EXPECT_NE(leftOut->text.find("このファイルの 200 行は"), std::string::npos) << leftOut->text;
+            EXPECT_NE(leftOut->text.find("このファイルの " + std::to_string(comments) + " 行は"), std::string::npos)
+                << leftOut->text;
         }
 
         // Saved under another name: the file holds every line of the opened
@@ -253,29 +258,34 @@ TEST_F(OpenTest, FortyThousandPairsAreTakenWhateverLinesStandAmongThem)
         const std::string savedBytes = readFile(saved);
         EXPECT_TRUE(savedBytes.starts_with(c.heading)) << savedBytes.substr(0, 40);
         if (comments > 0) {
-            EXPECT_NE(savedBytes.find("   \r\n# QC 200\r\n"), std::string::npos);
+            EXPECT_NE(savedBytes.find("   \r\n" + c.comment + std::to_string(comments) + "\r\n"), std::string::npos);
         }
         files::fs::remove(saved);
     }
 }
 
 // A value refused on any line ends OPEN with the data set as it was: its
-// rows, its file and its boxes.
+// rows, its file and its boxes. A number too long is told with its line, as
+// a line left out is told: the user has no other way to find it.
 TEST_F(OpenTest, RefusedValueEndsTheOpenAndKeepsTheDataSet)
 {
     struct Case {
         std::string file;
         std::string message;
     };
+    const std::string tooLong = "本プログラムで扱える範囲を超えたデータがあります。(L)         \r\n\r\n";
     const std::vector<Case> cases = {
-        {"1,2\r\n12345678901,3\r\n", "本プログラムで扱える範囲を超えたデータがあります。(L)         "},
+        {"1,2\r\n12345678901,3\r\n", tooLong + "2 行目 : 12345678901,3"},
         {"1,2\r\n3,1000000\r\n", "本プログラムで扱える範囲を超えたデータがあります。(N)         "},
         {"1,2\r\n3,1.12345\r\n", "小数点以下４桁以上のデータがあります。   　    "},
         // Y too long loses to X out of range? No: lengths of both come first.
-        {"9999999,12345678901\r\n", "本プログラムで扱える範囲を超えたデータがあります。(L)         "},
-        // Only the first line can be the heading.
-        {"1,2\r\nCreatinine (Jaffe),Creatinine (enzymatic)\r\n3,4\r\n",
-         "本プログラムで扱える範囲を超えたデータがあります。(L)         "},
+        {"9999999,12345678901\r\n", tooLong + "1 行目 : 9999999,12345678901"},
+        // A text line is no value and refuses nothing; a number too long
+        // after it still refuses, named by its line in the file.
+        {"1,2\r\nCreatinine (Jaffe),Creatinine (enzymatic)\r\n3,4\r\n\r\n5,123456.78901\r\n",
+         tooLong + "5 行目 : 5,123456.78901"},
+        // A number too long refuses beside a text that is none.
+        {"1,2\r\n3,4\r\n12345678901,n.d.\r\n", tooLong + "3 行目 : 12345678901,n.d."},
     };
     open();
     for (const Case& c : cases) {
@@ -382,6 +392,75 @@ TEST_F(OpenTest, LinesThatGiveNoPairAreToldByTheirLineNumbersButAHeadingIsNot)
         << text;
     EXPECT_NE(text.find("6 行目 : n.d.,6"), std::string::npos);
     EXPECT_EQ(text.find("7 行目"), std::string::npos);
+}
+
+// A comment among the pairs holds no value, however long: the open leaves
+// its line out and tells it by its number, as it tells a short one, and a
+// save writes it back where it stood. Before the first pair, between pairs
+// and after the last, in Latin letters and in Japanese, on either side of
+// the comma.
+TEST_F(OpenTest, CommentLinesOfAnyLengthAreLeftOutToldAndKeptWhereTheyStood)
+{
+    open();
+    // A laboratory's INR run of 50 pairs.
+    std::vector<std::string> pairs;
+    for (int i = 0; i < 50; ++i) {
+        char line[32];
+        std::snprintf(line, sizeof line, "%.2f,%.2f", 0.9 + 0.114 * i, 0.95 + 0.117 * i);
+        pairs.emplace_back(line);
+    }
+    const struct {
+        std::string line;   // as the file holds it (code page 932)
+        std::string shown;  // after the line number in the box
+    } comments[] = {
+        {"# specimen 1006 repeated, see log", "# specimen 1006 repeated, see log"},
+        {cp932::fromUtf8("# 検体1006は再検査, ログ参照"), "# 検体1006は再検査, ログ参照"},
+        // Its "decimals" are no number's decimals either.
+        {"# run 2 repeated, see lab.comments", "# run 2 repeated, see lab.comments"},
+        {"2.35,hemolysed - repeated next day", "2.35,hemolysed - repeated next day"},
+    };
+    const std::string saved = path("DATA_F/SAVED.CSV");
+    for (const auto& c : comments) {
+        for (const size_t at : {size_t{0}, size_t{21}, size_t{50}}) {
+            SCOPED_TRACE(c.shown + " after " + std::to_string(at) + " pairs");
+            std::string bytes;
+            for (size_t i = 0; i <= pairs.size(); ++i) {
+                if (i == at) bytes += c.line + "\r\n";
+                if (i < pairs.size()) bytes += pairs[i] + "\r\n";
+            }
+            writeFile(csv, bytes);
+            s.app.CHANGE_COUNT = 0;
+            platform::dialogScript().shown.clear();
+            platform::dialogScript().files = {csv};
+            click("BUTTON2");
+
+            ASSERT_EQ(titles(), (std::vector<std::string>{"<open>", "LEFT OUT"}));
+            const std::string number = std::to_string(at + 1);
+            EXPECT_NE(lastMessage()->text.find("このファイルの 1 行は"), std::string::npos);
+            EXPECT_NE(lastMessage()->text.find("行番号 : " + number + "\r\n\r\n" + number + " 行目 : " + c.shown),
+                      std::string::npos)
+                << lastMessage()->text;
+            EXPECT_EQ(s.data.PAIR_COUNT, 50);
+            EXPECT_EQ(w->control("LIST1").count(), 50);
+            EXPECT_EQ(s.data.DATA_FILE_PATH, csv);
+
+            platform::dialogScript().files = {saved};
+            platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes};
+            click("BUTTON3");
+            platform::dialogScript().answers.clear();
+            std::vector<std::string> lines;
+            const std::string back = readFile(saved);
+            for (size_t from = 0; from < back.size();) {
+                const size_t end = back.find("\r\n", from);
+                lines.push_back(back.substr(from, end - from));
+                from = end == std::string::npos ? back.size() : end + 2;
+            }
+            ASSERT_EQ(lines.size(), 51u);
+            EXPECT_EQ(lines[at], c.line);
+            EXPECT_EQ(lines[at == 0 ? 1 : 0], files::paddedPairLine("0.90", "0.95").substr(0, 29 - 2));
+            files::fs::remove(saved);
+        }
+    }
 }
 
 TEST_F(OpenTest, ZKeyCancelsTheReading)

@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
@@ -31,6 +32,10 @@ using korvel::testing::FileFixture;
 using platform::Answer;
 
 const std::string kMicro = "\u00B5", kMu = "\u03BC";
+
+// An act that stores the settings and redraws, done by the user while a
+// title box holds a text the files cannot hold.
+enum class Act { DecimalsButton, DivisionsList, CommitInTheOtherBox, NewDataAnsweredNo, Update };
 
 class TitleChars : public FileFixture {
 protected:
@@ -68,6 +73,34 @@ protected:
         QGuiApplication::clipboard()->setText(QString::fromStdString(text));
         korvel::testing::userKey(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
         ASSERT_TRUE(typeAtFocus("\n"));
+    }
+    void act(Act a)
+    {
+        switch (a) {
+        case Act::DecimalsButton:
+            korvel::testing::userClick(widget("RADIO3"));
+            settle();
+            break;
+        case Act::DivisionsList: {
+            auto* combo = static_cast<QComboBox*>(widget("COMBO1"));
+            const int before = combo->currentIndex();
+            korvel::testing::userPickNext(combo);
+            settle();
+            ASSERT_NE(combo->currentIndex(), before);
+            break;
+        }
+        case Act::CommitInTheOtherBox: typeOver("EDIT6", "Method Y\n"); break;
+        case Act::NewDataAnsweredNo:
+            platform::dialogScript().answers = {Answer::No};
+            korvel::testing::userClick(widget("BUTTON11"));
+            settle();
+            ASSERT_NE(message("データ入力・新規"), nullptr);
+            break;
+        case Act::Update:
+            korvel::testing::userClick(widget("BUTTON6"));
+            settle();
+            break;
+        }
     }
     std::string sideFile() { return readFile(path("DATA_F/PLT.VSC")); }
     // OPEN clicked, the file chosen in its dialog, every question answered Yes.
@@ -193,15 +226,39 @@ TEST_F(TitleChars, ACharacterTheFileCannotHoldIsRefusedByNameAndKeptInTheBox)
     EXPECT_NE(sideFile().find("\"Resume\""), std::string::npos);
 }
 
+// The input method commits what the user converted; its box is told of a
+// refused character only when the commit puts one in, whatever the line
+// around the caret already holds, and it is told over a selection that
+// begins with the same character.
+TEST_F(TitleChars, AnInputMethodsCommitIsToldOnlyOfWhatItPutsIn)
+{
+    const auto commit = [this](const std::string& text) {
+        QInputMethodEvent e;
+        e.setCommitString(QString::fromStdString(text));
+        QApplication::sendEvent(QApplication::focusWidget(), &e);
+        settle();
+    };
+    typeOver("EDIT11", "é");
+    ASSERT_EQ(refusals().size(), 1u);
+
+    harness.restartDialogs();
+    commit(" 濃度");
+    EXPECT_TRUE(refusals().empty());
+    EXPECT_EQ(w->text("EDIT11"), "é 濃度");
+
+    korvel::testing::userKey(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    commit("é");
+    ASSERT_EQ(refusals().size(), 1u);
+    EXPECT_EQ(refusals()[0]->text, present::unheldCharacterText("é"));
+    EXPECT_EQ(w->text("EDIT11"), "é");
+}
+
 // What the user sees of both titles: each box, its heading over the list,
 // the title the monitor plot draws, and the two fields of the side file.
 struct TitlesSeen {
     std::string xBox, xHeading, xPlot, yBox, yHeading, yPlot, stored;
 };
 
-// An act that stores the settings and redraws, done by the user while a
-// title box holds a text the files cannot hold.
-enum class Act { DecimalsButton, DivisionsList, CommitInTheOtherBox };
 struct ActAfterRefusal {
     const char* name;
     const char* refusedBox;
@@ -225,24 +282,6 @@ public:
                 w->text("EDIT14"),
                 plot.yTitle,
                 bytes.substr(0, bytes.find(",\"", bytes.find(',') + 1))};
-    }
-    void act(Act a)
-    {
-        switch (a) {
-        case Act::DecimalsButton:
-            korvel::testing::userClick(widget("RADIO3"));
-            settle();
-            break;
-        case Act::DivisionsList: {
-            auto* combo = static_cast<QComboBox*>(widget("COMBO1"));
-            const int before = combo->currentIndex();
-            korvel::testing::userPickNext(combo);
-            settle();
-            ASSERT_NE(combo->currentIndex(), before);
-            break;
-        }
-        case Act::CommitInTheOtherBox: typeOver("EDIT6", "Method Y\n"); break;
-        }
     }
 };
 
@@ -344,13 +383,14 @@ TEST_F(TitleChars, TheResultsSheetAndTheChartTitlePrintTheTitlesInForceNotARefus
 }
 
 // How a title typed without Enter is left, or Enter.
-enum class Leave { Click, Tab, Enter };
+enum class Leave { Click, ClickAnotherBox, Tab, Enter };
 class TitleLeft : public TitleChars, public ::testing::WithParamInterface<Leave> {
 public:
     void leave(Leave how)
     {
         switch (how) {
         case Leave::Click: korvel::testing::userClick(widget("EDIT34"), QPoint(5, 5)); break;
+        case Leave::ClickAnotherBox: korvel::testing::userClick(widget("EDIT8"), QPoint(5, 5)); break;
         case Leave::Tab: korvel::testing::userKey(QApplication::focusWidget(), Qt::Key_Tab); break;
         case Leave::Enter: ASSERT_TRUE(typeAtFocus("\n")); break;
         }
@@ -407,9 +447,57 @@ TEST_P(TitleLeft, ATitleLeftInForceOutlastsARefusedCharacter)
     EXPECT_EQ(w->text("EDIT11"), "PLT B");
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, TitleLeft, ::testing::Values(Leave::Click, Leave::Tab, Leave::Enter),
+// A refused character typed over a title whose text begins with it (or
+// holds it where the keys before it stand alike) is told at its key, as over
+// any other text; the way the box is left then tells nothing more, but for
+// Enter, which tells it once more. The title in force stays the one before.
+TEST_P(TitleLeft, ARefusedCharacterTypedOverTheSameIsToldAtItsKey)
+{
+    struct Row {
+        const char* box;
+        std::string text, upToRefused;  // the keys up to the refused character, which is told at once
+        const char* field;              // the title in force, in the side file
+    };
+    const Row rows[] = {
+        {"EDIT6", "é first", "é", "X-axis"},
+        {"EDIT11", "Na é K", "Na é", "Na"},
+    };
+    openEightCalculated();
+    ASSERT_EQ(s.data.PAIR_COUNT, 8);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.text);
+        harness.restartDialogs();
+        typeOver(r.box, r.text + "\n", true);
+        ASSERT_FALSE(refusals().empty());
+        ASSERT_EQ(w->text(r.box), r.text);
+
+        harness.restartDialogs();
+        typeOver(r.box, r.upToRefused);
+        ASSERT_EQ(refusals().size(), 1u);
+        EXPECT_EQ(refusals()[0]->text, present::unheldCharacterText("é"));
+        typeAnswering(QApplication::focusWidget(), r.text.substr(r.upToRefused.size()));
+        EXPECT_EQ(refusals().size(), 1u);
+        leave(GetParam());
+        EXPECT_EQ(refusals().size(), GetParam() == Leave::Enter ? 2u : 1u);
+        EXPECT_EQ(w->text(r.box), r.text);
+        const files::SettingsRead side = files::readSettingsFile(path("DATA_F/EIGHT.VSC"));
+        ASSERT_TRUE(side.found);
+        EXPECT_EQ(side.fields[std::string(r.box) == "EDIT6" ? files::VscField::AXIS_X_TITLE
+                                                             : files::VscField::AXIS_Y_TITLE],
+                  r.field);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TitleLeft,
+                         ::testing::Values(Leave::Click, Leave::ClickAnotherBox, Leave::Tab, Leave::Enter),
                          [](const auto& info) {
-                             return info.param == Leave::Click ? "Click" : info.param == Leave::Tab ? "Tab" : "Enter";
+                             switch (info.param) {
+                             case Leave::Click: return "Click";
+                             case Leave::ClickAnotherBox: return "ClickAnotherBox";
+                             case Leave::Tab: return "Tab";
+                             case Leave::Enter: return "Enter";
+                             }
+                             return "?";
                          });
 
 // The X and Y titles one reader shows.
@@ -420,7 +508,7 @@ struct ReadTitles {
 std::ostream& operator<<(std::ostream& o, const ReadTitles& t) { return o << t.x << " / " << t.y; }
 
 // データ入力・新規 answered いいえ keeps the data set, and with it the title
-// last committed, whatever the reset leaves in the headings over the list.
+// last committed, on the headings over the list and for every reader.
 struct TitleBeforeNo {
     const char* name;
     const char* box;
@@ -493,9 +581,9 @@ public:
         settle();
         ASSERT_NE(message("データ入力・新規"), nullptr);
         ASSERT_EQ(w->control("LIST1").count(), 8);
-        // The headings name the axes again, as the reset leaves them.
-        EXPECT_EQ(w->text("EDIT9"), "X-axis");
-        EXPECT_EQ(w->text("EDIT14"), "Y-axis");
+        // The headings over the list show the titles in force.
+        EXPECT_EQ(w->text("EDIT9"), t.inForce.x);
+        EXPECT_EQ(w->text("EDIT14"), t.inForce.y);
         harness.restartDialogs();
     }
 
@@ -587,5 +675,47 @@ INSTANTIATE_TEST_SUITE_P(Readers, TitleThroughNo,
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + nameOf(std::get<1>(info.param));
                          });
+
+// A command that redraws the headings over the list, given while the Y
+// title box holds a text refused after 「Glucose」 was committed.
+struct HeadingsAfter {
+    const char* name;
+    Act command;
+    ReadTitles headings;
+};
+void PrintTo(const HeadingsAfter& h, std::ostream* o) { *o << h.name; }
+
+class TitleHeadings : public TitleChars, public ::testing::WithParamInterface<HeadingsAfter> {};
+
+// The headings show the titles in force after every command that redraws
+// them, a cancelled one among them: never the refused text, nor a title
+// from before any title was typed.
+TEST_P(TitleHeadings, ShowTheTitlesInForceAfterARefusedCharacter)
+{
+    const HeadingsAfter& h = GetParam();
+    openEightCalculated();
+    ASSERT_EQ(s.data.PAIR_COUNT, 8);
+    harness.restartDialogs();
+    ASSERT_TRUE(enterAsUser(widget("EDIT11"), "Glucose"));
+    ASSERT_TRUE(enterAsUser(widget("EDIT11"), "Na é K", true));
+    ASSERT_FALSE(refusals().empty());
+
+    harness.restartDialogs();
+    act(h.command);
+    EXPECT_EQ(w->control("LIST1").count(), 8);
+    EXPECT_EQ(w->text("EDIT11"), "Na é K");
+    EXPECT_EQ((ReadTitles{w->text("EDIT9"), w->text("EDIT14")}), h.headings);
+}
+
+const HeadingsAfter kHeadingsAfter[] = {
+    {"NewDataAnsweredNo", Act::NewDataAnsweredNo, {"X-axis", "Na"}},
+    {"Update", Act::Update, {"X-axis", "Na"}},
+    {"DecimalsButton", Act::DecimalsButton, {"X-axis", "Na"}},
+    {"DivisionsList", Act::DivisionsList, {"X-axis", "Na"}},
+    {"CommitInTheOtherBox", Act::CommitInTheOtherBox, {"Method Y", "Na"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, TitleHeadings, ::testing::ValuesIn(kHeadingsAfter),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

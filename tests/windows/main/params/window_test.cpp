@@ -258,7 +258,7 @@ TEST_F(ParamsWindow, CheckPassesOnlyStrictlyInsideTheBand)
         {"10", "499", 0, "10.00", "499.00"},  {"10", "500", 1, "10.00", "20.00"},
         {"10", "-500", 1, "10.00", "20.00"},  {"10", "-20", 0, "10.00", "20.00"},
         {"10", "0.000", 1, "10.00", "20.00"}, {"10", "abc", 1, "10.00", "20.00"},
-        {"10", "", 0, "10.00", "0.50"},       {"1E400", "20", 1, "10.00", "20.00"},
+        {"10", "", 1, "10.00", "20.00"},      {"1E400", "20", 1, "10.00", "20.00"},
     };
     for (const Case& c : cases) {
         boxes(c.xMin, c.xStep, "100", "10", "20", "100");
@@ -1812,8 +1812,7 @@ struct TitleAfterLeftCase {
     const char* left;   // typed there, no Enter
     const char* title;  // then typed key by key into this title box
     const char* titleText;
-    const std::string* told;    // the message; none when null
-    bool toldAtClick;           // at the click into the title, which checks the ranges; else at its Enter
+    const std::string* told;    // the message at the title's Enter; none when null
     const char *shown, *max;    // that box and its axis's maximum afterwards; null: as before
 };
 
@@ -1821,19 +1820,22 @@ void PrintTo(const TitleAfterLeftCase& c, std::ostream* os) { *os << c.name; }
 
 const TitleAfterLeftCase kTitlesAfterLeft[] = {
     // clang-format off
-    {"XTooSmall",      "EDIT7",  "0.001", "EDIT6",  "Glucose",     &kSmall, false, "0.2071", "1.0355"},
-    {"YTooSmall",      "EDIT12", "0.001", "EDIT11", "Lactate",     &kSmall, false, "0.2071", "1.0355"},
-    {"XOutOfRange",    "EDIT7",  "1000",  "EDIT11", "PCT (ng/mL)", &kRange, true,  nullptr,  nullptr},
-    {"YMinimumComma",  "EDIT13", "0,5",   "EDIT6",  "PLT",         &kRange, true,  nullptr,  nullptr},
-    {"XLetterAfter",   "EDIT7",  "0.2z",  "EDIT6",  "HbA1c (%)",   &kRange, true,  nullptr,  nullptr},
-    {"YPasses",        "EDIT12", "0.3",   "EDIT11", "Glucose B",   nullptr, false, "0.3000", "1.5000"},
+    {"XTooSmall",      "EDIT7",  "0.001", "EDIT6",  "Glucose",     &kSmall, "0.2071", "1.0355"},
+    {"YTooSmall",      "EDIT12", "0.001", "EDIT11", "Lactate",     &kSmall, "0.2071", "1.0355"},
+    {"XOutOfRange",    "EDIT7",  "1000",  "EDIT11", "PCT (ng/mL)", &kRange, nullptr,  nullptr},
+    {"YMinimumComma",  "EDIT13", "0,5",   "EDIT6",  "PLT",         &kRange, nullptr,  nullptr},
+    {"XLetterAfter",   "EDIT7",  "0.2z",  "EDIT6",  "HbA1c (%)",   &kRange, nullptr,  nullptr},
+    {"XMinimumUnit",   "EDIT8",  "2z",    "EDIT11", "ug/mL",       &kRange, nullptr,  nullptr},
+    {"YEmptied",       "EDIT12", "",      "EDIT6",  "INR (POC)",   &kRange, nullptr,  nullptr},
+    {"YPasses",        "EDIT12", "0.3",   "EDIT11", "Glucose B",   nullptr, "0.3000", "1.5000"},
     // clang-format on
 };
 
 class TitleAfterLeft : public ParamsWindow, public ::testing::WithParamInterface<TitleAfterLeftCase> {};
 
-// A title's keys store the title with the scale in force and judge nothing:
-// no box comes while it is typed, so every key reaches it, and the text left
+// The click into the title judges no text left, and the title's keys store
+// the title with the scale in force and judge nothing: no box comes from the
+// click on, so every key typed at once reaches the title, and the text left
 // is not stored. Its Enter takes the text left as the text's own Enter
 // would, then commits the whole title; the boxes, the plot drawn, the side
 // file and the next OPEN show one scale.
@@ -1853,20 +1855,20 @@ TEST_P(TitleAfterLeft, KeepsEveryKeyAndItsEnterTakesTheTextLeft)
     platform::dialogScript().shown.clear();
     clickInto(c.box);
     selectAllAtFocus();
-    ASSERT_TRUE(typeAtFocus(c.left));
+    if (*c.left) {
+        ASSERT_TRUE(typeAtFocus(c.left));
+    } else {
+        korvel::testing::userKey(QApplication::focusWidget(), Qt::Key_Backspace);
+    }
     const std::string leftShown = m().text(c.box);
     clickInto(c.title);
-    if (c.toldAtClick) {
-        // Refused before the title gets a key: the scale back, and the user
-        // clicks into the title again.
-        EXPECT_EQ(messages(), 1u);
-        EXPECT_EQ(lastMessage(), *c.told);
-        EXPECT_EQ(m().text(c.box), accepted);
-        activate();
-        platform::dialogScript().shown.clear();
-        clickInto(c.title);
-    }
+    // The keys follow the click at once: nothing answers a box between.
+    ASSERT_EQ(messages(), 0u) << lastMessage();
     ASSERT_EQ(QApplication::focusWidget(), widget(c.title));
+    // A text the range check refuses stays in its box as typed.
+    if (c.told == &kRange) {
+        EXPECT_EQ(m().text(c.box), leftShown);
+    }
     selectAllAtFocus();
     ASSERT_TRUE(typeAtFocus(c.titleText));
     EXPECT_EQ(messages(), 0u) << lastMessage();
@@ -1875,15 +1877,14 @@ TEST_P(TitleAfterLeft, KeepsEveryKeyAndItsEnterTakesTheTextLeft)
     // What is left in the box is still the user's: the title's keys store
     // the scale in force.
     EXPECT_EQ(scaleFields(), inForce);
-    if (!c.toldAtClick) {
-        EXPECT_EQ(numeric::readValue(m().text(c.box), numeric::Overflow::SignedInfinity),
-                  numeric::readValue(leftShown, numeric::Overflow::SignedInfinity));
+    if (c.told == &kRange) {
+        EXPECT_EQ(m().text(c.box), leftShown);
     }
 
     ASSERT_TRUE(typeAtFocus("\n"));
     activate();
-    EXPECT_EQ(messages(), c.told && !c.toldAtClick ? 1u : 0u) << lastMessage();
-    if (c.told && !c.toldAtClick) {
+    EXPECT_EQ(messages(), c.told ? 1u : 0u) << lastMessage();
+    if (c.told) {
         EXPECT_EQ(lastMessage(), *c.told);
     }
     EXPECT_EQ(m().text(c.title), c.titleText);
@@ -2070,3 +2071,225 @@ TEST_F(ParamsWindow, FewerDivisionsJudgeTheIntervalInForce)
     EXPECT_EQ(scaleTexts().substr(0, 21), "1.0000 0.0139 1.0695 ");
     EXPECT_EQ(vsc()[F::MAIN_X_INTERVAL], "0.0139");
 }
+
+// ---- an emptied or 0 interval left without Enter ----
+
+// Five pairs below 1 on both axes.
+constexpr const char* kBelowOne = "0.12,0.15\r\n0.25,0.22\r\n0.48,0.51\r\n0.66,0.61\r\n0.93,0.88\r\n";
+
+enum class LeftTaker { ClickOther, Graph, Update, Divisions, XTitle, YTitle, OtherInterval, Lambda, Decimals, Save,
+                       PrintData, PrintResults };
+constexpr std::pair<LeftTaker, const char*> kLeftTakers[] = {
+    {LeftTaker::ClickOther, "ClickOther"}, {LeftTaker::Graph, "Graph"},     {LeftTaker::Update, "Update"},
+    {LeftTaker::Divisions, "Divisions"},   {LeftTaker::XTitle, "XTitle"},   {LeftTaker::YTitle, "YTitle"},
+    {LeftTaker::OtherInterval, "OtherInterval"}, {LeftTaker::Lambda, "Lambda"}, {LeftTaker::Decimals, "Decimals"},
+    {LeftTaker::Save, "Save"}, {LeftTaker::PrintData, "PrintData"}, {LeftTaker::PrintResults, "PrintResults"},
+};
+constexpr std::pair<const char*, const char*> kIntervalData[] = {
+    {"BelowOne", kBelowOne}, {"Whole", kWhole}, {"AcrossZero", kBaseExcess}};
+
+using EmptiedCase = std::tuple<int /*data*/, const char* /*box*/, const char* /*left*/, int /*taker*/>;
+
+class EmptiedInterval : public ParamsWindow, public ::testing::WithParamInterface<EmptiedCase> {};
+
+// An interval emptied or set to 0 and left without Enter is judged as its
+// Enter judges it, however it is taken: refused with the range message, the
+// last accepted scale back in the boxes, the monitor plot and the side file,
+// and the next OPEN shows that scale. A click into another box judges it
+// not: it stays as typed, and the scale in force is the one accepted. A
+// decimals button puts back such a text on an axis holding every pair
+// without a word, as it puts back every text left there.
+TEST_P(EmptiedInterval, IsRefusedHoweverItIsLeft)
+{
+    const auto [dataIndex, box, left, takerIndex] = GetParam();
+    const LeftTaker taker = kLeftTakers[takerIndex].first;
+    const std::string data = kIntervalData[dataIndex].second;
+    const bool x = std::string(box) == "EDIT7";
+    openShown("LEFT.CSV", data);
+    ASSERT_EQ(s.data.PAIR_COUNT, 5);
+    const auto values = [this] {
+        std::vector<double> v;
+        for (const char* b : {"EDIT8", "EDIT7", "EDIT10", "EDIT13", "EDIT12", "EDIT15"})
+            v.push_back(numeric::readValue(m().text(b), numeric::Overflow::SignedInfinity));
+        return v;
+    };
+    const auto storedValues = [this] {
+        const files::SettingsFields f = vsc();
+        std::vector<double> v;
+        for (const auto field : {F::MAIN_X_MIN, F::MAIN_X_INTERVAL, F::MAIN_Y_MIN, F::MAIN_Y_INTERVAL})
+            v.push_back(numeric::readValue(f[field], numeric::Overflow::SignedInfinity));
+        return v;
+    };
+    const std::vector<double> shown = values();
+    const std::vector<double> stored = storedValues();
+    platform::dialogScript().shown.clear();
+    clickInto(box);
+    selectAllAtFocus();
+    if (*left) {
+        ASSERT_TRUE(typeAtFocus(left));
+    } else {
+        korvel::testing::userKey(QApplication::focusWidget(), Qt::Key_Backspace);
+    }
+    ASSERT_EQ(m().text(box), left);
+    const char* other = x ? "EDIT12" : "EDIT7";
+    const std::string pdf = path("PRINTED.pdf");
+    switch (taker) {
+    case LeftTaker::ClickOther: clickInto(x ? "EDIT13" : "EDIT8"); break;
+    case LeftTaker::Graph: {
+        click("BUTTON4");
+        windows::graph::GraphForm* g = windows::graph::graphForm(m());
+        ASSERT_TRUE(g && g->isVisible());
+        click(*g, "BUTTON7");  // RETURN
+        break;
+    }
+    case LeftTaker::Update: korvel::testing::userClick(widget("BUTTON6")); break;
+    case LeftTaker::Divisions:
+        korvel::testing::userPickNext(static_cast<QComboBox*>(widget("COMBO1")));
+        break;
+    case LeftTaker::XTitle: enter("EDIT6", "Glucose"); break;
+    case LeftTaker::YTitle: enter("EDIT11", "Glucose"); break;
+    case LeftTaker::OtherInterval: enter(other, m().text(other)); break;
+    case LeftTaker::Lambda: enter("EDIT34", "1.5"); break;
+    case LeftTaker::Decimals:
+        korvel::testing::userClick(widget(windows::main::form::decimalsButton(s.data.DECIMAL_PLACES == 4 ? 3 : 4)));
+        break;
+    case LeftTaker::Save:
+        platform::dialogScript().files = {path("DATA_F/LEFT.CSV")};
+        platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes};
+        korvel::testing::userClick(widget("BUTTON3"));
+        break;
+    case LeftTaker::PrintData:
+    case LeftTaker::PrintResults:
+        harness.printToPdf(pdf);
+        platform::dialogScript().answers = {platform::Answer::No};
+        korvel::testing::userClick(widget(taker == LeftTaker::PrintData ? "BUTTON5" : "BUTTON52"));
+        settle();
+        harness.printToPdf({});
+        break;
+    }
+    settle();
+    activate();
+    const bool judged = taker != LeftTaker::ClickOther && taker != LeftTaker::Decimals;
+    EXPECT_EQ(messages(), judged ? 1u : 0u) << lastMessage();
+    if (judged) {
+        EXPECT_EQ(lastMessage(), kRange);
+    }
+    if (taker == LeftTaker::ClickOther) {
+        // Left as typed, and not in force: no writer stores it.
+        EXPECT_EQ(m().text(box), left);
+        EXPECT_EQ(storedValues(), stored);
+        return;
+    }
+    if (taker != LeftTaker::Divisions) {
+        EXPECT_EQ(values(), shown) << scaleTexts();
+    } else {
+        // The divisions picked are taken; the interval is none the program wrote.
+        EXPECT_NE(numeric::readValue(m().text(box), numeric::Overflow::SignedInfinity), 0.5);
+        EXPECT_NE(numeric::readValue(m().text(box), numeric::Overflow::SignedInfinity), 1);
+    }
+    namespace mon = present::plot::monitor;
+    platform::RecordingCanvas monitor;
+    present::plot::drawMonitorPlot(monitor,
+                                   windows::main::calc::monitorInput(m(), windows::main::calc::MonitorSource::Redraw));
+    EXPECT_EQ(markersIn(monitor, mon::Left, mon::Top, mon::Right, mon::Bottom), std::pair(5, 5));
+    // What a writer stored since (a print or a refused command stores nothing) is the scale in force.
+    if (storedValues() != stored) {
+        EXPECT_EQ(storedValues(), (std::vector<double>{values()[0], values()[1], values()[3], values()[4]}));
+    }
+
+    const std::vector<double> now = values();
+    platform::dialogScript().shown.clear();
+    openShown("LEFT.CSV", data);
+    activate();
+    EXPECT_EQ(messages(), 0u) << lastMessage();
+    EXPECT_EQ(values(), now) << scaleTexts();
+}
+
+std::string emptiedCaseName(const ::testing::TestParamInfo<EmptiedCase>& i)
+{
+    const auto& [data, box, left, taker] = i.param;
+    return std::string(kIntervalData[data].first) + (std::string(box) == "EDIT7" ? "X" : "Y") +
+           (*left ? "Zero" : "Emptied") + kLeftTakers[taker].second;
+}
+
+INSTANTIATE_TEST_SUITE_P(Left, EmptiedInterval,
+                         ::testing::Combine(::testing::Range(0, 3), ::testing::Values("EDIT7", "EDIT12"),
+                                            ::testing::Values("", "0"),
+                                            ::testing::Range(0, int(std::size(kLeftTakers)))),
+                         emptiedCaseName);
+
+// ---- the keys typed at once after a click, with a refused text left ----
+
+struct RefusedLeft {
+    const char* name;
+    const char* box;
+    const char* left;
+};
+constexpr RefusedLeft kRefusedLeft[] = {
+    {"XMinBeyond", "EDIT8", "100000"},  {"XMinComma", "EDIT8", "0,5"},    {"XMinLetter", "EDIT8", "2z"},
+    {"XStepZero", "EDIT7", "0"},        {"XStepBeyond", "EDIT7", "100000"}, {"XStepComma", "EDIT7", "2,5"},
+    {"XStepLetter", "EDIT7", "2z"},     {"YMinBeyond", "EDIT13", "100000"}, {"YMinComma", "EDIT13", "2,5"},
+    {"YMinLetter", "EDIT13", "2z"},     {"YStepZero", "EDIT12", "0"},      {"YStepBeyond", "EDIT12", "100000"},
+    {"YStepComma", "EDIT12", "0,5"},    {"YStepLetter", "EDIT12", "2z"},
+};
+constexpr std::pair<const char*, const char*> kKeysInto[] = {{"XTitle", "EDIT6"}, {"YTitle", "EDIT11"},
+                                                             {"Lambda", "EDIT34"}};
+
+class KeysAfterAClick : public ParamsWindow, public ::testing::WithParamInterface<std::tuple<int, int>> {};
+
+// A click into a title or λ, the keys typed at once: no box comes at the
+// click or at any key, so every key reaches the box clicked; its Enter then
+// refuses the text left once, and the scale in force is back in the boxes
+// and the side file.
+TEST_P(KeysAfterAClick, GoToTheBoxClicked)
+{
+    const RefusedLeft& r = kRefusedLeft[std::get<0>(GetParam())];
+    const char* target = kKeysInto[std::get<1>(GetParam())].second;
+    const bool lambda = std::string(target) == "EDIT34";
+    openShown("LEFT.CSV", kGravity);
+    ASSERT_EQ(s.data.PAIR_COUNT, 5);
+    const std::string shown = scaleTexts();
+    const auto scaleFields = [this] {
+        const files::SettingsFields f = vsc();
+        return std::vector<std::string>{f[F::MAIN_X_MIN], f[F::MAIN_X_INTERVAL], f[F::MAIN_Y_MIN], f[F::MAIN_Y_INTERVAL]};
+    };
+    const std::vector<std::string> stored = scaleFields();
+    const std::vector<std::string> inForce{m().text("EDIT8"), m().text("EDIT7"), m().text("EDIT13"), m().text("EDIT12")};
+    platform::dialogScript().shown.clear();
+    clickInto(r.box);
+    selectAllAtFocus();
+    ASSERT_TRUE(typeAtFocus(r.left));
+    clickInto(target);
+    // No box is answered between the click and the keys: a box that came
+    // would take them (typeAtFocus fails at the key that showed one).
+    ASSERT_EQ(QApplication::focusWidget(), widget(target));
+    const std::string keys = lambda ? "1.5" : "INR (POC)";
+    selectAllAtFocus();
+    ASSERT_TRUE(typeAtFocus(keys));
+    EXPECT_EQ(messages(), 0u) << lastMessage();
+    EXPECT_EQ(m().text(target), keys);
+    EXPECT_EQ(m().text(r.box), r.left);
+    // A title's keys store the scale in force, never the text left.
+    if (scaleFields() != stored) {
+        EXPECT_EQ(scaleFields(), inForce);
+    }
+    ASSERT_TRUE(typeAtFocus("\n"));
+    activate();
+    EXPECT_EQ(messages(), 1u) << lastMessage();
+    EXPECT_EQ(lastMessage(), kRange);
+    EXPECT_EQ(scaleTexts(), shown);
+    EXPECT_EQ(scaleFields(), inForce);
+    if (lambda) {
+        EXPECT_EQ(s.stats.LAMBDA_TEXT, "1.5");
+    } else {
+        EXPECT_EQ(m().text(target), keys);
+        EXPECT_EQ(vsc()[std::string(target) == "EDIT6" ? F::AXIS_X_TITLE : F::AXIS_Y_TITLE], keys);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Left, KeysAfterAClick,
+                         ::testing::Combine(::testing::Range(0, int(std::size(kRefusedLeft))), ::testing::Range(0, 3)),
+                         [](const ::testing::TestParamInfo<std::tuple<int, int>>& i) {
+                             return std::string(kRefusedLeft[std::get<0>(i.param)].name) + "Then" +
+                                    kKeysInto[std::get<1>(i.param)].first;
+                         });
