@@ -1849,8 +1849,14 @@ private:
             const bool pickRefused =
                 a.kind == Act::Divisions && (list.index() != before || picks) && commandJudgesLeft("COMBO1");
             if (a.kind == Act::Divisions && list.index() == before) {
-                // The refusal tidies the window, as the redraw would have.
-                if (pickRefused) m.tidy();
+                // The refusal tidies the window and shows the titles in force
+                // over the list, as the redraw would have, and stores the
+                // scale it put back: a change to save.
+                if (pickRefused) {
+                    m.tidy();
+                    m.headingsFollowTitles();
+                    m.changed = true;
+                }
                 m.focus = Focus::Unknown;
                 return true;
             }
@@ -3236,6 +3242,9 @@ private:
         press(w.control(of.print).widget());
         graphBoxes(from, refused ? 1 : 0, "印刷 in the " + windowName + (refused ? " after 「2z」 left" : ""), of.window);
         if (!graphFailure_.empty()) return;
+        // A refusal in the graph window draws it afresh: a change of the
+        // data set's settings, as there.
+        if (refused && &of.window == &kGraphWindow) model_.changed = true;
         if (refused && boxTexts(w, of.window) != before) {
             graphFailure_ = "印刷 in the " + windowName + " after 「2z」 left: the boxes read " + boxTexts(w, of.window) +
                             ", before it " + before;
