@@ -463,7 +463,10 @@ struct Model {
     double raisedInterval(int axis, int divisions) const
     {
         const double perUnit = std::pow(10.0, decimals);
-        const double top = largest(axis), residue = 1e-9 * std::max(1.0, std::fabs(top));
+        // (The binary residue of a sum, well below a unit of the decimals:
+        // for values near a million in ten-thousandths a relative residue
+        // would pass an axis a unit short of the top.)
+        const double top = largest(axis), residue = std::min(1e-9 * std::max(1.0, std::fabs(top)), 0.001 / perUnit);
         const double from = valueOf(trim(scales[axis == 0 ? XMin : YMin]));
         const double guess = top / 15 / divisions * perUnit;
         long long units = guess > 1 && guess < 1e15 ? static_cast<long long>(std::ceil(guess)) : 1;

@@ -2224,7 +2224,7 @@ private:
         return {};
     }
     // After an interval replaced in a window, the side file its RETURN
-    // writes holds each box's value as the box shows it.
+    // writes holds the value each box replaced shows.
     std::vector<std::string> boxValues(platform::FormWindow& g, const ScaleWindow& w) const
     {
         std::vector<std::string> v;
@@ -2233,10 +2233,16 @@ private:
     }
     std::string sideHoldsBoxes(const std::vector<std::string>& shown, const ScaleWindow& w, const std::string& when)
     {
-        if (!replacedIn_.erase(&w) || model_.file.kind != entry_model::DataFile::Named) return {};
+        const auto replaced = replacedIn_.find(&w);
+        if (replaced == replacedIn_.end()) return {};
+        const std::set<size_t> boxes = replaced->second;
+        replacedIn_.erase(replaced);
+        // (After the evaluation window's own rejection its boxes show the
+        // pairs it kept, which its RETURN does not store.)
+        if (model_.file.kind != entry_model::DataFile::Named || (&w == &kEvalWindow && evalRejected_)) return {};
         const std::optional<SideRecord> side = readSideRecord(sidePathOf(model_.file.path));
         if (!side) return {};
-        for (size_t i = 0; i < w.boxes.size(); ++i) {
+        for (const size_t i : boxes) {
             const std::string& box = shown[i];
             const std::string stored = entry_model::trim((*side)[size_t(w.sideFields[i] - 1)]);
             if (!stored.empty() && entry_model::valueOf(box) != entry_model::valueOf(stored))
@@ -2865,7 +2871,7 @@ private:
                 if (graphFailure_.empty()) graphFailure_ = holds(when);
                 if (in.enter) model_.changed = true;
                 graphTyped_ = true;
-                replacedIn_.insert(&w);
+                replacedIn_[&w].insert(i);
                 if (keptView && in.enter) leaveKeptView();
                 else if (keptView) setInView[i] = g.control(name).text();
             }
@@ -4561,7 +4567,7 @@ private:
     std::map<std::string, std::string> handEdited_;  // a side file's bytes as last edited by hand
     // The windows where an interval too small was replaced since GRAPH, and
     // whether the graph window's next drawing is yet to be held to it.
-    std::set<const ScaleWindow*> replacedIn_;
+    std::map<const ScaleWindow*, std::set<size_t>> replacedIn_;
     bool replacedDrawn_ = false;
     int leftThere_ = -1;  // the scale box a text was left in where it is, the focus still there
     static std::string bytesOf(const std::string& path)
