@@ -252,17 +252,16 @@ void errorPath(EvalForm& f, int number)
     closeEvaluation(m);
 }
 
-// A division count: the stored index names an item of the list.
+// A division count: the item of the list the stored index names. One that
+// names none is not stored, as a stored scale value the run cannot use is
+// not: the axis keeps the divisions in force, never none.
 int divisionsFrom(EvalForm& f, const char* list, int current, const std::string& stored)
 {
-    // A blank index, or one too large to hold, is not stored, as a stored
-    // scale value the run cannot use is not.
-    const std::optional<long long> i = windows::evaluation::storedItemIndex(stored);
-    if (!i) return current;
     platform::Control& c = f.control(list);
-    if (*i < 0 || *i >= c.count()) return 0;
+    const std::optional<int> i = windows::evaluation::storedItem(stored, static_cast<std::size_t>(c.count()));
+    if (!i) return current;
     // The list's own item (" 4" to "10").
-    return static_cast<int>(numeric::val(numeric::trim(c.item(static_cast<int>(*i)))));
+    return static_cast<int>(numeric::val(numeric::trim(c.item(*i))));
 }
 
 // The window's scales for the pairs this run draws: a run on the pairs kept

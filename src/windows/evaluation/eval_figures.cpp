@@ -47,7 +47,12 @@ double stepOrDefault(double step, double extent, double largest, int d, int divi
 
 }  // namespace
 
-std::optional<long long> storedItemIndex(const std::string& text) { return present::scale::storedChoice(text); }
+std::optional<int> storedItem(const std::string& text, std::size_t count)
+{
+    const std::optional<int> i = present::scale::storedChoice(text);
+    if (!i || *i < 0 || static_cast<std::size_t>(*i) >= count) return std::nullopt;
+    return i;
+}
 
 int bootSeed(int minute, int second, bool reduced) { return reduced ? minute * 100 + second : second * 100 + minute; }
 
@@ -128,16 +133,9 @@ ResidualXScale residualXScale(const std::string& mainXMin, const std::string& ma
     s.max = numeric::val(numeric::trim(mainXMax));
     s.divisions = mainDivisions;
     if (auto v = storedOverride(storedMin, d, false)) s.min = *v;
-    bool indexStored = false;
-    if (auto i = storedItemIndex(storedIndex)) {
-        // An index that names no item counts as not stored.
-        if (*i >= 0 && *i < static_cast<long long>(divisionItems.size())) {
-            // The list's own item.
-            s.divisions = static_cast<int>(numeric::val(numeric::trim(divisionItems[static_cast<std::size_t>(*i)])));
-            indexStored = true;
-        }
-    }
-    if (indexStored) {
+    if (auto i = storedItem(storedIndex, divisionItems.size())) {
+        // The list's own item.
+        s.divisions = static_cast<int>(numeric::val(numeric::trim(divisionItems[static_cast<std::size_t>(*i)])));
         if (auto v = storedOverride(storedInterval, d, true)) s.max = s.min + *v * s.divisions;
     }
     return s;

@@ -16,10 +16,12 @@ namespace windows::evaluation {
 using Pair = std::array<double, 2>;  // {X, Y}
 
 // ---- stored scale fields ----
-// A stored division index as the run takes it: nothing (not stored) when the
-// text is blank or no choice of a list could have stored it
-// (present::scale::storedChoice).
-std::optional<long long> storedItemIndex(const std::string& text);
+// A stored division index as the window takes it: the item of a list of
+// `count` items it names, or nothing (not stored) when it names none: a
+// blank text, one no choice of a list could have stored
+// (present::scale::storedChoice), an index the list lacks, and -1, which the
+// writers store where no item was chosen.
+std::optional<int> storedItem(const std::string& text, std::size_t count);
 
 // ---- seed ----
 // Seconds before minutes in the full run (14:07:35 -> 3507), minutes first in
@@ -74,7 +76,7 @@ struct ResidualXScale {
 // one of `divisionItems` replaces the divisions, and with a stored interval
 // (field 23) other than 0 as well the maximum becomes min + interval * D.
 // A stored value the run cannot use (one no box of d decimals can show, an
-// interval they show as 0, an index too large to hold) counts as not stored.
+// interval they show as 0, an index naming no item) counts as not stored.
 ResidualXScale residualXScale(const std::string& mainXMin, const std::string& mainXMax, int mainDivisions,
                               const std::string& storedMin, const std::string& storedInterval,
                               const std::string& storedIndex, std::span<const std::string> divisionItems, int d);

@@ -10,6 +10,7 @@
 #include "windows/evaluation/boot.h"
 #include "windows/evaluation/eval_form.h"
 #include "windows/evaluation/eval_handlers.h"
+#include "windows/evaluation/eval_figures.h"
 #include "windows/evaluation/eval_layout.h"
 #include "core/files/fixed_record_file.h"
 #include "core/numeric/numeric.h"
@@ -52,13 +53,10 @@ constexpr Caption kButtons[] = {
 const std::vector<std::string> kSevenItems = {" 4", " 5", " 6", " 7", " 8", " 9", "10"};
 const std::vector<std::string> kFourItems = {" 4", " 6", " 8", "10"};
 
-// A stored index selects its item; -1 selects none; a blank one the first
-// item. An index the list does not have, or a text no choice of the list
-// could have stored (a hand-edited file), is passed over.
-void selectStored(platform::Control& list, const std::string& text)
+// The item a stored index names in `list`, or nothing (storedItem).
+std::optional<int> storedItemOf(const platform::Control& list, const std::string& text)
 {
-    const std::optional<int> i = numeric::isBlank(text) ? 0 : present::scale::storedChoice(text);
-    if (i && (*i == -1 || (*i >= 0 && *i < list.count()))) list.setIndex(*i);
+    return storedItem(text, static_cast<std::size_t>(list.count()));
 }
 
 // The data file as named on disk when known, else the stem with ".CSV".
@@ -90,10 +88,11 @@ void fillBoxes(EvalForm& f, const files::SettingsFields& fields)
         // A stored value no box could show, or that its Enter would refuse
         // (not one number, an interval of 0), reads as not stored, as in the
         // main and graph windows: the run draws the automatic scale, and the
-        // box shows it.
+        // box shows it. So does an interval below 0, which no writer stores
+        // (Enter stores its size) and which would run the axis backwards.
         const auto stored = [&](files::VscField::Id field) {
             const auto v = present::scale::storedValue(fields[field], d);
-            return v && !(b.kind == EvalBoxKind::Interval && *v == 0) ? v : std::nullopt;
+            return v && !(b.kind == EvalBoxKind::Interval && *v <= 0) ? v : std::nullopt;
         };
         std::string text = stored(b.fallbackField) ? numeric::trim(fields[b.fallbackField]) : std::string();
         if (const auto v = stored(b.storedField))
@@ -113,10 +112,13 @@ void fillLists(EvalForm& f, const files::SettingsFields& fields)
         platform::Control& list = f.control(l.name);
         list.setFont(present::plot::kGothicFace, 16);
         list.setItems(l.sevenItems ? kSevenItems : kFourItems);
-        selectStored(
-            list, l.fallbackField == files::VscField::MAIN_DIVISIONS ? rec.MAIN_DIVISIONS : fields[l.fallbackField]);
-        const std::string stored = numeric::trim(fields[l.storedField]);
-        if (!stored.empty()) selectStored(list, stored);
+        // The list's own field selects its item; one that names none (the
+        // -1 stored where no item was chosen, a hand-edited text) reads as
+        // not stored: the item of the fallback's field, else the first. An
+        // axis of no divisions would end where it starts.
+        const std::string& fallback =
+            l.fallbackField == files::VscField::MAIN_DIVISIONS ? rec.MAIN_DIVISIONS : fields[l.fallbackField];
+        list.setIndex(storedItemOf(list, fields[l.storedField]).value_or(storedItemOf(list, fallback).value_or(0)));
     }
 }
 

@@ -182,6 +182,7 @@ TEST(EvalResidual, XScaleFromMainScaleAndStoredFields)
         {"", "20", "1", 50, 150, 5},  // blank minimum keeps the main one
         {"", "0", "1", 50, 10, 5},    // an interval of 0 is not stored
         {"", "20", "9", 50, 10, 5},   // an index naming no item is not stored
+        {"", "20", "-1", 50, 10, 5},  // nor is the -1 of no item chosen
         // What the run cannot use is not stored either.
         {"1D309", "20", "1", 50, 150, 5},      // beyond any number
         {"123456789", "20", "1", 50, 150, 5},  // beyond what the box shows

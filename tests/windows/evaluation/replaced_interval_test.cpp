@@ -21,17 +21,13 @@
 #include "windows/evaluation/boot_run.h"
 #include "windows/evaluation/eval_form.h"
 #include "windows/graph/graph_window.h"
-#include "windows/graph/replaced_interval_fixture.h"
+#include "recorded_eval_fixture.h"
 
 using platform::Answer;
 using windows::graph::GraphForm;
 using namespace korvel::testing::interval;
 
 namespace {
-
-// Where the window draws its difference and residual plots.
-constexpr present::plot::PlotBox kDifferenceBox{100, 70, 420, 210};
-constexpr present::plot::PlotBox kResidualBox{100, 420, 420, 560};
 
 // An interval box of the evaluation window with the controls of its plot.
 struct IntervalBox {
@@ -49,18 +45,7 @@ const IntervalBox kIntervalBoxes[] = {{"EDIT29", "EDIT28", "COMBO5", "BUTTON23",
                                       {"EDIT32", "EDIT31", "COMBO7", "BUTTON24", true, F::EVAL_RESID_X_INTERVAL},
                                       {"EDIT33", nullptr, "COMBO8", "BUTTON24", true, F::EVAL_RESID_Y_INTERVAL}};
 
-class EvalTooSmall : public ReplacedInterval, public ::testing::WithParamInterface<size_t> {
-protected:
-    void SetUp() override
-    {
-        ReplacedInterval::SetUp();
-        // Every run of the window, bootstrap and all, drawn on `run`.
-        harness.runBoot([this](windows::evaluation::EvalForm& f) {
-            runStarts.push_back(run.entries().size());
-            return windows::evaluation::evaluationRun(f, run, windows::evaluation::RunSource::AllPairs);
-        });
-    }
-
+class EvalTooSmall : public RecordedEvaluation, public ::testing::WithParamInterface<size_t> {
 public:
     // The evaluation window opened again over the graph window it was
     // opened over.
@@ -77,9 +62,6 @@ public:
     {
         return numeric::trim(files::readSettingsFile(s.vscPath()).fields[field]);
     }
-
-    platform::RecordingCanvas run;
-    std::vector<size_t> runStarts;  // where each run began on `run`
 };
 
 // A way the user leaves `typed` in a box: what he does after typing it; the

@@ -70,7 +70,7 @@ TEST_F(EvalWindow, StartFillsBoxesAndListsFromTheSideFileThenRunsOnNewSamples)
         EXPECT_EQ(f.text(boxes[i].first), boxes[i].second);
         EXPECT_EQ(s.evalWindow.LAST_SCALE_TEXT[i + 1], boxes[i].second);
     }
-    EXPECT_EQ(f.control("COMBO5").index(), -1);  // stored "-1"
+    EXPECT_EQ(f.control("COMBO5").index(), 3);   // stored "-1", no choice: the graph window's
     EXPECT_EQ(f.control("COMBO6").index(), 1);   // stored "9" is passed over
     EXPECT_EQ(f.control("COMBO7").index(), 2);   // MAIN_DIVISIONS from its field
     EXPECT_EQ(f.control("COMBO8").text(), " 8");

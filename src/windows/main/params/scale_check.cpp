@@ -95,11 +95,17 @@ public:
     bool leaves(const present::scale::BoxRow& b) override
     {
         if (judged_ != Judged::AllButRefusedPending || !pendingEdit(m_, b.box)) return false;
-        const std::string text = m_.text(b.box);
-        const bool refused = (judgesNumber(b, text) && present::scale::notOneNumber(text)) ||
-                             !present::scale::textPasses(text, b.kind, reference(b));
+        const bool refused = refuses(b);
         if (refused) left_.insert(b.box);
         return refused;
+    }
+    // Whether the check refuses the text the box shows: not one number, or
+    // beyond the bounds, or an interval that is none.
+    bool refuses(const present::scale::BoxRow& b)
+    {
+        const std::string text = m_.text(b.box);
+        return (judgesNumber(b, text) && present::scale::notOneNumber(text)) ||
+               !present::scale::textPasses(text, b.kind, reference(b));
     }
     // The boxes this check left as they stand.
     bool left(const std::string& box) const { return left_.count(box) > 0; }
@@ -325,14 +331,16 @@ bool leftInBox(MainForm& m, records::ScaleBox b) { return leftInBox(m, m.s.mainG
 void dropUnentered(MainForm& m)
 {
     const records::PlotScale& sc = m.s.mainGraph.scale;
-    using records::ScaleBox;
     // Putting back keeps the pairs an axis showed; on an axis whose scale
     // drawn already leaves pairs out, the text the check accepted stands, as
-    // the stores that follow keep it.
+    // the stores that follow keep it. A text the check refuses stands on
+    // either axis: the command judges it as every other command does, and
+    // its refusal, not a silent put-back, brings the accepted scale back.
     const bool keep[] = {drawnAxisHoldsPairs(m, 0), drawnAxisHoldsPairs(m, 1)};
-    for (ScaleBox b : kTypedBoxes) {
-        const bool xAxis = b == ScaleBox::XMin || b == ScaleBox::XInterval;
-        if (keep[xAxis ? 0 : 1] && leftInBox(m, b)) m.setText(sc[b].name, sc[b].text);
+    MainCheck check(m, Judged::All);
+    for (const present::scale::BoxRow& row : kMainBoxes) {
+        const records::PlotScale::Box* b = sc.box(row.box);
+        if (b && keep[row.tag] && leftInBox(m, *b) && !check.refuses(row)) m.setText(b->name, b->text);
     }
 }
 

@@ -37,7 +37,8 @@ void showAcceptedScale(MainForm& m);
 // drawn gets its last accepted text back, without a word, on an axis whose
 // scale drawn holds every pair drawn: what a decimals button shows anew is
 // the scale on screen, spanning what it spanned. On an axis that leaves pairs
-// out the text stands, for the check to judge and the stores to keep.
+// out the text stands, for the check to judge and the stores to keep; so
+// does a text the check refuses, on any axis, for the check to refuse.
 void dropUnentered(MainForm& m);
 // Whether a minimum or interval box shows a value other than the scale's
 // last accepted one: a text left without Enter.

@@ -1798,6 +1798,8 @@ private:
             // A text left on an axis whose scale in force holds the pairs
             // calculated goes back; on one that leaves pairs out it stands,
             // to be stored and drawn, and an interval there is judged first.
+            // A text left that the range check refuses stands on either
+            // axis, and the button refuses it as every other command does.
             if (divisions() > 0) {
                 for (int axis = 0; axis < 2; ++axis) {
                     const auto [lo, step, hi] = axis == 0 ? std::array{entry_model::XMin, entry_model::XStep, entry_model::XMax}
@@ -1810,7 +1812,8 @@ private:
                     });
                     if (!holds) continue;
                     for (const int b : {lo, step})
-                        if (!entry_model::trim(m.accepted[b]).empty()) m.scales[b] = m.accepted[b];
+                        if (!entry_model::trim(m.accepted[b]).empty() && !(m.pendingLeft(b) && m.refusedLeft(b)))
+                            m.scales[b] = m.accepted[b];
                 }
                 commandJudgesLeft(windows::main::form::decimalsButton(a.row).c_str());
                 for (int i = 0, raised = m.limitLeft(divisions(), false); i < raised; ++i) expectBox(kScaleRefusal);

@@ -232,7 +232,7 @@ TEST_F(TitleChars, ACharacterTheFileCannotHoldIsRefusedByNameAndKeptInTheBox)
 // begins with the same character.
 TEST_F(TitleChars, AnInputMethodsCommitIsToldOnlyOfWhatItPutsIn)
 {
-    const auto commit = [this](const std::string& text) {
+    const auto commit = [](const std::string& text) {
         QInputMethodEvent e;
         e.setCommitString(QString::fromStdString(text));
         QApplication::sendEvent(QApplication::focusWidget(), &e);

@@ -226,6 +226,25 @@ protected:
             }
         return {in, all};
     }
+    // The pairs the monitor plot draws as the window would redraw it now:
+    // those inside its frame, and all of them.
+    std::pair<int, int> monitorMarkers()
+    {
+        namespace mon = present::plot::monitor;
+        platform::RecordingCanvas monitor;
+        present::plot::drawMonitorPlot(
+            monitor, windows::main::calc::monitorInput(m(), windows::main::calc::MonitorSource::Redraw));
+        return markersIn(monitor, mon::Left, mon::Top, mon::Right, mon::Bottom);
+    }
+    // The values of the minima and intervals the side file stores: X, then Y.
+    std::vector<double> storedScaleValues()
+    {
+        const files::SettingsFields f = vsc();
+        std::vector<double> v;
+        for (const auto field : {F::MAIN_X_MIN, F::MAIN_X_INTERVAL, F::MAIN_Y_MIN, F::MAIN_Y_INTERVAL})
+            v.push_back(numeric::readValue(f[field], numeric::Overflow::SignedInfinity));
+        return v;
+    }
     // The item COMBO1 shows.
     std::string divisionsShown()
     {
@@ -1613,11 +1632,7 @@ TEST_P(IntervalReplaced, TheAxisTheProgramGivesHoldsEveryPair)
     activate();
     EXPECT_EQ(messages(), 1u) << lastMessage();
 
-    namespace mon = present::plot::monitor;
-    platform::RecordingCanvas monitor;
-    present::plot::drawMonitorPlot(
-        monitor, windows::main::calc::monitorInput(m(), windows::main::calc::MonitorSource::Redraw));
-    EXPECT_EQ(markersIn(monitor, mon::Left, mon::Top, mon::Right, mon::Bottom), std::pair(5, 5));
+    EXPECT_EQ(monitorMarkers(), std::pair(5, 5));
 
     click("BUTTON4");
     windows::graph::GraphForm* g = windows::graph::graphForm(m());
@@ -2097,8 +2112,7 @@ class EmptiedInterval : public ParamsWindow, public ::testing::WithParamInterfac
 // last accepted scale back in the boxes, the monitor plot and the side file,
 // and the next OPEN shows that scale. A click into another box judges it
 // not: it stays as typed, and the scale in force is the one accepted. A
-// decimals button puts back such a text on an axis holding every pair
-// without a word, as it puts back every text left there.
+// decimals button refuses it too, though its axis holds every pair.
 TEST_P(EmptiedInterval, IsRefusedHoweverItIsLeft)
 {
     const auto [dataIndex, box, left, takerIndex] = GetParam();
@@ -2113,15 +2127,8 @@ TEST_P(EmptiedInterval, IsRefusedHoweverItIsLeft)
             v.push_back(numeric::readValue(m().text(b), numeric::Overflow::SignedInfinity));
         return v;
     };
-    const auto storedValues = [this] {
-        const files::SettingsFields f = vsc();
-        std::vector<double> v;
-        for (const auto field : {F::MAIN_X_MIN, F::MAIN_X_INTERVAL, F::MAIN_Y_MIN, F::MAIN_Y_INTERVAL})
-            v.push_back(numeric::readValue(f[field], numeric::Overflow::SignedInfinity));
-        return v;
-    };
     const std::vector<double> shown = values();
-    const std::vector<double> stored = storedValues();
+    const std::vector<double> stored = storedScaleValues();
     platform::dialogScript().shown.clear();
     clickInto(box);
     selectAllAtFocus();
@@ -2169,7 +2176,7 @@ TEST_P(EmptiedInterval, IsRefusedHoweverItIsLeft)
     }
     settle();
     activate();
-    const bool judged = taker != LeftTaker::ClickOther && taker != LeftTaker::Decimals;
+    const bool judged = taker != LeftTaker::ClickOther;
     EXPECT_EQ(messages(), judged ? 1u : 0u) << lastMessage();
     if (judged) {
         EXPECT_EQ(lastMessage(), kRange);
@@ -2177,7 +2184,7 @@ TEST_P(EmptiedInterval, IsRefusedHoweverItIsLeft)
     if (taker == LeftTaker::ClickOther) {
         // Left as typed, and not in force: no writer stores it.
         EXPECT_EQ(m().text(box), left);
-        EXPECT_EQ(storedValues(), stored);
+        EXPECT_EQ(storedScaleValues(), stored);
         return;
     }
     if (taker != LeftTaker::Divisions) {
@@ -2187,14 +2194,10 @@ TEST_P(EmptiedInterval, IsRefusedHoweverItIsLeft)
         EXPECT_NE(numeric::readValue(m().text(box), numeric::Overflow::SignedInfinity), 0.5);
         EXPECT_NE(numeric::readValue(m().text(box), numeric::Overflow::SignedInfinity), 1);
     }
-    namespace mon = present::plot::monitor;
-    platform::RecordingCanvas monitor;
-    present::plot::drawMonitorPlot(monitor,
-                                   windows::main::calc::monitorInput(m(), windows::main::calc::MonitorSource::Redraw));
-    EXPECT_EQ(markersIn(monitor, mon::Left, mon::Top, mon::Right, mon::Bottom), std::pair(5, 5));
+    EXPECT_EQ(monitorMarkers(), std::pair(5, 5));
     // What a writer stored since (a print or a refused command stores nothing) is the scale in force.
-    if (storedValues() != stored) {
-        EXPECT_EQ(storedValues(), (std::vector<double>{values()[0], values()[1], values()[3], values()[4]}));
+    if (storedScaleValues() != stored) {
+        EXPECT_EQ(storedScaleValues(), (std::vector<double>{values()[0], values()[1], values()[3], values()[4]}));
     }
 
     const std::vector<double> now = values();
@@ -2286,6 +2289,43 @@ TEST_P(KeysAfterAClick, GoToTheBoxClicked)
         EXPECT_EQ(vsc()[std::string(target) == "EDIT6" ? F::AXIS_X_TITLE : F::AXIS_Y_TITLE], keys);
     }
 }
+
+class RefusedThenDecimals : public ParamsWindow, public ::testing::WithParamInterface<RefusedLeft> {};
+
+// A text left that the range check refuses, on axes holding every pair: a
+// decimals button refuses it once, as every other command does, and then
+// shows and stores the accepted scale in the decimals chosen.
+TEST_P(RefusedThenDecimals, IsRefusedBeforeTheDecimalsChange)
+{
+    const RefusedLeft& r = GetParam();
+    // Whole numbers: two decimals show the scale's values as they are.
+    openShown("LEFT.CSV", kWhole);
+    ASSERT_EQ(s.data.PAIR_COUNT, 5);
+    ASSERT_EQ(s.data.DECIMAL_PLACES, 0);
+    const auto values = [this] {
+        std::vector<double> v;
+        for (const char* b : {"EDIT8", "EDIT7", "EDIT13", "EDIT12"})
+            v.push_back(numeric::readValue(m().text(b), numeric::Overflow::SignedInfinity));
+        return v;
+    };
+    const std::vector<double> shown = values();
+    platform::dialogScript().shown.clear();
+    clickInto(r.box);
+    selectAllAtFocus();
+    ASSERT_TRUE(typeAtFocus(r.left));
+    korvel::testing::userClick(widget(windows::main::form::decimalsButton(2)));
+    settle();
+    activate();
+    EXPECT_EQ(messages(), 1u) << lastMessage();
+    EXPECT_EQ(lastMessage(), kRange);
+    EXPECT_EQ(s.data.DECIMAL_PLACES, 2);
+    EXPECT_EQ(values(), shown) << scaleTexts();
+    EXPECT_EQ(storedScaleValues(), shown);
+    EXPECT_EQ(monitorMarkers(), std::pair(5, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Left, RefusedThenDecimals, ::testing::ValuesIn(kRefusedLeft),
+                         [](const ::testing::TestParamInfo<RefusedLeft>& i) { return std::string(i.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Left, KeysAfterAClick,
                          ::testing::Combine(::testing::Range(0, int(std::size(kRefusedLeft))), ::testing::Range(0, 3)),
