@@ -2872,7 +2872,9 @@ private:
                     graphFailure_ = when + ": the box reads " + inQuotes(g.control(name).text()) +
                                     ", below one unit of the decimals in use";
                 if (graphFailure_.empty()) graphFailure_ = holds(when);
-                if (in.enter) model_.changed = true;
+                // The interval put in place is stored at once, however the
+                // box was left: a change of the data set's settings.
+                model_.changed = true;
                 graphTyped_ = true;
                 replacedIn_[&w].insert(i);
                 if (keptView && in.enter) leaveKeptView();
