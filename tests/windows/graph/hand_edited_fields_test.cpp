@@ -213,3 +213,35 @@ TEST_F(HandEditedFields, ATextTheBoxWouldTakeReadsAsStored)
         }
     }
 }
+
+// A main-window minimum no box would take reads as no stored scale at OPEN,
+// and the graph window's scales stored beside it were made for that scale:
+// they give way too. Kept, the first redraw of a setting the user changes
+// afterwards (a title's Enter) would open the graph window on its own, as
+// the redraw of an OPEN that went on to it does.
+TEST_F(HandEditedFields, AMinimumNoBoxWouldTakeLeavesTheGraphWindowToTheUser)
+{
+    for (const char* text : {"abc", "2,5", "1E15", "0.2z"}) {
+        SCOPED_TRACE(std::string("field 3 '") + text + "'");
+        files::SettingsFields f = written;
+        f[F::MAIN_X_MIN] = text;
+        ASSERT_TRUE(files::writeSettingsFile(vsc, f));
+        s.app.CHANGE_COUNT = 0;
+        s.data.SAVE_PROMPT_FLAG = 0;
+        harness.restartDialogs();
+        platform::dialogScript().files = {path("DATA_F/six.CSV")};
+        press(*w, "BUTTON2");
+        const GraphForm* g = windows::graph::graphForm(*w);
+        ASSERT_FALSE(g && g->isVisible());
+        ASSERT_TRUE(enterAsUser(w->control("EDIT11").widget(), "Glucose"));
+        g = windows::graph::graphForm(*w);
+        EXPECT_FALSE(g && g->isVisible());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->text("EDIT14"), "Glucose");
+        // The graph window opens when the user asks for it, on scales that
+        // hold these pairs.
+        GraphForm& asked = graphWindow();
+        EXPECT_TRUE(asked.isVisible());
+        press(asked, "BUTTON7");
+    }
+}

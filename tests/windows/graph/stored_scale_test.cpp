@@ -307,7 +307,9 @@ TEST_F(StoredScaleTest, EveryStoredNumberReadsByItsFieldsRule)
     };
     const std::string self = "\x01";  // the value as it is
     const std::vector<Rule> rules{
-        {F::MAIN_X_MIN, "", "", self, Overflow::Quiet, false, "x"},
+        // A minimum no box would take is a scale stored that none takes, as
+        // the Y minimum's is: the graph window's scales give way with it.
+        {F::MAIN_X_MIN, "x", "x", self, Overflow::Quiet, false, "x"},
         {F::MAIN_X_INTERVAL, "", "", self},
         {F::MAIN_Y_MIN, "x", "x", self, Overflow::Quiet, false, "x"},
         {F::MAIN_Y_INTERVAL, "", "", self},

@@ -373,12 +373,14 @@ void scaleAxes(MainForm& m)
                 MONITA(m);
                 return;
             }
-            // A main scale stored for other pairs: the graph and evaluation
-            // windows' scales stored with it were made for those pairs too,
-            // and give way to the automatic scales of these (their divisions
-            // and the chart title stay).
-            if (present::scale::storedValue(f[files::VscField::MAIN_X_MIN], s.data.DECIMAL_PLACES_SETTING))
-                windows::main::params::forgetStoredScales(s);
+            // A main scale stored for other pairs, or one whose minimum no
+            // box would take: the graph and evaluation windows' scales
+            // stored with it were made for other pairs too, and give way to
+            // the automatic scales of these (their divisions and the chart
+            // title stay). Kept, they would also send the first redraw of
+            // a setting changed later on to the graph window, as if the
+            // file had just been opened with them.
+            if (!numeric::isBlank(f[files::VscField::MAIN_X_MIN])) windows::main::params::forgetStoredScales(s);
         }
     }
 
