@@ -210,6 +210,8 @@ inline std::optional<int> decimalsNeeded(double v)
 enum ScaleBox { XMin, XStep, XMax, YMin, YStep, YMax };
 using Scales = std::array<std::string, 6>;
 inline bool isInterval(int b) { return b == XStep || b == YStep; }
+// The boxes the scale check judges: each axis's minimum and interval.
+constexpr int kJudgedBoxes[] = {XMin, XStep, YMin, YStep};
 inline int axisOf(int b) { return b < YMin ? 0 : 1; }
 inline int maxOf(int b) { return axisOf(b) == 0 ? XMax : YMax; }
 
@@ -461,7 +463,10 @@ struct Model {
     double raisedInterval(int axis, int divisions) const
     {
         const double perUnit = std::pow(10.0, decimals);
-        const double top = largest(axis), residue = 1e-9 * std::max(1.0, std::fabs(top));
+        // (The binary residue of a sum, well below a unit of the decimals:
+        // for values near a million in ten-thousandths a relative residue
+        // would pass an axis a unit short of the top.)
+        const double top = largest(axis), residue = std::min(1e-9 * std::max(1.0, std::fabs(top)), 0.001 / perUnit);
         const double from = valueOf(trim(scales[axis == 0 ? XMin : YMin]));
         const double guess = top / 15 / divisions * perUnit;
         long long units = guess > 1 && guess < 1e15 ? static_cast<long long>(std::ceil(guess)) : 1;
@@ -557,7 +562,9 @@ struct Model {
         std::set<int> refusedHere, leftAlone;
         for (int b : {XMin, XStep, YMin, YStep}) {
             const std::string t = trim(scales[static_cast<size_t>(b)]);
-            if (t.empty()) continue;
+            // An interval the user emptied is judged as 0 is; a box the
+            // program left blank (no data) is no text of the user's.
+            if (t.empty() && !(isInterval(b) && emptiedByUser(b))) continue;
             double v = valueOf(t);
             const bool number = !notOneNumber(t);
             const bool refuses = refusedLeft(b);
@@ -583,6 +590,14 @@ struct Model {
             if (const std::optional<int> k = decimalsNeeded(v)) rewritten(b, fixed(v, std::max(decimals, *k)));
         }
         return refused;
+    }
+
+    // An interval box the user emptied: blank where a scale was accepted.
+    // Its Enter refuses it, as it refuses 0, and so does every taker: the
+    // program's rewrite of it (0.5, or 1 at no decimals) is never in force.
+    bool emptiedByUser(int b) const
+    {
+        return trim(scales[static_cast<size_t>(b)]).empty() && !trim(accepted[static_cast<size_t>(b)]).empty();
     }
 
     // Whatever takes the scale boxes to store or draw them (更新, the
@@ -611,14 +626,12 @@ struct Model {
     }
     // Whether a minimum or interval box shows a value other than the one
     // accepted: a text left there without Enter.
-    bool leftInBoxes() const
+    bool leftIn(int b) const
     {
-        for (int b : {XMin, XStep, YMin, YStep}) {
-            const std::string t = trim(scales[static_cast<size_t>(b)]), last = trim(accepted[static_cast<size_t>(b)]);
-            if (!last.empty() && (notOneNumber(t) || valueOf(t) != valueOf(last))) return true;
-        }
-        return false;
+        const std::string t = trim(scales[static_cast<size_t>(b)]), last = trim(accepted[static_cast<size_t>(b)]);
+        return !last.empty() && (notOneNumber(t) || valueOf(t) != valueOf(last));
     }
+    bool leftInBoxes() const { return std::any_of(std::begin(kJudgedBoxes), std::end(kJudgedBoxes), [&](int b) { return leftIn(b); }); }
 
     // What the user left in each minimum or interval box without Enter, as
     // typed: while the box still shows it, differs from the value accepted

@@ -5,24 +5,33 @@
 // entry_model.h. The acts: the data entry (typing, the list, the pastes, the
 // modes, 計算, OPEN, SAVE, new data), the scale boxes (minimum and interval,
 // typed well inside their bounds, near them or far beyond them, texts that
-// are not one number to their end ("0.2z", "2,5"), with Enter or left for
-// another scale box, and intervals too small for the data, entered or left
-// without Enter before each act that takes them, a title typed key by key
-// among them), λ (now and then stopped with the Z key, after a scale text
-// left among others, and entered on a list emptied since the calculation),
+// are not one number to their end ("0.2z", "2,5"), intervals emptied or
+// made 0, with Enter or left for another scale box, and intervals too small
+// for the data, entered or left without Enter before each act that takes
+// them, a title typed key by key among them; a text left where it is, with
+// no click out of its box, then a command or an Enter that takes it, or a
+// click into a title or λ with its keys typed at once), λ (now and then
+// stopped with the Z key, after a scale text left among others, and entered
+// on a list emptied since the calculation),
 // the axis titles typed key by key (among them µ, é, which the files cannot
 // hold, typed first or after others, half-width katakana, and 62 and 63
 // bytes; a title the files cannot hold left in its box before the settings
 // writers, SAVE, OPEN, a redraw of an emptied list, the printers and GRAPH),
 // the data set's side file edited by hand before OPEN of its data file (a
-// main-window minimum or interval no box would take, the record written
-// back quoted with CR LF), the decimals choice, 更新 and the division list, both
+// main-window minimum or interval no box would take, or another field a
+// window reads at OPEN, GRAPH or its own opening: the division count, the
+// graph and evaluation windows' scales and divisions, the decimals, λ;
+// texts its box or list would refuse and one that passes; the record written
+// back quoted with CR LF; then the window that reads it), the decimals
+// choice, 更新 and the division list, both
 // printers (計算結果の印刷 and データの印刷, the page printed to a PDF and read back: the titles in
 // force, N, the means, both lines, r and rs of the last calculation, or the
 // pairs under their N; mostly after a paste, a deletion or a refused title)
 // and GRAPH: the graph window's scale boxes typed inside and far beyond their
-// bounds, with Enter or left for another, a click on its list, picks in its
-// division lists, its 更新, its 印刷 with a page or two of its preview, and
+// bounds, with Enter or left for another (for data in whole numbers also 0,
+// half a unit and a half above a unit in its intervals), a click on its
+// list, picks in its division lists, its 更新, its 印刷 with a page or two of
+// its preview (now and then after a text no box takes left in a box), and
 // its RETURN (and the graph window that OPEN goes on to for a file whose side
 // file records it); from the graph window the evaluation window
 // (測定法の比較実験評価, はい: its six scale boxes typed the same way, a click
@@ -58,7 +67,10 @@
 // hold keeps what the keys before that character stored, left in its box,
 // then the acts that read it) in the side file each setting writes and in
 // the monitor plot's drawing, the scale in force in what the writers store
-// (a text left without Enter that no command took is not), the λ in force in
+// (a text left without Enter that no command took is not; an interval
+// emptied or 0 is refused by whatever takes it, and no rewrite of it is in
+// force), no box at a click into a title or λ box, whose keys follow at
+// once (a text left in a scale box waits for the next taker), the λ in force in
 // the side file at once after each λ's Enter (the λ of no calculation made
 // never), no key typed into a settings box after a box one showed (but for
 // the characters refused, which the user answers and types on), every
@@ -66,8 +78,8 @@
 // sample's count, extremes, mean and spread, N, the means, the
 // least-squares and structural lines with the λ in force, computed by the
 // model), the automatic scales and decimals of 計算 and OPEN as the model
-// computes them (OPEN's also for a stored scale no box would take, read as
-// none stored, without a word), the titles a calculation shows, every one-line box's text
+// computes them (OPEN's also for a stored scale, division count, decimals or
+// λ no box would take, read as none stored, without a word), the titles a calculation shows, every one-line box's text
 // on its one line, the caret in view in its box; in the graph and the
 // evaluation window, no refusal of a value nobody typed (at its opening, a
 // click into a box or on its list, its RETURN) and one for a value typed
@@ -76,7 +88,11 @@
 // scales (the pairs each window draws taken from the acts the model
 // followed: the last calculation's, those its rejection keeps, and all
 // pairs for every value typed after the evaluation window's own, which its
-// next drawing draws), the graph window's residual plot as each of its
+// next drawing draws), an interval below one unit of the decimals as typed
+// told and replaced by one of at least a unit that holds the pairs, the
+// graph window's difference plot drawn next on its boxes' scale and the
+// side file its RETURN writes holding its boxes' values, 印刷 after a text
+// refused telling it and opening its preview, the graph window's residual plot as each of its
 // passes drew it (its range, and each pair inside it where its residual from
 // the least-squares line of the pairs shown puts it), its scatter plot's
 // least-squares and structural lines on those of the pairs shown, and the
@@ -107,7 +123,8 @@
 //                             graph-boxes, evaluation, rejection, open-cancel,
 //                             calc-cancel, evaluation-reduced, evaluation-rejection,
 //                             title-chars, update, print, graph-lists, preview,
-//                             hand-edit)
+//                             hand-edit, emptied, left-there, halves, print-refused,
+//                             side-fields)
 //                             or checks left out (scale, number, offer, auto-scales,
 //                             calc-titles), or a long text
 //                             typed and left without Enter (long-text), or the window
@@ -207,7 +224,7 @@ struct Act {
         Save,
         Open,
         ScaleEnter,  // a scale box clicked, a value typed over its text, Enter
-        ScaleLeave,  // the same, then another scale box clicked instead of Enter
+        ScaleLeave,  // the same, then another scale box clicked instead of Enter (`to` -1: left where it is)
         Lambda,      // the lambda box clicked, a value typed over it, Enter
         Title,       // an axis title box clicked, a title typed over it, Enter
         Decimals,    // a decimals button clicked
@@ -249,7 +266,9 @@ struct Act {
         // -3: its 更新 `to`.
         int box = 0;
         // 0: the value shown; 1: a lower minimum / a larger interval; 2: far
-        // beyond; 3: just inside its bound; 4: just beyond it
+        // beyond; 3: just inside its bound; 4: just beyond it; for data in
+        // whole numbers, an interval of 5: 0, 6: a half unit (0.5), 7: a
+        // half above the value shown
         int how = 0;
         bool enter = true;    // Enter, or another box clicked
         int to = 0;           // the box clicked to leave it
@@ -268,6 +287,10 @@ struct Act {
     // Z key held through its run (2), or neither (0).
     std::vector<int> evalPages{};
     int recalculated = 0;
+    // Before the graph window's 印刷 (`pages`) and the evaluation window's
+    // (`evalPages`): a text no box takes typed into its difference plot's X
+    // interval and left there, which 印刷 refuses before its preview.
+    bool refusedBeforePrint = false, refusedBeforeEvalPrint = false;
 };
 
 Act make(Act::Kind k, std::string text = {}, int row = -1, Answer answer = Answer::Yes)
@@ -295,6 +318,8 @@ struct ScaleWindow {
     const char *xMin, *xStep, *xDivisions, *yStep, *yDivisions;
     // Its division lists and 更新 buttons.
     std::vector<const char*> divisionLists{}, updates{};
+    // The side file's field of each box (counted from 1).
+    std::vector<int> sideFields{};
 };
 // The graph window's boxes: its difference plot's X minimum and interval
 // and Y interval, its residual plot's Y interval.
@@ -307,7 +332,8 @@ const ScaleWindow kGraphWindow{"graph window",
                                "LIST2",
                                "EDIT20", "EDIT18", "COMBO2", "EDIT19", "COMBO3",
                                {"COMBO2", "COMBO3", "COMBO4"},
-                               {"BUTTON9", "BUTTON10"}};
+                               {"BUTTON9", "BUTTON10"},
+                               {8, 9, 11, 13}};
 // The evaluation window's: its difference plot's three, its residual plot's
 // X minimum and interval and Y interval.
 const ScaleWindow kEvalWindow{"evaluation window",
@@ -320,7 +346,8 @@ const ScaleWindow kEvalWindow{"evaluation window",
                               "LIST3",
                               "EDIT28", "EDIT29", "COMBO5", "EDIT30", "COMBO6",
                               {"COMBO5", "COMBO6", "COMBO7", "COMBO8"},
-                              {}};
+                              {},
+                              {17, 18, 20, 22, 23, 25}};
 
 // A window's list as it shows its outlier screen: the row of the line
 // (headed `lineHead`), and with the switch `toggle` ticked a row for each
@@ -433,11 +460,12 @@ std::string describe(const Act& a)
     case Act::Save: return "SAVE as " + (a.file.empty() ? std::string("(cancelled)") : a.file);
     case Act::Open: return "OPEN " + (a.file.empty() ? std::string("(cancelled)") : a.file) + offer() + z();
     case Act::ScaleEnter:
-        return std::string("click the ") + kScaleNames[a.row] + " box" + at() + ", keys Ctrl+A " + inQuotes(a.text) +
-               " Enter";
+        return std::string("click the ") + kScaleNames[a.row] + " box" + at() + ", keys Ctrl+A " +
+               (a.text.empty() ? std::string("Backspace") : inQuotes(a.text)) + " Enter";
     case Act::ScaleLeave:
-        return std::string("click the ") + kScaleNames[a.row] + " box" + at() + ", keys Ctrl+A " + inQuotes(a.text) +
-               ", click the " + kScaleNames[a.to] + " box";
+        return std::string("click the ") + kScaleNames[a.row] + " box" + at() + ", keys Ctrl+A " +
+               (a.text.empty() ? std::string("Backspace") : inQuotes(a.text)) +
+               (a.to < 0 ? std::string(", left there") : ", click the " + std::string(kScaleNames[a.to]) + " box");
     case Act::Lambda: return "click the λ box" + at() + ", keys Ctrl+A " + inQuotes(a.text) + " Enter" + z();
     case Act::Title:
         return std::string("click the ") + (a.row == 0 ? "X" : "Y") + " title box" + at() + ", keys Ctrl+A " +
@@ -476,6 +504,9 @@ std::string describe(const Act& a)
                       : g.how == 1 ? (minimum ? "an interval lower" : "twice its value")
                       : g.how == 3 ? "just inside its bound"
                       : g.how == 4 ? "just beyond its bound"
+                      : g.how == 5 ? "0"
+                      : g.how == 6 ? "0.5"
+                      : g.how == 7 ? "a half more than its value"
                                    : "far beyond") +
                      (g.enter ? " Enter" : std::string(", click the ") + w.names[size_t(g.to)] + " box");
             }
@@ -486,7 +517,7 @@ std::string describe(const Act& a)
         const bool rejects = a.kind == Act::Reject || a.kind == Act::EvaluateReduced;
         std::string preview;
         if (!a.pages.empty()) {
-            preview = ", 印刷";
+            preview = a.refusedBeforePrint ? ", the difference X interval box: \"2z\" left there, 印刷" : ", 印刷";
             for (const int p : a.pages) preview += ", page " + std::to_string(p);
             preview += ", its RETURN";
         }
@@ -498,7 +529,8 @@ std::string describe(const Act& a)
         if (a.kind == Act::EvaluateReject) {
             o += ", tick 正確さを評価する, its 外れ値の棄却 はい, save はい as " + saved + steps(kEvalWindow, a.inEvalAfter);
             if (!a.evalPages.empty()) {
-                o += ", its 印刷";
+                o += a.refusedBeforeEvalPrint ? ", the evaluation difference X interval box: \"2z\" left there, its 印刷"
+                                              : ", its 印刷";
                 for (const int p : a.evalPages) o += ", page " + std::to_string(p);
                 o += ", the preview's RETURN";
             }
@@ -1354,6 +1386,13 @@ private:
         offerExpected_.reset();
         pasteOffer_ = false;
         calcRows_.clear();
+        // A scale text left where it is: the act's click moves the focus out
+        // of its box, and that check runs first, as it does for a click
+        // into another scale box.
+        if (const int b = std::exchange(leftThere_, -1); b >= 0 && a.kind != Act::Keys && model_.scaled) {
+            if (model_.scalesLeft(true)) expectBox(kScaleRefusal);
+            else if (!model_.refusedLeft(b)) model_.ownScales = model_.typedScales = true;
+        }
         staleBefore_ = model_.scaled && !model_.ownScales;
         typedBefore_ = model_.typedScales || openedTyped(a);
         const bool done = send(a);
@@ -1592,8 +1631,10 @@ private:
             if (!w_->control(kScaleBoxes[a.row]).enabled()) return false;
             expectedBoxes_ = 0;
             arriveInSettings(kScaleBoxes[a.row], a);
+            // An empty text: the box emptied, Ctrl+A and BackSpace.
+            const std::string keys = a.text.empty() ? std::string(1, kBackspace) : a.text;
             if (a.kind == Act::ScaleEnter) {
-                typeOver(a.text, true);
+                typeOver(keys, true);
                 m.tidy();
                 m.headingsFollowTitles();
                 const Model::ScaleEnter r = m.scaleEntered(a.row, a.text, divisions());
@@ -1604,9 +1645,15 @@ private:
                 // The focus goes on to the next box, which checks them all.
                 if (a.row != entry_model::YStep && m.scalesLeft(true)) expectBox(kScaleRefusal);
             } else {
-                typeOver(a.text, false);
+                typeOver(keys, false);
                 m.scales[static_cast<size_t>(a.row)] = a.text;
                 m.leftTyped[a.row] = a.text;
+                // Left where it is: the next act's click or command takes it.
+                if (a.to < 0) {
+                    leftThere_ = a.row;
+                    m.focus = Focus::Unknown;
+                    return true;
+                }
                 clickIn(kScaleBoxes[a.to], a);
                 // Accepted, the value left in its box is the user's scale;
                 // one the range check refuses waits, as typed, for a command.
@@ -1620,15 +1667,16 @@ private:
         case Act::Lambda: {
             if (!w_->control("EDIT34").enabled()) return false;
             expectedBoxes_ = 0;
-            arriveInSettings("EDIT34", a);
+            arriveInSettings("EDIT34", a, true);
             // The scale check the λ box runs as it takes the focus has no
             // guard on the divisions: blank minimum and interval boxes (an
             // OPEN that gave no data leaves them so, λ still enabled) read 0
             // and an interval of 0.5 in the decimals in use, whatever the
             // calculation that follows ends in.
+            // (A box the user emptied is his text left, which λ's Enter judges.)
             for (const int b : {entry_model::XMin, entry_model::XStep, entry_model::YMin, entry_model::YStep}) {
                 std::string& t = m.scales[static_cast<size_t>(b)];
-                if (entry_model::trim(t).empty())
+                if (entry_model::trim(t).empty() && entry_model::trim(m.accepted[static_cast<size_t>(b)]).empty())
                     t = entry_model::fixed(entry_model::roundTo(entry_model::isInterval(b) ? 0.5 : 0, m.decimals),
                                            m.decimals);
             }
@@ -1690,7 +1738,7 @@ private:
         case Act::Title: {
             if (!w_->control(kTitleBoxes[a.row]).enabled()) return false;
             expectedBoxes_ = 0;
-            arriveInSettings(kTitleBoxes[a.row], a);
+            arriveInSettings(kTitleBoxes[a.row], a, true);
             const std::optional<std::string> unheld = Model::unheldIn(a.text);
             // A character the files cannot hold is typed on purpose: the user
             // answers its box and types on.
@@ -1799,8 +1847,19 @@ private:
             settle();
             // The list's focus checks; its pick takes what that left.
             if (m.scalesLeft(a.kind == Act::Divisions)) expectBox(kScaleRefusal);
-            if (a.kind == Act::Divisions && list.index() != before) commandJudgesLeft("COMBO1");
+            // (A pick the range check refuses leaves the divisions as they were.)
+            const bool picks = a.row > 0 ? before + 1 < list.count() : before > 0;
+            const bool pickRefused =
+                a.kind == Act::Divisions && (list.index() != before || picks) && commandJudgesLeft("COMBO1");
             if (a.kind == Act::Divisions && list.index() == before) {
+                // The refusal tidies the window and shows the titles in force
+                // over the list, as the redraw would have, and stores the
+                // scale it put back: a change to save.
+                if (pickRefused) {
+                    m.tidy();
+                    m.headingsFollowTitles();
+                    m.changed = true;
+                }
                 m.focus = Focus::Unknown;
                 return true;
             }
@@ -1817,11 +1876,28 @@ private:
         case Act::EditSide: {
             if (m.file.kind != entry_model::DataFile::Named) return false;
             expectedBoxes_ = 0;
-            if (!editSide(sidePathOf(m.file.path), size_t(a.row), a.text)) return false;
-            handEdited_[sidePathOf(m.file.path)] = bytesOf(sidePathOf(m.file.path));
+            const std::string side = sidePathOf(m.file.path);
+            std::string text = a.text;
+            // Twice the value the field holds: a text that passes.
+            if (text == "*2") {
+                const std::string now = sideField(readSideRecord(side), SideField(a.row));
+                if (!entry_model::isNumber(now) || !(entry_model::valueOf(now) > 0)) return false;
+                text = entry_model::fixed(2 * entry_model::valueOf(now), entry_model::decimalsOf(now));
+            }
+            if (!editSide(side, size_t(a.row), text)) return false;
+            handEdited_[side] = bytesOf(side);
+            const auto st = m.stored.find(m.file.path);
+            if (st == m.stored.end()) return true;
             // A scale edited by hand is the user's, whatever it holds.
-            if (const auto st = m.stored.find(m.file.path); st != m.stored.end() && a.row >= int(kSideXMin) && a.row <= int(kSideYStep))
-                st->second.typedScales = true;
+            if (a.row >= int(kSideXMin) && a.row <= int(kSideYStep)) st->second.typedScales = true;
+            // The decimals and λ a text no choice or box would take leaves
+            // as not stored: the data's decimals, λ 1.00.
+            const std::string t = entry_model::trim(text);
+            if (a.row == int(kSideDecimals))
+                st->second.decimals = t.size() == 1 && t[0] >= '0' && t[0] <= '4'
+                                          ? t[0] - '0'
+                                          : entry_model::dataDecimals(m.files.at(m.file.path));
+            if (a.row == int(kSideLambda)) st->second.lambda = entry_model::lambdaText(t).value_or("1.00");
             return true;
         }
         case Act::Print: {
@@ -1903,6 +1979,7 @@ private:
             if (stuck_) return true;
             failKind_ = "graph";
             QWidget* back = g->control("BUTTON7").widget();
+            const std::vector<std::string> shownAtReturn = boxValues(*g, kGraphWindow);
             // RETURN with nothing typed beyond a bound refuses nothing; a
             // RETURN refused, the boxes put back, the next one goes.
             for (int tries = 0; tries < 2 && g->isVisible(); ++tries) {
@@ -1918,6 +1995,7 @@ private:
                 return true;
             }
             if (g->isVisible() || !w_->isVisible()) unexpected_ = "RETURN did not bring the main window back";
+            else if (graphFailure_.empty()) graphFailure_ = sideHoldsBoxes(shownAtReturn, kGraphWindow, "RETURN");
             m.focus = Focus::Unknown;
             return true;
         }
@@ -1960,7 +2038,7 @@ private:
         if (!other.empty()) graphFailure_ = when + ": the box " + inQuotes(other) + " came";
         else if (seen != refusals && !leftOut)
             graphFailure_ = when + ": " + std::to_string(seen) + " refusals of the scale check, for " +
-                            (refusals ? "the value typed beyond its bounds"
+                            (refusals ? "the value typed that is beyond its bounds, too small or no number"
                                       : graphTyped_ ? "no value typed beyond its bounds" : "no value typed");
         return seen;
     }
@@ -2120,6 +2198,63 @@ private:
     // plot draws lies inside that plot's scales: the mean of the pair from
     // the X minimum over the X divisions, the difference within the Y
     // interval times the Y divisions either side of 0.
+    // The graph window's difference plot as its last pass drew it: its X
+    // labels end where its boxes put the axis (the minimum and the
+    // divisions of the interval), its Y labels at the interval's divisions.
+    std::string differenceDrawn(platform::FormWindow& g, const std::string& when) const
+    {
+        const std::vector<platform::RecordingCanvas::Entry>& e = graphDrawn_.entries();
+        const size_t from = korvel::testing::lastWindowClear(graphDrawn_);
+        const AxisLabels labels = axisLabels(e, from, present::plot::kGraphDifference.box);
+        if (labels.x.size() < 2 || labels.y.empty()) return {};
+        const auto value = [&](const char* b) { return entry_model::valueOf(entry_model::trim(g.control(b).text())); };
+        const auto divisions = [&](const char* combo) {
+            platform::Control& c = g.control(combo);
+            return c.index() < 0 || c.index() >= c.count() ? 0 : std::atoi(entry_model::trim(c.item(c.index())).c_str());
+        };
+        double xTop = labels.x.front().second, yTop = labels.y.front();
+        for (const auto& [at, v] : labels.x) xTop = std::max(xTop, v);
+        for (const double v : labels.y) yTop = std::max(yTop, v);
+        const double half = std::pow(10.0, -model_.decimals) / 2 + 1e-9;
+        const double xWant = value(kGraphWindow.xMin) + value(kGraphWindow.xStep) * divisions(kGraphWindow.xDivisions);
+        const double yWant = std::fabs(value(kGraphWindow.yStep)) * divisions(kGraphWindow.yDivisions);
+        if (std::fabs(xTop - xWant) > half || std::fabs(yTop - yWant) > half) {
+            char b[200];
+            std::snprintf(b, sizeof b, "the difference plot drawn next runs to X %g and Y ±%g, its boxes to %g and ±%g", xTop,
+                          yTop, xWant, yWant);
+            return when + ": " + b + " (boxes " + boxTexts(g, kGraphWindow) + ")";
+        }
+        return {};
+    }
+    // After an interval replaced in a window, the side file its RETURN
+    // writes holds the value each box replaced shows.
+    std::vector<std::string> boxValues(platform::FormWindow& g, const ScaleWindow& w) const
+    {
+        std::vector<std::string> v;
+        for (const char* b : w.boxes) v.push_back(entry_model::trim(g.control(b).text()));
+        return v;
+    }
+    std::string sideHoldsBoxes(const std::vector<std::string>& shown, const ScaleWindow& w, const std::string& when)
+    {
+        const auto replaced = replacedIn_.find(&w);
+        if (replaced == replacedIn_.end()) return {};
+        const std::set<size_t> boxes = replaced->second;
+        replacedIn_.erase(replaced);
+        // (After the evaluation window's own rejection its boxes show the
+        // pairs it kept, which its RETURN does not store.)
+        if (model_.file.kind != entry_model::DataFile::Named || (&w == &kEvalWindow && evalRejected_)) return {};
+        const std::optional<SideRecord> side = readSideRecord(sidePathOf(model_.file.path));
+        if (!side) return {};
+        for (const size_t i : boxes) {
+            const std::string& box = shown[i];
+            const std::string stored = entry_model::trim((*side)[size_t(w.sideFields[i] - 1)]);
+            if (!stored.empty() && entry_model::valueOf(box) != entry_model::valueOf(stored))
+                return when + ": the side file's field " + std::to_string(w.sideFields[i]) + " holds " + inQuotes(stored) +
+                       ", the " + w.names[i] + " box read " + inQuotes(box);
+        }
+        return {};
+    }
+
     std::string scalesHold(platform::FormWindow& g, const ScaleWindow& w, const std::string& when, bool xTyped,
                            const Pairs& pairs, bool yTyped = false) const
     {
@@ -2577,6 +2712,8 @@ private:
     void inGraphWindow(platform::FormWindow& g, const Act& a)
     {
         failKind_ = "graph";
+        replacedIn_.clear();
+        replacedDrawn_ = false;
         // Its opening shows no refusal: nobody typed anything there.
         graphBoxes(std::exchange(mainBoxesFirst_, 0), 0, "the graph window's opening");
         keptPairs_.reset();
@@ -2705,7 +2842,17 @@ private:
                                                   : std::ceil(*bound * 1.04 * unit) / unit;
                 text = near > 0 ? entry_model::fixed(by >= 0 ? -near : near, d) : entry_model::fixed(now, d);
             }
+            // For data in whole numbers: 0 or half a unit, below one unit of
+            // the decimals as typed, is too small and replaced; a half above
+            // the value shown passes and is rounded.
+            bool replaced = false;
+            if (in.how >= 5 && in.how <= 7 && d == 0 && bound && by < 0) {
+                replaced = in.how != 7;
+                text = in.how == 5 ? "0" : in.how == 6 ? "0.5" : entry_model::fixed(std::floor(now), 0) + ".5";
+                if (in.how == 7 && !(now >= 1 && now + 1 < *bound * (1 - 1e-9))) text = entry_model::fixed(now, d);
+            }
             const bool beyond = in.how == 2 || (in.how == 4 && bound);
+            const size_t drawnBefore = graphDrawn_.entries().size();
             typeOver(text, in.enter);
             if (!in.enter) {
                 QWidget* next = g.control(w.boxes[size_t(in.to)]).widget();
@@ -2715,8 +2862,32 @@ private:
             const std::string when = std::string("the ") + w.names[i] + " box given " + inQuotes(text) +
                                      (in.enter ? " and Enter" : " and left");
             const bool unbounded = !bound;
-            const int refused = graphBoxes(from, beyond && !unbounded ? 1 : 0, when, w);
+            const int refused = graphBoxes(from, (beyond && !unbounded) || replaced ? 1 : 0, when, w);
             if (!graphFailure_.empty()) return;
+            // The program's interval in place of one too small: at least one
+            // unit (never 0), holding the pairs, and what the plot drawn
+            // next and the side file hold.
+            if (replaced) {
+                if (!(entry_model::valueOf(entry_model::trim(g.control(name).text())) >= 1))
+                    graphFailure_ = when + ": the box reads " + inQuotes(g.control(name).text()) +
+                                    ", below one unit of the decimals in use";
+                if (graphFailure_.empty()) graphFailure_ = holds(when);
+                // The interval put in place is stored at once, however the
+                // box was left: a change of the data set's settings.
+                model_.changed = true;
+                graphTyped_ = true;
+                replacedIn_[&w].insert(i);
+                if (keptView && in.enter) leaveKeptView();
+                else if (keptView) setInView[i] = g.control(name).text();
+            }
+            if (replaced) replacedDrawn_ = &w == &kGraphWindow;
+            const size_t cleared = korvel::testing::lastWindowClear(graphDrawn_);
+            if (graphFailure_.empty() && replacedDrawn_ && &w == &kGraphWindow && cleared >= drawnBefore &&
+                cleared < graphDrawn_.entries().size()) {
+                graphFailure_ = differenceDrawn(g, when);
+                replacedDrawn_ = false;
+            }
+            if (replaced || !graphFailure_.empty()) continue;
             // A value far beyond taken, left out as a known fault: the
             // sequence can go no further.
             if (beyond && refused == 0) {
@@ -2841,9 +3012,12 @@ private:
         }
         const size_t back = boxes_.size();
         QWidget* ret = e->control("BUTTON21").widget();
+        const std::vector<std::string> shownAtReturn = boxValues(*e, kEvalWindow);
         clickAt(ret, QPoint(ret->width() / 2, ret->height() / 2));
         settle();
         graphBoxes(back, 0, "the evaluation window's RETURN", kEvalWindow);
+        if (!graphFailure_.empty()) return;
+        graphFailure_ = sideHoldsBoxes(shownAtReturn, kEvalWindow, "the evaluation window's RETURN");
         if (!graphFailure_.empty()) return;
         if (s_->windows.FORM3_OBJECT || !g.isVisible())
             graphFailure_ = "the evaluation window's RETURN did not bring the graph window back";
@@ -2860,7 +3034,10 @@ private:
     // told on the way. Its pages draw the pairs kept and leave their lines in
     // the results: every drawing of all pairs after the view reads all pairs'
     // lines all the same.
-    void evalPreview(platform::FormWindow& e, const Act& a) { walkPreview(e, a.evalPages, kEvalPreview, false); }
+    void evalPreview(platform::FormWindow& e, const Act& a)
+    {
+        walkPreview(e, a.evalPages, kEvalPreview, false, a.refusedBeforeEvalPrint);
+    }
 
     // 再計算 in the evaluation window after its own rejection, はい to its
     // question: a run on new samples of all pairs, which ends the view of the
@@ -3030,7 +3207,7 @@ private:
     void preview(platform::FormWindow& g, const Act& a, bool kept)
     {
         if (!a.pages.empty() && kept) keptPageLines_ = true;
-        walkPreview(g, a.pages, kGraphPreview, !kept);
+        walkPreview(g, a.pages, kGraphPreview, !kept, a.refusedBeforePrint && !kept);
     }
 
     // A window's 印刷 and its preview, as the user walks them.
@@ -3048,8 +3225,12 @@ private:
     // The preview opened by the window's 印刷 (the first of `pages` is the
     // page it opens on), each later page's button in turn (one not offered
     // is passed over; page 2's note held to the list when `notes`), its
-    // RETURN back to the window.
-    void walkPreview(platform::FormWindow& w, const std::vector<int>& pages, const PreviewOf& of, bool notes)
+    // RETURN back to the window. `refused`: first a text no box takes left
+    // in the difference plot's X interval box, which 印刷 refuses (told
+    // once, the boxes back as they were) before it opens the preview with
+    // the scale in force.
+    void walkPreview(platform::FormWindow& w, const std::vector<int>& pages, const PreviewOf& of, bool notes,
+                     bool refused = false)
     {
         if (pages.empty()) return;
         failKind_ = &of.window == &kEvalWindow ? "evaluation" : "graph";
@@ -3059,9 +3240,27 @@ private:
         };
         const std::string windowName = of.window.title;
         size_t from = boxes_.size();
+        std::string before;
+        if (refused) {
+            press(w.control(of.window.xStep).widget());
+            graphBoxes(from, 0, std::string("a click into the ") + windowName + "'s difference X interval box", of.window);
+            if (!graphFailure_.empty()) return;
+            before = boxTexts(w, of.window);
+            typeOver("2z", false);
+            settle();
+            from = boxes_.size();
+        }
         press(w.control(of.print).widget());
-        graphBoxes(from, 0, "印刷 in the " + windowName, of.window);
+        graphBoxes(from, refused ? 1 : 0, "印刷 in the " + windowName + (refused ? " after 「2z」 left" : ""), of.window);
         if (!graphFailure_.empty()) return;
+        // A refusal in the graph window draws it afresh: a change of the
+        // data set's settings, as there.
+        if (refused && &of.window == &kGraphWindow) model_.changed = true;
+        if (refused && boxTexts(w, of.window) != before) {
+            graphFailure_ = "印刷 in the " + windowName + " after 「2z」 left: the boxes read " + boxTexts(w, of.window) +
+                            ", before it " + before;
+            return;
+        }
         platform::FormWindow* p = (s_->windows.*of.object).data();
         if (!p || !p->isVisible()) {
             graphFailure_ = "印刷 in the " + windowName + ": its preview did not open";
@@ -3259,11 +3458,19 @@ private:
     }
 
     // A click into a settings box, whose arrival checks the scale boxes
-    // once there are scales to check.
-    void arriveInSettings(const char* box, const Act& a)
+    // once there are scales to check; a text left that the range check
+    // refuses waits for the next taker. Where keys follow at once (a title,
+    // λ), no box may come at the click: a box up then would take them.
+    void arriveInSettings(const char* box, const Act& a, bool keysFollow = false)
     {
+        const size_t before = platform::dialogScript().shown.size();
         clickIn(box, a);
-        if (model_.scaled && model_.scalesLeft(true)) expectBox(kScaleRefusal);
+        const bool refuses = model_.scaled && model_.scalesLeft(true);
+        if (refuses) expectBox(kScaleRefusal);
+        const auto& shown = platform::dialogScript().shown;
+        if (keysFollow && !refuses && shown.size() > before && typedPast_.empty())
+            typedPast_ = "the click into " + std::string(box) + " showed 「" + firstLine(shown.back().text) +
+                         "」, which would take the keys typed at once after it";
     }
     // A command runs the scale check first: a text left that the range
     // check refuses, which the moves of the focus left as typed, is refused
@@ -4281,9 +4488,10 @@ private:
     }
 
     // Whether OPEN reads the main window's scale a side file stores as one:
-    // a minimum no box could take (not one number), or an interval its Enter
+    // a minimum no box could take (not one number), an interval its Enter
     // would refuse (none, 0, not one number, below 0, beyond any bound) or
-    // that shows as 0 in the decimals stored, is read as none stored.
+    // that shows as 0 in the decimals stored, or no division picked, is
+    // read as none stored.
     bool storedScaleReadable(const std::optional<SideRecord>& side, const std::string& file) const
     {
         const std::string dt = entry_model::trim(sideField(side, kSideDecimals));
@@ -4291,6 +4499,9 @@ private:
         const int d = dt.size() == 1 && dt[0] >= '0' && dt[0] <= '4'
                           ? dt[0] - '0'
                           : (rows == model_.files.end() ? 0 : entry_model::dataDecimals(rows->second));
+        // No division picked (what the program writes while it has no
+        // scale): a scale stored beside it was never drawn, and is none.
+        if (sideField(side, kSideDivisions) == "-1") return false;
         for (const auto& [minField, stepField] : {std::pair{kSideXMin, kSideXStep}, std::pair{kSideYMin, kSideYStep}}) {
             const std::string min = sideField(side, minField), step = sideField(side, stepField);
             if (entry_model::notOneNumber(min)) return false;
@@ -4312,6 +4523,10 @@ private:
         const auto st = model_.stored.find(model_.file.path);
         if (st == model_.stored.end()) return {};
         const std::string side = sidePathOf(model_.file.path);
+        // A side file as the user edited it by hand, which OPEN read and no
+        // writer has written since, holds what he wrote.
+        const auto hand = handEdited_.find(side);
+        const bool asEdited = opened && hand != handEdited_.end() && hand->second == bytesOf(side);
         const std::optional<SideRecord> f = readSideRecord(side);
         const entry_model::Stored& want = st->second;
         const auto t = [&](SideField k) { return sideField(f, k); };
@@ -4319,8 +4534,8 @@ private:
         const bool lambdaHeld = t(kSideLambda) == want.lambda || (want.lambda.empty() && t(kSideLambda) == "1.00");
         const bool titlesHeld = (t(kSideXTitle) == want.xTitle && t(kSideYTitle) == want.yTitle) ||
                                 (titleRefusedOnce_ && LeaveOut::fromEnvironment().has("title-refused-committed-later"));
-        if (!lambdaHeld || !titlesHeld ||
-            (!t(kSideDecimals).empty() && t(kSideDecimals) != std::to_string(want.decimals)))
+        if (!asEdited && (!lambdaHeld || !titlesHeld ||
+                          (!t(kSideDecimals).empty() && t(kSideDecimals) != std::to_string(want.decimals))))
             return "side file: " + baseName(side) + " holds λ " + inQuotes(t(kSideLambda)) + ", titles " +
                    inQuotes(t(kSideXTitle)) + " / " + inQuotes(t(kSideYTitle)) + ", decimals " +
                    inQuotes(t(kSideDecimals)) + "; the model λ " + inQuotes(want.lambda) + ", titles " +
@@ -4333,7 +4548,7 @@ private:
         if (opened && openedOwnScales_ && want.madeFor == model_.calculated && s.decimals != want.decimals)
             return "side file: OPEN of " + baseName(model_.file.path) + " shows " + std::to_string(s.decimals) +
                    " decimals, the data set's last were " + std::to_string(want.decimals);
-        if (LeaveOut::fromEnvironment().has("stale-scales")) return {};
+        if (LeaveOut::fromEnvironment().has("stale-scales") || asEdited) return {};
         const SideField scaleFields[] = {kSideXMin, kSideXStep, kSideYMin, kSideYStep};
         const entry_model::ScaleBox boxes[] = {entry_model::XMin, entry_model::XStep, entry_model::YMin,
                                                entry_model::YStep};
@@ -4355,6 +4570,11 @@ private:
     platform::RecordingCanvas calcDrawn_;   // the main window's tables and results since the act began
     std::vector<platform::RecordingCanvas::Entry> graphShownBefore_;  // the graph window's last pass before the act
     std::map<std::string, std::string> handEdited_;  // a side file's bytes as last edited by hand
+    // The windows where an interval too small was replaced since GRAPH, and
+    // whether the graph window's next drawing is yet to be held to it.
+    std::map<const ScaleWindow*, std::set<size_t>> replacedIn_;
+    bool replacedDrawn_ = false;
+    int leftThere_ = -1;  // the scale box a text was left in where it is, the focus still there
     static std::string bytesOf(const std::string& path)
     {
         std::ifstream in(path, std::ios::binary);
@@ -4445,6 +4665,8 @@ public:
         small_.seed(seed ^ 0x15015015015ULL);
         calculated_.seed(seed ^ 0xca1c0ca1c0ca1ULL);
         handEdits_.seed(seed ^ 0xed17ed17ed17ULL);
+        emptied_.seed(seed ^ 0xe3971ede3971ULL);
+        sideFields_.seed(seed ^ 0x5ede5ede5edeULL);
     }
 
     // The next act, chosen to fit what the model shows; nothing once the
@@ -4481,7 +4703,8 @@ private:
         NewDataNo,
         TitleAfterLeft,
         LambdaStopped,
-        OpenEdited
+        OpenEdited,
+        GraphEdited
     };
     bool followChance(double p) { return std::uniform_real_distribution<double>(0, 1)(follow_) < p; }
     void followedBy(const Act& a, const Model& m)
@@ -4538,6 +4761,51 @@ private:
         if (a.kind == Act::ScaleLeave && then_ == Then::Nothing && !leave_.has("lambda") && handChance(0.2))
             then_ = Then::LambdaStopped;
     }
+    // ---- intervals emptied or made 0, in the main window's boxes and in
+    // the graph and evaluation windows' ----
+    // Drawn from a stream of their own, so that a sequence that has none of
+    // them is the one its seed gives without them.
+    std::mt19937_64 emptied_;
+    bool emptiedChance(double p) { return std::uniform_real_distribution<double>(0, 1)(emptied_) < p; }
+    // An interval box emptied (Ctrl+A, BackSpace: the act's empty text), or 0 typed.
+    std::string emptiedText() { return emptiedChance(0.65) ? std::string() : std::string("0"); }
+    // A scale text left where it is (no click out of its box), which the
+    // next command or Enter takes.
+    bool takeRefused_ = false;
+    // The act that takes a text left: an Enter in a title, λ or another
+    // scale box, 更新, the division list, a decimals button, a printer, SAVE, GRAPH.
+    Act takerOfLeft(const Model& m)
+    {
+        const auto one = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(emptied_); };
+        const bool named = m.file.kind == entry_model::DataFile::Named;
+        std::vector<int> kinds = {0, 1, 2, 3, 4, 5, 6};
+        if (named) kinds.push_back(7);
+        if (named && !leave_.has("graph")) kinds.insert(kinds.end(), {8, 8});
+        switch (kinds[size_t(one(int(kinds.size())))]) {
+        case 0: {
+            Act t = make(Act::Title, emptiedChance(0.5) ? "Glucose" : "INR (POC)", one(2));
+            t.to = 1;
+            return t;
+        }
+        case 1: return make(Act::Lambda, emptiedChance(0.5) ? "2" : "1.5");
+        case 2: {
+            int b;
+            do b = entry_model::kJudgedBoxes[size_t(one(4))];
+            while (m.leftIn(b));
+            return make(Act::ScaleEnter, m.scales[size_t(b)], b);
+        }
+        case 3: return make(Act::Update);
+        case 4: return make(Act::Divisions, {}, emptiedChance(0.5) ? 1 : -1);
+        case 5: return make(Act::Decimals, {}, (m.decimals + 1 + one(windows::main::form::kMaxDecimals)) % (windows::main::form::kMaxDecimals + 1));
+        case 6: return make(Act::Print, {}, one(2), Answer::Yes);
+        case 7: {
+            Act save = make(Act::Save);
+            save.file = baseName(m.file.path);
+            return save;
+        }
+        default: return graphAct(m);
+        }
+    }
     // ---- side files edited by hand, titles after a scale text left, λ
     // stopped, and scale texts that are not one number ----
     // Drawn from a stream of their own, so that a sequence that has none of
@@ -4572,8 +4840,16 @@ private:
             Act open = make(Act::Open);
             open.file = baseName(m.file.path);
             open.offer = handChance(0.7) ? Answer::No : Answer::Yes;
+            // A field the graph or evaluation window reads at its opening:
+            // that window after the OPEN.
+            if (editedFor_ != Act::Open) then_ = Then::GraphEdited;
             return open;
         }
+        if (then == Then::GraphEdited && named && m.scaled && !leave_.has("graph")) {
+            const Act::Kind k = std::exchange(editedFor_, Act::Open);
+            return graphAct(m, k == Act::Evaluate && leave_.has("evaluation") ? Act::Graph : k);
+        }
+        editedFor_ = Act::Open;
         // A scale text left without Enter (an interval too small, a value far
         // beyond its bounds, one that passes, a text not one number), then a
         // title typed key by key or λ's Enter stopped with the Z key.
@@ -4584,9 +4860,17 @@ private:
                                                       entry_model::fixed(now > 0 ? 2 * now : 1, m.decimals)});
             if (entry_model::isInterval(b) && handChance(0.5))
                 if (std::optional<std::string> t = tooSmallInterval(m, b)) text = *t;
+            if (entry_model::isInterval(b) && !leave_.has("emptied") && emptiedChance(0.3)) text = emptiedText();
             Act a = make(Act::ScaleLeave, text, b);
             a.to = b == entry_model::XMin ? entry_model::YMin : entry_model::XMin;
             then_ = !leave_.has("lambda") && handChance(0.3) ? Then::LambdaStopped : Then::TitleAfterLeft;
+            // Now and then left where it is: the click into the title or λ
+            // that follows leaves it, or a command takes it at once.
+            if (!leave_.has("left-there") && emptiedChance(0.5)) {
+                a.to = -1;
+                takeRefused_ = true;
+                if (emptiedChance(0.35)) then_ = Then::Nothing;
+            }
             return a;
         }
         // A side file of the data set's edited by hand, then OPEN of its data
@@ -4605,10 +4889,45 @@ private:
                                                   "2", " 5.0 "})
                          : handPick<std::string>({"abc", "1z", "2,5", "0", "-1"});
             then_ = Then::OpenEdited;
+            // Now and then another field a window reads at OPEN, GRAPH or its
+            // own opening (a stream of its own: the sequences stay what they
+            // were but for these).
+            if (!leave_.has("side-fields") && sideChance(0.5)) {
+                const SideEdit& e = kSideEdits[std::uniform_int_distribution<size_t>(0, std::size(kSideEdits) - 1)(sideFields_)];
+                editedFor_ = e.field >= 8 && e.field <= 15 ? Act::Graph : e.field >= 17 && e.field <= 26 ? Act::Evaluate : Act::Open;
+                return make(Act::EditSide, e.text, e.field);
+            }
             return make(Act::EditSide, text, field);
         }
         return std::nullopt;
     }
+    // ---- other fields of the side file edited by hand ----
+    // Drawn from a stream of their own, so that a sequence that has none of
+    // them is the one its seed gives without them.
+    std::mt19937_64 sideFields_;
+    bool sideChance(double p) { return std::uniform_real_distribution<double>(0, 1)(sideFields_) < p; }
+    // The window that reads the field edited, after OPEN (Open: OPEN itself).
+    Act::Kind editedFor_ = Act::Open;
+    // A field and a text a hand-editing user may leave there: texts its box
+    // or list would refuse (0, blank, letters, a comma, a letter after the
+    // number, negatives, a division beyond the list), and one that passes
+    // ("*2": twice the value the field holds; for the decimals 0, for λ 2.00;
+    // a division count of the list's own).
+    struct SideEdit {
+        int field;
+        const char* text;
+    };
+    static constexpr SideEdit kSideEdits[] = {
+        {7, "-1"},    {7, "abc"},  {7, "9"},    {7, "2,5"},  {7, ""},    {7, "1"},
+        {9, "0"},     {9, ""},     {9, "abc"},  {9, "2,5"},  {9, "2z"},  {9, "-1"},  {9, "*2"},
+        {10, "-1"},   {10, "abc"}, {11, "0"},   {11, "abc"}, {11, "2z"}, {11, "-5"}, {11, "*2"},
+        {12, "-1"},   {12, "abc"}, {13, "0"},   {13, "abc"}, {13, "*2"}, {14, "-1"},
+        {16, "abc"},  {16, "9"},   {16, "-1"},  {16, ""},    {16, "2,5"}, {16, "0"},
+        {17, "abc"},  {18, "0"},   {18, "abc"}, {18, "2,5"}, {18, "*2"}, {19, "-1"},
+        {20, "0"},    {20, "2z"},  {21, "abc"}, {22, "abc"}, {23, "0"},  {23, ""},   {24, "-1"},
+        {25, "0"},    {25, "abc"}, {26, "9"},
+        {27, "0"},    {27, ""},    {27, "abc"}, {27, "-1"},  {27, "2,5"}, {27, "2z"}, {27, "2.00"},
+    };
     // A page of the pairs the evaluation window's rejection kept, however
     // the window was left, then other decimals or a refused scale and GRAPH:
     // the graph window's redraw from the stored results, which the page
@@ -4692,6 +5011,8 @@ private:
     std::optional<Act> following(const Model& m)
     {
         const Then then = std::exchange(then_, Then::Nothing);
+        if (then == Then::Nothing && std::exchange(takeRefused_, false) && m.scaled && m.leftInBoxes())
+            return takerOfLeft(m);
         if (then == Then::OwnRejection || then == Then::Emptying || then == Then::OnEmptied)
             if (std::optional<Act> a = afterCalculation(then, m)) return a;
         if (then == Then::TakesLeft && m.scaled)
@@ -5087,6 +5408,8 @@ private:
                 if (std::optional<std::string> t = tooSmallInterval(m, a.row)) a.text = *t;
             // Now and then a text that is not one number to its end.
             if (handChance(0.08)) a.text = handPick<std::string>({"0.2z", "2,5", "1z", "abc"});
+            // Now and then an interval emptied, or 0 typed over it.
+            if (entry_model::isInterval(a.row) && !leave_.has("emptied") && emptiedChance(0.12)) a.text = emptiedText();
             do a.to = pick<int>({entry_model::XMin, entry_model::XStep, entry_model::YMin, entry_model::YStep});
             while (a.to == a.row);
             return a;
@@ -5155,10 +5478,27 @@ private:
             g.file = chance(0.1) ? "" : chance(0.5) ? own.substr(0, own.rfind('.')) + "_JK.CSV" : "R.CSV";
             g.beforeRejection = !leave_.has("graph-lists") && chance(0.4);
         }
-        if (leave_.has("graph-boxes")) return withPages(afterRejection(m, g, ownRejection));
+        if (leave_.has("graph-boxes")) return withRefusedPrint(withPages(afterRejection(m, g, ownRejection)));
         g.inGraph = boxSteps(kGraphWindow, kind == Act::Graph ? 3 : 1);
         if (kind == Act::Evaluate) g.inEval = boxSteps(kEvalWindow, 3);
-        return withPages(afterRejection(m, g, ownRejection));
+        g = withPages(afterRejection(m, g, ownRejection));
+        // For data in whole numbers now and then 0 or a half typed into an
+        // interval box (a stream of its own: the sequences stay what they
+        // were but for these values).
+        if (m.decimals == 0 && !leave_.has("halves"))
+            for (auto [steps, w] : {std::pair{&g.inGraph, &kGraphWindow}, std::pair{&g.inEval, &kEvalWindow}})
+                for (Act::InGraph& in : *steps)
+                    if (in.box >= 0 && w->lowerBy[size_t(in.box)] < 0 && in.how != 2 && emptiedChance(0.3))
+                        in.how = std::array{5, 6, 6, 7}[size_t(std::uniform_int_distribution<int>(0, 3)(emptied_))];
+        return withRefusedPrint(g);
+    }
+    // Now and then a text no box takes left before a window's 印刷.
+    Act withRefusedPrint(Act g)
+    {
+        if (leave_.has("print-refused")) return g;
+        if (!g.pages.empty()) g.refusedBeforePrint = emptiedChance(0.3);
+        if (!g.evalPages.empty()) g.refusedBeforeEvalPrint = emptiedChance(0.3);
+        return g;
     }
 
     // ---- 印刷 in the graph window, the data on a rounding edge of the
@@ -5446,7 +5786,9 @@ constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  
                                      23000066, 92000046,   93000360,   102000156, 152000186, 180000127,
                                      283000188, 317000119, 347000242, 356000345, 406000284,
                                      477000278, 492000354, 606000130, 634000108, 2005233,  4020194,
-                                     751,       7000774,    5020060};
+                                     751,       7000774,    5020060,    813000006, 812000002, 815000108,
+                                     835000292, 832000232, 864000124, 4731027,   5731046,   812040,
+                                     5903046};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
@@ -6067,6 +6409,112 @@ TEST(RandomEntryModel, AnIntervalRoundsAtTheWrittenDigitsTheProgramRoundsAt)
             EXPECT_EQ(entry_model::roundedUnits(t, d), std::optional<long long>(std::llround(program)))
                 << t << " in " << d << " decimals";
         }
+}
+
+// An interval emptied or made 0 in the main window, for data in whole
+// numbers, below 1 and across zero, left for each taker (a click into
+// another box, its own Enter, or left where it is for GRAPH, 更新, the
+// division list, a title's Enter, a decimals button, SAVE, both printers,
+// λ's Enter): refused once, the last accepted scale back in the boxes, the
+// monitor plot, the side file and the next OPEN.
+TEST(RandomEntrySequences, AnEmptiedOrZeroIntervalIsRefusedByEveryTaker)
+{
+    Act titleEntered = make(Act::Title, "Glucose", 0);
+    titleEntered.to = 1;
+    const std::vector<Act> takers = {make(Act::Graph),      make(Act::Update),  make(Act::Divisions, {}, 1),
+                                     titleEntered,          decimalsAt(3),      savedAs("DATA.CSV"),
+                                     printed(0),            printed(1),         lambdaTyped("2")};
+    const char* files[] = {"ANALYSER.CSV", "SMALL.CSV", "ACROSS.CSV"};
+    int k = 0;
+    for (const char* text : {"", "0"})
+        for (int way = -2; way < int(takers.size()); ++way, ++k) {
+            const int box = k % 2 ? entry_model::YStep : entry_model::XStep;
+            std::vector<Act> acts = {openFile(files[k % 3]), savedAs("DATA.CSV")};
+            if (way == -2) acts.push_back(scaleLeft(box, text, box == entry_model::XStep ? entry_model::YMin : entry_model::XMin));
+            else if (way == -1) acts.push_back(scaleTyped(box, text));
+            else acts.insert(acts.end(), {scaleLeft(box, text, -1), takers[size_t(way)]});
+            acts.insert(acts.end(), {make(Act::Update), savedAs("DATA.CSV"), openFile("DATA.CSV")});
+            const Outcome o = playFresh(acts, k % 4 == 1, false);
+            EXPECT_TRUE(o.failure.empty()) << files[k % 3] << ", " << describe(acts[2]) << ", then "
+                                           << describe(acts[3]) << ": " << o.failure;
+        }
+}
+
+// A text the range check refuses left where it is in a scale box, then a
+// click into a title or λ and its keys at once: no box comes at the click,
+// every key reaches the box clicked, and the next taker (the title's Enter,
+// λ's Enter, or 更新 after keys without Enter) refuses the text left.
+TEST(RandomEntrySequences, KeysTypedAtOnceAfterAClickGoToTheBoxClickedWhateverTheScaleBoxesHold)
+{
+    const struct {
+        int box;
+        const char* text;
+    } left[] = {{entry_model::XStep, "0"},        {entry_model::YStep, ""},   {entry_model::XMin, "99999999"},
+                {entry_model::YStep, "0,5"},      {entry_model::XStep, "2z"}, {entry_model::YMin, "1z"}};
+    int k = 0;
+    for (const auto& l : left)
+        for (const int then : {0, 1, 2}) {
+            Act t = then == 2 ? lambdaTyped("1.5") : make(Act::Title, "INR (POC)", k % 2);
+            if (then == 0) t.to = 0;
+            const Outcome o = playFresh({openFile("PLAIN.CSV"), scaleLeft(l.box, l.text, -1), t, make(Act::Update),
+                                         savedAs("PLAIN.CSV"), openFile("PLAIN.CSV")},
+                                        ++k % 2 == 0, false);
+            EXPECT_TRUE(o.failure.empty()) << inQuotes(l.text) << " left, " << describe(t) << ": " << o.failure;
+        }
+}
+
+// For data in whole numbers, 0 and half a unit typed into each interval box
+// of the graph and evaluation windows, with Enter or left: told as too
+// small and replaced by an interval of at least one unit that holds the
+// pairs, the same in the box, the plot drawn next and the side file; a half
+// above a unit passes, rounded. Then 印刷 after a text no box takes: told,
+// and the preview opens on the scale in force.
+TEST(RandomEntrySequences, ZeroOrAHalfInTheGraphWindowsIsReplacedForWholeNumbers)
+{
+    int k = 0;
+    for (const int how : {5, 6, 7})
+        for (const int box : {1, 2, 3}) {
+            const Act::InGraph in{box, how, k % 2 == 0, box == 1 ? 2 : 1};
+            const Act::InGraph eval{std::array{1, 2, 4, 5}[size_t(k % 4)], how, k % 2 == 1, 0};
+            Act a = evaluateWith({in, {-1, 0, true, 0}}, {eval, {0, 0, true, 0}});
+            const Outcome o = playFresh({openFile("ANALYSER.CSV"), a, savedAs("ANALYSER.CSV"), a}, ++k % 2 == 0, false);
+            EXPECT_TRUE(o.failure.empty()) << describe(a) << ": " << o.failure;
+        }
+    Act print = graphWith({});
+    print.pages = {1};
+    print.refusedBeforePrint = true;
+    Act evalPrint = make(Act::EvaluateReject);
+    evalPrint.evalPages = {7};
+    evalPrint.refusedBeforeEvalPrint = true;
+    for (const Act& a : {print, evalPrint}) {
+        const Outcome o = playFresh({openFile("ENZYME.CSV"), a}, false, false);
+        EXPECT_TRUE(o.failure.empty()) << describe(a) << ": " << o.failure;
+    }
+}
+
+// A field of the side file that a window reads at OPEN, GRAPH or its own
+// opening, edited by hand beside a stored scale: a text its box or list
+// would refuse reads as not stored (the automatic scale, the default), and
+// no window draws an axis whose maximum is its minimum; one that passes is
+// taken.
+TEST(RandomEntrySequences, AStoredFieldNoBoxWouldTakeReadsAsNotStored)
+{
+    const struct {
+        int field;
+        const char* text;
+    } edits[] = {
+        {7, "-1"},  {7, "abc"},  {7, "9"},   {7, "1"},    {9, "0"},   {9, ""},     {9, "abc"},  {9, "2,5"},
+        {9, "*2"},  {10, "-1"},  {11, "0"},  {11, "2z"},  {11, "-5"}, {11, "*2"},  {13, "abc"}, {14, "-1"},
+        {16, "2,5"}, {16, "abc"}, {16, "0"},  {18, "0"},   {18, "*2"}, {20, "abc"}, {23, ""},    {25, "0"},
+        {26, "9"},  {27, "0"},   {27, ""},   {27, "abc"}, {27, "-1"}, {27, "2z"},  {27, "2.00"},
+    };
+    for (const auto& e : edits) {
+        const Act::Kind reads = e.field >= 17 && e.field <= 26 ? Act::Evaluate : Act::Graph;
+        const Outcome o = playFresh({openFile("ENZYME.CSV"), make(reads), savedAs("ENZYME.CSV"),
+                                     sideEdited(e.field, e.text), openFile("ENZYME.CSV"), make(reads)},
+                                    e.field % 2 == 0, false);
+        EXPECT_TRUE(o.failure.empty()) << "field " << e.field << " " << inQuotes(e.text) << ": " << o.failure;
+    }
 }
 
 TEST(RandomEntryFaults, EachKnownFaultHasASequenceThatShowsIt)
