@@ -116,12 +116,29 @@ files::SettingsRead settingsOf(Session& s, const FrameParts& frame)
 // Selects the item a stored index names or, when it names none (a text no
 // choice of the list could have stored among them), the list's default
 // item; program selections raise no event.
+// Whether a stored index names an item of the list: blank names none but
+// is no other choice either.
+bool namesItem(const platform::Control& combo, const std::string& stored)
+{
+    const std::optional<int> i = present::scale::storedChoice(stored);
+    return i && *i >= 0 && *i < combo.count();
+}
+
 void selectStored(platform::Control& combo, const std::string& stored, int fallback)
 {
     if (numeric::isBlank(stored)) return;
-    int i = present::scale::storedChoice(stored).value_or(-1);
-    if (i < 0 || i >= combo.count()) i = fallback < combo.count() ? fallback : -1;
+    const int i = namesItem(combo, stored) ? *present::scale::storedChoice(stored)
+                  : fallback < combo.count() ? fallback
+                                             : -1;
     if (i >= 0) combo.setIndex(i);
+}
+
+// A scale stored beside a division count no item of its list holds was made
+// for divisions the list no longer shows: drawn with the list's default
+// item it could leave pairs off the axis, so it reads as not stored.
+bool divisionsRefused(const platform::Control& combo, const std::string& stored)
+{
+    return !numeric::isBlank(stored) && !namesItem(combo, stored);
 }
 
 using present::scale::selectedDivisions;
@@ -541,7 +558,11 @@ stats::LinearScale Pass::automaticDiffX(int xDivs)
     // The plot draws the pair means on this axis: a scale made for X alone
     // that leaves some out gives way to one that holds them with X.
     const bool holdsMeans = !(pass_.meanMin < x.min) && !(pass_.meanMax > x.max);
-    if ((holdsMeans && shows(x)) || xDivs <= 0) return x;
+    // Split into other divisions than the scatter diagram's, its range can
+    // give a step finer than the decimals: the box would show a step the
+    // ticks are not drawn with.
+    const bool written = xDivs <= 0 || numeric::roundR(x.interval, d_) == x.interval;
+    if ((holdsMeans && written && shows(x)) || xDivs <= 0) return x;
     const stats::AxisData means{pass_.meanMin, pass_.meanMax};
     const stats::AxisData data =
         holdsMeans ? means : stats::AxisData{std::min(x.min, pass_.meanMin), std::max(x.max, pass_.meanMax)};
@@ -570,14 +591,16 @@ void Pass::differenceScales(int xDivs, int yDivs)
         const StoredScale xMin = storedFor(stored(VscField::GRAPH_DIFF_X_MIN), BoxKind::Minimum, Guide::X);
         const StoredScale xStep = storedFor(stored(VscField::GRAPH_DIFF_X_INTERVAL), BoxKind::Interval, Guide::X);
         diffX_ =
-            xMin.unusable || xStep.unusable
+            xMin.unusable || xStep.unusable ||
+                    divisionsRefused(w_.control("COMBO2"), stored(VscField::GRAPH_DIFF_X_DIVISIONS))
                 ? automaticDiffX(xDivs)
                 : stats::givenDiffXScale(numeric::readValue(w_.control("EDIT20").text(), numeric::Overflow::Zero),
                                          numeric::readValue(w_.control("EDIT18").text(), numeric::Overflow::Zero),
                                          xMin.value, xStep.value, d_, xDivs);
         if (!shows(diffX_)) diffX_ = automaticDiffX(xDivs);
         const StoredScale yStep = storedFor(stored(VscField::GRAPH_DIFF_Y_INTERVAL), BoxKind::Interval, Guide::Y);
-        diffY_ = yStep.unusable ? stats::autoDiffYScale(pass_.diffMax, pass_.diffMin, d_, unit, yDivs)
+        const bool yRefused = divisionsRefused(w_.control("COMBO3"), stored(VscField::GRAPH_DIFF_Y_DIVISIONS));
+        diffY_ = yStep.unusable || yRefused ? stats::autoDiffYScale(pass_.diffMax, pass_.diffMin, d_, unit, yDivs)
                                 : stats::givenSymmetricScale(
                                       numeric::readValue(w_.control("EDIT19").text(), numeric::Overflow::Zero),
                                       yStep.value, d_, yDivs);
@@ -760,7 +783,8 @@ stats::SymmetricScale Pass::residualScale(const stats::ResidualExtremes& e, int 
             row_.figures == Figures::Kept && !scales_.residual[records::ScaleBox::YInterval].typed;
         const StoredScale step =
             storedFor(stored(files::VscField::GRAPH_RESID_Y_INTERVAL), BoxKind::Interval, Guide::Residual);
-        if (!step.unusable) {
+        if (!step.unusable &&
+            !divisionsRefused(w_.control("COMBO4"), stored(files::VscField::GRAPH_RESID_Y_DIVISIONS))) {
             const stats::SymmetricScale given = stats::givenSymmetricScale(
                 numeric::readValue(w_.control("EDIT22").text(), numeric::Overflow::Zero), step.value, d_, yDivs);
             const bool holds = stats::reaches(given.interval, yDivs, std::max(std::fabs(e.max), std::fabs(e.min)));

@@ -137,6 +137,24 @@ TEST_F(HandEditedFields, ATextNoBoxOrListWouldTakeReadsAsNotStored)
         return f;
     };
     const files::SettingsFields xAutomatic = asAutomatic({{F::GRAPH_DIFF_X_MIN, 0}, {F::GRAPH_DIFF_X_INTERVAL, 1}});
+    // A division count no item holds: the list's default item, and the scale
+    // stored beside it, made for other divisions, not stored either: the
+    // automatic one for the default item, drawn as that scale stored with
+    // its count would be.
+    const auto defaultItem = [&](F::Id divisions, const char* item, std::initializer_list<F::Id> scale) {
+        files::SettingsFields f = with(divisions, item);
+        for (F::Id k : scale) f[k].clear();
+        return f;
+    };
+    files::SettingsFields xAutomaticForDefault = with(F::GRAPH_DIFF_X_DIVISIONS, "0");
+    {
+        const Seen refused = openWith(with(F::GRAPH_DIFF_X_DIVISIONS, "abc"));
+        EXPECT_EQ(refused.graph[4], " 4");
+        EXPECT_NE(refused.graph[1], written[F::GRAPH_DIFF_X_INTERVAL]);
+        holdsThePairs(refused);
+        xAutomaticForDefault[F::GRAPH_DIFF_X_MIN] = refused.graph[0];
+        xAutomaticForDefault[F::GRAPH_DIFF_X_INTERVAL] = refused.graph[1];
+    }
     // A main scale stored beside a division choice of none: read as a main
     // scale not stored, which the program treats as a scale made for other
     // pairs (as a stored interval of 0, long judged so).
@@ -152,11 +170,13 @@ TEST_F(HandEditedFields, ATextNoBoxOrListWouldTakeReadsAsNotStored)
         {F::MAIN_DIVISIONS, {"abc", "2z", "1.5", "7"}, with(F::MAIN_DIVISIONS, "")},
         {F::GRAPH_DIFF_X_MIN, {"abc", "2,5", "0.2z"}, xAutomatic},
         {F::GRAPH_DIFF_X_INTERVAL, {"0", "", "abc", "2,5", "2z", "-5"}, xAutomatic},
-        {F::GRAPH_DIFF_X_DIVISIONS, {"abc", "-1", "1.5"}, with(F::GRAPH_DIFF_X_DIVISIONS, "0")},
+        {F::GRAPH_DIFF_X_DIVISIONS, {"abc", "-1", "1.5"}, xAutomaticForDefault},
         {F::GRAPH_DIFF_Y_INTERVAL, {"0", "", "abc", "2z", "-5"}, asAutomatic({{F::GRAPH_DIFF_Y_INTERVAL, 2}})},
-        {F::GRAPH_DIFF_Y_DIVISIONS, {"abc", "-1"}, with(F::GRAPH_DIFF_Y_DIVISIONS, "3")},
+        {F::GRAPH_DIFF_Y_DIVISIONS, {"abc", "-1"}, defaultItem(F::GRAPH_DIFF_Y_DIVISIONS, "3", {F::GRAPH_DIFF_Y_INTERVAL})},
         {F::GRAPH_RESID_Y_INTERVAL, {"0", "", "abc", "0.2z"}, asAutomatic({{F::GRAPH_RESID_Y_INTERVAL, 3}})},
-        {F::GRAPH_RESID_Y_DIVISIONS, {"abc", "-1"}, with(F::GRAPH_RESID_Y_DIVISIONS, "0")},
+        {F::GRAPH_RESID_Y_DIVISIONS,
+         {"abc", "-1"},
+         defaultItem(F::GRAPH_RESID_Y_DIVISIONS, "0", {F::GRAPH_RESID_Y_INTERVAL})},
         {F::DECIMAL_PLACES_SETTING, {"abc", "2z", "2.5"}, with(F::DECIMAL_PLACES_SETTING, "")},
     };
     for (const Row& row : rows) {

@@ -316,11 +316,15 @@ TEST_F(StoredScaleTest, EveryStoredNumberReadsByItsFieldsRule)
         {F::MAIN_DIVISIONS, "", "", "", Overflow::Beeps},  // an index the list lacks: none stored
         {F::GRAPH_DIFF_X_MIN, autoBox(0), autoBox(0), autoBox(0), Overflow::Quiet, false, autoBox(0)},
         {F::GRAPH_DIFF_X_INTERVAL, autoBox(1), autoBox(1), autoBox(1), Overflow::Quiet, false, autoBox(1)},
-        {F::GRAPH_DIFF_X_DIVISIONS, "0", "0", "0", Overflow::Quiet, false, "0"},  // the list's default item
+        // A count no item holds: the list's default item, and the scale
+        // stored beside it, made for other divisions, gives way to the
+        // automatic one (held to the pairs where the side file is edited by
+        // hand field by field); no one field reads as it.
+        {F::GRAPH_DIFF_X_DIVISIONS, self, self, self, Overflow::Quiet, false, self},
         {F::GRAPH_DIFF_Y_INTERVAL, autoBox(2), autoBox(2), autoBox(2), Overflow::Quiet, false, autoBox(2)},
-        {F::GRAPH_DIFF_Y_DIVISIONS, "3", "3", "3", Overflow::Quiet, false, "3"},
+        {F::GRAPH_DIFF_Y_DIVISIONS, self, self, self, Overflow::Quiet, false, self},
         {F::GRAPH_RESID_Y_INTERVAL, autoBox(3), autoBox(3), autoBox(3), Overflow::Quiet, false, autoBox(3)},
-        {F::GRAPH_RESID_Y_DIVISIONS, "0", "0", "0", Overflow::Quiet, false, "0"},
+        {F::GRAPH_RESID_Y_DIVISIONS, self, self, self, Overflow::Quiet, false, self},
         {F::DECIMAL_PLACES_SETTING, "", "", "", Overflow::Beeps},
         {F::EVAL_DIFF_X_MIN, self, self, self},  // emptied on the way into the evaluation window
         {F::EVAL_DIFF_X_INTERVAL, self, self, self},
