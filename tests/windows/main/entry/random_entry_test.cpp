@@ -3817,13 +3817,18 @@ private:
                 }
             }
         // The λ in force is what every writer stores, at once: never a text
-        // in its box that no calculation was made with.
+        // in its box that no calculation was made with. A λ put back leaves
+        // the side file as it was, which need not hold the λ in force: the
+        // answer No to an offer to save put back the file as opened, and the
+        // command it came with (a refused paste) kept the data set.
         if (a.kind == Act::Lambda && m.file.kind == entry_model::DataFile::Named && m.stored.count(m.file.path))
             if (const std::optional<SideRecord> f = readSideRecord(sidePathOf(m.file.path))) {
-                const std::string got = sideField(f, kSideLambda), want = entry_model::trim(m.lambda);
+                const std::string got = sideField(f, kSideLambda),
+                                  want = entry_model::trim(lambdaPutBack_ ? m.stored.at(m.file.path).lambda : m.lambda);
                 if (got != want && !(want.empty() && got == "1.00"))
                     return "side file: " + baseName(sidePathOf(m.file.path)) + " holds λ " + inQuotes(got) +
-                           " after " + describe(a) + ", the λ in force " + inQuotes(want);
+                           " after " + describe(a) + (lambdaPutBack_ ? ", which held λ " : ", the λ in force ") +
+                           inQuotes(want);
             }
         // Nothing a writer stores was left unjudged: every interval the side
         // file holds passes the lower limit for the pairs calculated. (A
