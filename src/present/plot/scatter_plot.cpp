@@ -21,10 +21,22 @@ bool flaggedAt(std::span<const char> flags, std::size_t i) { return i < flags.si
 std::optional<std::pair<QPointF, QPointF>> scaleEnds(const PlotLine &l, const ScatterScale &sc, const PlotBox &b)
 {
     const double w = b.right - b.left, h = b.bottom - b.top;
-    const auto xa = flooredOffset(sc.xMax, sc.xMin, sc.xMax, w);
-    const auto ya = flooredOffset(static_cast<long double>(l.slope) * sc.xMax + l.intercept, sc.yMin, sc.yMax, h);
-    const auto xb = flooredOffset(sc.xMin, sc.xMin, sc.xMax, w);
-    const auto yb = flooredOffset(static_cast<long double>(l.slope) * sc.xMin + l.intercept, sc.yMin, sc.yMax, h);
+    auto xa = flooredOffset(sc.xMax, sc.xMin, sc.xMax, w);
+    auto ya = flooredOffset(static_cast<long double>(l.slope) * sc.xMax + l.intercept, sc.yMin, sc.yMax, h);
+    auto xb = flooredOffset(sc.xMin, sc.xMin, sc.xMax, w);
+    auto yb = flooredOffset(static_cast<long double>(l.slope) * sc.xMin + l.intercept, sc.yMin, sc.yMax, h);
+    // A steep line can run so far beyond the plot at a scale's end that no
+    // canvas holds the point, and still cross the plot: that end goes back
+    // along the line to the edge it runs beyond.
+    const auto toEdge = [&](double x, std::optional<double>& ox, std::optional<double>& oy) {
+        const long double y = static_cast<long double>(l.slope) * x + l.intercept;
+        if (oy || l.slope == 0 || !std::isfinite(double(y))) return;
+        const double edge = y > sc.yMax ? sc.yMax : sc.yMin;
+        ox = flooredOffset((edge - l.intercept) / l.slope, sc.xMin, sc.xMax, w);
+        oy = flooredOffset(edge, sc.yMin, sc.yMax, h);
+    };
+    toEdge(sc.xMax, xa, ya);
+    toEdge(sc.xMin, xb, yb);
     if (!xa || !ya || !xb || !yb) return std::nullopt;
     double x1 = b.left + *xb, y1 = b.bottom - *yb, x2 = b.left + *xa, y2 = b.bottom - *ya;
     const Rect clip = b.inside();

@@ -88,6 +88,10 @@ TEST_F(ScatterPlot, LineRulesAndLinesLeftOut)
         // y = x from corner to corner.
         {LineRule::ScaleEnds, 0, 1, std::pair{QPointF(100, 200), QPointF(200, 100)}},
         {LineRule::PlacedCrossings, 0, 1, std::pair{QPointF(100, 200), QPointF(200, 100)}},
+        // So steep that no canvas holds its points at the scale's ends, it
+        // still crosses the box at x = 5: drawn between the edges it runs past.
+        {LineRule::ScaleEnds, -5e10, 1e10, std::pair{QPointF(150, 200), QPointF(150, 100)}},
+        {LineRule::ScaleEnds, 5e10, -1e10, std::pair{QPointF(149, 100), QPointF(150, 200)}},
         // y = 20 + x misses the box.
         {LineRule::Crossings, 20, 1, std::nullopt},
         {LineRule::PlacedCrossings, 20, 1, std::nullopt},

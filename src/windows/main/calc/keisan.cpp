@@ -324,7 +324,16 @@ bool storedScaleFits(MainForm& m, const files::SettingsFields& f)
         const std::optional<double> min = valueOf(minField), step = valueOf(stepField);
         if (!min || !step || !(numeric::roundR(*step, d) > 0)) return false;
         const stats::AxisScale sc = stats::givenAxisScale(*min, *step, d, n);
-        if (!windows::main::params::checkTakes(m, maxBox, held(data), sc.min, sc.step, d)) return false;
+        // A decimals button shows the scale in force anew as the program's,
+        // and its ends bound the boxes from then on: an interval these pairs
+        // take, drawn from their automatic minimum, widens what a minimum
+        // typed after it may be (the interval itself is held to the pairs).
+        const double own = held(data);
+        const stats::AxisScale anew = stats::givenAxisScale(stats::autoAxisScale(data, d, n).min, sc.step, d, n);
+        const double shownAnew = std::max({own, std::fabs(anew.min), std::fabs(anew.max)});
+        if (!windows::main::params::checkTakes(m, maxBox, own, 0, sc.step, d) ||
+            !windows::main::params::checkTakes(m, maxBox, std::isfinite(shownAnew) ? shownAnew : own, sc.min, sc.step, d))
+            return false;
         // An interval whose divisions span too little of these pairs is one
         // the interval box would raise at its Enter (a hand-edited file, or
         // one written before every taker judged the box). A zoom that passes

@@ -1025,6 +1025,37 @@ TEST_F(ParamsWindow, TheScalesOfNoDecimalsForThousandthsAreNotRefused)
     }
 }
 
+// Enzyme activities in whole numbers to 190 (X 0 / 38 / 190): an interval
+// of 76 typed, then one decimal. The scale shown anew, 0.0 / 76.0 / 380.0,
+// is the program's and widens the X bounds to 5 x 380, so a minimum of
+// -1824.0 that the data's own bounds refused is accepted and stored. The
+// next OPEN of the file reads that scale back as stored, in one decimal.
+TEST_F(ParamsWindow, AScaleAcceptedAfterADecimalsButtonIsReadBackByTheNextOpen)
+{
+    const std::string lines = "35,36\r\n48,47\r\n62,63\r\n77,76\r\n90,92\r\n"
+                              "104,103\r\n118,120\r\n131,129\r\n146,190\r\n160,161\r\n";
+    openShown("ENZYME.CSV", lines);
+    ASSERT_EQ(s.data.PAIR_COUNT, 10);
+    ASSERT_EQ(scaleTexts(), "0 38 190 0 46 230 ");
+    platform::dialogScript().shown.clear();
+    enter("EDIT7", "-76");
+    enter("EDIT8", "-1824");
+    EXPECT_EQ(messages(), 1u) << "the data's own bounds refuse it";
+    EXPECT_EQ(scaleTexts(), "0 76 380 0 46 230 ");
+    click("RADIO2");
+    activate();
+    enter("EDIT8", "-1824.0");
+    EXPECT_EQ(messages(), 1u) << lastMessage();
+    const std::string shown = scaleTexts();
+    ASSERT_EQ(shown, "-1824.0 76.0 -1444.0 0.0 46.0 230.0 ");
+
+    openShown("ENZYME.CSV", lines);
+    activate();
+    EXPECT_EQ(messages(), 1u) << lastMessage();
+    EXPECT_EQ(scaleTexts(), shown);
+    EXPECT_TRUE(m().control("RADIO2").checked());
+}
+
 // Ten pairs below zero and an eleventh far below them typed: the X bounds
 // reach 5 x 100.
 void ParamsWindow::openTenAndAFarPair()
