@@ -1252,11 +1252,13 @@ struct Line {
     std::string text() const { return fixed(value(), places); }
 };
 
-// The line a list row prints after its bar: digits, a point and more digits.
+// The line a list row prints after its bar: digits, a point and more digits,
+// after a "%" and its sign position where they are wider than the picture.
 inline std::optional<Line> lineOf(std::string_view row)
 {
     const size_t bar = row.rfind('|');
-    const std::string t = trim(bar == std::string_view::npos ? row : row.substr(bar + 1));
+    std::string t = trim(bar == std::string_view::npos ? row : row.substr(bar + 1));
+    if (t.starts_with('%')) t = trim(t.substr(1));
     Line l;
     bool point = false, digits = false;
     for (const char c : t) {
