@@ -143,6 +143,13 @@ std::optional<int> storedChoice(std::string_view text)
     return int(*i);
 }
 
+std::optional<int> storedItem(std::string_view text, std::size_t count)
+{
+    const std::optional<int> i = storedChoice(text);
+    if (!i || *i < 0 || static_cast<std::size_t>(*i) >= count) return std::nullopt;
+    return i;
+}
+
 std::optional<std::string> judgeBox(platform::FormWindow& w, const CheckRow& row, const BoxRow& b,
                                     CheckWindow& window, std::string text)
 {

@@ -172,6 +172,10 @@ std::optional<double> storedValue(std::string_view text, int d);
 // or beyond 16 bits. -1, which the writers store where no item is chosen,
 // is a whole number: what it means is the reader's.
 std::optional<int> storedChoice(std::string_view text);
+// The item of a list of `count` items a stored index names, or nothing (not
+// stored) when it names none: a text storedChoice refuses, an index the list
+// lacks, and -1, which the writers store where no item was chosen.
+std::optional<int> storedItem(std::string_view text, std::size_t count);
 
 // Judges one box of the row from `text` (its text, or a text just committed
 // to it): the number test where the window judges it (a text that is not

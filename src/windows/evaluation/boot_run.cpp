@@ -258,7 +258,7 @@ void errorPath(EvalForm& f, int number)
 int divisionsFrom(EvalForm& f, const char* list, int current, const std::string& stored)
 {
     platform::Control& c = f.control(list);
-    const std::optional<int> i = windows::evaluation::storedItem(stored, static_cast<std::size_t>(c.count()));
+    const std::optional<int> i = present::scale::storedItem(stored, static_cast<std::size_t>(c.count()));
     if (!i) return current;
     // The list's own item (" 4" to "10").
     return static_cast<int>(numeric::val(numeric::trim(c.item(*i))));

@@ -47,13 +47,6 @@ double stepOrDefault(double step, double extent, double largest, int d, int divi
 
 }  // namespace
 
-std::optional<int> storedItem(const std::string& text, std::size_t count)
-{
-    const std::optional<int> i = present::scale::storedChoice(text);
-    if (!i || *i < 0 || static_cast<std::size_t>(*i) >= count) return std::nullopt;
-    return i;
-}
-
 int bootSeed(int minute, int second, bool reduced) { return reduced ? minute * 100 + second : second * 100 + minute; }
 
 DiffScales differenceScales(const DiffPass& p, int d, double unit, int xDivisions, int yDivisions,
@@ -133,7 +126,7 @@ ResidualXScale residualXScale(const std::string& mainXMin, const std::string& ma
     s.max = numeric::val(numeric::trim(mainXMax));
     s.divisions = mainDivisions;
     if (auto v = storedOverride(storedMin, d, false)) s.min = *v;
-    if (auto i = storedItem(storedIndex, divisionItems.size())) {
+    if (auto i = present::scale::storedItem(storedIndex, divisionItems.size())) {
         // The list's own item.
         s.divisions = static_cast<int>(numeric::val(numeric::trim(divisionItems[static_cast<std::size_t>(*i)])));
         if (auto v = storedOverride(storedInterval, d, true)) s.max = s.min + *v * s.divisions;

@@ -15,14 +15,6 @@ namespace windows::evaluation {
 
 using Pair = std::array<double, 2>;  // {X, Y}
 
-// ---- stored scale fields ----
-// A stored division index as the window takes it: the item of a list of
-// `count` items it names, or nothing (not stored) when it names none: a
-// blank text, one no choice of a list could have stored
-// (present::scale::storedChoice), an index the list lacks, and -1, which the
-// writers store where no item was chosen.
-std::optional<int> storedItem(const std::string& text, std::size_t count);
-
 // ---- seed ----
 // Seconds before minutes in the full run (14:07:35 -> 3507), minutes first in
 // the reduced one (10:23:45 -> 2345).

@@ -53,10 +53,10 @@ constexpr Caption kButtons[] = {
 const std::vector<std::string> kSevenItems = {" 4", " 5", " 6", " 7", " 8", " 9", "10"};
 const std::vector<std::string> kFourItems = {" 4", " 6", " 8", "10"};
 
-// The item a stored index names in `list`, or nothing (storedItem).
+// The item a stored index names in `list`, or nothing.
 std::optional<int> storedItemOf(const platform::Control& list, const std::string& text)
 {
-    return storedItem(text, static_cast<std::size_t>(list.count()));
+    return present::scale::storedItem(text, static_cast<std::size_t>(list.count()));
 }
 
 // The data file as named on disk when known, else the stem with ".CSV".

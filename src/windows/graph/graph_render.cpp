@@ -113,23 +113,18 @@ files::SettingsRead settingsOf(Session& s, const FrameParts& frame)
     return frame.settings ? frame.settings() : s.store.settings(s.vscPath());
 }
 
+std::optional<int> storedItemOf(const platform::Control& combo, const std::string& stored)
+{
+    return present::scale::storedItem(stored, static_cast<std::size_t>(combo.count()));
+}
+
 // Selects the item a stored index names or, when it names none (a text no
 // choice of the list could have stored among them), the list's default
 // item; program selections raise no event.
-// Whether a stored index names an item of the list: blank names none but
-// is no other choice either.
-bool namesItem(const platform::Control& combo, const std::string& stored)
-{
-    const std::optional<int> i = present::scale::storedChoice(stored);
-    return i && *i >= 0 && *i < combo.count();
-}
-
 void selectStored(platform::Control& combo, const std::string& stored, int fallback)
 {
     if (numeric::isBlank(stored)) return;
-    const int i = namesItem(combo, stored) ? *present::scale::storedChoice(stored)
-                  : fallback < combo.count() ? fallback
-                                             : -1;
+    const int i = storedItemOf(combo, stored).value_or(fallback < combo.count() ? fallback : -1);
     if (i >= 0) combo.setIndex(i);
 }
 
@@ -138,7 +133,7 @@ void selectStored(platform::Control& combo, const std::string& stored, int fallb
 // item it could leave pairs off the axis, so it reads as not stored.
 bool divisionsRefused(const platform::Control& combo, const std::string& stored)
 {
-    return !numeric::isBlank(stored) && !namesItem(combo, stored);
+    return !numeric::isBlank(stored) && !storedItemOf(combo, stored);
 }
 
 using present::scale::selectedDivisions;

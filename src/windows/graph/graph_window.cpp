@@ -149,8 +149,8 @@ void EDIT17_CHANGE(GraphForm& g)
 // choice of the list could have stored among them) keeps the item it shows.
 void selectStoredIndex(platform::Control& combo, const std::string& stored)
 {
-    const std::optional<int> i = present::scale::storedChoice(stored);
-    if (i && *i >= 0 && *i < combo.count()) combo.setIndex(*i);
+    if (const std::optional<int> i = present::scale::storedItem(stored, static_cast<std::size_t>(combo.count())))
+        combo.setIndex(*i);
 }
 
 }  // namespace

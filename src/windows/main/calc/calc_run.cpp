@@ -315,9 +315,10 @@ std::optional<int> storedDecimalsField(std::string_view text)
 std::optional<int> storedDivisionsEntry(std::string_view text, int count)
 {
     if (numeric::trim(text).empty() || present::scale::notOneNumber(text)) return std::nullopt;
-    const long long i = numeric::roundHalfEven(numeric::readValue(text, numeric::Overflow::Throw));
-    if (!present::scale::storedChoice(text)) return std::nullopt;
-    return i >= -1 && i < count ? std::optional<int>(int(i)) : std::nullopt;
+    // A number beyond what a double holds throws, as the redraw's reading does.
+    (void)numeric::readValue(text, numeric::Overflow::Throw);
+    const std::optional<int> i = present::scale::storedChoice(text);
+    return i && *i >= -1 && *i < count ? i : std::nullopt;
 }
 
 void applyAutoScales(Session& s, int divisions)
