@@ -114,6 +114,7 @@ void Control::setText(const std::string& s)
             e->setPlainText(t);
             form_->silent_ = false;
         }
+        if (form_->programWrites_) form_->programWrites_(name_);
         // A box of values shows a value wider than the box whole, smaller.
         if (e->property("wholeValue").toBool()) fitWhole();
         // A text given by the program shows from its start: the box keeps the

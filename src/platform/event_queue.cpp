@@ -48,6 +48,8 @@ void dispatchQueue()
         if (h == p.form->handlers_.end()) continue;
         Handler fn = h->second;  // a handler may replace itself
         try {
+            if (p.form->gate_ && !p.form->gate_(p.ev)) continue;
+            if (!p.form) continue;
             fn(p.ev);
         } catch (const std::exception& ex) {
             report(p.form, ex.what());

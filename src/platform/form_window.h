@@ -249,6 +249,16 @@ public:
     // Runs <FORM>_START, then shows the window.
     void open();
 
+    // The window's gate: asked before the handler of each event handed out,
+    // whoever raised it; false ends the event there. A window whose boxes hold
+    // what the user left in them without Enter judges it here, once, for
+    // every command alike.
+    using Gate = std::function<bool(const Event&)>;
+    void setGate(Gate gate) { gate_ = std::move(gate); }
+    // Told the name of an edit box each time the program writes its text
+    // (the user's changes raise <BOX>_CHANGE instead).
+    void watchProgramWrites(std::function<void(const std::string&)> fn) { programWrites_ = std::move(fn); }
+
     Control& control(const std::string& name);
     Control& operator[](const std::string& name) { return control(name); }
     bool hasControl(const std::string& name) const;
@@ -346,6 +356,8 @@ private:
     bool placed_ = false;  // shown once: where it stands is the user's or the program's
     bool pressed_ = false;
     bool silent_ = false;  // program writes in progress
+    Gate gate_;
+    std::function<void(const std::string&)> programWrites_;
     int listEventGen_ = 0;
     // Set when the window goes behind another, or is shown without coming
     // to the front: the control that then held its focus, which gets it back

@@ -29,6 +29,16 @@ void redirectFocusToWindow(platform::FormWindow& form, const std::string& contro
     form.on(controlName + "_SETFOCUS", [f] { f->takeFocus(); });
 }
 
+bool isCommand(platform::FormWindow& form, const std::string& event)
+{
+    const std::size_t cut = event.rfind('_');
+    if (cut == std::string::npos) return false;
+    const std::string subject = event.substr(0, cut);
+    const std::string_view kind = std::string_view(event).substr(cut + 1);
+    if (kind == "ON") return true;
+    return kind == "CHANGE" && form.hasControl(subject) && form.control(subject).kind() == platform::Kind::Combo;
+}
+
 void installFocusRedirects(platform::FormWindow& form)
 {
     for (const FocusRedirect& r : kFocusRedirects)

@@ -18,6 +18,10 @@ void SETID(platform::FormWindow&, bool closeBoxOn);
 void redirectFocusToWindow(platform::FormWindow& form, const std::string& controlName);
 // Every display-only box of `form` that hands its focus back (by form name).
 void installFocusRedirects(platform::FormWindow& form);
+// Whether `event` is a command of the window: a button, option or menu
+// command pressed (<NAME>_ON), or a choice made in a list (<COMBO>_CHANGE).
+// A focus move, a click on the window and a key in a box are none.
+bool isCommand(platform::FormWindow& form, const std::string& event);
 // Unloads a result window from code (no close request) and forgets it.
 void unloadWindow(QPointer<platform::FormWindow>& w);
 

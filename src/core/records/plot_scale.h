@@ -25,10 +25,20 @@ inline constexpr ScaleBox kMonitorBoxes[] = {ScaleBox::XMin, ScaleBox::XInterval
                                              ScaleBox::YInterval, ScaleBox::XMax, ScaleBox::YMax};
 
 struct PlotScale {
+    // One box's value, the one record every window, writer, plot and
+    // printer asks: `text`, the value in force, and `pending`, what the user
+    // left in the box without Enter, which none of them reads. A key or a
+    // paste sets `pending` (keyed); only a taker of the window judges it,
+    // making it `text` or putting `text` back in the box. Every write of the
+    // program into the box leaves nothing pending.
     struct Box {
         std::string name;    // the control that shows it ("EDIT20"); empty: the plot has no such box
-        std::string text;    // the value as the box shows it, trimmed: its last accepted state
+        std::string text;    // the value in force, trimmed: the box shows it while nothing is pending
+        std::optional<std::string> pending;
         bool typed = false;  // the user's (entered, or left in the box and accepted), else the program's
+        // The user's key or paste has left `boxText` in the box: pending,
+        // unless it reads as the value in force (never judged).
+        void keyed(const std::string& boxText);
         // The main window: the text its check last took in this box since a
         // calculation made the scale (a value left there without Enter
         // included), trimmed; it is not judged again while the data set is

@@ -171,4 +171,22 @@ std::string allPairsScaleText(const Session& s, std::string_view box, const std:
     return s.evalWindow.scales.storedText(box, text);
 }
 
+const PlotScale::Box* scaleBoxNamed(const Session& s, std::string_view name)
+{
+    if (const PlotScale::Box* b = s.mainGraph.scale.box(name)) return b;
+    if (const PlotScale::Box* b = s.graphWindow.scales.shown.box(name)) return b;
+    return s.evalWindow.scales.shown.box(name);
+}
+
+PlotScale::Box* scaleBoxNamed(Session& s, std::string_view name)
+{
+    return const_cast<PlotScale::Box*>(scaleBoxNamed(static_cast<const Session&>(s), name));
+}
+
+std::string storedBoxText(const Session& s, std::string_view name, const std::string& shown)
+{
+    const PlotScale::Box* b = scaleBoxNamed(s, name);
+    return b ? b->text : shown;
+}
+
 }  // namespace records

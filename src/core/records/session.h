@@ -459,6 +459,15 @@ void leaveReducedView(Session& s, KeptView view = KeptView::Graph);
 // text (a value the user put there since) is kept.
 std::string allPairsScaleText(const Session& s, std::string_view box, const std::string& text);
 
+// The record of the scale box `name` of any window (the main window's
+// monitor plot, the graph and evaluation windows' plots as shown), or null
+// for a control that is no scale box.
+PlotScale::Box* scaleBoxNamed(Session& s, std::string_view name);
+const PlotScale::Box* scaleBoxNamed(const Session& s, std::string_view name);
+// The text the side file, a plot or a page takes from a control: a scale
+// box's value in force, whatever the box shows, else the control's text.
+std::string storedBoxText(const Session& s, std::string_view name, const std::string& shown);
+
 // The value of an option switch's text (SEIKA, SEIMI, MAHA, SP_SINA,
 // NYUURYOKU); every window asks whether it reads above 0. A number too large
 // to hold counts by its sign, so "1D309" is on and "-1D309" off, wherever it

@@ -280,7 +280,8 @@ void takeViewScales(Run& r)
     for (const EvalBox& b : kEvalBoxes) before.push_back({&b, scaleOf(r.s, b).text});
     scales.leaveReducedView();
     for (const auto& [b, text] : before)
-        if (numeric::trim(r.f.text(b->name)) == text) r.f.setText(b->name, scaleOf(r.s, *b).text);
+        if (!scaleOf(r.s, *b).pending && numeric::trim(r.f.text(b->name)) == text)
+            r.f.setText(b->name, scaleOf(r.s, *b).text);
 }
 
 // A value the run draws, as its box is to show it: a box whose scale reads
@@ -293,7 +294,8 @@ void showDrawn(Run& r, records::PlotScale& plot, records::ScaleBox place, double
         const std::optional<std::string> t = numeric::formatX(v, r.d);
         if (!t || t->find('%') != std::string::npos) return;
         plot.show(place, *t);
-        if (!box.name.empty()) r.f.setText(box.name, box.text);
+        // A text the user left in the box waits there for a taker.
+        if (!box.name.empty() && !box.pending) r.f.setText(box.name, box.text);
     }
     for (const EvalBox& b : kEvalBoxes)
         if (b.name == box.name) r.s.evalWindow.LAST_SCALE_TEXT[static_cast<size_t>(b.copy)] = box.text;

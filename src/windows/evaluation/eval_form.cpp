@@ -62,9 +62,17 @@ constexpr present::scale::CheckRow kEvalRow{kEvalRows, present::scale::MinimumTe
 
 const present::scale::BoxRow& rowOf(const EvalBox& b) { return kEvalRows[size_t(&b - kEvalBoxes.data())]; }
 
+// Which boxes a check judges: those whose texts wait as the user left them
+// (a taker's), or the box given (an Enter's own).
+enum class Judged { Pending, Row };
+
 class EvalCheck : public present::scale::CheckWindow {
 public:
-    explicit EvalCheck(EvalForm& f) : f_(f) {}
+    explicit EvalCheck(EvalForm& f, Judged judged = Judged::Row) : f_(f), judged_(judged) {}
+    bool leaves(const present::scale::BoxRow& b) override
+    {
+        return judged_ == Judged::Pending && !scaleOf(f_.m.s, kEvalBoxes[size_t(b.tag)]).pending;
+    }
     std::optional<present::scale::Reference> reference(const present::scale::BoxRow& b) override
     {
         return boxBounds(f_.m.s, kEvalBoxes[size_t(b.tag)]);
@@ -92,6 +100,7 @@ public:
 
 protected:
     EvalForm& f_;
+    Judged judged_;
 };
 
 // The whole check: an interval too small for its axis is told and gives way
@@ -216,6 +225,7 @@ void keepAcceptedTexts(EvalForm& f)
 {
     Session& s = f.m.s;
     for (const EvalBox& b : kEvalBoxes) {
+        if (scaleOf(s, b).pending) continue;
         const std::string text = numeric::trim(f.text(b.name));
         // Another number than its scale's that passes is the user's; the
         // same number shown in the decimals in use keeps whose it was.
@@ -230,34 +240,42 @@ std::optional<std::string> halfInterval(int d)
     return std::nullopt;
 }
 
-bool checkEvalBoxes(EvalForm& f)
-{
-    EvalBoxesCheck window(f);
-    present::scale::checkBoxes(f, kEvalRow, window);
-    return window.replaced;
-}
-
 void reformatEvalBoxes(EvalForm& f, EvalClosing closing)
 {
     std::vector<present::scale::RewriteRow> boxes;
     for (const EvalBox& b : kEvalBoxes)
-        if (closing == EvalClosing::AllSix || isInterval(b)) boxes.push_back({b.name, isInterval(b)});
+        if ((closing == EvalClosing::AllSix || isInterval(b)) && !scaleOf(f.m.s, b).pending)
+            boxes.push_back({b.name, isInterval(b)});
     present::scale::rewriteBoxes(f, boxes, f.m.s.data.DECIMAL_PLACES, present::scale::ZeroInterval::Avoided);
+}
+
+void takeTextsLeft(EvalForm& f)
+{
+    Session& s = f.m.s;
+    std::vector<present::scale::RewriteRow> left;
+    for (const EvalBox& b : kEvalBoxes)
+        if (scaleOf(s, b).pending) left.push_back({b.name, isInterval(b)});
+    if (left.empty()) return;
+    EvalBoxesCheck window(f, Judged::Pending);
+    present::scale::checkBoxes(f, kEvalRow, window);
+    // What passed is in force, in the mask of the decimals in use; a refused
+    // box has its value in force back already.
+    for (const EvalBox& b : kEvalBoxes) scaleOf(s, b).pending.reset();
+    present::scale::rewriteBoxes(f, left, s.data.DECIMAL_PLACES, present::scale::ZeroInterval::Avoided);
+    keepAcceptedTexts(f);
+    // An interval put in place of the user's is in force at once, as its
+    // Enter would put it: stored and drawn, whatever the command goes on to
+    // do. The focus stays where the user put it.
+    if (window.replaced && KIOKU_3(f)) runBoot(f, BootMode::RedrawOnly);
 }
 
 void FORM3_SCALE_CHECK(EvalForm& f, EvalClosing closing)
 {
-    const bool replaced = checkEvalBoxes(f);
     reformatEvalBoxes(f, closing);
-    // What passed is accepted, a value typed and left without Enter too: a
-    // later refusal puts it back.
     keepAcceptedTexts(f);
-    // An interval put in place of the user's is in force at once, as its
-    // Enter would put it: stored and drawn, whatever command comes next (a
-    // click into another box, a print, 再計算, RETURN). The focus stays where
-    // the user put it.
-    if (replaced && KIOKU_3(f)) runBoot(f, BootMode::RedrawOnly);
 }
+
+void boxKeyed(EvalForm& f, const EvalBox& b) { scaleOf(f.m.s, b).keyed(f.text(b.name)); }
 
 // ---------------------------------------------------------------- tidy, store
 

@@ -119,14 +119,22 @@ enum class EvalClosing { AllSix, Intervals };
 // values, made for some of those pairs, lie within them). So what one way
 // accepts no later way refuses, and what one refuses every way refuses.
 //
-// The box checks in table order: sign step, bounds, zero test, restore of a
-// refused box to its last accepted text (one message each), too-small interval to
-// the smallest its axis takes, with its entry. Never ends the caller. True
-// when an interval was replaced so.
-bool checkEvalBoxes(EvalForm& form3);
-// The closing rewrite of the chosen boxes in the mask of the decimals in use.
+// The window's taker, before every command of the window runs: the texts
+// the user left in the scale boxes without Enter, judged in table order
+// (sign step, bounds, zero test, restore of a refused box to its value in
+// force, one message each; an interval too small gives way to the least
+// that holds the pairs, with its entry, stored and drawn at once). Never
+// ends the command.
+void takeTextsLeft(EvalForm& form3);
+// The closing rewrite of the chosen boxes in the mask of the decimals in
+// use; a text that waits for a taker is left as it is.
 void reformatEvalBoxes(EvalForm& form3, EvalClosing closing);
+// The closing steps every command and focus move of the window runs: the
+// rewrite, and the boxes' texts kept as accepted. It judges no text the
+// user left: a message at a focus move would take the keys typed after it.
 void FORM3_SCALE_CHECK(EvalForm& form3, EvalClosing closing);
+// A key or a paste has changed the scale box `box`.
+void boxKeyed(EvalForm& form3, const EvalBox& box);
 
 // One box's judgement, shared by the check and the Enter handlers: the sign
 // step of an interval, the bounds and the zero test; a refused box is reported
@@ -134,9 +142,8 @@ void FORM3_SCALE_CHECK(EvalForm& form3, EvalClosing closing);
 // text judged on.
 std::string judgeEvalBox(EvalForm& form3, const EvalBox& box, std::string text, bool* refused = nullptr);
 // The boxes' texts become the scales of their plots, the texts a refusal
-// puts back and the next run draws, each that its bounds pass (a text typed
-// into another box without Enter is stored too, but was never judged); a
-// text other than its scale's is the user's.
+// puts back and the next run draws, each that its bounds pass, but for a
+// text that waits for a taker; a text other than its scale's is the user's.
 void keepAcceptedTexts(EvalForm& form3);
 // True when the window's check accepts `text` in `box` (against the scale of
 // the pairs its plot is drawn with next).

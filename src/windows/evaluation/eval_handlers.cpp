@@ -24,6 +24,7 @@
 #include "platform/dialogs.h"
 #include "platform/system.h"
 #include "core/records/print_copies.h"
+#include "core/records/session.h"
 
 namespace windows::evaluation {
 
@@ -70,7 +71,7 @@ void showSurface(EvalForm& f)
 }
 
 // The boxes that only run the check when they get the focus, and what they do
-// after it.
+// after it. No text the user left in another box is judged here.
 void focusCheck(EvalForm& f, const char* box)
 {
     FORM3_SCALE_CHECK(f, EvalClosing::AllSix);
@@ -102,7 +103,7 @@ bool applyEvalScales(EvalForm& f)
 void EDIT_SCALE_CHANGE(EvalForm& f, const EvalBox& b)
 {
     const std::optional<std::string> committed = splitCommit(f.text(b.name));
-    if (!committed) return;
+    if (!committed) return boxKeyed(f, b);
     Session& s = f.m.s;
     const int d = s.data.DECIMAL_PLACES;
     bool refused = false;
@@ -129,9 +130,10 @@ void EDIT_SCALE_CHANGE(EvalForm& f, const EvalBox& b)
     // Should the write below fail, the keys that follow go after the value.
     f.control(b.name).caretToEnd();
     s.settings.SETTINGS[b.entry] = work;
+    // A text another box holds as the user left it waits there for a taker.
     if (isInterval(b))
         for (const EvalBox& other : kEvalBoxes)
-            if (isInterval(other) && &other != &b)
+            if (isInterval(other) && &other != &b && !scaleOf(s, other).pending)
                 if (auto t = present::scale::reformatted(f.text(other.name), d, true,
                                                          present::scale::ZeroInterval::Avoided))
                     f.setText(other.name, *t);
@@ -141,7 +143,6 @@ void EDIT_SCALE_CHANGE(EvalForm& f, const EvalBox& b)
 void COMBO_DIVISIONS_CHANGE(EvalForm& f, const EvalList& l)
 {
     if (l.closesPopup) unloadHoverPopup(f.m);
-    checkEvalBoxes(f);
     f.m.s.settings.SETTINGS[l.entry] = std::to_string(f.control(l.name).index());
     reformatEvalBoxes(f, EvalClosing::Intervals);
     applyEvalScales(f);
@@ -257,13 +258,14 @@ void BUTTON22_ON(EvalForm& f)
 {
     unloadHoverPopup(f.m);
     FORM3_SCALE_CHECK(f, EvalClosing::Intervals);
+    const auto inForce = [&f](const char* box) { return records::scaleBoxNamed(f.m.s, box)->text; };
     PrintCopyBoxes boxes;
-    boxes.diffX = {f.text("EDIT28"), f.text("EDIT29"), f.control("COMBO5").text()};
+    boxes.diffX = {inForce("EDIT28"), inForce("EDIT29"), f.control("COMBO5").text()};
     boxes.diffYDivisions = f.control("COMBO6").text();
-    boxes.diffYStep = f.text("EDIT30");
-    boxes.residX = PrintAxisBoxes{f.text("EDIT31"), f.text("EDIT32"), f.control("COMBO7").text()};
+    boxes.diffYStep = inForce("EDIT30");
+    boxes.residX = PrintAxisBoxes{inForce("EDIT31"), inForce("EDIT32"), f.control("COMBO7").text()};
     boxes.residYDivisions = f.control("COMBO8").text();
-    boxes.residYStep = f.text("EDIT33");
+    boxes.residYStep = inForce("EDIT33");
     takePrintCopies(f.m.s.report, boxes, f.m.s.data.DECIMAL_PLACES);
     f.m.nav().open(Window::EvaluationPreview, f.m, &f);
 }
@@ -280,6 +282,17 @@ void installEvalHandlers(EvalForm& f)
 {
     MainWindow& m = f.m;
     EvalForm* w = &f;
+    // Every command of the window (its buttons, the accuracy switch, the
+    // division lists, 再計算 by Enter) takes what the user left in a scale
+    // box before it runs.
+    f.setGate([w](const platform::Event& e) {
+        if (present::isCommand(*w, e.name) || (e.name == "EDIT35_CHANGE" && splitCommit(w->text("EDIT35"))))
+            takeTextsLeft(*w);
+        return true;
+    });
+    f.watchProgramWrites([w](const std::string& box) {
+        if (records::PlotScale::Box* b = w->m.s.evalWindow.scales.shown.box(box)) b->pending.reset();
+    });
     for (const EvalBox& b : kEvalBoxes) {
         const std::string name = b.name;
         f.on(name + "_CHANGE", [w, &b] { EDIT_SCALE_CHANGE(*w, b); });

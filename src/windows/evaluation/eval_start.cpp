@@ -81,6 +81,7 @@ void fillBoxes(EvalForm& f, const files::SettingsFields& fields)
         records::PlotScale::Box& box = scaleOf(s, b);
         box.name = b.name;
         box.text = numeric::trim(text);
+        box.pending.reset();
         box.typed = false;
         s.evalWindow.LAST_SCALE_TEXT[static_cast<size_t>(b.copy)] = box.text;
     };

@@ -62,7 +62,7 @@ void BUTTON20_ON(GraphForm& g)
     s.graphWindow.GRAPH_TITLE_TEXT = present::chartTitleInForce(g, s);
     // Passing empties the stored difference-plot settings of the evaluation
     // window, so every opening starts from the graph window's scales.
-    if (!FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference})) return;
+    FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference});
     if (platform::msgBox(&g, question(), kQuestionTitle, platform::Buttons::YesNo, platform::Icon::Question) !=
         platform::Answer::Yes)
         return;

@@ -94,7 +94,7 @@ void BUTTON7_ON(GraphForm& g)
     MainWindow& m = g.m;
     Session& s = m.s;
     unloadHoverPopup(m);
-    if (!FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference})) return;
+    FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference});
     s.graphWindow.PRECISION_MODE = records::optionOn(s.option(files::PRECISION_OPTION)) ? 1 : 0;
     if (s.graphWindow.PRECISION_MODE > 0 && s.outliers.GRAPH_OUTLIERS_FOUND) g.control("BUTTON26").setEnabled(true);
     if (const auto taken = takenLimit(g, g.text("EDIT56"))) s.graphWindow.PRECISION_LIMIT = *taken;
@@ -119,7 +119,8 @@ bool graphHelpCheck(MainWindow& m)
 {
     GraphForm* g = graphForm(m);
     if (!g) return false;
-    return FORM2_SCALE_CHECK(*g, {false, true, EmptiedEntries::Difference});
+    FORM2_SCALE_CHECK(*g, {false, true, EmptiedEntries::Difference});
+    return true;
 }
 
 void graphHelpTidy(MainWindow& m)
@@ -135,17 +136,18 @@ void BUTTON19_ON(GraphForm& g)
     // boxes: the pages are printed with them.
     FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference});
     if (!loaded(g)) return;
+    const auto inForce = [&s](const char* box) { return records::scaleBoxNamed(s, box)->text; };
     PrintCopyBoxes boxes;
-    boxes.diffX = {g.text("EDIT20"), g.text("EDIT18"), g.control("COMBO2").text()};
+    boxes.diffX = {inForce("EDIT20"), inForce("EDIT18"), g.control("COMBO2").text()};
     boxes.diffYDivisions = g.control("COMBO3").text();
-    boxes.diffYStep = g.text("EDIT19");
+    boxes.diffYStep = inForce("EDIT19");
     boxes.residYDivisions = g.control("COMBO4").text();
-    boxes.residYStep = g.text("EDIT22");
+    boxes.residYStep = inForce("EDIT22");
     takePrintCopies(s.report, boxes, s.data.DECIMAL_PLACES);
     // The reduced view's own interval is for the pages of the pairs kept,
     // not the data set's.
     s.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_INTERVAL] =
-        records::allPairsScaleText(s, "EDIT22", numeric::trim(g.text("EDIT22")));
+        records::allPairsScaleText(s, "EDIT22", inForce("EDIT22"));
     s.report.PRINT_PRECISION_LIMIT = takenLimit(g, g.text("EDIT56")).value_or(s.graphWindow.PRECISION_LIMIT);
     g.m.nav().open(Window::PagesPreview, g.m, &g);
 }

@@ -113,7 +113,7 @@ void RADIO_OPTION_ON(GraphForm& g, const std::string& radio)
     Session& s = g.m.s;
     for (const RadioOption& o : kRadioOptions) {
         if (radio != o.radio) continue;
-        if (!FORM2_SCALE_CHECK(g, {false, false, EmptiedEntries::None})) return;
+        FORM2_SCALE_CHECK(g, {false, false, EmptiedEntries::None});
         if (!optionWritten(g, o.file, std::to_string(o.choice), [&] { showRadioChoice(g, o); })) return;
         s.graphWindow.*o.field = o.choice;
         MONITA_2(g);
@@ -124,7 +124,7 @@ void RADIO_OPTION_ON(GraphForm& g, const std::string& radio)
 
 void CHECK1_ON(GraphForm& g)
 {
-    if (!FORM2_SCALE_CHECK(g, {false, false, EmptiedEntries::None})) return;
+    FORM2_SCALE_CHECK(g, {false, false, EmptiedEntries::None});
     if (!storeCheckOption(g, kPrecisionOption)) return;
     platform::BusyPointer busy(g);
     const bool on = g.m.s.graphWindow.PRECISION_MODE > 0;
@@ -137,7 +137,7 @@ void CHECK1_ON(GraphForm& g)
 
 void CHECK18_ON(GraphForm& g)
 {
-    if (!FORM2_SCALE_CHECK(g, {false, false, EmptiedEntries::None})) return;
+    FORM2_SCALE_CHECK(g, {false, false, EmptiedEntries::None});
     if (!storeCheckOption(g, kEllipseOption)) return;
     platform::BusyPointer busy(g);
     MONITA_2(g);

@@ -47,13 +47,14 @@ windows::graph::FrameParts frameParts(GraphForm& g, bool boxesOverStored = false
     };
     f.settings = [&g, boxesOverStored] {
         files::SettingsRead read = g.m.nav().settingsInUse(g.m);
-        // The boxes' accepted texts, a value left without Enter among them,
-        // stand over what an earlier Enter or RETURN stored.
+        // The boxes' values in force stand over what an earlier Enter or
+        // RETURN stored.
         // So do the division lists as shown: the side file's can be older
         // than the window, which opens on the main window's divisions (a
         // calculation since the last store puts them back to five).
         if (boxesOverStored) {
-            for (const auto& [field, box] : kScaleFields) read.fields[field] = numeric::trim(g.text(box));
+            for (const auto& [field, box] : kScaleFields)
+                read.fields[field] = g.m.s.graphWindow.scales.shown.box(box)->text;
             for (const auto& [field, list] : kDivisionFields)
                 if (const platform::Control& c = g.control(list); c.index() >= 0 && c.index() < c.count())
                     read.fields[field] = std::to_string(c.index());
@@ -82,7 +83,8 @@ bool redraw(GraphForm& g, windows::graph::RedrawMode mode, bool boxesOverStored 
             if (const records::PlotScale::Box* b = scales.shown.box(box)) before.push_back({box, b->text});
         scales.leaveReducedView();
         for (const auto& [box, text] : before)
-            if (numeric::trim(g.text(box)) == text) g.setText(box, scales.shown.box(box)->text);
+            if (!scales.shown.box(box)->pending && numeric::trim(g.text(box)) == text)
+                g.setText(box, scales.shown.box(box)->text);
     }
     platform::SurfaceCanvas& surface = g.canvas();
     platform::Canvas* standIn = platform::canvasStandIn(platform::CanvasStandIn::GraphPasses);

@@ -16,7 +16,7 @@ void BUTTON26_ON(GraphForm& g)
 {
     if (!g.control("BUTTON26").enabled()) return;
     unloadHoverPopup(g.m);
-    if (!FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference})) return;
+    FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference});
     const platform::Answer go = platform::msgBox(&g,
                                                  "  外れ値を棄却して、再計算、再描画します。    \r\n\r\n"
                                                  "  よろしいですか？     ",

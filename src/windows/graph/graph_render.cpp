@@ -168,9 +168,11 @@ void nameScaleBoxes(records::WindowScales& s)
 }
 
 // A value the pass draws, shown in its box and kept in the plot's scale.
+// A box holding what the user left there without Enter keeps it for a
+// taker: the value drawn is in force all the same.
 void showText(platform::FormWindow& w, records::PlotScale& plot, records::ScaleBox b, const std::string& t)
 {
-    w.control(plot[b].name).setText(t);
+    if (!plot[b].pending) w.control(plot[b].name).setText(t);
     plot.show(b, t);
 }
 void setBoxText(platform::FormWindow& w, records::PlotScale& plot, records::ScaleBox b, double v, int d)
@@ -527,7 +529,7 @@ Pass::StoredScale Pass::storedFor(const std::string& text, present::scale::BoxKi
     if (numeric::isBlank(text) || (interval && v && *v == 0)) {
         if (!interval) return {};
         const auto [plot, place] = boxOf(kind, guide);
-        const std::optional<double> own = present::scale::storedValue(w_.control((*plot)[place].name).text(), d_);
+        const std::optional<double> own = present::scale::storedValue((*plot)[place].text, d_);
         return {std::nullopt, !own || *own == 0};
     }
     if (!v || (interval && *v < 0)) return {std::nullopt, true};
@@ -589,15 +591,15 @@ void Pass::differenceScales(int xDivs, int yDivs)
             xMin.unusable || xStep.unusable ||
                     divisionsRefused(w_.control("COMBO2"), stored(VscField::GRAPH_DIFF_X_DIVISIONS))
                 ? automaticDiffX(xDivs)
-                : stats::givenDiffXScale(numeric::readValue(w_.control("EDIT20").text(), numeric::Overflow::Zero),
-                                         numeric::readValue(w_.control("EDIT18").text(), numeric::Overflow::Zero),
+                : stats::givenDiffXScale(numeric::readValue(scales_.difference[records::ScaleBox::XMin].text, numeric::Overflow::Zero),
+                                         numeric::readValue(scales_.difference[records::ScaleBox::XInterval].text, numeric::Overflow::Zero),
                                          xMin.value, xStep.value, d_, xDivs);
         if (!shows(diffX_)) diffX_ = automaticDiffX(xDivs);
         const StoredScale yStep = storedFor(stored(VscField::GRAPH_DIFF_Y_INTERVAL), BoxKind::Interval, Guide::Y);
         const bool yRefused = divisionsRefused(w_.control("COMBO3"), stored(VscField::GRAPH_DIFF_Y_DIVISIONS));
         diffY_ = yStep.unusable || yRefused ? stats::autoDiffYScale(pass_.diffMax, pass_.diffMin, d_, unit, yDivs)
                                 : stats::givenSymmetricScale(
-                                      numeric::readValue(w_.control("EDIT19").text(), numeric::Overflow::Zero),
+                                      numeric::readValue(scales_.difference[records::ScaleBox::YInterval].text, numeric::Overflow::Zero),
                                       yStep.value, d_, yDivs);
     } else {
         diffX_ = automaticDiffX(xDivs);
@@ -781,7 +783,7 @@ stats::SymmetricScale Pass::residualScale(const stats::ResidualExtremes& e, int 
         if (!step.unusable &&
             !divisionsRefused(w_.control("COMBO4"), stored(files::VscField::GRAPH_RESID_Y_DIVISIONS))) {
             const stats::SymmetricScale given = stats::givenSymmetricScale(
-                numeric::readValue(w_.control("EDIT22").text(), numeric::Overflow::Zero), step.value, d_, yDivs);
+                numeric::readValue(scales_.residual[records::ScaleBox::YInterval].text, numeric::Overflow::Zero), step.value, d_, yDivs);
             const bool holds = stats::reaches(given.interval, yDivs, std::max(std::fabs(e.max), std::fabs(e.min)));
             if (shows(given.interval, BoxKind::Interval, Guide::Residual) && (!madeForAllPairs || holds))
                 return given;

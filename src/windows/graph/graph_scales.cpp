@@ -111,9 +111,17 @@ std::optional<double> raisedInterval(GraphForm& g, const present::scale::BoxRow&
 // largest residual of 0 would otherwise refuse every value and lock the
 // user in the window); an X interval is still held to its zero test. The
 // first refusal ends the check.
+// Which boxes a check judges: those whose texts wait as the user left them
+// (a taker's), or every box of its row (an Enter's own box).
+enum class Judged { Pending, Row };
+
 class GraphCheckWindow final : public present::scale::CheckWindow {
 public:
-    explicit GraphCheckWindow(GraphForm& g) : g_(g) {}
+    explicit GraphCheckWindow(GraphForm& g, Judged judged = Judged::Row) : g_(g), judged_(judged) {}
+    bool leaves(const present::scale::BoxRow& b) override
+    {
+        return judged_ == Judged::Pending && !scaleOf(g_.m.s, b).pending;
+    }
     std::optional<present::scale::Reference> reference(const present::scale::BoxRow& b) override
     {
         return graphBoxBounds(plotOf(g_.m.s, b), placeOf(b));
@@ -154,6 +162,7 @@ public:
 
 private:
     GraphForm& g_;
+    Judged judged_;
 };
 
 bool boxesPass(GraphForm& g, std::span<const present::scale::BoxRow> boxes)
@@ -203,33 +212,80 @@ void refuseScale(GraphForm& g)
 
 void keepAcceptedScales(GraphForm& g)
 {
-    for (const present::scale::BoxRow& b : kScaleBoxes) accept(g, b, g.text(b.box));
+    for (const present::scale::BoxRow& b : kScaleBoxes)
+        if (!scaleOf(g.m.s, b).pending) accept(g, b, g.text(b.box));
 }
+
+namespace {
+
+// The closing rewrite, in the mask of the decimals in use, of every box but
+// one whose text waits for a taker.
+void rewriteSettled(GraphForm& g, std::string_view except = {})
+{
+    for (const present::scale::RewriteRow& r : kRewriteOrder)
+        if (r.box != except && !scaleOf(g.m.s, scaleBox(r.box)).pending)
+            present::scale::rewriteBoxes(g, std::span(&r, 1), g.m.s.data.DECIMAL_PLACES,
+                                         present::scale::ZeroInterval::Kept);
+}
+
+bool anyPending(const Session& s)
+{
+    for (const present::scale::BoxRow& b : kScaleBoxes)
+        if (scaleOf(const_cast<Session&>(s), b).pending) return true;
+    return false;
+}
+
+}  // namespace
 
 // ---------------------------------------------------------------- the check
 
-bool FORM2_SCALE_CHECK(GraphForm& g, const GraphCheck& options)
+bool takeTextsLeft(GraphForm& g)
 {
-    if (options.deselectLimit) g.control("EDIT56").clearSelection();
-    GraphCheckWindow window(g);
+    if (!anyPending(g.m.s)) return true;
+    GraphCheckWindow window(g, Judged::Pending);
     if (!present::scale::checkBoxes(g, {kScaleBoxes}, window)) return false;
-    if (options.closing) {
-        present::scale::rewriteBoxes(g, kRewriteOrder, g.m.s.data.DECIMAL_PLACES,
+    // What passed is in force, in the mask of the decimals in use: a later
+    // refusal puts it back.
+    for (const present::scale::BoxRow& b : kScaleBoxes) {
+        records::PlotScale::Box& box = scaleOf(g.m.s, b);
+        if (!box.pending) continue;
+        box.pending.reset();
+        const present::scale::RewriteRow& r = *std::find_if(std::begin(kRewriteOrder), std::end(kRewriteOrder),
+                                                            [&](const auto& row) { return b.box == std::string_view(row.box); });
+        present::scale::rewriteBoxes(g, std::span(&r, 1), g.m.s.data.DECIMAL_PLACES,
                                      present::scale::ZeroInterval::Kept);
-        emptyEntries(g.m.s, options.emptied);
+        accept(g, b, g.text(b.box));
     }
-    // What passed is accepted, a value typed and left without Enter too: a
-    // later refusal puts these back.
-    keepAcceptedScales(g);
     if (window.replaced.empty()) return true;
     // An interval put in place of the user's is in force at once, as its
-    // Enter would put it: stored and drawn, whatever command comes next (a
-    // click into another box, a print, RETURN). The focus stays where the
-    // user put it.
+    // Enter would put it: stored and drawn, whatever the command goes on to
+    // do. The focus stays where the user put it.
     for (const present::scale::BoxRow* b : window.replaced) emptyEntries(g.m.s, entriesOf(*b));
     if (KIOKU_2(g)) MONITA_2(g);
     return loaded(g);
 }
+
+void FORM2_SCALE_CHECK(GraphForm& g, const GraphCheck& options)
+{
+    if (options.deselectLimit) g.control("EDIT56").clearSelection();
+    if (options.closing) {
+        rewriteSettled(g);
+        emptyEntries(g.m.s, options.emptied);
+    }
+    keepAcceptedScales(g);
+}
+
+void takeShownScales(GraphForm& g)
+{
+    for (const present::scale::BoxRow& b : kScaleBoxes) {
+        records::PlotScale::Box& box = scaleOf(g.m.s, b);
+        box.name = b.box;
+        box.text = numeric::trim(g.text(b.box));
+        box.pending.reset();
+    }
+}
+
+void boxKeyed(GraphForm& g, const std::string& name) { scaleOf(g.m.s, scaleBox(name)).keyed(g.text(name)); }
 
 // ---------------------------------------------------------------- commits
 
@@ -238,7 +294,7 @@ void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
     Session& s = g.m.s;
     const present::scale::BoxRow& b = scaleBox(name);
     const auto committed = splitCommit(g.text(b.box));
-    if (!committed) return;
+    if (!committed) return boxKeyed(g, name);
     g.setText(b.box, *committed);
     if (!boxesPass(g, std::span(&b, 1))) return;
     const std::string text = g.text(b.box);
@@ -263,9 +319,10 @@ void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
     accept(g, b, g.text(b.box));
     // Should the write below fail, the keys that follow go after the value.
     g.control(b.box).caretToEnd();
-    for (const present::scale::RewriteRow& other : kRewriteOrder)
-        if (name != other.box)
-            present::scale::rewriteBoxes(g, std::span(&other, 1), d, present::scale::ZeroInterval::Kept);
+    // A text another box holds as the user left it waits there for a taker;
+    // what this Enter stores and draws holds that box's value in force.
+    rewriteSettled(g, name);
+    keepAcceptedScales(g);
     emptyEntries(s, entriesOf(b));
     storeAndRedraw(g);
     s.app.CHANGE_COUNT += 1;
@@ -276,7 +333,7 @@ void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
 void COMBO_CHANGE(GraphForm& g, const std::string& combo)
 {
     const EmptiedEntries emptied = combo == "COMBO4" ? EmptiedEntries::Residual : EmptiedEntries::Difference;
-    if (!FORM2_SCALE_CHECK(g, {false, true, emptied})) return;
+    FORM2_SCALE_CHECK(g, {false, true, emptied});
     storeAndRedraw(g);
     g.m.s.app.CHANGE_COUNT += 1;
 }
@@ -286,7 +343,7 @@ namespace {
 void updateButton(GraphForm& g, EmptiedEntries emptied)
 {
     Session& s = g.m.s;
-    if (!FORM2_SCALE_CHECK(g, {false, true, emptied})) return;
+    FORM2_SCALE_CHECK(g, {false, true, emptied});
     s.app.CHANGE_COUNT += 1;
     platform::BusyPointer busy(g);
     s.mainGraph.GRAPH_UPDATE_COUNT += 1;
@@ -303,7 +360,7 @@ void BUTTON43_ON(GraphForm& g)
     Session& s = g.m.s;
     unloadHoverPopup(g.m);
     g.control("BUTTON26").setEnabled(true);
-    if (!FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference})) return;
+    FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference});
     s.app.CHANGE_COUNT += 1;
     {
         platform::BusyPointer busy(g);

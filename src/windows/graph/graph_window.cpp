@@ -101,9 +101,11 @@ const FocusCheck kFocusChecks[] = {
     {"COMBO4_SETFOCUS", nullptr, false, AfterPass::Nothing},
 };
 
+// A focus move or a click judges no text the user left in a box: a message
+// now would take the keys typed after it.
 void focusCheck(GraphForm& g, const FocusCheck& row)
 {
-    if (!FORM2_SCALE_CHECK(g, {row.deselectLimit, true, EmptiedEntries::Difference})) return;
+    FORM2_SCALE_CHECK(g, {row.deselectLimit, true, EmptiedEntries::Difference});
     switch (row.after) {
     case AfterPass::Nothing: break;
     case AfterPass::SelectOwn:
@@ -187,6 +189,7 @@ void FORM2_START(GraphForm& g)
     leaveReducedView(s);
     // A window opened anew shows what the side file and the program give it.
     s.graphWindow.scales.shown.forgetTyped();
+    takeShownScales(g);
     SETID(g, false);
 
     const files::SettingsRead read = s.store.settings(s.vscPath());
@@ -265,6 +268,12 @@ void installGraphFormHandlers(GraphForm& g)
     GraphForm* w = &g;
     MainWindow& m = g.m;
     for (const FocusCheck& row : kFocusChecks) g.on(row.event, [w, &row] { focusCheck(*w, row); });
+    // Every command of the window (its buttons, options and division lists)
+    // takes what the user left in a scale box before it runs.
+    g.setGate([w](const platform::Event& e) { return !present::isCommand(*w, e.name) || takeTextsLeft(*w); });
+    g.watchProgramWrites([w](const std::string& box) {
+        if (records::PlotScale::Box* b = w->m.s.graphWindow.scales.shown.box(box)) b->pending.reset();
+    });
     for (const char* box : {"EDIT18", "EDIT19", "EDIT20", "EDIT22"})
         g.on(std::string(box) + "_CHANGE", [w, box] { SCALE_BOX_CHANGE(*w, box); });
     for (const char* combo : {"COMBO2", "COMBO3", "COMBO4"})
@@ -295,7 +304,10 @@ void installGraphFormHandlers(GraphForm& g)
     // box ends the command.
     for (int row = 1; row <= 3; ++row)
         present::copy::installCopyButton(
-            g, m.s, row, [w] { return FORM2_SCALE_CHECK(*w, GraphCheck{}); }, [w] { return &w->canvas(); });
+            g, m.s, row, [w] {
+                FORM2_SCALE_CHECK(*w, GraphCheck{});
+                return true;
+            }, [w] { return &w->canvas(); });
 }
 
 // ---------------------------------------------------------------- shared steps

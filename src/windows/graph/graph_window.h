@@ -55,13 +55,25 @@ struct GraphCheck {
     EmptiedEntries emptied = EmptiedEntries::Difference;
 };
 
-// The scale boxes EDIT20, EDIT18, EDIT19 and EDIT22 against their guides.
-// A refusal shows its message, redraws (GAMEN_2), tidies (FOC_2) and counts
-// one change; false then. An interval replaced for being too small is
-// stored and drawn before it returns. The window may be gone afterwards.
-bool FORM2_SCALE_CHECK(GraphForm& g, const GraphCheck& options);
+// The window's taker: the texts the user left in the scale boxes EDIT20,
+// EDIT18, EDIT19 and EDIT22 without Enter, judged against their guides
+// before any command of the window runs. A refusal shows its message, puts
+// the values in force back, redraws, tidies (FOC_2) and counts one change;
+// false then, and the command does not run. An interval replaced for being
+// too small is stored and drawn before it returns. The window may be gone
+// afterwards.
+bool takeTextsLeft(GraphForm& g);
+// The closing steps of the check that every command and focus move of the
+// window runs: the boxes whose values are in force shown in the mask of the
+// decimals and kept as accepted, the entries emptied. A text that waits
+// for a taker is neither judged nor rewritten.
+void FORM2_SCALE_CHECK(GraphForm& g, const GraphCheck& options);
+// The window opens on what its boxes show: that is in force, nothing waits.
+void takeShownScales(GraphForm& g);
+// A key or a paste has changed the scale box `name`.
+void boxKeyed(GraphForm& g, const std::string& name);
 // The texts of the scale boxes become the accepted state of their plots'
-// scales (m.s.graphWindow.scales): a text the user left there is his.
+// scales (m.s.graphWindow.scales), but for a text that waits for a taker.
 void keepAcceptedScales(GraphForm& g);
 
 // ---- the frame's procedures ----

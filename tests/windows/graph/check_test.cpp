@@ -23,7 +23,9 @@ protected:
     }
     bool check(windows::graph::GraphForm& g)
     {
-        return windows::graph::FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference});
+        if (!windows::graph::takeTextsLeft(g)) return false;
+        windows::graph::FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference});
+        return true;
     }
 };
 

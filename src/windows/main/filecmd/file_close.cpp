@@ -97,13 +97,19 @@ bool storeResultWindowSettings(MainForm& m, ResultWindow which, platform::FormWi
         if (b.form == BoxForm::Index) {
             value = std::to_string(c.index());
         } else {
-            // A scale the reduced view chose for the pairs kept is not the data set's.
-            const std::string shown = shownText(c);
+            // A scale box stores its value in force, never a text the user
+            // left there that no taker has judged. A scale the reduced view
+            // chose for the pairs kept is not the data set's.
+            records::PlotScale::Box* box = records::scaleBoxNamed(s, b.name);
+            const std::string shown = box ? box->text : shownText(c);
             value = records::allPairsScaleText(s, b.name, shown);
             if (zeroRule && b.form == BoxForm::ZeroRuleText && readsAsZero(value)) {
                 // An interval of 0 would draw no ticks: the smallest step shown.
                 if (auto half = numeric::formatX(0.5, s.data.DECIMAL_PLACES)) {
-                    if (value == shown) c.setText(numeric::trim(*half));
+                    if (value == shown && box) {
+                        box->text = numeric::trim(*half);
+                        if (!box->pending) c.setText(box->text);
+                    }
                     value = *half;
                 }
             }
