@@ -116,11 +116,13 @@ stats::AxisScale givenScale(MainForm& m, const files::SettingsFields& f, const A
     const int d = m.s.data.DECIMAL_PLACES;
     const auto& minText = f[a.minField];
     const auto& stepText = f[a.stepField];
+    // Where no field is stored the axis keeps the box's value in force, never
+    // a text the user left there that no command has judged.
     if (present::scale::storedValue(minText, d)) m.setText(a.minBox, minText);
     double lo = 0, step = 0;
-    guarded([&] { lo = guardedValue(m.text(a.minBox)); });
+    guarded([&] { lo = guardedValue(windows::main::params::scaleInForce(m, a.minBox)); });
     if (present::scale::storedValue(stepText, d)) m.setText(a.stepBox, stepText);
-    guarded([&] { step = guardedValue(m.text(a.stepBox)); });
+    guarded([&] { step = guardedValue(windows::main::params::scaleInForce(m, a.stepBox)); });
     return stats::givenAxisScale(lo, step, m.s.data.DECIMAL_PLACES, m.s.mainGraph.AXIS_DIVISIONS);
 }
 

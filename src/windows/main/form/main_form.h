@@ -24,7 +24,8 @@ using records::Session;
 // running (so a focus move inside it does not start a second), the refusal
 // messages shown so far, the boxes whose next focus event is consumed, the
 // size of the data the list shows on each axis, worked out once for a
-// revision of its rows, and the last text each box was accepted with.
+// revision of its rows. What the user left in a box is the box's own record's
+// (records::PlotScale::Box::pending).
 struct ScaleCheckState {
     int depth = 0;
     int messages = 0;
@@ -35,10 +36,6 @@ struct ScaleCheckState {
     // The next redraw shows a scale read from the side file: its ends join
     // the sizes the bounds hold.
     bool holdShownScale = false;
-    // What the user left in each minimum or interval box without Enter, as
-    // typed: while the box still shows it and no command has taken it, it
-    // is a pending edit, not the scale in force.
-    std::map<std::string, std::string> leftTyped;
 };
 
 // Drawings of the static layout that SAKUZU made (main_layout.cpp), kept

@@ -189,7 +189,7 @@ void minimumCommitted(MainForm& m, const MinimumBox& b)
 {
     const auto committed = splitCommit(m.text(b.box));
     if (!committed) return noteScaleTyped(m, b.box);
-    m.scaleCheck.leftTyped.erase(b.box);
+    m.s.mainGraph.scale[b.scaleBox].pending.reset();
     const int before = refusalCount(m);
     std::string t = *committed;
     if (notAValue(m, b.box, t)) {
@@ -304,7 +304,7 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
 {
     const auto committed = splitCommit(m.text(b.box));
     if (!committed) return noteScaleTyped(m, b.box);
-    m.scaleCheck.leftTyped.erase(b.box);
+    m.s.mainGraph.scale[b.scaleBox].pending.reset();
     const int before = refusalCount(m);
     std::string t = *committed;
     // Before the sign step, which would show the number it starts with.

@@ -65,10 +65,9 @@ constexpr present::scale::RewriteRow kMainRewrite[] = {
 bool pendingEdit(MainForm& m, const std::string& box)
 {
     const records::PlotScale::Box* b = m.s.mainGraph.scale.box(box);
-    const auto typed = m.scaleCheck.leftTyped.find(box);
-    if (!b || typed == m.scaleCheck.leftTyped.end()) return false;
+    if (!b || !b->pending) return false;
     const auto valueOf = [](const std::string& t) { return numeric::readValue(t, numeric::Overflow::SignedInfinity); };
-    return (typed->second == m.text(box) || valueOf(typed->second) == valueOf(m.text(box))) && leftInBox(m, *b);
+    return (*b->pending == m.text(box) || valueOf(*b->pending) == valueOf(m.text(box))) && leftInBox(m, *b);
 }
 
 // What each kind of check judges: every box; only the boxes that show a
@@ -344,9 +343,15 @@ void dropUnentered(MainForm& m)
     }
 }
 
-void noteScaleTyped(MainForm& m, const std::string& box) { m.scaleCheck.leftTyped[box] = m.text(box); }
+void noteScaleTyped(MainForm& m, const std::string& box)
+{
+    if (records::PlotScale::Box* b = m.s.mainGraph.scale.box(box)) b->pending = m.text(box);
+}
 
-void scaleTypedTaken(MainForm& m) { m.scaleCheck.leftTyped.clear(); }
+void scaleTypedTaken(MainForm& m)
+{
+    for (records::PlotScale::Box& b : m.s.mainGraph.scale.boxes) b.pending.reset();
+}
 
 std::string scaleInForce(MainForm& m, const std::string& box)
 {
