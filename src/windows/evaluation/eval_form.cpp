@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -252,16 +253,14 @@ void reformatEvalBoxes(EvalForm& f, EvalClosing closing)
 void takeTextsLeft(EvalForm& f)
 {
     Session& s = f.m.s;
-    std::vector<present::scale::RewriteRow> left;
-    for (const EvalBox& b : kEvalBoxes)
-        if (scaleOf(s, b).pending) left.push_back({b.name, isInterval(b)});
-    if (left.empty()) return;
+    if (std::none_of(kEvalBoxes.begin(), kEvalBoxes.end(), [&s](const EvalBox& b) { return scaleOf(s, b).pending; }))
+        return;
     EvalBoxesCheck window(f, Judged::Pending);
     present::scale::checkBoxes(f, kEvalRow, window);
-    // What passed is in force, in the mask of the decimals in use; a refused
-    // box has its value in force back already.
+    // What passed is in force; a refused box has its value in force back
+    // already. The command's own closing steps show it in the mask of the
+    // decimals.
     for (const EvalBox& b : kEvalBoxes) scaleOf(s, b).pending.reset();
-    present::scale::rewriteBoxes(f, left, s.data.DECIMAL_PLACES, present::scale::ZeroInterval::Avoided);
     keepAcceptedTexts(f);
     // An interval put in place of the user's is in force at once, as its
     // Enter would put it: stored and drawn, whatever the command goes on to

@@ -244,16 +244,12 @@ bool takeTextsLeft(GraphForm& g)
     if (!anyPending(g.m.s)) return true;
     GraphCheckWindow window(g, Judged::Pending);
     if (!present::scale::checkBoxes(g, {kScaleBoxes}, window)) return false;
-    // What passed is in force, in the mask of the decimals in use: a later
-    // refusal puts it back.
+    // What passed is in force: a later refusal puts it back. The command's
+    // own closing steps show it in the mask of the decimals, where they do.
     for (const present::scale::BoxRow& b : kScaleBoxes) {
         records::PlotScale::Box& box = scaleOf(g.m.s, b);
         if (!box.pending) continue;
         box.pending.reset();
-        const present::scale::RewriteRow& r = *std::find_if(std::begin(kRewriteOrder), std::end(kRewriteOrder),
-                                                            [&](const auto& row) { return b.box == std::string_view(row.box); });
-        present::scale::rewriteBoxes(g, std::span(&r, 1), g.m.s.data.DECIMAL_PLACES,
-                                     present::scale::ZeroInterval::Kept);
         accept(g, b, g.text(b.box));
     }
     if (window.replaced.empty()) return true;
