@@ -115,7 +115,7 @@ public:
     {
         const EvalBox& b = kEvalBoxes[size_t(row.tag)];
         const std::optional<SmallInterval> small =
-            tooSmallInterval(f_, b, numeric::readValue(t, numeric::Overflow::SignedInfinity));
+            tooSmallInterval(f_, b, numeric::readValue(t, numeric::Overflow::SignedInfinity), judged_ == Judged::Pending);
         if (!small) return;
         platform::msgBox(&f_, present::kTooSmallText, kBadDataTitle, platform::Buttons::OK,
                          platform::Icon::Information);
@@ -157,7 +157,7 @@ void acceptBox(Session& s, const EvalBox& b, const std::string& text)
     s.evalWindow.LAST_SCALE_TEXT[size_t(b.copy)] = box.text;
 }
 
-std::optional<SmallInterval> tooSmallInterval(EvalForm& f, const EvalBox& b, double value)
+std::optional<SmallInterval> tooSmallInterval(EvalForm& f, const EvalBox& b, double value, bool taking)
 {
     if (!isInterval(b) || !std::isfinite(value)) return std::nullopt;
     Session& s = f.m.s;
@@ -169,8 +169,11 @@ std::optional<SmallInterval> tooSmallInterval(EvalForm& f, const EvalBox& b, dou
     double minimum = 0;
     if (placeOf(b) == records::ScaleBox::XInterval)
         for (const EvalBox& min : kEvalBoxes)
-            if (min.guide == b.guide && !isInterval(min))
-                minimum = present::scale::minimumInForce(f.text(min.name), scaleOf(s, min).text, boxBounds(s, min), d);
+            if (min.guide == b.guide && !isInterval(min)) {
+                const records::PlotScale::Box& inForce = scaleOf(s, min);
+                const std::string shown = inForce.pending && !taking ? inForce.text : f.text(min.name);
+                minimum = present::scale::minimumInForce(shown, inForce.text, boxBounds(s, min), d);
+            }
     const stats::IntervalLimit kept = present::scale::windowInterval(
         plot, placeOf(b), value, d, present::scale::selectedDivisions(f.control(listOf(b).name)), minimum);
     if (!kept.tooSmall) return std::nullopt;

@@ -168,7 +168,10 @@ struct SmallInterval {
     std::string text;
     bool passes = false;
 };
-std::optional<SmallInterval> tooSmallInterval(EvalForm& form3, const EvalBox& box, double value);
+// `taking`: a taker judges the texts left in the boxes, a minimum left there
+// among them; an Enter in the interval box leaves such a minimum waiting,
+// and the axis is drawn from the one in force.
+std::optional<SmallInterval> tooSmallInterval(EvalForm& form3, const EvalBox& box, double value, bool taking = false);
 // 0.5 in the mask of d decimals, trimmed; none without a mask.
 std::optional<std::string> halfInterval(int d);
 

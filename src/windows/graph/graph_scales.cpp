@@ -86,8 +86,10 @@ const char* divisionsList(const present::scale::BoxRow& b)
 // An interval the decimals in use show as 0 is too small: told, it gives way
 // to the least that keeps every pair of its plot on the axis drawn next (with
 // the divisions its list shows, from the minimum in force). Nothing when
-// `value` is not too small.
-std::optional<double> raisedInterval(GraphForm& g, const present::scale::BoxRow& b, double value)
+// `value` is not too small. `taking`: a taker judges the texts left in the
+// boxes, a minimum left there among them; an Enter in the interval box
+// leaves such a minimum waiting, and the axis is drawn from the one in force.
+std::optional<double> raisedInterval(GraphForm& g, const present::scale::BoxRow& b, double value, bool taking)
 {
     Session& s = g.m.s;
     const int d = s.data.DECIMAL_PLACES;
@@ -95,8 +97,9 @@ std::optional<double> raisedInterval(GraphForm& g, const present::scale::BoxRow&
     double minimum = 0;
     if (Guide(b.tag) == Guide::X) {
         const present::scale::BoxRow& min = kScaleBoxes[0];
-        minimum = present::scale::minimumInForce(g.text(min.box), scaleOf(s, min).text,
-                                                 graphBoxBounds(plot, records::ScaleBox::XMin), d);
+        const records::PlotScale::Box& inForce = scaleOf(s, min);
+        const std::string shown = inForce.pending && !taking ? inForce.text : g.text(min.box);
+        minimum = present::scale::minimumInForce(shown, inForce.text, graphBoxBounds(plot, records::ScaleBox::XMin), d);
     }
     const stats::IntervalLimit kept = present::scale::windowInterval(
         plot, placeOf(b), value, d, present::scale::selectedDivisions(g.control(divisionsList(b))), minimum);
@@ -141,7 +144,7 @@ public:
         if (b.kind != present::scale::BoxKind::Interval) return;
         const double v = numeric::readValue(text, numeric::Overflow::SignedInfinity);
         if (!std::isfinite(v) || v == 0) return;
-        if (const std::optional<double> raised = raisedInterval(g_, b, v)) {
+        if (const std::optional<double> raised = raisedInterval(g_, b, v, judged_ == Judged::Pending)) {
             g_.setText(b.box, displayForm(*raised, g_.m.s.data.DECIMAL_PLACES));
             replaced.push_back(&b);
         }
@@ -300,7 +303,7 @@ void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
     double a = numeric::roundR(typed, d);
     if (interval) {
         // Judged as typed: rounded first, half a unit would pass as one.
-        if (const std::optional<double> raised = raisedInterval(g, b, typed)) {
+        if (const std::optional<double> raised = raisedInterval(g, b, typed, false)) {
             // Held to the same test as a typed one: a value the window
             // cannot accept is never written.
             a = *raised;
