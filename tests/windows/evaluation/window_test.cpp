@@ -133,16 +133,22 @@ TEST_F(EvalWindow, AFirstRunThatClosesTheWindowLeavesTheGraphWindowShown)
 
 // ---------------------------------------------------------------- the check
 
+// Texts left in two boxes wait through a click on the window; the next
+// command tells each refusal and puts each box back.
 TEST_F(EvalWindow, EachRefusedBoxHasItsMessageAndGetsItsLastAcceptedTextBack)
 {
     EvalForm& f = start();
     enter(f, "EDIT28", "3");
     ASSERT_EQ(f.text("EDIT28"), "3.00");
-    f.setText("EDIT28", "500");   // bound 5 × 100
-    f.setText("EDIT32", "-600");  // made positive, then refused
+    leaveTyped(f, "EDIT28", "500");   // bound 5 × 100
+    leaveTyped(f, "EDIT32", "-600");  // made positive, then refused
+    korvel::testing::userClick(f.clientWidget(), QPoint(1000, 740));
+    EXPECT_TRUE(messageTitles().empty());
+    EXPECT_EQ(f.text("EDIT28"), "500");
+    EXPECT_EQ(f.text("EDIT32"), "-600");
     platform::dialogScript().shown.clear();
 
-    raise(f, "FORM3_CLICK");
+    click(f, "BUTTON23");
 
     ASSERT_EQ(messageTitles(), (std::vector<std::string>{"BAD DATA", "BAD DATA"}));
     EXPECT_EQ(platform::dialogScript().shown[0].text, "値が許される範囲を超えています。   ");
@@ -172,18 +178,18 @@ TEST_F(EvalWindow, ARefusedValueGoesBackToTheLastAcceptedTextOfItsBox)
     EXPECT_EQ(f.text("EDIT32"), "4.00");
     EXPECT_EQ(side()[F::EVAL_DIFF_X_MIN], "3.00");
 
-    // A value typed without Enter, refused by the check of the next click.
-    QApplication::setActiveWindow(&f);
-    settle();
-    korvel::testing::userClick(f.control("EDIT32").widget(), QPoint(5, 5));
-    QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
-    QApplication::sendEvent(f.control("EDIT32").widget(), &all);
-    ASSERT_TRUE(typeAtFocus("-600"));
+    // A value typed without Enter waits through the next click, and the
+    // command after it refuses it.
+    leaveTyped(f, "EDIT32", "-600");
     korvel::testing::userClick(f.clientWidget(), QPoint(1000, 740));
     settle();
+    EXPECT_EQ(messageTitles().size(), 1u);
+    EXPECT_EQ(f.text("EDIT32"), "-600");
+    click(f, "BUTTON24");
     EXPECT_EQ(messageTitles().size(), 2u);
     EXPECT_EQ(f.text("EDIT32"), "4.00");
     EXPECT_EQ(f.text("EDIT28"), "3.00");
+    EXPECT_EQ(side()[F::EVAL_RESID_X_INTERVAL], "4.00");
 }
 
 // Means and attributed X values that end at 0 (base excess): the X boxes
@@ -228,11 +234,11 @@ TEST_F(EvalWindow, ResidualYIsBoundByTheSizeOfTheLargestResidual)
 {
     EvalForm& f = start();
     residScale().yLargest = -2.345;
-    f.setText("EDIT33", "11.73");
-    FORM3_SCALE_CHECK(f, EvalClosing::Intervals);
+    leaveTyped(f, "EDIT33", "11.73");
+    click(f, "BUTTON24");
     EXPECT_EQ(messageTitles().size(), 1u);
-    f.setText("EDIT33", "11.72");
-    FORM3_SCALE_CHECK(f, EvalClosing::Intervals);
+    leaveTyped(f, "EDIT33", "11.72");
+    click(f, "BUTTON24");
     EXPECT_EQ(messageTitles().size(), 1u);
     EXPECT_EQ(f.text("EDIT33"), "11.72");
 }
@@ -254,7 +260,9 @@ TEST_F(EvalWindow, ClosingRewritesAllSixOrOnlyTheIntervals)
     EXPECT_TRUE(runs.empty()) << "the check never runs the evaluation";
 }
 
-TEST_F(EvalWindow, FocusOnABoxWhoseStartTextIsOutOfRangeGivesOneMessage)
+// A start text the bounds would refuse (nobody typed it) is the value in
+// force: no click into its box nor any command judges it.
+TEST_F(EvalWindow, AStartTextOutOfRangeIsJudgedNeitherByTheFocusNorByACommand)
 {
     EvalForm& f = start();
     diffScale().xHigh = 1.5;  // the start text 10 is beyond 7.5 now
@@ -265,9 +273,14 @@ TEST_F(EvalWindow, FocusOnABoxWhoseStartTextIsOutOfRangeGivesOneMessage)
     f.control("EDIT28").setFocus();
     for (int i = 0; i < 5; ++i) settle();
 
-    EXPECT_EQ(messageTitles().size(), 1u);
+    EXPECT_TRUE(messageTitles().empty());
     EXPECT_EQ(f.text("EDIT28"), "10.00");
     EXPECT_EQ(f.control("EDIT28").selectedText(), "10.00");
+
+    click(f, "BUTTON23");
+    EXPECT_TRUE(messageTitles().empty());
+    EXPECT_EQ(f.text("EDIT28"), "10.00");
+    EXPECT_EQ(numeric::readValue(side()[F::EVAL_DIFF_X_MIN], numeric::Overflow::Zero), 10);
 }
 
 // ---------------------------------------------------------------- Enter
@@ -424,13 +437,13 @@ TEST_F(EvalWindow, ListChangeKeepsTheMinimumAsTypedTheUpdateButtonRewritesIt)
 TEST_F(EvalWindow, UpdateButtonsStoreTheRestoredTextAndCountEachPress)
 {
     EvalForm& f = start();
-    f.setText("EDIT30", "50");  // bound 5 × 10
-    raise(f, "BUTTON23_ON");
+    leaveTyped(f, "EDIT30", "50");  // bound 5 × 10
+    click(f, "BUTTON23");
     EXPECT_EQ(messageTitles().size(), 1u);
     EXPECT_EQ(f.text("EDIT30"), "2.50");
     const files::SettingsFields first = side();
     EXPECT_EQ(first[F::EVAL_DIFF_Y_INTERVAL], "2.50");
-    raise(f, "BUTTON24_ON");
+    click(f, "BUTTON24");
     EXPECT_EQ(side(), first) << "both buttons store the same record";
 
     ASSERT_EQ(runs.size(), 2u);
@@ -485,15 +498,24 @@ TEST_F(EvalWindow, RecalculationAsksWithTheCountAndRunsOnNewSamples)
     EXPECT_EQ(s.app.CHANGE_COUNT, 2);
 }
 
-TEST_F(EvalWindow, EveryKeystrokeInTheCountRunsOnlyTheCheck)
+// A keystroke in the count is no command: a text the check refuses, left
+// in a scale box, waits through every key, and the count's Enter judges it
+// once before its question.
+TEST_F(EvalWindow, EveryKeystrokeInTheCountJudgesNothingItsEnterJudgesTheTextLeftOnce)
 {
     EvalForm& f = start();
-    diffScale().xHigh = 1.5;  // EDIT28's start text 10 is refused at every check
-    f.setText("EDIT35", "");
-    typeKeys(f, "EDIT35", "1200");
-    EXPECT_EQ(messageTitles(), std::vector<std::string>(4, "BAD DATA"));
+    leaveTyped(f, "EDIT28", "500");  // beyond 5 × 100
+    leaveTyped(f, "EDIT35", "1200");
+    EXPECT_TRUE(messageTitles().empty());
     EXPECT_TRUE(runs.empty());
     EXPECT_EQ(f.text("EDIT35"), "1200");
+    EXPECT_EQ(f.text("EDIT28"), "500");
+
+    platform::dialogScript().answers = {platform::Answer::OK, platform::Answer::No};
+    typeTo(f.control("EDIT35").widget(), "\n");
+    EXPECT_EQ(messageTitles(), (std::vector<std::string>{"BAD DATA", "再計算"}));
+    EXPECT_EQ(f.text("EDIT28"), "10.00");
+    EXPECT_TRUE(runs.empty());
 }
 
 TEST_F(EvalWindow, ARunThatClosesTheWindowIsStillCounted)
@@ -604,10 +626,10 @@ TEST_F(EvalWindow, HelpChecksTheIntervalsThenOpensItsTopic)
 {
     EvalForm& f = start();
     s.data.DECIMAL_PLACES = 1;
+    leaveTyped(f, "EDIT29", "0");
     f.setText("EDIT28", "1.24");
     f.setText("EDIT30", "2");
-    f.setText("EDIT29", "0");
-    raise(f, "BUTTON44_ON");
+    click(f, "BUTTON44");
     EXPECT_EQ(messageTitles(), std::vector<std::string>{"BAD DATA"});
     EXPECT_EQ(f.text("EDIT29"), "5.0");
     EXPECT_EQ(f.text("EDIT28"), "1.24");
