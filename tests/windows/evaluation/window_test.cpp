@@ -28,11 +28,17 @@ using F = files::VscField;
 using E = files::VscEntry;
 
 // A side file whose fallbacks give every box and list a start.
-const std::vector<std::pair<F::Id, std::string>> kSide = {
-    {F::MAIN_X_MIN, "10"}, {F::MAIN_X_INTERVAL, "1.5"},      {F::MAIN_DIVISIONS, "2"},         {F::GRAPH_DIFF_X_MIN, "10"},
-    {F::GRAPH_DIFF_X_INTERVAL, "5"},  {F::GRAPH_DIFF_X_DIVISIONS, "3"}, {F::GRAPH_DIFF_Y_INTERVAL, "2.5"},
-    {F::GRAPH_DIFF_Y_DIVISIONS, "1"}, {F::GRAPH_RESID_Y_INTERVAL, "1"}, {F::GRAPH_RESID_Y_DIVISIONS, "2"},
-    {F::PRECISION_LIMIT, " 0.2 "}};
+const std::vector<std::pair<F::Id, std::string>> kSide = {{F::MAIN_X_MIN, "10"},
+                                                          {F::MAIN_X_INTERVAL, "1.5"},
+                                                          {F::MAIN_DIVISIONS, "2"},
+                                                          {F::GRAPH_DIFF_X_MIN, "10"},
+                                                          {F::GRAPH_DIFF_X_INTERVAL, "5"},
+                                                          {F::GRAPH_DIFF_X_DIVISIONS, "3"},
+                                                          {F::GRAPH_DIFF_Y_INTERVAL, "2.5"},
+                                                          {F::GRAPH_DIFF_Y_DIVISIONS, "1"},
+                                                          {F::GRAPH_RESID_Y_INTERVAL, "1"},
+                                                          {F::GRAPH_RESID_Y_DIVISIONS, "2"},
+                                                          {F::PRECISION_LIMIT, " 0.2 "}};
 
 class EvalWindow : public EvalFixture {
 protected:
@@ -70,9 +76,9 @@ TEST_F(EvalWindow, StartFillsBoxesAndListsFromTheSideFileThenRunsOnNewSamples)
         EXPECT_EQ(f.text(boxes[i].first), boxes[i].second);
         EXPECT_EQ(s.evalWindow.LAST_SCALE_TEXT[i + 1], boxes[i].second);
     }
-    EXPECT_EQ(f.control("COMBO5").index(), 3);   // stored "-1", no choice: the graph window's
-    EXPECT_EQ(f.control("COMBO6").index(), 1);   // stored "9" is passed over
-    EXPECT_EQ(f.control("COMBO7").index(), 2);   // MAIN_DIVISIONS from its field
+    EXPECT_EQ(f.control("COMBO5").index(), 3);  // stored "-1", no choice: the graph window's
+    EXPECT_EQ(f.control("COMBO6").index(), 1);  // stored "9" is passed over
+    EXPECT_EQ(f.control("COMBO7").index(), 2);  // MAIN_DIVISIONS from its field
     EXPECT_EQ(f.control("COMBO8").text(), " 8");
     EXPECT_EQ(f.control("COMBO6").count(), 4);
     EXPECT_EQ(f.control("COMBO7").count(), 7);
