@@ -90,8 +90,10 @@ void setAccuracyButtons(EvalForm& f, bool on)
 bool applyEvalScales(EvalForm& f)
 {
     MainWindow& m = f.m;
-    if (!KIOKU_3(f)) return true;
+    // The store reads the values in force: first the boxes the program has
+    // just rewritten in the mask of the decimals, as the boxes show them.
     keepAcceptedTexts(f);
+    if (!KIOKU_3(f)) return true;
     const bool open = runBoot(f, BootMode::RedrawOnly);
     if (open) FOC_3(m);
     ++m.s.app.CHANGE_COUNT;

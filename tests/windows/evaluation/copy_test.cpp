@@ -1,5 +1,6 @@
-// The evaluation window's COPY buttons: its check never stops them, the
-// title is the one stored at the window's opening.
+// The evaluation window's COPY buttons: the judgement of the texts left in
+// the scale boxes never stops them, the title is the one stored at the
+// window's opening.
 #include <QImage>
 
 #include "eval_fixture.h"
@@ -38,10 +39,11 @@ TEST_F(EvalCopy, BadBoxesAreToldThenTheQuestionIsAsked)
     windows::evaluation::EvalForm& f = openEval();
     harness.restartDialogs();
     platform::setClipboardText("kept");
-    f.setText("EDIT28", "500");
-    f.setText("EDIT32", "-600");
+    leaveTyped(f, "EDIT28", "500");
+    leaveTyped(f, "EDIT32", "-600");
+    ASSERT_TRUE(messageTitles().empty());
     platform::dialogScript().answers = {Answer::OK, Answer::OK, Answer::No};
-    raise(f, "BUTTON49_ON");
+    click(f, "BUTTON49");
     ASSERT_EQ(messageTitles(), (std::vector<std::string>{"BAD DATA", "BAD DATA", "COPY"}));
     EXPECT_EQ(platform::dialogScript().shown.back().text,
               "差のプロットのグラフをクリップ・ボードにコピーします。      \r\nよろしいですか？");

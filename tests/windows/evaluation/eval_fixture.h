@@ -130,6 +130,21 @@ protected:
         }
     }
 
+    // The window in front, a click into `box`, everything in it selected
+    // with Ctrl+A and `text` typed over it (the box emptied for an empty
+    // text), left there without Enter: the user's pending edit.
+    void leaveTyped(EvalForm& f, const std::string& box, const std::string& text)
+    {
+        if (!f.isVisible()) f.show();
+        QApplication::setActiveWindow(&f);
+        settle();
+        QWidget* e = f.control(box).widget();
+        userClick(e, QPoint(5, 5));
+        ASSERT_TRUE(e->hasFocus()) << box;
+        userKey(e, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+        if (text.empty()) userKey(e, Qt::Key_Delete);
+        else typeTo(e, text);
+    }
     std::vector<std::string> messageTitles() const
     {
         std::vector<std::string> t;

@@ -1,8 +1,9 @@
 // After the evaluation window's own rejection a value typed into a box is
 // judged once, for the pairs the window draws it with next (all of them: every
 // drawing after the rejection draws all pairs, and RETURN leaves the value to
-// be drawn with them), whichever way it leaves its box: the focus going to
-// another box, Enter, RETURN, a pick in a division list, 印刷 (whose pages draw
+// be drawn with them), by whichever command takes it: Enter, RETURN (also
+// after a click into another box, which judges nothing), a pick in a division
+// list, 印刷 (whose pages draw
 // the kept pairs on the boxes as the user set them), 再計算 (はい draws all
 // pairs on new samples, いいえ draws nothing), either 更新, the accuracy
 // switch. What one way accepts no later act refuses; what one refuses stays
@@ -30,12 +31,24 @@ using windows::graph::GraphForm;
 // Eleven pairs around zero written every way a number can be; the
 // evaluation window rejects 0.2,-0.0 and 1.5,0.000 (each a relative
 // difference of 1).
-constexpr const char* kAroundZero = "-0.0,0.3\r\n0.2,-0.0\r\n-0.00,-0.1\r\n+0,0.5\r\n1.5,0.000\r\n-2.1,-1.8\r\n"
-                                    "3.4,3.9\r\n-4.2,-4.6\r\n5.0,5.3\r\n0.,.0\r\n-0,2.2\r\n";
+constexpr const char* kAroundZero =
+    "-0.0,0.3\r\n0.2,-0.0\r\n-0.00,-0.1\r\n+0,0.5\r\n1.5,0.000\r\n-2.1,-1.8\r\n"
+    "3.4,3.9\r\n-4.2,-4.6\r\n5.0,5.3\r\n0.,.0\r\n-0,2.2\r\n";
 
 constexpr const char* kBoxes[] = {"EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33"};
 
-enum class Way { Focus, Enter, Return, Pick, Print, Recalc, RecalcDeclined, UpdateDiff, UpdateResid, Accuracy };
+enum class Way {
+    FocusThenReturn,
+    Enter,
+    Return,
+    Pick,
+    Print,
+    Recalc,
+    RecalcDeclined,
+    UpdateDiff,
+    UpdateResid,
+    Accuracy
+};
 
 struct Row {
     const char* name;
@@ -90,7 +103,8 @@ protected:
         EXPECT_EQ(numeric::trim(e.control("EDIT33").text()), "2.304");
         tick(e, "CHECK3");
         beforeRejection = boxes(e);
-        answerByTitle({{"外れ値棄却", Answer::Yes}, {"caution !", Answer::OK}, {"外れ値棄却データファイルの保存", Answer::No}});
+        answerByTitle(
+            {{"外れ値棄却", Answer::Yes}, {"caution !", Answer::OK}, {"外れ値棄却データファイルの保存", Answer::No}});
         testing::userClick(e.control("BUTTON27").widget());
         settle();
         platform::dialogScript().whileShown = nullptr;
@@ -122,7 +136,14 @@ TEST_P(KeptViewJudgement, AValueIsJudgedOnceForThePairsItIsDrawnWithNext)
     ASSERT_TRUE(typeAtFocus(row.typed));
     ASSERT_EQ(refusals(), 0);
     switch (way) {
-    case Way::Focus: testing::userClick(e.control("EDIT28").widget(), QPoint(5, 5)); break;
+    case Way::FocusThenReturn:
+        // The click judges nothing: the value waits as typed for RETURN.
+        testing::userClick(e.control("EDIT28").widget(), QPoint(5, 5));
+        settle();
+        EXPECT_EQ(refusals(), 0) << "at the click";
+        EXPECT_EQ(numeric::trim(e.control(row.box).text()), row.typed);
+        press(e, "BUTTON21");
+        break;
     case Way::Enter: ASSERT_TRUE(typeAtFocus("\n")); break;
     case Way::Return: press(e, "BUTTON21"); break;
     case Way::Pick: testing::userPickNext(static_cast<QComboBox*>(e.control("COMBO5").widget())); break;
@@ -150,7 +171,7 @@ TEST_P(KeptViewJudgement, AValueIsJudgedOnceForThePairsItIsDrawnWithNext)
     // A refused value leaves the box its last accepted text: the kept pairs'
     // where the window drew nothing, that of all pairs where it drew them
     // again.
-    const bool keptShown = way == Way::Focus || way == Way::Print || way == Way::RecalcDeclined;
+    const bool keptShown = way == Way::Print || way == Way::RecalcDeclined;
     const size_t i = indexOf(row.box);
     const std::string drawnWith = keptShown ? kept[i] : beforeRejection[i];
     const std::string expected = row.accepted ? row.accepted : drawnWith;
@@ -185,16 +206,16 @@ std::vector<Case> cases()
 {
     std::vector<Case> c;
     for (const Row& r : kRows)
-        for (Way w : {Way::Focus, Way::Enter, Way::Return, Way::Pick, Way::Print, Way::Recalc, Way::RecalcDeclined,
-                      Way::UpdateDiff, Way::UpdateResid, Way::Accuracy})
+        for (Way w : {Way::FocusThenReturn, Way::Enter, Way::Return, Way::Pick, Way::Print, Way::Recalc,
+                      Way::RecalcDeclined, Way::UpdateDiff, Way::UpdateResid, Way::Accuracy})
             c.push_back({r, w});
     return c;
 }
 
 std::string caseName(const ::testing::TestParamInfo<Case>& i)
 {
-    const char* ways[] = {"Focus",  "Enter",          "Return",     "Pick",        "Print",
-                          "Recalc", "RecalcDeclined", "UpdateDiff", "UpdateResid", "Accuracy"};
+    const char* ways[] = {"FocusThenReturn", "Enter",          "Return",     "Pick",        "Print",
+                          "Recalc",          "RecalcDeclined", "UpdateDiff", "UpdateResid", "Accuracy"};
     return std::string(i.param.row.name) + "_" + ways[int(i.param.way)];
 }
 
@@ -213,7 +234,8 @@ TEST_F(KeptView, AnEnterOnTheValueTheViewShowsDrawsAllPairsOnTheirOwnScale)
     harness.restartDialogs();
     tick(e, "CHECK3");
     const std::vector<std::string> allPairs = boxes(e);
-    answerByTitle({{"外れ値棄却", Answer::Yes}, {"caution !", Answer::OK}, {"外れ値棄却データファイルの保存", Answer::No}});
+    answerByTitle(
+        {{"外れ値棄却", Answer::Yes}, {"caution !", Answer::OK}, {"外れ値棄却データファイルの保存", Answer::No}});
     testing::userClick(e.control("BUTTON27").widget());
     settle();
     platform::dialogScript().whileShown = nullptr;

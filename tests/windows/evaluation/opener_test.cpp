@@ -46,12 +46,14 @@ protected:
         g->setText("EDIT18", "5");
         g->setText("EDIT19", "0");
         g->setText("EDIT22", "1");
+        // What the window opens on is in force.
+        windows::graph::takeShownScales(*g);
         s.graphWindow.scales.shown.difference.yLargest = 0;  // no bound: EDIT19 passes as 0
         korvel::testing::calcRun(s).PEARSON_SIGNIF = "( p<0.001 )";
         korvel::testing::calcRun(s).PEARSON_R = 0.9;
     }
 
-    void press() { raise(*g, "BUTTON20_ON"); }
+    void press() { click(*g, "BUTTON20"); }
     void raise(platform::FormWindow& f, const std::string& event)
     {
         f.fire(event);
@@ -136,11 +138,11 @@ TEST_F(EvalOpener, OpeningStoresTheGraphWindowAndStartsFromItsScales)
     ASSERT_EQ(runs.size(), 1u);
     EXPECT_EQ(runs[0].mode, 0);
 
-    // Back, then open again: the difference-plot settings start afresh.
-    f->setText("EDIT28", "20");
-    f->fire("BUTTON21_ON");
-    settle();
-    EXPECT_EQ(files::readSettingsFile(vsc()).fields[F::EVAL_DIFF_X_MIN], "20");
+    // 20 typed, RETURN, then open again: the difference-plot settings start
+    // afresh.
+    leaveTyped(*f, "EDIT28", "20");
+    click(*f, "BUTTON21");
+    EXPECT_EQ(files::readSettingsFile(vsc()).fields[F::EVAL_DIFF_X_MIN], "20.00");
     platform::dialogScript().answers = {platform::Answer::Yes};
     const size_t runsBefore = runs.size();
     press();
@@ -162,12 +164,21 @@ TEST_F(EvalOpener, WithoutAStemTheSideFileIsTheCurrentFoldersDotVsc)
 
 TEST_F(EvalOpener, RefusedGraphScaleEndsBeforeTheQuestion)
 {
-    g->setText("EDIT20", "1000");  // beyond 5 × 100
+    // Typed into the graph window's minimum and left there.
+    QApplication::setActiveWindow(g);
+    settle();
+    QWidget* box = g->control("EDIT20").widget();
+    korvel::testing::userClick(box, QPoint(5, 5));
+    ASSERT_TRUE(box->hasFocus());
+    korvel::testing::userKey(box, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    typeTo(box, "1000");  // beyond 5 × 100
+    ASSERT_TRUE(messageTitles().empty());
     press();
     EXPECT_EQ(messageTitles(), std::vector<std::string>{"BAD DATA"});
     EXPECT_EQ(s.app.CHANGE_COUNT, 1);
     EXPECT_FALSE(w->s.windows.FORM3_OBJECT);
     EXPECT_FALSE(fs::exists(vsc()));
+    EXPECT_EQ(g->text("EDIT20"), "10.00") << "the value in force back, redrawn";
 }
 
 }  // namespace

@@ -66,8 +66,8 @@ public:
 
 // A way the user leaves `typed` in a box: what he does after typing it; the
 // evaluation window after it (none once it has closed).
-using Leave =
-    std::function<platform::FormWindow*(EvalTooSmall&, platform::FormWindow&, const IntervalBox&, const std::string&)>;
+using Leave = std::function<platform::FormWindow*(EvalTooSmall&, platform::FormWindow&, const IntervalBox&,
+                                                  const std::string&)>;
 
 struct WayOut {
     const char* name;
@@ -75,14 +75,19 @@ struct WayOut {
     bool zoom = false;  // an interval of five units typed, not 0.001
 };
 
-// Typed over the box, then a click on `control`.
+// Typed over the box, then a click on `control` (on the window itself when
+// null), which judges nothing: the text waits as typed for the next
+// command, the plot's update.
 Leave clickOn(const char* control, QPoint at = {5, 5})
 {
     return [control, at](EvalTooSmall& t, platform::FormWindow& e, const IntervalBox& b,
                          const std::string& typed) -> platform::FormWindow* {
         t.typeOver(e, b.box, typed);
-        korvel::testing::userClick(e.control(control).widget(), at);
+        korvel::testing::userClick(control ? e.control(control).widget() : e.clientWidget(), at);
         t.settle();
+        EXPECT_EQ(t.texts(), std::vector<std::string>{}) << "at the click";
+        EXPECT_EQ(numeric::trim(e.control(b.box).text()), typed);
+        t.press(e, b.update);
         return &e;
     };
 }
@@ -113,17 +118,10 @@ const std::vector<WayOut>& waysOut()
 {
     static const std::vector<WayOut> ways{
         {"Enter", enter()},
-        {"ClickAnotherScaleBox", clickOn("EDIT31")},
-        {"ClickTheReplicationsBox", clickOn("EDIT35")},
-        {"ClickTheGuideList", clickOn("LIST3")},
-        {"ClickEmptySpace",
-         [](EvalTooSmall& t, platform::FormWindow& e, const IntervalBox& b,
-            const std::string& typed) -> platform::FormWindow* {
-             t.typeOver(e, b.box, typed);
-             korvel::testing::userClick(e.clientWidget(), QPoint(1000, 740));
-             t.settle();
-             return &e;
-         }},
+        {"ClickAnotherScaleBoxThenUpdate", clickOn("EDIT31")},
+        {"ClickTheReplicationsBoxThenUpdate", clickOn("EDIT35")},
+        {"ClickTheGuideListThenUpdate", clickOn("LIST3")},
+        {"ClickEmptySpaceThenUpdate", clickOn(nullptr, QPoint(1000, 740))},
         {"UpdateDifference", pressing("BUTTON23")},
         {"UpdateResidual", pressing("BUTTON24")},
         {"CopyDifference", pressing("BUTTON49")},
@@ -159,8 +157,8 @@ const std::vector<WayOut>& waysOut()
         {"DivisionList",
          [](EvalTooSmall& t, platform::FormWindow& e, const IntervalBox& b,
             const std::string& typed) -> platform::FormWindow* {
-             // The click that opens the list judges the box with the
-             // divisions shown (the fewest), the pick draws with more.
+             // The list first shows the fewest divisions; the pick of the
+             // most judges the box and draws.
              auto* list = static_cast<QComboBox*>(e.control(b.list).widget());
              korvel::testing::userPick(list, 0);
              t.typeOver(e, b.box, typed);
@@ -224,8 +222,7 @@ TEST_P(EvalTooSmall, EveryWayOutToldAndHoldingEveryPair)
                     ASSERT_FALSE(runStarts.empty());
                     const DrawnAxes last =
                         drawnAxes(run, b.residual ? kResidualBox : kDifferenceBox, runStarts.back());
-                    EXPECT_NEAR(b.minimum ? last.xHigh - last.xLow : last.yHigh, interval * divisions, 1e-9)
-                        << taken;
+                    EXPECT_NEAR(b.minimum ? last.xHigh - last.xLow : last.yHigh, interval * divisions, 1e-9) << taken;
                 }
                 e = after ? after : &again();
 
@@ -269,5 +266,6 @@ TEST_P(EvalTooSmall, EveryWayOutToldAndHoldingEveryPair)
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, EvalTooSmall, ::testing::Range(size_t(0), dataSets().size()),
-                         [](const ::testing::TestParamInfo<size_t>& i) { return std::string(dataSets()[i.param].name); });
-
+                         [](const ::testing::TestParamInfo<size_t>& i) {
+                             return std::string(dataSets()[i.param].name);
+                         });

@@ -11,9 +11,7 @@ using korvel::testing::EvalFixture;
 namespace korvel {
 
 using windows::evaluation::EvalBox;
-using windows::evaluation::EvalClosing;
 using windows::evaluation::EvalForm;
-using windows::evaluation::FORM3_SCALE_CHECK;
 using windows::evaluation::Replications;
 using windows::evaluation::checkReplications;
 using windows::evaluation::drawEvalLayout;
@@ -28,7 +26,7 @@ struct BoxCase {
     double guide;  // of the box's guide
     int d;
     const char* typed;
-    const char* shown;  // after the check with the six-box closing
+    const char* shown;  // left in the box, once the next command has judged it
     bool refused;       // one "BAD DATA" message and the start-up text back
     const char* entry;  // the box's settings entry afterwards (nullptr: untouched)
 };
@@ -92,7 +90,8 @@ TEST_F(BoxRules, CheckOfOneBoxAgainstItsGuideAndTheDecimals)
     for (const BoxCase& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.typed + " d=" + std::to_string(c.d));
         s.data.DECIMAL_PLACES = c.d;
-        // Every box last accepted with 7: a refusal puts 7 back.
+        // Every box last accepted with 7 (the program's write): a refusal
+        // puts 7 back.
         for (const EvalBox& b : kEvalBoxes) {
             f.setText(b.name, "7");
             windows::evaluation::scaleOf(s, b).text = "7";
@@ -105,14 +104,21 @@ TEST_F(BoxRules, CheckOfOneBoxAgainstItsGuideAndTheDecimals)
         residScale().xHigh = box.guide == windows::evaluation::EvalGuide::ResidX ? c.guide : 10;
         residScale().yLargest = box.guide == windows::evaluation::EvalGuide::ResidY ? c.guide : 10;
         s.settings.SETTINGS[box.entry] = "before";
-        f.setText(c.box, c.typed);
+        leaveTyped(f, c.box, c.typed);
         platform::dialogScript().shown.clear();
 
-        FORM3_SCALE_CHECK(f, EvalClosing::AllSix);
+        // The next command judges it: COPY, its question declined.
+        platform::dialogScript().whileShown = [](const platform::ShownBox& b) {
+            if (b.title == "COPY") platform::dialogScript().answers.push_front(platform::Answer::No);
+        };
+        click(f, "BUTTON49");
+        platform::dialogScript().whileShown = nullptr;
 
         EXPECT_EQ(f.text(c.box), c.shown);
         // A refusal and an interval put in place of one too small are told.
-        EXPECT_EQ(messageTitles().size(), c.refused || c.entry ? 1u : 0u);
+        std::vector<std::string> told(c.refused || c.entry ? 1u : 0u, "BAD DATA");
+        told.push_back("COPY");
+        EXPECT_EQ(messageTitles(), told);
         EXPECT_EQ(s.settings.SETTINGS[box.entry], c.entry ? c.entry : "before");
     }
 }

@@ -113,9 +113,10 @@ TEST_F(EvalSmallUnit, IntervalsTheDataNeedAreKeptByEnter)
     }
 }
 
-// A value accepted is judged as the box will show it: 5.8152 against a
-// largest residual of 1.199 (bound 5.995) shows as 6 at no decimals, and is
-// refused at once rather than by the next click.
+// A value left in a box is judged as the box will show it: 5.8152 against
+// a largest residual of 1.199 (bound 5.995) shows as 6 at no decimals, and
+// the next command refuses it once; the click after typing it judges
+// nothing, and nothing after refuses the text put back.
 TEST_F(EvalSmallUnit, AValueIsJudgedAsItWillBeShown)
 {
     // Four pairs 301,412 / 305,433 / 302,409 / 310,455 at no decimals.
@@ -144,16 +145,21 @@ TEST_F(EvalSmallUnit, AValueIsJudgedAsItWillBeShown)
     QApplication::sendEvent(f.control("EDIT33").widget(), &all);
     ASSERT_TRUE(typeAtFocus("5.8152"));
     korvel::testing::userClick(f.control("EDIT32").widget(), QPoint(5, 5));
+    EXPECT_TRUE(messageTitles().empty());
+    EXPECT_EQ(f.text("EDIT33"), "5.8152");
+    click(f, "BUTTON24");
     EXPECT_EQ(messageTitles(), std::vector<std::string>{"BAD DATA"});
     EXPECT_EQ(f.text("EDIT33"), "1");
     korvel::testing::userClick(f.control("EDIT31").widget(), QPoint(5, 5));
+    click(f, "BUTTON24");
     EXPECT_EQ(messageTitles(), std::vector<std::string>{"BAD DATA"}) << "what stays is never refused after";
     EXPECT_EQ(f.text("EDIT33"), "1");
 }
 
-// A value typed and left for another box is accepted: a value refused in
-// that box later puts it back, not the one the window opened with.
-TEST_F(EvalSmallUnit, AValueAcceptedAsTheFocusLeftItsBoxIsWhatARefusalPutsBack)
+// A value typed and left for another box waits, judged by nothing until
+// the next command, which accepts it: a value refused in that box later puts
+// it back, not the one the window opened with.
+TEST_F(EvalSmallUnit, AValueLeftAndAcceptedByTheNextCommandIsWhatARefusalPutsBack)
 {
     EvalForm& f = start();
     ASSERT_EQ(f.text("EDIT30"), "0.001");
@@ -167,9 +173,17 @@ TEST_F(EvalSmallUnit, AValueAcceptedAsTheFocusLeftItsBoxIsWhatARefusalPutsBack)
     typeAndLeave("0.002");
     EXPECT_TRUE(messageTitles().empty()) << platform::dialogScript().shown.front().text;
     EXPECT_EQ(f.text("EDIT30"), "0.002");
+    EXPECT_EQ(side()[F::EVAL_DIFF_Y_INTERVAL], "") << "nothing stores a text no command has judged";
+    click(f, "BUTTON23");
+    EXPECT_TRUE(messageTitles().empty()) << platform::dialogScript().shown.front().text;
+    EXPECT_EQ(side()[F::EVAL_DIFF_Y_INTERVAL], "0.002");
     typeAndLeave("9");
+    EXPECT_TRUE(messageTitles().empty()) << platform::dialogScript().shown.front().text;
+    EXPECT_EQ(f.text("EDIT30"), "9");
+    click(f, "BUTTON23");
     EXPECT_EQ(messageTitles(), std::vector<std::string>{"BAD DATA"});
     EXPECT_EQ(f.text("EDIT30"), "0.002");
+    EXPECT_EQ(side()[F::EVAL_DIFF_Y_INTERVAL], "0.002");
 }
 
 }  // namespace

@@ -28,11 +28,17 @@ using F = files::VscField;
 using E = files::VscEntry;
 
 // A side file whose fallbacks give every box and list a start.
-const std::vector<std::pair<F::Id, std::string>> kSide = {
-    {F::MAIN_X_MIN, "10"}, {F::MAIN_X_INTERVAL, "1.5"},      {F::MAIN_DIVISIONS, "2"},         {F::GRAPH_DIFF_X_MIN, "10"},
-    {F::GRAPH_DIFF_X_INTERVAL, "5"},  {F::GRAPH_DIFF_X_DIVISIONS, "3"}, {F::GRAPH_DIFF_Y_INTERVAL, "2.5"},
-    {F::GRAPH_DIFF_Y_DIVISIONS, "1"}, {F::GRAPH_RESID_Y_INTERVAL, "1"}, {F::GRAPH_RESID_Y_DIVISIONS, "2"},
-    {F::PRECISION_LIMIT, " 0.2 "}};
+const std::vector<std::pair<F::Id, std::string>> kSide = {{F::MAIN_X_MIN, "10"},
+                                                          {F::MAIN_X_INTERVAL, "1.5"},
+                                                          {F::MAIN_DIVISIONS, "2"},
+                                                          {F::GRAPH_DIFF_X_MIN, "10"},
+                                                          {F::GRAPH_DIFF_X_INTERVAL, "5"},
+                                                          {F::GRAPH_DIFF_X_DIVISIONS, "3"},
+                                                          {F::GRAPH_DIFF_Y_INTERVAL, "2.5"},
+                                                          {F::GRAPH_DIFF_Y_DIVISIONS, "1"},
+                                                          {F::GRAPH_RESID_Y_INTERVAL, "1"},
+                                                          {F::GRAPH_RESID_Y_DIVISIONS, "2"},
+                                                          {F::PRECISION_LIMIT, " 0.2 "}};
 
 class EvalWindow : public EvalFixture {
 protected:
@@ -70,9 +76,9 @@ TEST_F(EvalWindow, StartFillsBoxesAndListsFromTheSideFileThenRunsOnNewSamples)
         EXPECT_EQ(f.text(boxes[i].first), boxes[i].second);
         EXPECT_EQ(s.evalWindow.LAST_SCALE_TEXT[i + 1], boxes[i].second);
     }
-    EXPECT_EQ(f.control("COMBO5").index(), 3);   // stored "-1", no choice: the graph window's
-    EXPECT_EQ(f.control("COMBO6").index(), 1);   // stored "9" is passed over
-    EXPECT_EQ(f.control("COMBO7").index(), 2);   // MAIN_DIVISIONS from its field
+    EXPECT_EQ(f.control("COMBO5").index(), 3);  // stored "-1", no choice: the graph window's
+    EXPECT_EQ(f.control("COMBO6").index(), 1);  // stored "9" is passed over
+    EXPECT_EQ(f.control("COMBO7").index(), 2);  // MAIN_DIVISIONS from its field
     EXPECT_EQ(f.control("COMBO8").text(), " 8");
     EXPECT_EQ(f.control("COMBO6").count(), 4);
     EXPECT_EQ(f.control("COMBO7").count(), 7);
@@ -133,16 +139,22 @@ TEST_F(EvalWindow, AFirstRunThatClosesTheWindowLeavesTheGraphWindowShown)
 
 // ---------------------------------------------------------------- the check
 
+// Texts left in two boxes wait through a click on the window; the next
+// command tells each refusal and puts each box back.
 TEST_F(EvalWindow, EachRefusedBoxHasItsMessageAndGetsItsLastAcceptedTextBack)
 {
     EvalForm& f = start();
     enter(f, "EDIT28", "3");
     ASSERT_EQ(f.text("EDIT28"), "3.00");
-    f.setText("EDIT28", "500");   // bound 5 × 100
-    f.setText("EDIT32", "-600");  // made positive, then refused
+    leaveTyped(f, "EDIT28", "500");   // bound 5 × 100
+    leaveTyped(f, "EDIT32", "-600");  // made positive, then refused
+    korvel::testing::userClick(f.clientWidget(), QPoint(1000, 740));
+    EXPECT_TRUE(messageTitles().empty());
+    EXPECT_EQ(f.text("EDIT28"), "500");
+    EXPECT_EQ(f.text("EDIT32"), "-600");
     platform::dialogScript().shown.clear();
 
-    raise(f, "FORM3_CLICK");
+    click(f, "BUTTON23");
 
     ASSERT_EQ(messageTitles(), (std::vector<std::string>{"BAD DATA", "BAD DATA"}));
     EXPECT_EQ(platform::dialogScript().shown[0].text, "値が許される範囲を超えています。   ");
@@ -172,18 +184,18 @@ TEST_F(EvalWindow, ARefusedValueGoesBackToTheLastAcceptedTextOfItsBox)
     EXPECT_EQ(f.text("EDIT32"), "4.00");
     EXPECT_EQ(side()[F::EVAL_DIFF_X_MIN], "3.00");
 
-    // A value typed without Enter, refused by the check of the next click.
-    QApplication::setActiveWindow(&f);
-    settle();
-    korvel::testing::userClick(f.control("EDIT32").widget(), QPoint(5, 5));
-    QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
-    QApplication::sendEvent(f.control("EDIT32").widget(), &all);
-    ASSERT_TRUE(typeAtFocus("-600"));
+    // A value typed without Enter waits through the next click, and the
+    // command after it refuses it.
+    leaveTyped(f, "EDIT32", "-600");
     korvel::testing::userClick(f.clientWidget(), QPoint(1000, 740));
     settle();
+    EXPECT_EQ(messageTitles().size(), 1u);
+    EXPECT_EQ(f.text("EDIT32"), "-600");
+    click(f, "BUTTON24");
     EXPECT_EQ(messageTitles().size(), 2u);
     EXPECT_EQ(f.text("EDIT32"), "4.00");
     EXPECT_EQ(f.text("EDIT28"), "3.00");
+    EXPECT_EQ(side()[F::EVAL_RESID_X_INTERVAL], "4.00");
 }
 
 // Means and attributed X values that end at 0 (base excess): the X boxes
@@ -228,11 +240,11 @@ TEST_F(EvalWindow, ResidualYIsBoundByTheSizeOfTheLargestResidual)
 {
     EvalForm& f = start();
     residScale().yLargest = -2.345;
-    f.setText("EDIT33", "11.73");
-    FORM3_SCALE_CHECK(f, EvalClosing::Intervals);
+    leaveTyped(f, "EDIT33", "11.73");
+    click(f, "BUTTON24");
     EXPECT_EQ(messageTitles().size(), 1u);
-    f.setText("EDIT33", "11.72");
-    FORM3_SCALE_CHECK(f, EvalClosing::Intervals);
+    leaveTyped(f, "EDIT33", "11.72");
+    click(f, "BUTTON24");
     EXPECT_EQ(messageTitles().size(), 1u);
     EXPECT_EQ(f.text("EDIT33"), "11.72");
 }
@@ -254,7 +266,9 @@ TEST_F(EvalWindow, ClosingRewritesAllSixOrOnlyTheIntervals)
     EXPECT_TRUE(runs.empty()) << "the check never runs the evaluation";
 }
 
-TEST_F(EvalWindow, FocusOnABoxWhoseStartTextIsOutOfRangeGivesOneMessage)
+// A start text the bounds would refuse (nobody typed it) is the value in
+// force: no click into its box nor any command judges it.
+TEST_F(EvalWindow, AStartTextOutOfRangeIsJudgedNeitherByTheFocusNorByACommand)
 {
     EvalForm& f = start();
     diffScale().xHigh = 1.5;  // the start text 10 is beyond 7.5 now
@@ -265,9 +279,14 @@ TEST_F(EvalWindow, FocusOnABoxWhoseStartTextIsOutOfRangeGivesOneMessage)
     f.control("EDIT28").setFocus();
     for (int i = 0; i < 5; ++i) settle();
 
-    EXPECT_EQ(messageTitles().size(), 1u);
+    EXPECT_TRUE(messageTitles().empty());
     EXPECT_EQ(f.text("EDIT28"), "10.00");
     EXPECT_EQ(f.control("EDIT28").selectedText(), "10.00");
+
+    click(f, "BUTTON23");
+    EXPECT_TRUE(messageTitles().empty());
+    EXPECT_EQ(f.text("EDIT28"), "10.00");
+    EXPECT_EQ(numeric::readValue(side()[F::EVAL_DIFF_X_MIN], numeric::Overflow::Zero), 10);
 }
 
 // ---------------------------------------------------------------- Enter
@@ -424,13 +443,13 @@ TEST_F(EvalWindow, ListChangeKeepsTheMinimumAsTypedTheUpdateButtonRewritesIt)
 TEST_F(EvalWindow, UpdateButtonsStoreTheRestoredTextAndCountEachPress)
 {
     EvalForm& f = start();
-    f.setText("EDIT30", "50");  // bound 5 × 10
-    raise(f, "BUTTON23_ON");
+    leaveTyped(f, "EDIT30", "50");  // bound 5 × 10
+    click(f, "BUTTON23");
     EXPECT_EQ(messageTitles().size(), 1u);
     EXPECT_EQ(f.text("EDIT30"), "2.50");
     const files::SettingsFields first = side();
     EXPECT_EQ(first[F::EVAL_DIFF_Y_INTERVAL], "2.50");
-    raise(f, "BUTTON24_ON");
+    click(f, "BUTTON24");
     EXPECT_EQ(side(), first) << "both buttons store the same record";
 
     ASSERT_EQ(runs.size(), 2u);
@@ -485,15 +504,24 @@ TEST_F(EvalWindow, RecalculationAsksWithTheCountAndRunsOnNewSamples)
     EXPECT_EQ(s.app.CHANGE_COUNT, 2);
 }
 
-TEST_F(EvalWindow, EveryKeystrokeInTheCountRunsOnlyTheCheck)
+// A keystroke in the count is no command: a text the check refuses, left
+// in a scale box, waits through every key, and the count's Enter judges it
+// once before its question.
+TEST_F(EvalWindow, EveryKeystrokeInTheCountJudgesNothingItsEnterJudgesTheTextLeftOnce)
 {
     EvalForm& f = start();
-    diffScale().xHigh = 1.5;  // EDIT28's start text 10 is refused at every check
-    f.setText("EDIT35", "");
-    typeKeys(f, "EDIT35", "1200");
-    EXPECT_EQ(messageTitles(), std::vector<std::string>(4, "BAD DATA"));
+    leaveTyped(f, "EDIT28", "500");  // beyond 5 × 100
+    leaveTyped(f, "EDIT35", "1200");
+    EXPECT_TRUE(messageTitles().empty());
     EXPECT_TRUE(runs.empty());
     EXPECT_EQ(f.text("EDIT35"), "1200");
+    EXPECT_EQ(f.text("EDIT28"), "500");
+
+    platform::dialogScript().answers = {platform::Answer::OK, platform::Answer::No};
+    typeTo(f.control("EDIT35").widget(), "\n");
+    EXPECT_EQ(messageTitles(), (std::vector<std::string>{"BAD DATA", "再計算"}));
+    EXPECT_EQ(f.text("EDIT28"), "10.00");
+    EXPECT_TRUE(runs.empty());
 }
 
 TEST_F(EvalWindow, ARunThatClosesTheWindowIsStillCounted)
@@ -604,10 +632,10 @@ TEST_F(EvalWindow, HelpChecksTheIntervalsThenOpensItsTopic)
 {
     EvalForm& f = start();
     s.data.DECIMAL_PLACES = 1;
+    leaveTyped(f, "EDIT29", "0");
     f.setText("EDIT28", "1.24");
     f.setText("EDIT30", "2");
-    f.setText("EDIT29", "0");
-    raise(f, "BUTTON44_ON");
+    click(f, "BUTTON44");
     EXPECT_EQ(messageTitles(), std::vector<std::string>{"BAD DATA"});
     EXPECT_EQ(f.text("EDIT29"), "5.0");
     EXPECT_EQ(f.text("EDIT28"), "1.24");

@@ -408,10 +408,12 @@ INSTANTIATE_TEST_SUITE_P(EveryFirstAct, AfterTheEvaluationsRejectionAtTwoDecimal
 
 // A value far beyond every bound typed into the difference X interval of
 // the kept pairs' view is refused once. With Enter the refusal still draws
-// all pairs again, and every box shows the scale they are drawn with; left
-// for another box it draws nothing, and the boxes keep the kept pairs'
-// scale. Either way the box keeps its last accepted value and RETURN after
-// it refuses nothing and leaves all pairs' scale in the side file.
+// all pairs again, and every box shows the scale they are drawn with. Left
+// there, it waits through a click into another box, which judges nothing;
+// 印刷 refuses it and draws nothing in the window, and the boxes keep the
+// kept pairs' scale. Either way the box keeps its last accepted value and
+// RETURN after it refuses nothing and leaves all pairs' scale in the side
+// file.
 class AfterTheEvaluationsRejectionARefusal : public KeptPairsAtTwoDecimals,
                                              public ::testing::WithParamInterface<bool> {};
 
@@ -425,7 +427,17 @@ TEST_P(AfterTheEvaluationsRejectionARefusal, ShowsTheScaleThePlotsAreDrawnWith)
     ASSERT_TRUE(box->hasFocus());
     korvel::testing::userKey(box, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
     ASSERT_TRUE(typeAtFocus(enter ? "99999999\n" : "99999999"));
-    if (!enter) korvel::testing::userClick(e.control("EDIT30").widget(), QPoint(5, 5));
+    if (!enter) {
+        korvel::testing::userClick(e.control("EDIT30").widget(), QPoint(5, 5));
+        settle();
+        EXPECT_EQ(refusals(), 0) << "at the click: " << ::testing::PrintToString(shown());
+        EXPECT_EQ(numeric::trim(e.control("EDIT29").text()), "99999999");
+        // 印 刷, and the preview's RETURN back to the window.
+        press(e, "BUTTON22");
+        ASSERT_TRUE(s.windows.FORM14_OBJECT);
+        press(*s.windows.FORM14_OBJECT, "BUTTON63");
+        QApplication::setActiveWindow(&e);
+    }
     settle();
     EXPECT_EQ(refusals(), 1) << ::testing::PrintToString(shown());
     ASSERT_TRUE(s.windows.FORM3_OBJECT);
@@ -439,7 +451,7 @@ TEST_P(AfterTheEvaluationsRejectionARefusal, ShowsTheScaleThePlotsAreDrawnWith)
 }
 
 INSTANTIATE_TEST_SUITE_P(EnterOrLeft, AfterTheEvaluationsRejectionARefusal, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Enter" : "Left"; });
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Enter" : "LeftThenPrint"; });
 
 // Eleven pairs around zero; in the evaluation window a residual Y interval
 // typed for all of them, then its own rejection. A value typed with Enter
