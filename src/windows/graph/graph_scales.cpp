@@ -228,11 +228,15 @@ void rewriteSettled(GraphForm& g, std::string_view except = {})
                                          present::scale::ZeroInterval::Kept);
 }
 
-bool anyPending(const Session& s)
+// The boxes whose texts wait for a taker. The check's own writes (an
+// interval put in place of one too small) end the wait as they are made, so
+// a taker asks this before it judges.
+std::vector<const present::scale::BoxRow*> pendingBoxes(Session& s)
 {
+    std::vector<const present::scale::BoxRow*> left;
     for (const present::scale::BoxRow& b : kScaleBoxes)
-        if (scaleOf(const_cast<Session&>(s), b).pending) return true;
-    return false;
+        if (scaleOf(s, b).pending) left.push_back(&b);
+    return left;
 }
 
 }  // namespace
@@ -241,15 +245,16 @@ bool anyPending(const Session& s)
 
 bool takeTextsLeft(GraphForm& g)
 {
-    if (!anyPending(g.m.s)) return true;
+    const std::vector<const present::scale::BoxRow*> left = pendingBoxes(g.m.s);
+    if (left.empty()) return true;
     GraphCheckWindow window(g, Judged::Pending);
     if (!present::scale::checkBoxes(g, {kScaleBoxes}, window)) return false;
-    // What passed is in force, in the mask of the decimals in use: a later
-    // refusal puts it back.
-    for (const present::scale::BoxRow& b : kScaleBoxes) {
-        records::PlotScale::Box& box = scaleOf(g.m.s, b);
-        if (!box.pending) continue;
-        box.pending.reset();
+    // What passed is in force, in the mask of the decimals in use, an
+    // interval put in place of one too small too: a later refusal puts it
+    // back.
+    for (const present::scale::BoxRow* waited : left) {
+        const present::scale::BoxRow& b = *waited;
+        scaleOf(g.m.s, b).pending.reset();
         const present::scale::RewriteRow& r = *std::find_if(std::begin(kRewriteOrder), std::end(kRewriteOrder),
                                                             [&](const auto& row) { return b.box == std::string_view(row.box); });
         present::scale::rewriteBoxes(g, std::span(&r, 1), g.m.s.data.DECIMAL_PLACES,

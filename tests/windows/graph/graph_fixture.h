@@ -142,6 +142,23 @@ protected:
         settle();
     }
 
+    // A click into the box `name`, everything in it selected with Ctrl+A
+    // and `text` typed over it (an empty text: the selection deleted), left
+    // there without Enter as the user leaves a value.
+    void leaveAsUser(GraphForm& g, const std::string& name, const std::string& text)
+    {
+        QApplication::setActiveWindow(&g);
+        settle();
+        QWidget* e = g.control(name).widget();
+        userClick(e, QPoint(5, 5));
+        ASSERT_TRUE(e->hasFocus()) << name;
+        userKey(e, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+        if (text.empty()) userKey(e, Qt::Key_Delete);
+        else ASSERT_TRUE(typeAtFocus(text)) << name;
+        settle();
+        ASSERT_EQ(g.text(name), text) << name;
+    }
+
     files::SettingsFields vsc() const { return files::readSettingsFile(s.vscPath()).fields; }
     bool vscExists() const { return std::filesystem::exists(s.vscPath()); }
 
