@@ -170,6 +170,15 @@ protected:
         LeftInBox::leave(f, name, text);
     }
 
+    // A click on the button `name`, as the user presses it.
+    static void pressAsUser(platform::FormWindow& f, const std::string& name)
+    {
+        QApplication::setActiveWindow(&f);
+        settle();
+        userClick(f.control(name).widget());
+        settle();
+    }
+
     files::SettingsFields vsc() const { return files::readSettingsFile(s.vscPath()).fields; }
     bool vscExists() const { return std::filesystem::exists(s.vscPath()); }
 
