@@ -193,8 +193,9 @@ INSTANTIATE_TEST_SUITE_P(Data, GraphTooSmall, ::testing::Range(size_t(0), dataSe
                          [](const ::testing::TestParamInfo<size_t>& i) { return std::string(dataSets()[i.param].name); });
 
 // A text that is not one number to its end, in each scale box of the graph
-// and evaluation windows, entered or left for a click elsewhere: refused as
-// a value out of range, and the box shows its last accepted value again.
+// and evaluation windows, entered, or left for a click elsewhere (which
+// judges nothing) and an update: refused as a value out of range, and the
+// box shows its last accepted value again.
 TEST_F(ReplacedInterval, ATextThatIsNotOneNumberIsRefusedInEveryScaleBox)
 {
     openFile("PCT.CSV", fileBytes(dataSets()[0]));
@@ -204,9 +205,10 @@ TEST_F(ReplacedInterval, ATextThatIsNotOneNumberIsRefusedInEveryScaleBox)
         platform::FormWindow* f;
         std::vector<const char*> boxes;
         const char* elsewhere;
+        const char* update;
     };
-    const Window windows[] = {{&g, {"EDIT20", "EDIT18", "EDIT19", "EDIT22"}, "LIST2"},
-                              {&e, {"EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33"}, "LIST3"}};
+    const Window windows[] = {{&g, {"EDIT20", "EDIT18", "EDIT19", "EDIT22"}, "LIST2", "BUTTON9"},
+                              {&e, {"EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33"}, "LIST3", "BUTTON23"}};
     // The evaluation window first: RETURN there brings the graph window back.
     for (const Window* win : {&windows[1], &windows[0]})
         for (const char* box : win->boxes)
@@ -223,6 +225,10 @@ TEST_F(ReplacedInterval, ATextThatIsNotOneNumberIsRefusedInEveryScaleBox)
                     } else {
                         typeOver(f, box, typed);
                         korvel::testing::userClick(f.control(win->elsewhere).widget());
+                        settle();
+                        EXPECT_EQ(texts(), std::vector<std::string>{});
+                        EXPECT_EQ(f.control(box).text(), typed);
+                        press(f, win->update);
                     }
                     EXPECT_EQ(texts(), std::vector<std::string>{kOutOfRange});
                     EXPECT_EQ(f.control(box).text(), before);
