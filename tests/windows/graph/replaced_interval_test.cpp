@@ -70,17 +70,26 @@ const std::vector<std::pair<const char*, Leave>>& graphPaths()
              EXPECT_TRUE(t.enterAsUser(g.control(b.box).widget(), typed));
              return g;
          }},
-        {"ClickElsewhere",
+        // A click judges nothing: the text waits as typed for the command
+        // after it.
+        {"ClickElsewhereThenUpdate",
          [](GraphTooSmall& t, GraphForm& g, const GraphBox& b, const std::string& typed) -> GraphForm& {
              t.typeOver(g, b.box, typed);
              korvel::testing::userClick(g.control("LIST2").widget());
+             t.settle();
+             EXPECT_EQ(t.texts(), std::vector<std::string>{});
+             EXPECT_EQ(g.text(b.box), typed);
+             t.press(g, b.update);
              return g;
          }},
-        {"ClickAnotherScaleBox",
+        {"ClickAnotherScaleBoxThenUpdate",
          [](GraphTooSmall& t, GraphForm& g, const GraphBox& b, const std::string& typed) -> GraphForm& {
              t.typeOver(g, b.box, typed);
              korvel::testing::userClick(g.control("EDIT20").widget(), QPoint(5, 5));
              t.settle();
+             EXPECT_EQ(t.texts(), std::vector<std::string>{});
+             EXPECT_EQ(g.text(b.box), typed);
+             t.press(g, b.update);
              return g;
          }},
         {"Update",
@@ -112,8 +121,9 @@ const std::vector<std::pair<const char*, Leave>>& graphPaths()
          }},
         {"DivisionList",
          [](GraphTooSmall& t, GraphForm& g, const GraphBox& b, const std::string& typed) -> GraphForm& {
-             // The click that opens the list judges the box with the
-             // divisions shown (the fewest), the pick draws with more.
+             // The click that opens the list judges nothing; the pick
+             // judges the text left with the divisions it draws with (the
+             // most), not those shown before it (the fewest).
              auto* list = static_cast<QComboBox*>(g.control(b.list).widget());
              korvel::testing::userPick(list, 0);
              t.typeOver(g, b.box, typed);
