@@ -231,11 +231,15 @@ void rewriteSettled(GraphForm& g, std::string_view except = {})
                                          present::scale::ZeroInterval::Kept);
 }
 
-bool anyPending(const Session& s)
+// The boxes whose texts wait for a taker. The check's own writes (an
+// interval put in place of one too small) end the wait as they are made, so
+// a taker asks this before it judges.
+std::vector<const present::scale::BoxRow*> pendingBoxes(Session& s)
 {
+    std::vector<const present::scale::BoxRow*> left;
     for (const present::scale::BoxRow& b : kScaleBoxes)
-        if (scaleOf(const_cast<Session&>(s), b).pending) return true;
-    return false;
+        if (scaleOf(s, b).pending) left.push_back(&b);
+    return left;
 }
 
 }  // namespace
@@ -244,15 +248,16 @@ bool anyPending(const Session& s)
 
 bool takeTextsLeft(GraphForm& g)
 {
-    if (!anyPending(g.m.s)) return true;
+    const std::vector<const present::scale::BoxRow*> left = pendingBoxes(g.m.s);
+    if (left.empty()) return true;
     GraphCheckWindow window(g, Judged::Pending);
     if (!present::scale::checkBoxes(g, {kScaleBoxes}, window)) return false;
-    // What passed is in force: a later refusal puts it back. The command's
-    // own closing steps show it in the mask of the decimals, where they do.
-    for (const present::scale::BoxRow& b : kScaleBoxes) {
-        records::PlotScale::Box& box = scaleOf(g.m.s, b);
-        if (!box.pending) continue;
-        box.pending.reset();
+    // What passed is in force, an interval put in place of one too small
+    // too: a later refusal puts it back. The command's own closing steps
+    // show it in the mask of the decimals, where they do.
+    for (const present::scale::BoxRow* waited : left) {
+        const present::scale::BoxRow& b = *waited;
+        scaleOf(g.m.s, b).pending.reset();
         accept(g, b, g.text(b.box));
     }
     if (window.replaced.empty()) return true;

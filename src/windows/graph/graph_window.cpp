@@ -269,8 +269,12 @@ void installGraphFormHandlers(GraphForm& g)
     MainWindow& m = g.m;
     for (const FocusCheck& row : kFocusChecks) g.on(row.event, [w, &row] { focusCheck(*w, row); });
     // Every command of the window (its buttons, options and division lists)
-    // takes what the user left in a scale box before it runs.
-    g.setGate([w](const platform::Event& e) { return !present::isCommand(*w, e.name) || takeTextsLeft(*w); });
+    // takes what the user left in a scale box before it runs. A refusal ends
+    // the command, but for 印刷: the refusal has put the values in force back
+    // in the boxes, and the pages are printed with them.
+    g.setGate([w](const platform::Event& e) {
+        return !present::isCommand(*w, e.name) || takeTextsLeft(*w) || e.name == "BUTTON19_ON";
+    });
     g.watchProgramWrites([w](const std::string& box) {
         if (records::PlotScale::Box* b = w->m.s.graphWindow.scales.shown.box(box)) b->pending.reset();
     });

@@ -21,6 +21,12 @@ protected:
         for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_RESID_Y_DIVISIONS)) s.settings.SETTINGS[e] = "x";
         return g;
     }
+    // The entries a pass of the check empties, set again: the click into a
+    // box, whose closing steps empty them, has been and gone.
+    void markEntries()
+    {
+        for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_RESID_Y_DIVISIONS)) s.settings.SETTINGS[e] = "x";
+    }
     bool check(windows::graph::GraphForm& g)
     {
         if (!windows::graph::takeTextsLeft(g)) return false;
@@ -68,7 +74,9 @@ TEST_F(GraphCheckTest, BoxValuesAgainstTheirGuides)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " '" + c.text + "' gx " + std::to_string(c.gx));
         windows::graph::GraphForm& g = ready(c.gx, c.gy, c.residual);
-        g.setText(c.box, c.text);
+        leaveAsUser(g, c.box, c.text);
+        EXPECT_EQ(messages(), 0);  // the click judged nothing
+        markEntries();
         EXPECT_EQ(check(g), c.passes);
         EXPECT_EQ(messages(), c.passes ? 0 : 1);
         EXPECT_EQ(s.app.CHANGE_COUNT, c.passes ? 0 : 1);
@@ -76,7 +84,9 @@ TEST_F(GraphCheckTest, BoxValuesAgainstTheirGuides)
         EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::EVAL_RESID_X_MIN], "x");
         if (c.passes) {
             EXPECT_EQ(g.text(c.box), c.after);
+            EXPECT_EQ(s.graphWindow.scales.shown.box(c.box)->text, c.after);
         } else {
+            EXPECT_EQ(g.text(c.box), "1.00");  // the value in force put back
             EXPECT_EQ(lastMessage()->title, "BAD DATA");
             EXPECT_EQ(lastMessage()->text, "値が許される範囲を超えています。   ");
         }
@@ -91,14 +101,15 @@ TEST_F(GraphCheckTest, TheFirstRefusalEndsTheCheck)
 {
     calculate(kTenGuidePairs);
     windows::graph::GraphForm& g = ready(10, 10);
-    g.setText("EDIT19", "-2");
-    g.setText("EDIT22", "99");  // refused after EDIT19's sign step
-    g.setText("EDIT20", "3.14159");
+    leaveAsUser(g, "EDIT19", "-2");
+    leaveAsUser(g, "EDIT22", "99");  // refused after EDIT19's sign step
+    leaveAsUser(g, "EDIT20", "3.14159");
+    EXPECT_EQ(messages(), 0);
     EXPECT_FALSE(check(g));
     EXPECT_EQ(messages(), 1);  // the refusal's redraw then sets the boxes anew
 
-    g.setText("EDIT20", "50");
-    g.setText("EDIT18", "0");
+    leaveAsUser(g, "EDIT20", "50");
+    leaveAsUser(g, "EDIT18", "0");
     EXPECT_FALSE(check(g));
     EXPECT_EQ(messages(), 2);  // one message for two bad boxes
 }
@@ -110,7 +121,7 @@ TEST_F(GraphCheckTest, TheFirstRefusalEndsTheCheck)
 TEST_F(GraphCheckTest, AnIntervalRoundedToZeroIsTooSmallAndTheNextCheckTakesIt)
 {
     windows::graph::GraphForm& g = ready(10, 10);
-    g.setText("EDIT18", "0.004");
+    leaveAsUser(g, "EDIT18", "0.004");
     EXPECT_TRUE(check(g));
     ASSERT_EQ(messages(), 1);
     EXPECT_EQ(lastMessage()->text, "設定した値が小さすぎます。     ");
@@ -121,8 +132,10 @@ TEST_F(GraphCheckTest, AnIntervalRoundedToZeroIsTooSmallAndTheNextCheckTakesIt)
 }
 
 // Every handler that runs the check, with its entries and whether it removes
-// the precision limit's selection first. With a Y guide of 0 (X = Y in every
-// pair) none of them refuses the box that guide bounds.
+// the precision limit's selection first. A command judges the text the user
+// left in a scale box at the window's gate; a focus move or a click judges
+// none. With a Y guide of 0 (X = Y in every pair) no command refuses the box
+// that guide bounds.
 TEST_F(GraphCheckTest, EachHandlerRunsTheCheckAndPassesABoxWithoutGuide)
 {
     struct Row {
@@ -130,27 +143,28 @@ TEST_F(GraphCheckTest, EachHandlerRunsTheCheckAndPassesABoxWithoutGuide)
         std::optional<bool> deselects;  // seen only where the pass leaves selections alone
         EmptiedEntries emptied;
         int countOnPass;
+        bool judges;  // a command: the text left is judged before it runs
     };
     const Row rows[] = {
-        {"EDIT20_SETFOCUS", true, EmptiedEntries::Difference, 0},
-        {"EDIT18_SETFOCUS", true, EmptiedEntries::Difference, 0},
-        {"EDIT19_SETFOCUS", true, EmptiedEntries::Difference, 0},
-        {"EDIT22_SETFOCUS", true, EmptiedEntries::Difference, 0},
-        {"EDIT56_SETFOCUS", {}, EmptiedEntries::Difference, 0},
-        {"EDIT17_SETFOCUS", false, EmptiedEntries::Difference, 0},
-        {"FORM2_CLICK", {}, EmptiedEntries::Difference, 0},
-        {"LIST2_CLICK", false, EmptiedEntries::Difference, 0},
-        {"COMBO2_SETFOCUS", false, EmptiedEntries::Difference, 0},
-        {"COMBO4_SETFOCUS", false, EmptiedEntries::Difference, 0},
-        {"COMBO3_CHANGE", {}, EmptiedEntries::Difference, 1},
-        {"COMBO4_CHANGE", {}, EmptiedEntries::Residual, 1},
-        {"BUTTON9_ON", {}, EmptiedEntries::Difference, 1},
-        {"BUTTON10_ON", {}, EmptiedEntries::Residual, 1},
-        {"BUTTON7_ON", {}, EmptiedEntries::Difference, 0},
-        {"BUTTON43_ON", {}, EmptiedEntries::Difference, 1},
-        {"BUTTON19_ON", {}, EmptiedEntries::Difference, 0},
-        {"RADIO7_ON", {}, EmptiedEntries::None, 0},
-        {"CHECK18_ON", {}, EmptiedEntries::None, 0},
+        {"EDIT20_SETFOCUS", true, EmptiedEntries::Difference, 0, false},
+        {"EDIT18_SETFOCUS", true, EmptiedEntries::Difference, 0, false},
+        {"EDIT19_SETFOCUS", true, EmptiedEntries::Difference, 0, false},
+        {"EDIT22_SETFOCUS", true, EmptiedEntries::Difference, 0, false},
+        {"EDIT56_SETFOCUS", {}, EmptiedEntries::Difference, 0, false},
+        {"EDIT17_SETFOCUS", false, EmptiedEntries::Difference, 0, false},
+        {"FORM2_CLICK", {}, EmptiedEntries::Difference, 0, false},
+        {"LIST2_CLICK", false, EmptiedEntries::Difference, 0, false},
+        {"COMBO2_SETFOCUS", false, EmptiedEntries::Difference, 0, false},
+        {"COMBO4_SETFOCUS", false, EmptiedEntries::Difference, 0, false},
+        {"COMBO3_CHANGE", {}, EmptiedEntries::Difference, 1, true},
+        {"COMBO4_CHANGE", {}, EmptiedEntries::Residual, 1, true},
+        {"BUTTON9_ON", {}, EmptiedEntries::Difference, 1, true},
+        {"BUTTON10_ON", {}, EmptiedEntries::Residual, 1, true},
+        {"BUTTON7_ON", {}, EmptiedEntries::Difference, 0, true},
+        {"BUTTON43_ON", {}, EmptiedEntries::Difference, 1, true},
+        {"BUTTON19_ON", {}, EmptiedEntries::Difference, 0, true},
+        {"RADIO7_ON", {}, EmptiedEntries::None, 0, true},
+        {"CHECK18_ON", {}, EmptiedEntries::None, 0, true},
     };
     // Pairs whose differences round to nothing: the guides are 10 and 0, and
     // stay so through every redraw (r short of 1: no end check's box).
@@ -158,7 +172,8 @@ TEST_F(GraphCheckTest, EachHandlerRunsTheCheckAndPassesABoxWithoutGuide)
     for (const Row& r : rows) {
         SCOPED_TRACE(r.event);
         windows::graph::GraphForm& g = ready(10, 0);
-        g.setText("EDIT19", "0");
+        leaveAsUser(g, "EDIT19", "0");
+        markEntries();
         g.setText("EDIT56", "0.5");
         g.control("EDIT56").selectAll();
         g.fire(r.event);
@@ -169,14 +184,19 @@ TEST_F(GraphCheckTest, EachHandlerRunsTheCheckAndPassesABoxWithoutGuide)
                   r.emptied == EmptiedEntries::Difference);
         EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::EVAL_RESID_X_MIN].empty(),
                   r.emptied == EmptiedEntries::Residual);
+        if (graphForm(*w) == &g) {
+            EXPECT_EQ(s.graphWindow.scales.shown.box("EDIT19")->pending.has_value(), !r.judges);
+        }
 
-        // The same handler refuses an X minimum on its bound.
+        // A command refuses an X minimum left on its bound; a focus move
+        // leaves it waiting.
         if (graphForm(*w) == &g && g.isVisible()) {
             harness.restartDialogs();
-            g.setText("EDIT20", "50");
+            leaveAsUser(g, "EDIT20", "50");
             g.fire(r.event);
             settle();
-            EXPECT_EQ(messages(), 1);
+            EXPECT_EQ(messages(), r.judges ? 1 : 0);
+            EXPECT_EQ(g.text("EDIT20"), r.judges ? s.graphWindow.scales.shown.box("EDIT20")->text : "50");
         }
         if (r.deselects) {
             windows::graph::GraphForm& again = ready(10, 10);

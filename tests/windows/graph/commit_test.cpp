@@ -184,8 +184,11 @@ TEST_F(GraphCommitTest, TheWindowsStoreWritesTheBoxesTrimmedAsOneRecord)
     windows::graph::GraphForm& g = graphWith(40, 10);
     writeBytes(s.vscPath(),
                std::string("\"a\"") + std::string(27, ',') + "\r\n" + "\"b\"" + std::string(27, ',') + "\r\n");
+    // The store writes the values in force: the boxes' texts made so as the
+    // program makes them (a stored scale read, a redraw's own).
     g.setText("EDIT18", "　0.50 ");
     g.setText("EDIT19", "0.00");  // stored as shown: the zero rule is RETURN's
+    windows::graph::keepAcceptedScales(g);
     g.control("COMBO2").setIndex(-1);
     ASSERT_TRUE(windows::graph::KIOKU_2(g));
     const std::string bytes = readBytes(s.vscPath());

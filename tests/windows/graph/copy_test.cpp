@@ -33,7 +33,8 @@ TEST_F(GraphCopy, ARefusedBoxEndsTheCommandBeforeTheQuestion)
 {
     windows::graph::GraphForm& g = graphWith(10, 10);
     platform::setClipboardText("kept");
-    g.setText("EDIT19", "50");
+    leaveAsUser(g, "EDIT19", "50");
+    EXPECT_EQ(messages(), 0);
     press(g, "BUTTON46");
     ASSERT_EQ(messages(), 1);
     EXPECT_EQ(lastMessage()->title, "BAD DATA");

@@ -15,6 +15,7 @@
 #include "windows/graph/graph_texts.h"
 #include "windows/graph/graph_window.h"
 #include "support/app_fixture.h"
+#include "graph_fixture.h"
 #include "support/look.h"
 
 namespace {
@@ -23,6 +24,7 @@ using windows::graph::GraphForm;
 using windows::graph::FrameParts;
 using windows::graph::RedrawMode;
 using F = files::VscField;
+using korvel::testing::leaveAsUser;
 
 std::string blanks(int n) { return std::string(size_t(n), ' '); }
 
@@ -99,11 +101,15 @@ TEST_F(GraphRedrawTest, PlainAndRecomputeWriteTheirBoxesAndRows)
     ASSERT_EQ(s.stats.PAIR_DIFF.size(), 5u);
     EXPECT_DOUBLE_EQ(s.stats.PAIR_DIFF[2], 12.5 - 12.9);
 
-    // Recompute: its own tails, the boxes rewritten from what they hold.
-    g.setText("EDIT20", "10");
-    g.setText("EDIT18", "1.5");
-    g.setText("EDIT19", "0.25");
-    windows::graph::MONITA_2(g);
+    // Recompute: its own tails, the boxes rewritten from what they hold,
+    // here the values the user left in them, which the background choice
+    // (its command redraws without storing) takes first.
+    leaveAsUser(g, "EDIT20", "10");
+    leaveAsUser(g, "EDIT18", "1.5");
+    leaveAsUser(g, "EDIT19", "0.25");
+    g.fire("RADIO7_ON");
+    settle();
+    EXPECT_TRUE(platform::dialogScript().shown.empty());
     rows = listRows(g);
     ASSERT_EQ(rows.size(), 4u);
     EXPECT_TRUE(rows[0].ends_with(")" + blanks(36)));
@@ -212,8 +218,9 @@ TEST_F(GraphRedrawTest, StoredZerosDrawNormally)
 
     // A stored X interval of 0: the box interval stays.
     storeSideFile(F::GRAPH_DIFF_X_INTERVAL, "0");
-    g.setText("EDIT18", "2.5");
-    windows::graph::MONITA_2(g);
+    leaveAsUser(g, "EDIT18", "2.5");
+    g.fire("RADIO7_ON");  // a redraw that stores nothing
+    settle();
     EXPECT_EQ(g.text("EDIT18"), "2.5");
     EXPECT_TRUE(platform::dialogScript().shown.empty());
 }

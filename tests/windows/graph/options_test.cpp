@@ -47,7 +47,7 @@ TEST_F(GraphOptionsTest, ARefusedChoiceLeavesTheFileAndSelectsTheStoredButtonAga
 {
     EXPECT_TRUE(files::OptionFile::write(s.sysFile("G_COL"), "1"));
     windows::graph::GraphForm& g = graphWith(10, 10);
-    g.setText("EDIT20", "50");
+    leaveAsUser(g, "EDIT20", "50");
     clickOption(g, "RADIO8");
     EXPECT_EQ(messages(), 1);
     EXPECT_EQ(files::OptionFile::read(s.sysFile("G_COL"), ""), "1");
@@ -127,7 +127,7 @@ TEST_F(GraphOptionsTest, ThePrecisionOptionSwitchesItsBoxButtonAndLegend)
     EXPECT_EQ(s.graphWindow.ELLIPSE_SHOW, 1);
 
     // A refused toggle keeps the user's tick and the option.
-    g.setText("EDIT18", "0");
+    leaveAsUser(g, "EDIT18", "0");
     clickOption(g, "CHECK18");
     EXPECT_FALSE(g.control("CHECK18").checked());
     EXPECT_EQ(files::OptionFile::read(s.sysFile("MAHA"), ""), "1");

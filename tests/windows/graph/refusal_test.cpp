@@ -46,9 +46,10 @@ protected:
 constexpr const char* kBaseExcess =
     "-12.1,-11.8\r\n-9.4,-9.9\r\n-6.2,-6.0\r\n-3.3,-3.6\r\n-0.5,-0.2\r\n2.1,2.4\r\n4.8,4.5\r\n7.6,7.9\r\n";
 
-// A value typed and left (the focus moved on to another box) is accepted:
-// a refusal after it puts back that value, not the one before it.
-TEST_F(GraphRefusal, AValueAcceptedAsTheFocusLeftItsBoxIsWhatARefusalPutsBack)
+// A value typed and left is the user's pending edit: the click into another
+// box judges nothing, the next command accepts it, and a refusal after that
+// puts back that value, not the one before it.
+TEST_F(GraphRefusal, AValueLeftAndTakenByTheNextCommandIsWhatARefusalPutsBack)
 {
     openFile("BE.CSV", kBaseExcess);
     windows::graph::GraphForm& g = graphWindow();
@@ -56,12 +57,20 @@ TEST_F(GraphRefusal, AValueAcceptedAsTheFocusLeftItsBoxIsWhatARefusalPutsBack)
     const std::string residual = g.text("EDIT22");
     const std::string doubled = residual == "0.4" ? "0.8" : "0.4";
     ASSERT_NE(residual, doubled);
-    korvel::testing::userClick(g.control("EDIT22").widget(), QPoint(5, 5));
-    QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
-    QApplication::sendEvent(g.control("EDIT22").widget(), &all);
-    ASSERT_TRUE(typeAtFocus(doubled));
-    korvel::testing::userClick(g.control("EDIT18").widget(), QPoint(5, 5));
+    const auto leaveDoubled = [&] {
+        korvel::testing::userClick(g.control("EDIT22").widget(), QPoint(5, 5));
+        QKeyEvent all(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+        QApplication::sendEvent(g.control("EDIT22").widget(), &all);
+        ASSERT_TRUE(typeAtFocus(doubled));
+        korvel::testing::userClick(g.control("EDIT18").widget(), QPoint(5, 5));
+        ASSERT_TRUE(platform::dialogScript().shown.empty()) << ::testing::PrintToString(titles());
+        ASSERT_TRUE(s.graphWindow.scales.shown.residual[records::ScaleBox::YInterval].pending);
+        EXPECT_EQ(s.graphWindow.scales.shown.residual[records::ScaleBox::YInterval].text, residual);
+    };
+    leaveDoubled();
+    press(g, "BUTTON9");  // 更新
     ASSERT_TRUE(platform::dialogScript().shown.empty()) << ::testing::PrintToString(titles());
+    EXPECT_EQ(s.graphWindow.scales.shown.residual[records::ScaleBox::YInterval].text, doubled);
     std::vector<std::string> accepted = boxes(g);
     ASSERT_EQ(accepted[3], doubled);
 
@@ -70,17 +79,21 @@ TEST_F(GraphRefusal, AValueAcceptedAsTheFocusLeftItsBoxIsWhatARefusalPutsBack)
     EXPECT_EQ(boxes(g), accepted);
 
     // So also once the side file stores a residual interval of its own (an
-    // Enter stored it): the window is drawn afresh on the value left, not
-    // on the one stored before it.
+    // Enter stored it) and the command that takes the value left stores and
+    // draws nothing (COPY, answered No): the window is drawn afresh on the
+    // value taken, not on the one stored before it.
     ASSERT_TRUE(enterAsUser(g.control("EDIT22").widget(), residual));
     // The Enter brings no box more than the refusal before it.
     ASSERT_EQ(titles(), std::vector<std::string>{"値が許される範囲を超えています。   "});
     harness.restartDialogs();
-    korvel::testing::userClick(g.control("EDIT22").widget(), QPoint(5, 5));
-    QApplication::sendEvent(g.control("EDIT22").widget(), &all);
-    ASSERT_TRUE(typeAtFocus(doubled));
-    korvel::testing::userClick(g.control("EDIT18").widget(), QPoint(5, 5));
+    leaveDoubled();
+    press(g, "BUTTON46", {platform::Answer::No});
+    ASSERT_EQ(platform::dialogScript().shown.size(), 1u);  // the question only
+    EXPECT_EQ(platform::dialogScript().shown[0].title, "COPY");
+    harness.restartDialogs();
+    EXPECT_EQ(files::readSettingsFile(s.vscPath()).fields[files::VscField::GRAPH_RESID_Y_INTERVAL], residual);
     accepted = boxes(g);
+    EXPECT_EQ(s.graphWindow.scales.shown.residual[records::ScaleBox::YInterval].text, doubled);
     ASSERT_EQ(accepted[3], doubled);
     ASSERT_TRUE(enterAsUser(g.control("EDIT18").widget(), "99999999"));
     ASSERT_EQ(titles(), std::vector<std::string>{"値が許される範囲を超えています。   "});

@@ -203,7 +203,7 @@ TEST_F(GraphRejectTest, RefusalsAndNoEndTheCommand)
 {
     // A refused check: its own path, no question.
     GraphForm& g = ready();
-    g.setText("EDIT20", "1000");
+    leaveAsUser(g, "EDIT20", "1000");
     reject(g, {});
     ASSERT_EQ(messages(), 1);
     EXPECT_EQ(lastMessage()->title, "BAD DATA");
@@ -214,8 +214,8 @@ TEST_F(GraphRejectTest, RefusalsAndNoEndTheCommand)
     // No: the boxes are rewritten and the entries emptied, nothing else.
     harness.restartDialogs();
     s.app.CHANGE_COUNT = 0;
-    g.setText("EDIT20", "10");
-    g.setText("EDIT18", "-2.5");
+    leaveAsUser(g, "EDIT20", "10");
+    leaveAsUser(g, "EDIT18", "-2.5");
     for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_DIFF_Y_DIVISIONS)) s.settings.SETTINGS[e] = "x";
     const auto rowsBefore = listRows(g);
     reject(g, {platform::Answer::No});
@@ -233,7 +233,7 @@ TEST_F(GraphRejectTest, RefusalsAndNoEndTheCommand)
         SCOPED_TRACE(step);
         harness.restartDialogs();
         largestResidual(g, "-2.500");
-        g.setText("EDIT22", step);
+        leaveAsUser(g, "EDIT22", step);
         reject(g, {platform::Answer::No});
         ASSERT_EQ(messages(), 1);
         EXPECT_EQ(lastMessage()->title, passes ? "外れ値棄却" : "BAD DATA");
@@ -268,10 +268,14 @@ TEST_F(GraphRejectTest, LeavingTheReducedViewPutsTheAllPairsValuesBack)
     ASSERT_TRUE(s.outliers.GRAPH_OUTLIERS_REMOVED);
     EXPECT_NE(g.text("EDIT21"), residualBefore);
     harness.restartDialogs();
-    g.setText("EDIT18", "");
-    g.fire("FORM2_CLICK");
+    leaveAsUser(g, "EDIT18", "");
+    g.fire("FORM2_CLICK");  // a click on the window judges nothing
     settle();
+    EXPECT_EQ(messages(), 0);
+    EXPECT_TRUE(s.outliers.GRAPH_OUTLIERS_REMOVED);
+    pressAsUser(g, "BUTTON9");
     ASSERT_EQ(messages(), 1);
+    EXPECT_EQ(lastMessage()->text, "値が許される範囲を超えています。   ");
     EXPECT_FALSE(s.outliers.GRAPH_OUTLIERS_REMOVED);
     EXPECT_EQ(s.stats.RESIDUAL_SD, sdBefore);
     EXPECT_EQ(g.text("EDIT21"), residualBefore);

@@ -70,17 +70,26 @@ const std::vector<std::pair<const char*, Leave>>& graphPaths()
              EXPECT_TRUE(t.enterAsUser(g.control(b.box).widget(), typed));
              return g;
          }},
-        {"ClickElsewhere",
+        // A click judges nothing: the text waits as typed for the command
+        // after it.
+        {"ClickElsewhereThenUpdate",
          [](GraphTooSmall& t, GraphForm& g, const GraphBox& b, const std::string& typed) -> GraphForm& {
              t.typeOver(g, b.box, typed);
              korvel::testing::userClick(g.control("LIST2").widget());
+             t.settle();
+             EXPECT_EQ(t.texts(), std::vector<std::string>{});
+             EXPECT_EQ(g.text(b.box), typed);
+             t.press(g, b.update);
              return g;
          }},
-        {"ClickAnotherScaleBox",
+        {"ClickAnotherScaleBoxThenUpdate",
          [](GraphTooSmall& t, GraphForm& g, const GraphBox& b, const std::string& typed) -> GraphForm& {
              t.typeOver(g, b.box, typed);
              korvel::testing::userClick(g.control("EDIT20").widget(), QPoint(5, 5));
              t.settle();
+             EXPECT_EQ(t.texts(), std::vector<std::string>{});
+             EXPECT_EQ(g.text(b.box), typed);
+             t.press(g, b.update);
              return g;
          }},
         {"Update",
@@ -112,8 +121,9 @@ const std::vector<std::pair<const char*, Leave>>& graphPaths()
          }},
         {"DivisionList",
          [](GraphTooSmall& t, GraphForm& g, const GraphBox& b, const std::string& typed) -> GraphForm& {
-             // The click that opens the list judges the box with the
-             // divisions shown (the fewest), the pick draws with more.
+             // The click that opens the list judges nothing; the pick
+             // judges the text left with the divisions it draws with (the
+             // most), not those shown before it (the fewest).
              auto* list = static_cast<QComboBox*>(g.control(b.list).widget());
              korvel::testing::userPick(list, 0);
              t.typeOver(g, b.box, typed);
@@ -193,8 +203,9 @@ INSTANTIATE_TEST_SUITE_P(Data, GraphTooSmall, ::testing::Range(size_t(0), dataSe
                          [](const ::testing::TestParamInfo<size_t>& i) { return std::string(dataSets()[i.param].name); });
 
 // A text that is not one number to its end, in each scale box of the graph
-// and evaluation windows, entered or left for a click elsewhere: refused as
-// a value out of range, and the box shows its last accepted value again.
+// and evaluation windows, entered, or left for a click elsewhere (which
+// judges nothing) and an update: refused as a value out of range, and the
+// box shows its last accepted value again.
 TEST_F(ReplacedInterval, ATextThatIsNotOneNumberIsRefusedInEveryScaleBox)
 {
     openFile("PCT.CSV", fileBytes(dataSets()[0]));
@@ -204,9 +215,10 @@ TEST_F(ReplacedInterval, ATextThatIsNotOneNumberIsRefusedInEveryScaleBox)
         platform::FormWindow* f;
         std::vector<const char*> boxes;
         const char* elsewhere;
+        const char* update;
     };
-    const Window windows[] = {{&g, {"EDIT20", "EDIT18", "EDIT19", "EDIT22"}, "LIST2"},
-                              {&e, {"EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33"}, "LIST3"}};
+    const Window windows[] = {{&g, {"EDIT20", "EDIT18", "EDIT19", "EDIT22"}, "LIST2", "BUTTON9"},
+                              {&e, {"EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33"}, "LIST3", "BUTTON23"}};
     // The evaluation window first: RETURN there brings the graph window back.
     for (const Window* win : {&windows[1], &windows[0]})
         for (const char* box : win->boxes)
@@ -223,6 +235,10 @@ TEST_F(ReplacedInterval, ATextThatIsNotOneNumberIsRefusedInEveryScaleBox)
                     } else {
                         typeOver(f, box, typed);
                         korvel::testing::userClick(f.control(win->elsewhere).widget());
+                        settle();
+                        EXPECT_EQ(texts(), std::vector<std::string>{});
+                        EXPECT_EQ(f.control(box).text(), typed);
+                        press(f, win->update);
                     }
                     EXPECT_EQ(texts(), std::vector<std::string>{kOutOfRange});
                     EXPECT_EQ(f.control(box).text(), before);

@@ -20,8 +20,9 @@ TEST_F(GraphReturnTest, ARefusalKeepsTheWindowAndWritesNothing)
 {
     windows::graph::GraphForm& g = graphWith(10, 10);
     const std::string before = readBytes(s.vscPath());
-    g.setText("EDIT18", "50");
-    windows::graph::BUTTON7_ON(g);
+    leaveAsUser(g, "EDIT18", "50");
+    EXPECT_EQ(messages(), 0);
+    pressAsUser(g, "BUTTON7");
     EXPECT_EQ(messages(), 1);
     EXPECT_EQ(s.app.CHANGE_COUNT, 1);
     EXPECT_EQ(readBytes(s.vscPath()), before);
@@ -36,22 +37,25 @@ TEST_F(GraphReturnTest, APassStoresTheWindowAndBringsTheMainWindowBack)
     // finds it as the window's first pass did.
     calculate(kTenGuidePairs, 2);
     windows::graph::GraphForm& g = graphWith(10, 10);
-    for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_RESID_Y_DIVISIONS)) s.settings.SETTINGS[e] = "x";
-    g.setText("EDIT20", " -3 ");
+    g.control("COMBO2").setIndex(3);
+    leaveAsUser(g, "EDIT20", " -3 ");
     // Too small at two decimals: told, and stored as the least interval whose
     // seven divisions (COMBO2) reach the largest mean 10 from -3.
-    g.setText("EDIT18", "0.003");
-    g.setText("EDIT19", "2");
-    g.setText("EDIT22", "1.5");
-    g.setText("EDIT17", "My title");
+    leaveAsUser(g, "EDIT18", "0.003");
+    leaveAsUser(g, "EDIT19", "2");
+    leaveAsUser(g, "EDIT22", "1.5");
+    leaveAsUser(g, "EDIT17", "My title");
+    EXPECT_EQ(messages(), 0);
+    for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_RESID_Y_DIVISIONS)) s.settings.SETTINGS[e] = "x";
     g.setText("EDIT56", "0.5\r\n");
-    g.control("COMBO2").setIndex(3);
     g.control("COMBO3").setIndex(1);
     g.control("COMBO4").setIndex(2);
     g.control("BUTTON26").setEnabled(false);
     s.outliers.GRAPH_OUTLIERS_FOUND = true;
     s.mainGraph.DECIMAL_PLACES_CHANGED = 1;
-    windows::graph::BUTTON7_ON(g);
+    pressAsUser(g, "BUTTON7");
+    ASSERT_EQ(messages(), 1);
+    EXPECT_EQ(lastMessage()->text, "設定した値が小さすぎます。     ");
 
     const auto f = vsc();
     EXPECT_EQ(f[F::GRAPH_DIFF_X_MIN], "-3.00");
@@ -91,8 +95,8 @@ TEST_F(GraphReturnTest, TheUserCanAlwaysLeave)
 {
     // Every pair mean at or below 0: the X boxes are bounded by the size of the guide.
     windows::graph::GraphForm& g = graphWith(-3, 10);
-    g.setText("EDIT20", "-2");
-    windows::graph::BUTTON7_ON(g);
+    leaveAsUser(g, "EDIT20", "-2");
+    pressAsUser(g, "BUTTON7");
     EXPECT_EQ(messages(), 0);
     EXPECT_TRUE(w->isVisible());
 
@@ -100,7 +104,7 @@ TEST_F(GraphReturnTest, TheUserCanAlwaysLeave)
     s.app.CHANGE_COUNT = 1;
     windows::graph::GraphForm& again = graphWith(0, 10);
     s.data.DATA_BASE_PATH = path("gone/abc");
-    windows::graph::BUTTON7_ON(again);
+    pressAsUser(again, "BUTTON7");
     EXPECT_EQ(messages(), 1);
     EXPECT_FALSE(again.isVisible());
     EXPECT_TRUE(w->isVisible());
@@ -120,9 +124,9 @@ TEST_F(GraphReturnTest, UpdateButtonsStoreRecomputeAndCount)
         windows::graph::GraphForm& g = graphWith(10, 10);
         for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_RESID_Y_DIVISIONS)) s.settings.SETTINGS[e] = "x";
         const int updates = s.mainGraph.GRAPH_UPDATE_COUNT;
-        g.setText("EDIT20", "4.5");
-        g.fire(std::string(c.button) + "_ON");
-        settle();
+        leaveAsUser(g, "EDIT20", "4.5");
+        for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_RESID_Y_DIVISIONS)) s.settings.SETTINGS[e] = "x";
+        pressAsUser(g, c.button);
         const auto f = vsc();
         for (F::Id k : F::range(c.firstEmptied, c.lastEmptied)) EXPECT_EQ(f[k], "") << F::number(k);
         EXPECT_EQ(f[c.firstKept], "x");
@@ -146,14 +150,14 @@ TEST_F(GraphReturnTest, BackToAllPairsEnablesTheOutlierButtonFirstAndEndsDisable
     EXPECT_EQ(s.graphWindow.PRECISION_MODE, 1);
     g.control("BUTTON26").setEnabled(false);
     g.control("BUTTON43").setEnabled(true);
-    g.setText("EDIT20", "50");
-    windows::graph::BUTTON43_ON(g);
+    leaveAsUser(g, "EDIT20", "50");
+    pressAsUser(g, "BUTTON43");
     EXPECT_EQ(messages(), 1);
     EXPECT_TRUE(g.control("BUTTON26").enabled());
 
-    g.setText("EDIT20", "1");
+    leaveAsUser(g, "EDIT20", "1");
     g.control("BUTTON43").setEnabled(true);
-    windows::graph::BUTTON43_ON(g);
+    pressAsUser(g, "BUTTON43");
     EXPECT_EQ(messages(), 1);
     EXPECT_FALSE(g.control("BUTTON43").enabled());
     EXPECT_EQ(s.app.CHANGE_COUNT, 2);
@@ -162,15 +166,13 @@ TEST_F(GraphReturnTest, BackToAllPairsEnablesTheOutlierButtonFirstAndEndsDisable
 TEST_F(GraphReturnTest, HelpOpensOnlyAfterTheCheckAndGivesTheWindowBack)
 {
     windows::graph::GraphForm& g = graphWith(10, 10);
-    g.setText("EDIT20", "50");
-    g.fire("BUTTON39_ON");
-    settle();
+    leaveAsUser(g, "EDIT20", "50");
+    pressAsUser(g, "BUTTON39");
     EXPECT_EQ(messages(), 1);
     EXPECT_FALSE(w->s.windows.FORM9_OBJECT);
 
-    g.setText("EDIT20", "1");
-    g.fire("BUTTON39_ON");
-    settle();
+    leaveAsUser(g, "EDIT20", "1");
+    pressAsUser(g, "BUTTON39");
     ASSERT_TRUE(w->s.windows.FORM9_OBJECT);
     EXPECT_EQ(s.app.HELP_TOPIC, 3);
     EXPECT_FALSE(g.windowEnabled());
@@ -182,15 +184,15 @@ TEST_F(GraphReturnTest, HelpOpensOnlyAfterTheCheckAndGivesTheWindowBack)
 TEST_F(GraphReturnTest, PrintCopiesTakeTheCheckedBoxes)
 {
     windows::graph::GraphForm& g = graphWith(10, 10);
-    g.setText("EDIT20", "10");
-    g.setText("EDIT18", "-2.5");
-    g.setText("EDIT19", "1");
-    g.setText("EDIT22", " 1.5 ");
+    leaveAsUser(g, "EDIT20", "10");
+    leaveAsUser(g, "EDIT18", "-2.5");
+    leaveAsUser(g, "EDIT19", "1");
+    leaveAsUser(g, "EDIT22", " 1.5 ");
     g.setText("EDIT56", " 0.3 ");
     g.control("COMBO2").setIndex(0);
     g.control("COMBO3").setIndex(2);
     g.control("COMBO4").setIndex(3);
-    windows::graph::BUTTON19_ON(g);
+    pressAsUser(g, "BUTTON19");
     const records::ReportOptions& r = s.report;
     EXPECT_EQ(r.PRINT_DIFF_X_MIN, "      10.00");
     EXPECT_EQ(r.PRINT_DIFF_X_MAX, "      20.00");

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/numeric/numeric.h"
 #include "main_path_fixture.h"
 #include "support/user_input.h"
 #include "windows/graph/graph_window.h"
@@ -136,8 +137,9 @@ INSTANTIATE_TEST_SUITE_P(Data, GraphZoomTable, ::testing::Range(size_t(0), zooms
 // A text left in a scale box without Enter, then a pick in a division list:
 // the text is judged as Enter judges it before the plot is drawn, an
 // interval the decimals cannot show included: the click that gives the list
-// the focus judges it, and it gives way to the least that reaches the
-// largest mean (50500) in the five divisions the list shows then.
+// the focus judges nothing, the pick judges it, and it gives way to the
+// least that reaches the largest mean (50500) in the divisions picked, with
+// which the plot is drawn.
 TEST_F(GraphZoom, ATextLeftWithoutEnterIsJudgedAsEnterJudgesItBeforeADivisionListDraws)
 {
     openFile("ZOOM.CSV", wideRange());
@@ -153,12 +155,15 @@ TEST_F(GraphZoom, ATextLeftWithoutEnterIsJudgedAsEnterJudgesItBeforeADivisionLis
     if (QWidget* popup = QApplication::activePopupWidget()) korvel::testing::userKey(popup, Qt::Key_Escape);
     ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
     ASSERT_TRUE(list->hasFocus());
+    EXPECT_EQ(messages(), std::vector<std::string>{});
+    EXPECT_EQ(g.text("EDIT18"), "0.04");
     const int before = g.control("COMBO2").index();
     korvel::testing::userKey(list, before > 0 ? Qt::Key_Up : Qt::Key_Down);
     ASSERT_NE(g.control("COMBO2").index(), before);
     const std::string tooSmall = std::string("BAD DATA|") + "設定した値が小さすぎます。     ";
     EXPECT_EQ(messages(), std::vector<std::string>{tooSmall});
-    EXPECT_EQ(g.text("EDIT18"), "10100.0");
+    ASSERT_EQ(numeric::trim(g.control("COMBO2").text()), "4");
+    EXPECT_EQ(g.text("EDIT18"), "12625.0");
 }
 
 // Pairs in thousandths shown at no decimals: the residual Xi guides read 0

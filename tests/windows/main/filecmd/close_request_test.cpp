@@ -67,10 +67,22 @@ protected:
 TEST_F(CloseRequestTest, GraphWindowStoresItsBoxesWithTheZeroRuleAndGoesBackToTheMainWindow)
 {
     auto& f = *form2;
-    f.control("EDIT20").setText(" 10 ");
-    f.control("EDIT18").setText("");     // zero rule: 0.5 in two decimals
-    f.control("EDIT19").setText("-2");   // a negative interval stays
-    f.control("EDIT22").setText("abc");  // reads as 0
+    // The scale boxes show their values in force, as the window's opening
+    // and takers leave them in their records.
+    using records::ScaleBox;
+    auto& scales = s.graphWindow.scales.shown;
+    const auto inForce = [&](records::PlotScale::Box& box, const char* name, const std::string& text) {
+        f.control(name).setText(text);
+        box.name = name;
+        box.text = numeric::trim(text);
+    };
+    inForce(scales.difference[ScaleBox::XMin], "EDIT20", " 10 ");
+    inForce(scales.difference[ScaleBox::XInterval], "EDIT18", "");     // zero rule: 0.5 in two decimals
+    inForce(scales.difference[ScaleBox::YInterval], "EDIT19", "-2");   // a negative interval stays
+    inForce(scales.residual[ScaleBox::YInterval], "EDIT22", "abc");  // reads as 0
+    // A text the user left without Enter is none of the store's.
+    f.control("EDIT19").setText("5");
+    scales.difference[ScaleBox::YInterval].pending = "5";
     f.control("EDIT17").setText("　Chart title ");
     f.control("COMBO2").setIndex(2);
     f.control("COMBO3").setIndex(-1);
@@ -90,6 +102,7 @@ TEST_F(CloseRequestTest, GraphWindowStoresItsBoxesWithTheZeroRuleAndGoesBackToTh
     const std::vector<std::string> stored = entries(s.settings, E::GRAPH_DIFF_X_MIN, E::GRAPH_TITLE);
     EXPECT_EQ(stored, (std::vector<std::string>{"10", "0.50", "2", "-2", "-1", "0.50", "3", "Chart title"}));
     EXPECT_EQ(f.control("EDIT18").text(), "0.50");
+    EXPECT_EQ(scales.difference[ScaleBox::XInterval].text, "0.50");
     EXPECT_EQ(s.settings.MAIN_DIVISIONS, "3");
 
     const auto vsc = files::readSettingsFile(path("DATA_F/abc.VSC"));
