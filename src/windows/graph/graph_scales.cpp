@@ -70,7 +70,11 @@ records::ScaleBox placeOf(const present::scale::BoxRow& b)
 }
 records::PlotScale::Box& scaleOf(Session& s, const present::scale::BoxRow& b) { return plotOf(s, b)[placeOf(b)]; }
 
-void refuseScale(GraphForm& g);
+// What a refusal puts back: every box (a taker's), or the box an Enter
+// judged and the others but for the texts the user left in them, which wait
+// on for a taker (an Enter's).
+enum class PutBack { All, AllButLeft };
+void refuseScale(GraphForm& g, PutBack putBack);
 
 // The list whose divisions the box's axis is drawn with.
 const char* divisionsList(const present::scale::BoxRow& b)
@@ -131,7 +135,7 @@ public:
     }
     present::scale::AfterRefusal refuse(const present::scale::BoxRow&) override
     {
-        refuseScale(g_);
+        refuseScale(g_, judged_ == Judged::Pending ? PutBack::All : PutBack::AllButLeft);
         return present::scale::AfterRefusal::Stop;
     }
     // A text left in an interval box without Enter is taken as Enter takes
@@ -201,11 +205,12 @@ void emptyEntries(Session& s, EmptiedEntries which)
 // own (the main window's axis once the decimals were chosen) over labels
 // left from the accepted ones; the recomputing pass draws the plots clean from
 // the boxes and from what the accepted values stored.
-void refuseScale(GraphForm& g)
+void refuseScale(GraphForm& g, PutBack putBack)
 {
     MainWindow& m = g.m;
     platform::msgBox(&g, kOutOfRangeText, kBadDataTitle, platform::Buttons::OK, platform::Icon::Information);
-    for (const present::scale::BoxRow& b : kScaleBoxes) g.setText(b.box, scaleOf(m.s, b).text);
+    for (const present::scale::BoxRow& b : kScaleBoxes)
+        if (putBack == PutBack::All || !scaleOf(m.s, b).pending) g.setText(b.box, scaleOf(m.s, b).text);
     redrawAsAccepted(g);
     FOC_2(g);
     m.s.app.CHANGE_COUNT += 1;
@@ -314,7 +319,7 @@ void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
             a = *raised;
             GraphCheckWindow window(g);
             if (!present::scale::textPasses(displayForm(a, d), b.kind, window.reference(b))) {
-                refuseScale(g);
+                refuseScale(g, PutBack::AllButLeft);
                 return;
             }
         }

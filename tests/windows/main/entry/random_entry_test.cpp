@@ -1982,11 +1982,14 @@ private:
             const std::vector<std::string> shownAtReturn = boxValues(*g, kGraphWindow);
             // RETURN with nothing typed beyond a bound refuses nothing; a
             // RETURN refused, the boxes put back, the next one goes.
+            // RETURN judges the texts left first; refused, it goes nowhere.
             for (int tries = 0; tries < 2 && g->isVisible(); ++tries) {
                 const size_t shownBefore = boxes_.size();
+                const int judging = leftMessages(kGraphWindow);
                 clickAt(back, QPoint(back->width() / 2, back->height() / 2));
                 settle();
-                graphBoxes(shownBefore, 0, "RETURN");
+                graphBoxes(shownBefore, judging, "RETURN");
+                leftJudged(*g, kGraphWindow, "RETURN", !g->isVisible());
             }
             if (g->isVisible() && graphFailure_.empty()) {
                 // Refusals left out as a known fault hold the window: the
@@ -2207,7 +2210,9 @@ private:
         const size_t from = korvel::testing::lastWindowClear(graphDrawn_);
         const AxisLabels labels = axisLabels(e, from, present::plot::kGraphDifference.box);
         if (labels.x.size() < 2 || labels.y.empty()) return {};
-        const auto value = [&](const char* b) { return entry_model::valueOf(entry_model::trim(g.control(b).text())); };
+        const auto value = [&](const char* b) {
+            return entry_model::valueOf(entry_model::trim(inForceOf(g, kGraphWindow, b)));
+        };
         const auto divisions = [&](const char* combo) {
             platform::Control& c = g.control(combo);
             return c.index() < 0 || c.index() >= c.count() ? 0 : std::atoi(entry_model::trim(c.item(c.index())).c_str());
@@ -2255,6 +2260,15 @@ private:
         return {};
     }
 
+    // The value in force of the box `box` of the window `w`: what it shows,
+    // but for a text left there, which the plots do not draw.
+    std::string inForceOf(platform::FormWindow& g, const ScaleWindow& w, const char* box) const
+    {
+        if (const auto texts = left_.find(&w); texts != left_.end())
+            for (const auto& [k, l] : texts->second)
+                if (w.boxes[k] == std::string(box)) return l.inForce;
+        return g.control(box).text();
+    }
     std::string scalesHold(platform::FormWindow& g, const ScaleWindow& w, const std::string& when, bool xTyped,
                            const Pairs& pairs, bool yTyped = false) const
     {
@@ -2262,7 +2276,7 @@ private:
             if (entry_model::trim(g.control(w.boxes[i]).text()).empty())
                 return when + ": the " + w.names[i] + " box is blank";
         const LeaveOut& leave = LeaveOut::fromEnvironment();
-        const auto value = [&](const char* b) { return entry_model::valueOf(entry_model::trim(g.control(b).text())); };
+        const auto value = [&](const char* b) { return entry_model::valueOf(entry_model::trim(inForceOf(g, w, b))); };
         const auto divisions = [&](const char* combo) {
             platform::Control& c = g.control(combo);
             if (c.index() < 0 || c.index() >= c.count()) return 0;
@@ -2714,6 +2728,7 @@ private:
         failKind_ = "graph";
         replacedIn_.clear();
         replacedDrawn_ = false;
+        left_.clear();
         // Its opening shows no refusal: nobody typed anything there.
         graphBoxes(std::exchange(mainBoxesFirst_, 0), 0, "the graph window's opening");
         keptPairs_.reset();
@@ -2721,6 +2736,126 @@ private:
         if (graphFailure_.empty())
             graphFailure_ = graphHolds(g, "the graph window as it opens", false, calculatedPairs(), false);
         typeIntoBoxes(g, kGraphWindow, a.inGraph, graphXTyped_, calculatedPairs());
+    }
+
+    // ---- the texts left in the graph and evaluation windows' boxes ----
+
+    // The boxes' texts as a refusal puts them back: the value in force of
+    // each box a text was left in, the others as they show; `keepLeft`: but
+    // for the texts left in boxes other than `judged`, which wait on.
+    std::vector<std::string> inForceTexts(platform::FormWindow& g, const ScaleWindow& w, bool keepLeft = false,
+                                          std::optional<size_t> judged = {}) const
+    {
+        std::vector<std::string> t;
+        const auto texts = left_.find(&w);
+        for (size_t k = 0; k < w.boxes.size(); ++k) {
+            const bool left = texts != left_.end() && texts->second.count(k);
+            t.push_back(left && (!keepLeft || judged == k) ? texts->second.at(k).inForce : g.control(w.boxes[k]).text());
+        }
+        return t;
+    }
+    static std::string joined(const std::vector<std::string>& t)
+    {
+        std::string o;
+        for (const std::string& b : t) o += (o.empty() ? "" : " / ") + (b.empty() ? std::string("(any)") : b);
+        return o;
+    }
+    // The boxes read `want` (an empty text: a value the model does not know).
+    static bool boxesRead(platform::FormWindow& g, const ScaleWindow& w, const std::vector<std::string>& want)
+    {
+        for (size_t k = 0; k < w.boxes.size() && k < want.size(); ++k)
+            if (!want[k].empty() && entry_model::trim(g.control(w.boxes[k]).text()) != entry_model::trim(want[k]))
+                return false;
+        return true;
+    }
+    // The messages the window's next command shows as it judges the texts
+    // left: in the graph window each interval too small, in the check's
+    // order, up to the first refusal, which ends the check and the command;
+    // in the evaluation window each refusal and each interval too small.
+    int leftMessages(const ScaleWindow& w) const
+    {
+        int n = 0;
+        if (const auto texts = left_.find(&w); texts != left_.end())
+            for (const auto& [k, l] : texts->second) {
+                if (l.replaced) ++n;
+                if (!l.beyond) continue;
+                ++n;
+                if (&w == &kGraphWindow) break;
+            }
+        return n;
+    }
+    // The graph window's next command is refused, and does not run.
+    bool leftRefused(const ScaleWindow& w) const
+    {
+        const auto texts = left_.find(&w);
+        if (&w != &kGraphWindow || texts == left_.end()) return false;
+        return std::any_of(texts->second.begin(), texts->second.end(), [](const auto& l) { return l.second.beyond; });
+    }
+    // The window's command has judged the texts left in its boxes: a
+    // refusal in the graph window put every box back to its value in force
+    // and drew afresh; else a text refused is back to its value in force, an
+    // interval too small gave way to one of at least a unit, stored and
+    // drawn, and a text that passes is in force, shown in the decimals in
+    // use. `gone`: the command took the window away (its RETURN), whose
+    // boxes are not read. `putBack`: what a box refused shows instead of its
+    // value in force (the scale of all pairs, which a command that leaves
+    // the evaluation window's kept pairs' view draws). True when an
+    // interval was replaced.
+    bool leftJudged(platform::FormWindow& g, const ScaleWindow& w, const std::string& when, bool gone = false,
+                    const std::vector<std::string>* putBack = nullptr)
+    {
+        const auto found = left_.find(&w);
+        if (found == left_.end() || found->second.empty()) return false;
+        const std::vector<std::string> wanted = inForceTexts(g, w);
+        const bool refusedAll = leftRefused(w);
+        const std::map<size_t, LeftText> texts = std::move(found->second);
+        left_.erase(found);
+        if (!graphFailure_.empty()) return false;
+        const LeaveOut& leave = LeaveOut::fromEnvironment();
+        const auto left = [&](const char* what) { return leave.has((std::string(w.fault) + what).c_str()); };
+        const bool loose = (rejected_ && leave.has("reduced-scales")) || (evalRejected_ && leave.has("eval-rejection-scales"));
+        if (refusedAll) {
+            // The refusal draws the window afresh: a change of the data set's settings.
+            model_.changed = true;
+            if (!gone && !boxesRead(g, w, wanted) && !left("-restore") && !(leftAccepted_ && left("-restore-stored")) &&
+                !loose)
+                graphFailure_ = when + ": the boxes read " + boxTexts(g, w) + ", their values in force " + joined(wanted);
+            return false;
+        }
+        bool replaced = false;
+        for (const auto& [k, l] : texts) {
+            const char* name = w.boxes[k];
+            const std::string shown = gone ? std::string() : entry_model::trim(g.control(name).text());
+            if (l.beyond) {
+                const std::string back = entry_model::trim(putBack ? (*putBack)[k] : l.inForce);
+                if (!gone && !back.empty() && shown != back && !left("-restore") && !loose && graphFailure_.empty())
+                    graphFailure_ = when + ": the " + w.names[k] + " box reads " + inQuotes(shown) + ", refused " +
+                                    inQuotes(l.text) + ", back to " + inQuotes(back);
+                continue;
+            }
+            graphTyped_ = true;
+            if (l.replaced) {
+                if (!gone && !(entry_model::valueOf(shown) >= 1) && graphFailure_.empty())
+                    graphFailure_ = when + ": the " + w.names[k] + " box reads " + inQuotes(shown) + " for " +
+                                    inQuotes(l.text) + ", below one unit of the decimals in use";
+                // Stored at once, whatever the command goes on to do.
+                model_.changed = true;
+                if (!gone) replacedIn_[&w].insert(k);
+                if (&w == &kGraphWindow) replacedDrawn_ = true;
+                replaced = true;
+                continue;
+            }
+            if (!gone && std::fabs(entry_model::valueOf(shown) - entry_model::valueOf(l.text)) >
+                             std::pow(10.0, -model_.decimals) / 2 + 1e-12 &&
+                !left("-typed-rewritten") && !loose && graphFailure_.empty())
+                graphFailure_ = when + ": the " + w.names[k] + " box reads " + inQuotes(shown) + " for " +
+                                inQuotes(l.text) + " left there";
+            if (!l.changed) continue;
+            leftAccepted_ = true;
+            if (l.xTyped && (name == std::string(w.xMin) || name == std::string(w.xStep))) *l.xTyped = true;
+            if (&w == &kGraphWindow && name == std::string("EDIT22")) residualSet_ = true;
+        }
+        return replaced;
     }
 
     // Values typed into a window's boxes and clicks on its list: a value
@@ -2746,7 +2881,7 @@ private:
         for (const char* b : w.boxes) opening.push_back(entry_model::valueOf(entry_model::trim(g.control(b).text())));
         const LeaveOut& leave = LeaveOut::fromEnvironment();
         const auto left = [&](const char* what) { return leave.has((std::string(w.fault) + what).c_str()); };
-        bool leftAccepted = false;  // a value accepted as the focus left its box
+        leftAccepted_ = false;
         // A difference Y interval the user typed in the kept pairs' view is
         // his zoom: drawn with all pairs afterwards, it need not hold them.
         bool yTyped = false;
@@ -2765,6 +2900,10 @@ private:
                 const char* name = controls[size_t(in.to) % controls.size()];
                 QWidget* c = g.control(name).widget();
                 const int before = g.control(name).index();
+                // A pick or 更新 is a command: it judges the texts left first.
+                const int judging = leftMessages(w);
+                const bool zoom = left_.count(&w) && std::any_of(left_[&w].begin(), left_[&w].end(),
+                                                                 [](const auto& l) { return l.second.zoom; });
                 clickAt(c, QPoint(c->width() / 2, c->height() / 2));
                 if (in.box == -2) {
                     // The click opens the list; Escape closes it; the arrow picks.
@@ -2775,7 +2914,22 @@ private:
                 settle();
                 const std::string when = std::string(in.box == -2 ? "a pick in " : "a click on 更新 ") + name +
                                          " of the " + w.title;
-                graphBoxes(from, 0, when, w);
+                // (A list whose pick chose no other item gives no command.)
+                const bool judged = in.box == -3 || g.control(name).index() != before;
+                graphBoxes(from, judged ? judging : 0, when, w);
+                if (!graphFailure_.empty()) return;
+                // Drawn with all pairs after the kept pairs' view, a box
+                // refused shows their scale, or the value set in the view.
+                std::vector<std::string> allPairs;
+                if (keptView)
+                    for (size_t k = 0; k < w.boxes.size(); ++k)
+                        allPairs.push_back(setInView[k].value_or(evalAllPairsBoxes_[k]));
+                if (judged && leftJudged(g, w, when, false, keptView ? &allPairs : nullptr) && &w == &kGraphWindow &&
+                    graphFailure_.empty()) {
+                    graphFailure_ = differenceDrawn(g, when);
+                    replacedDrawn_ = false;
+                }
+                if (judged && zoom) yTyped = true;
                 if (!graphFailure_.empty()) return;
                 // The window gone: a run it cannot make (told, and left out).
                 if (&w == &kEvalWindow && !s_->windows.FORM3_OBJECT) return;
@@ -2810,7 +2964,12 @@ private:
             clickAt(box, QPoint(box->width() / 2, box->height() / 2));
             graphBoxes(from, 0, std::string("a click into the ") + w.names[i] + " box", w);
             if (!graphFailure_.empty()) return;
-            const std::string before = boxTexts(g, w);
+            // What a refusal of an Enter here puts back: this box's value in
+            // force, the texts left in the others waiting on.
+            const std::vector<std::string> before = inForceTexts(g, w, true, i);
+            std::map<size_t, LeftText>& texts = left_[&w];
+            const std::optional<LeftText> waiting = texts.count(i) ? std::optional(texts.at(i)) : std::nullopt;
+            const std::string inForce = waiting ? waiting->inForce : g.control(name).text();
             // Inside the bounds: the value the box shows, or from what the
             // window opened with, a minimum an interval lower or an interval
             // twice as large.
@@ -2851,7 +3010,17 @@ private:
                 text = in.how == 5 ? "0" : in.how == 6 ? "0.5" : entry_model::fixed(std::floor(now), 0) + ".5";
                 if (in.how == 7 && !(now >= 1 && now + 1 < *bound * (1 - 1e-9))) text = entry_model::fixed(now, d);
             }
-            const bool beyond = in.how == 2 || (in.how == 4 && bound);
+            bool beyond = in.how == 2 || (in.how == 4 && bound);
+            // The value a text left there shows, typed again: judged as that
+            // text, or, rounded to whole numbers below a unit, too small.
+            if (waiting && text == entry_model::fixed(now, d) && in.how != 2 && in.how != 4 && !replaced) {
+                if (entry_model::valueOf(text) == entry_model::valueOf(waiting->text)) {
+                    beyond = waiting->beyond;
+                    replaced = waiting->replaced;
+                } else if (d == 0 && by < 0 && bound && std::fabs(entry_model::valueOf(text)) < 1) {
+                    replaced = true;
+                }
+            }
             const size_t drawnBefore = graphDrawn_.entries().size();
             typeOver(text, in.enter);
             if (!in.enter) {
@@ -2862,6 +3031,27 @@ private:
             const std::string when = std::string("the ") + w.names[i] + " box given " + inQuotes(text) +
                                      (in.enter ? " and Enter" : " and left");
             const bool unbounded = !bound;
+            const bool changedHere = !beyond && (in.how != 0 || waiting);
+            if (!in.enter) {
+                // The click into the next box judges nothing: no message
+                // between it and the keys typed after it, and the text
+                // waits as typed for the window's next command (a text that
+                // reads as the value in force does not wait).
+                graphBoxes(from, 0, when, w);
+                if (!graphFailure_.empty()) return;
+                if (entry_model::trim(g.control(name).text()) != entry_model::trim(text))
+                    graphFailure_ = when + ": the box reads " + inQuotes(g.control(name).text()) +
+                                    ", the text left there " + inQuotes(text);
+                if (entry_model::trim(text) == entry_model::trim(inForce)) texts.erase(i);
+                else
+                    texts[i] = LeftText{text,     inForce,      beyond && !unbounded,
+                                        replaced, changedHere, keptView && name == std::string(w.yStep) && changedHere,
+                                        &xTyped};
+                if (graphFailure_.empty()) graphFailure_ = holds(when);
+                continue;
+            }
+            // An Enter judges its own box, a text left there among it.
+            texts.erase(i);
             const int refused = graphBoxes(from, (beyond && !unbounded) || replaced ? 1 : 0, when, w);
             if (!graphFailure_.empty()) return;
             // The program's interval in place of one too small: at least one
@@ -2896,8 +3086,6 @@ private:
             }
             // A refusal left out as a known fault: the boxes went back.
             if (!beyond && refused > 0) continue;
-            const bool changedHere = !beyond && in.how != 0;
-            if (!in.enter && changedHere) leftAccepted = true;
             // A setting entered is a change of the data set's settings, in
             // either window, and so is a refusal in the graph window, which
             // draws it afresh; a value accepted as the focus left its box is
@@ -2910,16 +3098,16 @@ private:
             if (beyond) {
                 // A refusal puts back what the boxes showed; with Enter in
                 // the kept pairs' view, what all pairs are drawn with then.
-                std::string expected = before;
+                // A text left in another box waits on through it.
+                std::vector<std::string> expected = before;
                 if (keptView && in.enter) {
-                    expected.clear();
                     for (size_t k = 0; k < w.boxes.size(); ++k)
-                        expected += (k ? " / " : "") + setInView[k].value_or(evalAllPairsBoxes_[k]);
+                        expected[k] = texts.count(k) ? texts.at(k).text : setInView[k].value_or(evalAllPairsBoxes_[k]);
                     leaveKeptView();
                 }
-                if (boxTexts(g, w) != expected && !left("-restore") && !(leftAccepted && left("-restore-stored")) &&
+                if (!boxesRead(g, w, expected) && !left("-restore") && !(leftAccepted_ && left("-restore-stored")) &&
                     !(evalRejected_ && leave.has("eval-rejection-scales")))
-                    graphFailure_ = when + ": the boxes read " + boxTexts(g, w) + ", before it " + expected;
+                    graphFailure_ = when + ": the boxes read " + boxTexts(g, w) + ", before it " + joined(expected);
                 else graphFailure_ = holds(when);
                 continue;
             }
@@ -2951,14 +3139,17 @@ private:
     // left it. Pairs it cannot evaluate are told instead.
     void inEvalWindow(platform::FormWindow& g, const Act& a)
     {
-        const std::string graphShown = boxTexts(g, kGraphWindow);
-        const bool typedInGraph = graphTyped_;
-        graphTyped_ = false;
+        left_.erase(&kEvalWindow);
+        // The command judges the texts left in the graph window first: a
+        // refusal ends it before its question.
+        const int judging = leftMessages(kGraphWindow);
+        const bool typedInGraph = graphTyped_ || (left_.count(&kGraphWindow) && !left_[&kGraphWindow].empty());
         failKind_ = "evaluation";
         const size_t from = boxes_.size();
         QWidget* button = g.control("BUTTON20").widget();
         clickAt(button, QPoint(button->width() / 2, button->height() / 2));
         settle();
+        graphTyped_ = false;
         const bool asked = takeBox(from, [](const Shown& b) { return b.title == kEvalQuestionTitle; }, kEvalWindow);
         // Pairs the bootstrap cannot judge, or parameters its run cannot be
         // made with (the run's error, the window gone again).
@@ -2972,9 +3163,14 @@ private:
             },
             kEvalWindow);
         platform::FormWindow* e = s_->windows.FORM3_OBJECT.data();
-        // A refusal left out as a known fault ends the command before its question.
-        const int refused = graphBoxes(from, 0, "測定法の比較実験評価", kEvalWindow);
+        const int refused = graphBoxes(from, judging, "測定法の比較実験評価", kEvalWindow);
         if (!graphFailure_.empty()) return;
+        leftJudged(g, kGraphWindow, "測定法の比較実験評価");
+        graphTyped_ = false;
+        if (!graphFailure_.empty()) return;
+        // The graph window as the user left it, which the evaluation
+        // window's RETURN brings back.
+        const std::string graphShown = boxTexts(g, kGraphWindow);
         if (refused > 0 && !asked) {
             graphTyped_ = typedInGraph;
             return;
@@ -3013,10 +3209,13 @@ private:
         const size_t back = boxes_.size();
         QWidget* ret = e->control("BUTTON21").widget();
         const std::vector<std::string> shownAtReturn = boxValues(*e, kEvalWindow);
+        // Its RETURN judges the texts left first, and goes on.
+        const int judgingAtReturn = leftMessages(kEvalWindow);
         clickAt(ret, QPoint(ret->width() / 2, ret->height() / 2));
         settle();
-        graphBoxes(back, 0, "the evaluation window's RETURN", kEvalWindow);
+        graphBoxes(back, judgingAtReturn, "the evaluation window's RETURN", kEvalWindow);
         if (!graphFailure_.empty()) return;
+        leftJudged(*e, kEvalWindow, "the evaluation window's RETURN", true);
         graphFailure_ = sideHoldsBoxes(shownAtReturn, kEvalWindow, "the evaluation window's RETURN");
         if (!graphFailure_.empty()) return;
         if (s_->windows.FORM3_OBJECT || !g.isVisible())
@@ -3053,12 +3252,15 @@ private:
         // The Z key from the question's answer on: the run's first look sees it.
         bool answered = false;
         if (a.recalculated == 2) harness_.cancelWhen([&] { return answered = answered || boxes_.size() > from; });
+        const int judging = leftMessages(kEvalWindow);
         clickAt(b, QPoint(b->width() / 2, b->height() / 2));
         settle();
         harness_.cancelWhen({});
         const bool asked = takeBox(
             from, [](const Shown& box) { return box.title == kRecalcTitle; }, kEvalWindow);
-        graphBoxes(from, 0, "再計算 in the evaluation window", kEvalWindow);
+        graphBoxes(from, judging, "再計算 in the evaluation window", kEvalWindow);
+        if (!graphFailure_.empty()) return true;
+        leftJudged(e, kEvalWindow, "再計算 in the evaluation window", !s_->windows.FORM3_OBJECT);
         if (!graphFailure_.empty()) return true;
         if (!asked) {
             graphFailure_ = "再計算 in the evaluation window: its question did not come";
@@ -3094,10 +3296,14 @@ private:
         if (!tick.checked()) {
             const size_t from = boxes_.size();
             QWidget* t = tick.widget();
+            const int judging = leftMessages(kGraphWindow);
+            const bool ends = leftRefused(kGraphWindow);
             clickAt(t, QPoint(8, t->height() / 2));
             settle();
-            // A refusal left out as a known fault ends the command.
-            if (graphBoxes(from, 0, "ticking 精密さを評価する") > 0 || !graphFailure_.empty()) return;
+            // A refusal of a text left ends the command.
+            graphBoxes(from, judging, "ticking 精密さを評価する");
+            leftJudged(g, kGraphWindow, "ticking 精密さを評価する");
+            if (ends || !graphFailure_.empty()) return;
             if (!tick.checked()) {
                 graphFailure_ = "精密さを評価する is not ticked after a click on it";
                 return;
@@ -3122,6 +3328,8 @@ private:
         const size_t from = boxes_.size();
         rejected_ = true;
         QWidget* reject = g.control("BUTTON26").widget();
+        const int judging = leftMessages(kGraphWindow);
+        const bool ends = leftRefused(kGraphWindow);
         clickAt(reject, QPoint(reject->width() / 2, reject->height() / 2));
         settle();
         const auto titled = [](const char* t) { return [t](const Shown& b) { return b.title == t; }; };
@@ -3135,8 +3343,11 @@ private:
                                     !entry_model::Model::allEqual(want.kept, entry_model::Box::Y);
         const bool cannot = takeBox(
             from, [](const Shown& b) { return b.title == "BAD DATA" && b.text == kNoSpreadText; }, kGraphWindow);
-        if (graphBoxes(from, 0, "外れ値の棄却") > 0 && !asked) return;
+        graphBoxes(from, judging, "外れ値の棄却");
         if (!graphFailure_.empty()) return;
+        leftJudged(g, kGraphWindow, "外れ値の棄却");
+        if (ends) rejected_ = false;
+        if (ends || !graphFailure_.empty()) return;
         if (asked && cannot != !keptCalculable) {
             graphFailure_ = std::string("外れ値の棄却: the pairs kept, ") + pairsText(want.kept) +
                             (cannot ? ", were refused as without spread" : ", have no spread and were taken");
@@ -3188,10 +3399,14 @@ private:
         failKind_ = "graph";
         const size_t from = boxes_.size();
         QWidget* b = g.control("BUTTON43").widget();
+        const int judging = leftMessages(kGraphWindow);
+        const bool ends = leftRefused(kGraphWindow);
         clickAt(b, QPoint(b->width() / 2, b->height() / 2));
         settle();
-        graphBoxes(from, 0, "棄却前");
+        graphBoxes(from, judging, "棄却前");
         if (!graphFailure_.empty()) return;
+        leftJudged(g, kGraphWindow, "棄却前");
+        if (ends || !graphFailure_.empty()) return;
         model_.changed = true;
         graphFailure_ = graphHolds(g, "the graph window after 棄却前", false, calculatedPairs(), false);
     }
@@ -3240,28 +3455,36 @@ private:
         };
         const std::string windowName = of.window.title;
         size_t from = boxes_.size();
-        std::string before;
         if (refused) {
             press(w.control(of.window.xStep).widget());
             graphBoxes(from, 0, std::string("a click into the ") + windowName + "'s difference X interval box", of.window);
             if (!graphFailure_.empty()) return;
-            before = boxTexts(w, of.window);
+            // Left there: it waits for 印刷, a text left there before among it.
+            const size_t k = size_t(std::find_if(of.window.boxes.begin(), of.window.boxes.end(),
+                                                 [&](const char* b) { return b == std::string(of.window.xStep); }) -
+                                    of.window.boxes.begin());
+            std::map<size_t, LeftText>& texts = left_[&of.window];
+            const std::string inForce = texts.count(k) ? texts.at(k).inForce : w.control(of.window.xStep).text();
             typeOver("2z", false);
             settle();
+            texts[k] = LeftText{"2z", inForce, true};
             from = boxes_.size();
         }
+        // 印刷 judges the texts left first: a refusal in the graph window
+        // ends it there, the evaluation window's goes on to the preview.
+        const int judging = leftMessages(of.window);
+        const bool ends = leftRefused(of.window);
+        const std::string when = "印刷 in the " + windowName + (refused ? " after 「2z」 left" : "");
         press(w.control(of.print).widget());
-        graphBoxes(from, refused ? 1 : 0, "印刷 in the " + windowName + (refused ? " after 「2z」 left" : ""), of.window);
+        graphBoxes(from, judging, when, of.window);
         if (!graphFailure_.empty()) return;
-        // A refusal in the graph window draws it afresh: a change of the
-        // data set's settings, as there.
-        if (refused && &of.window == &kGraphWindow) model_.changed = true;
-        if (refused && boxTexts(w, of.window) != before) {
-            graphFailure_ = "印刷 in the " + windowName + " after 「2z」 left: the boxes read " + boxTexts(w, of.window) +
-                            ", before it " + before;
+        leftJudged(w, of.window, when);
+        if (!graphFailure_.empty()) return;
+        platform::FormWindow* p = (s_->windows.*of.object).data();
+        if (ends) {
+            if (p && p->isVisible()) graphFailure_ = when + ": its preview opened after the refusal";
             return;
         }
-        platform::FormWindow* p = (s_->windows.*of.object).data();
         if (!p || !p->isVisible()) {
             graphFailure_ = "印刷 in the " + windowName + ": its preview did not open";
             return;
@@ -3357,9 +3580,12 @@ private:
         if (!tick.checked()) {
             const size_t from = boxes_.size();
             QWidget* t = tick.widget();
+            const int judging = leftMessages(kEvalWindow);
             clickAt(t, QPoint(8, t->height() / 2));
             settle();
-            graphBoxes(from, 0, "ticking 正確さを評価する", kEvalWindow);
+            graphBoxes(from, judging, "ticking 正確さを評価する", kEvalWindow);
+            if (graphFailure_.empty())
+                leftJudged(e, kEvalWindow, "ticking 正確さを評価する", !s_->windows.FORM3_OBJECT);
             // A change of the data set's settings, as an Enter there is.
             model_.changed = true;
             if (!graphFailure_.empty()) return true;
@@ -3391,8 +3617,15 @@ private:
         const std::string path = a.file.empty() ? std::string() : dataPath(named(a.file));
         const bool replaced = !path.empty() && path != dataPath(a.file) && QFile::exists(QString::fromStdString(path));
         const size_t from = boxes_.size();
-        evalAllPairsBoxes_.clear();
-        for (const char* b : kEvalWindow.boxes) evalAllPairsBoxes_.push_back(e.control(b).text());
+        // Its boxes as they show all pairs once the command has judged the
+        // texts left: a text refused back to its value in force, one that
+        // passes in force; an interval put in place of one too small the
+        // model does not know.
+        evalAllPairsBoxes_ = inForceTexts(e, kEvalWindow);
+        if (const auto texts = left_.find(&kEvalWindow); texts != left_.end())
+            for (const auto& [k, l] : texts->second)
+                evalAllPairsBoxes_[k] = l.beyond ? l.inForce : l.replaced ? std::string() : l.text;
+        const int judging = leftMessages(kEvalWindow);
         QWidget* reject = e.control("BUTTON27").widget();
         clickAt(reject, QPoint(reject->width() / 2, reject->height() / 2));
         settle();
@@ -3404,8 +3637,10 @@ private:
         const bool offered = takeBox(from, titled(kReducedSaveTitle), kEvalWindow);
         const bool dialog = takeBox(from, [](const Shown& b) { return b.title.empty(); }, kEvalWindow);
         const bool replaceAsked = takeBox(from, titled(kReplaceTitle), kEvalWindow);
-        graphBoxes(from, 0, "the evaluation window's 外れ値の棄却", kEvalWindow);
+        graphBoxes(from, judging, "the evaluation window's 外れ値の棄却", kEvalWindow);
         if (!graphFailure_.empty()) return true;
+        // (The pairs kept drawn since, the boxes are not read.)
+        leftJudged(e, kEvalWindow, "the evaluation window's 外れ値の棄却", true);
         if (!asked) {
             graphFailure_ = "the evaluation window's 外れ値の棄却: its question did not come";
             return true;
@@ -4579,6 +4814,21 @@ private:
     // whether the graph window's next drawing is yet to be held to it.
     std::map<const ScaleWindow*, std::set<size_t>> replacedIn_;
     bool replacedDrawn_ = false;
+    // A text the user left in a scale box of the graph or evaluation window
+    // without Enter waits there as typed, and nobody stores it, until the
+    // window's next command judges it (an Enter in that box judges it as its
+    // own instead). What the typing told the model of it, by box.
+    struct LeftText {
+        std::string text;         // as typed
+        std::string inForce;      // the box's value in force beside it, as the box showed it
+        bool beyond = false;      // the bounds refuse it
+        bool replaced = false;    // an interval too small, which gives way to one that holds the pairs
+        bool changed = false;     // another value than the one the box showed
+        bool zoom = false;        // a difference Y interval set in the evaluation window's kept pairs' view
+        bool* xTyped = nullptr;   // the window's "a scale of the difference plot's X axis typed"
+    };
+    std::map<const ScaleWindow*, std::map<size_t, LeftText>> left_;
+    bool leftAccepted_ = false;  // a value left in a box was taken by a command since the window's values began
     int leftThere_ = -1;  // the scale box a text was left in where it is, the focus still there
     static std::string bytesOf(const std::string& path)
     {
