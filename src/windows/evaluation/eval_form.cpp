@@ -256,19 +256,28 @@ void reformatEvalBoxes(EvalForm& f, EvalClosing closing)
 void takeTextsLeft(EvalForm& f)
 {
     Session& s = f.m.s;
-    if (std::none_of(kEvalBoxes.begin(), kEvalBoxes.end(), [&s](const EvalBox& b) { return scaleOf(s, b).pending; }))
-        return;
+    std::vector<present::scale::RewriteRow> left;
+    for (const EvalBox& b : kEvalBoxes)
+        if (scaleOf(s, b).pending) left.push_back({b.name, isInterval(b)});
+    if (left.empty()) return;
     EvalBoxesCheck window(f, Judged::Pending);
     present::scale::checkBoxes(f, kEvalRow, window);
-    // What passed is in force; a refused box has its value in force back
-    // already. The command's own closing steps show it in the mask of the
-    // decimals.
+    // What passed is in force, in the mask of the decimals in use, as the
+    // store below writes it; a refused box has its value in force back
+    // already.
     for (const EvalBox& b : kEvalBoxes) scaleOf(s, b).pending.reset();
+    present::scale::rewriteBoxes(f, left, s.data.DECIMAL_PLACES, present::scale::ZeroInterval::Avoided);
     keepAcceptedTexts(f);
     // An interval put in place of the user's is in force at once, as its
     // Enter would put it: stored and drawn, whatever the command goes on to
     // do. The focus stays where the user put it.
-    if (window.replaced && KIOKU_3(f)) runBoot(f, BootMode::RedrawOnly);
+    // What is in force is stored at once, so that a redraw of the command
+    // (the accuracy switch's, which draws from the side file) draws it.
+    if (!window.replaced) {
+        KIOKU_3(f);
+        return;
+    }
+    if (KIOKU_3(f)) runBoot(f, BootMode::RedrawOnly);
 }
 
 void FORM3_SCALE_CHECK(EvalForm& f, EvalClosing closing)

@@ -1,5 +1,6 @@
 // The graph window's scale boxes: the one check, the Enter commit, the
 // division lists and the update buttons.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -257,15 +258,22 @@ bool takeTextsLeft(GraphForm& g)
     if (left.empty()) return true;
     GraphCheckWindow window(g, Judged::Pending);
     if (!present::scale::checkBoxes(g, {kScaleBoxes}, window)) return false;
-    // What passed is in force, an interval put in place of one too small
-    // too: a later refusal puts it back. The command's own closing steps
-    // show it in the mask of the decimals, where they do.
+    // What passed is in force, in the mask of the decimals in use, an
+    // interval put in place of one too small too: a later refusal puts it
+    // back.
     for (const present::scale::BoxRow* waited : left) {
         const present::scale::BoxRow& b = *waited;
         scaleOf(g.m.s, b).pending.reset();
+        const present::scale::RewriteRow& r = *std::find_if(std::begin(kRewriteOrder), std::end(kRewriteOrder),
+                                                            [&](const auto& row) { return b.box == std::string_view(row.box); });
+        present::scale::rewriteBoxes(g, std::span(&r, 1), g.m.s.data.DECIMAL_PLACES,
+                                     present::scale::ZeroInterval::Kept);
         accept(g, b, g.text(b.box));
     }
-    if (window.replaced.empty()) return true;
+    // Stored at once, so that a redraw of the command (an option's, which
+    // draws from the side file) draws what is in force, never what an
+    // earlier store left there.
+    if (window.replaced.empty()) return KIOKU_2(g);
     // An interval put in place of the user's is in force at once, as its
     // Enter would put it: stored and drawn, whatever the command goes on to
     // do. The focus stays where the user put it.

@@ -5,6 +5,7 @@
 #include "windows/evaluation/replications.h"
 #include "platform/canvas.h"
 #include "support/recorded_canvas.h"
+#include "core/numeric/numeric.h"
 
 using korvel::testing::EvalFixture;
 
@@ -28,7 +29,7 @@ struct BoxCase {
     const char* typed;
     const char* shown;  // left in the box, once the next command has judged it
     bool refused;       // one "BAD DATA" message and the start-up text back
-    const char* entry;  // the box's settings entry afterwards (nullptr: untouched)
+    const char* entry;  // the box's settings entry afterwards where an interval was put in place (nullptr: the value in force)
 };
 
 class BoxRules : public EvalFixture {};
@@ -119,7 +120,12 @@ TEST_F(BoxRules, CheckOfOneBoxAgainstItsGuideAndTheDecimals)
         std::vector<std::string> told(c.refused || c.entry ? 1u : 0u, "BAD DATA");
         told.push_back("COPY");
         EXPECT_EQ(messageTitles(), told);
-        EXPECT_EQ(s.settings.SETTINGS[box.entry], c.entry ? c.entry : "before");
+        // What the command took is stored at once: the value in force, the
+        // interval put in place of one too small as it was written.
+        if (c.entry) EXPECT_EQ(s.settings.SETTINGS[box.entry], c.entry);
+        else
+            EXPECT_EQ(numeric::readValue(s.settings.SETTINGS[box.entry], numeric::Overflow::SignedInfinity),
+                      numeric::readValue(c.refused ? "7" : c.shown, numeric::Overflow::SignedInfinity));
     }
 }
 

@@ -79,9 +79,9 @@ TEST_F(GraphRefusal, AValueLeftAndTakenByTheNextCommandIsWhatARefusalPutsBack)
     EXPECT_EQ(boxes(g), accepted);
 
     // So also once the side file stores a residual interval of its own (an
-    // Enter stored it) and the command that takes the value left stores and
-    // draws nothing (COPY, answered No): the window is drawn afresh on the
-    // value taken, not on the one stored before it.
+    // Enter stored it) and the command that takes the value left draws
+    // nothing (COPY, answered No): the value taken is stored at once, over
+    // the one stored before it, and the window is drawn afresh on it.
     ASSERT_TRUE(enterAsUser(g.control("EDIT22").widget(), residual));
     // The Enter brings no box more than the refusal before it.
     ASSERT_EQ(titles(), std::vector<std::string>{"値が許される範囲を超えています。   "});
@@ -91,7 +91,7 @@ TEST_F(GraphRefusal, AValueLeftAndTakenByTheNextCommandIsWhatARefusalPutsBack)
     ASSERT_EQ(platform::dialogScript().shown.size(), 1u);  // the question only
     EXPECT_EQ(platform::dialogScript().shown[0].title, "COPY");
     harness.restartDialogs();
-    EXPECT_EQ(files::readSettingsFile(s.vscPath()).fields[files::VscField::GRAPH_RESID_Y_INTERVAL], residual);
+    EXPECT_EQ(files::readSettingsFile(s.vscPath()).fields[files::VscField::GRAPH_RESID_Y_INTERVAL], doubled);
     accepted = boxes(g);
     EXPECT_EQ(s.graphWindow.scales.shown.residual[records::ScaleBox::YInterval].text, doubled);
     ASSERT_EQ(accepted[3], doubled);
