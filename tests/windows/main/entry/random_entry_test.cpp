@@ -3470,10 +3470,9 @@ private:
             texts[k] = LeftText{"2z", inForce, true};
             from = boxes_.size();
         }
-        // 印刷 judges the texts left first: a refusal in the graph window
-        // ends it there, the evaluation window's goes on to the preview.
+        // 印刷 judges the texts left first: a refusal is told, the values in
+        // force put back, and the preview opens with them, in either window.
         const int judging = leftMessages(of.window);
-        const bool ends = leftRefused(of.window);
         const std::string when = "印刷 in the " + windowName + (refused ? " after 「2z」 left" : "");
         press(w.control(of.print).widget());
         graphBoxes(from, judging, when, of.window);
@@ -3481,10 +3480,6 @@ private:
         leftJudged(w, of.window, when);
         if (!graphFailure_.empty()) return;
         platform::FormWindow* p = (s_->windows.*of.object).data();
-        if (ends) {
-            if (p && p->isVisible()) graphFailure_ = when + ": its preview opened after the refusal";
-            return;
-        }
         if (!p || !p->isVisible()) {
             graphFailure_ = "印刷 in the " + windowName + ": its preview did not open";
             return;
