@@ -49,15 +49,21 @@ protected:
     }
     void clickOpen(const std::string& bytes) { clickOpen(bytes, csv); }
 
-    // SAVE under another name, both questions answered はい: the lines of the
-    // file written, without their line ends.
-    std::vector<std::string> savedLines()
+    // SAVE under the name `file`, both questions answered はい.
+    void clickSaveAs(const std::string& file)
     {
-        const std::string saved = path("DATA_F/SAVED.CSV");
-        platform::dialogScript().files = {saved};
+        platform::dialogScript().files = {file};
         platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes};
         click("BUTTON3");
         platform::dialogScript().answers.clear();
+    }
+
+    // SAVE under another name: the lines of the file written, without their
+    // line ends.
+    std::vector<std::string> savedLines()
+    {
+        const std::string saved = path("DATA_F/SAVED.CSV");
+        clickSaveAs(saved);
         std::vector<std::string> lines;
         const std::string back = readFile(saved);
         for (size_t from = 0; from < back.size();) {
@@ -297,10 +303,7 @@ TEST_F(OpenTest, FortyThousandPairsAreTakenWhateverLinesStandAmongThem)
         // one, the pairs as the save writes them and the other lines as they
         // stood, in their order.
         const std::string saved = path("DATA_F/SAVED.CSV");
-        platform::dialogScript().files = {saved};
-        platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes};
-        click("BUTTON3");
-        platform::dialogScript().answers.clear();
+        clickSaveAs(saved);
         std::vector<files::PairText> expected;
         for (const files::PairText& p : files::readPairFile(csv).pairs) expected.push_back(p);
         const files::PairReadResult back = files::readPairFile(saved);
