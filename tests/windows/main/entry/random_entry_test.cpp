@@ -718,7 +718,30 @@ struct Fixture {
     std::vector<Row> pairs;
     bool bad = false;  // OPEN refuses it
     bool linesWithX = false;  // lines with an X no number reads (a heading, "n.d.")
+    std::vector<int> told = {};  // the lines OPEN leaves out and tells, by their numbers
 };
+
+// The box in which OPEN tells the lines of file `f` it leaves out: their
+// count, their numbers, the first five with their text, cut to 60 bytes.
+std::string fileLeftOutText(const Fixture& f)
+{
+    std::vector<std::string> lines;
+    std::stringstream in(f.bytes.starts_with("\xEF\xBB\xBF") ? f.bytes.substr(3) : f.bytes);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    std::string text = "このファイルの " + std::to_string(f.told.size()) +
+                       " 行は数値の組として読めないため、計算から除きました。  \r\n"
+                       "これらの行はファイルに残り、保存しても消えません。  \r\n\r\n行番号 : ";
+    for (size_t i = 0; i < f.told.size(); ++i) text += (i ? ", " : "") + std::to_string(f.told[i]);
+    text += "\r\n";
+    for (size_t i = 0; i < f.told.size() && i < 5; ++i) {
+        const std::string& line = lines.at(static_cast<size_t>(f.told[i] - 1));
+        text += "\r\n" + std::to_string(f.told[i]) + " 行目 : " + (line.size() > 60 ? line.substr(0, 60) + "..." : line);
+    }
+    return text;
+}
 
 // A file of the pairs, one a line ended by CR LF.
 Fixture pairsFile(const char* name, const std::vector<Row>& pairs)
@@ -742,8 +765,13 @@ std::vector<Fixture> fixtures()
         f.push_back(p);
     }
     {
-        // A heading, units, comments, a value not measured and a blank line.
-        Fixture p{"ANALYSER.CSV", "\xEF\xBB\xBFSample,Glucose\r\nU/L,U/L\r\n", {}};
+        // A heading, units, comments, a value not measured and a blank line;
+        // among the comments an analyser's notes of two commas and more, a
+        // date, a specimen number with words after it.
+        Fixture p{"ANALYSER.CSV",
+                  "\xEF\xBB\xBFSample,Glucose\r\nU/L,U/L\r\n"
+                  "# QC lot 2231 passed, glucose hexokinase assay, level 1-3 in range\r\n",
+                  {}};
         const char* rows[][2] = {{"95", "97"}, {"102", "99"},  {"87", "90"}, {"130", "127"},
                                  {"76", "80"}, {"110", "114"}, {"99", "101"}};
         int i = 0;
@@ -751,10 +779,13 @@ std::vector<Fixture> fixtures()
             p.bytes += std::string(r[0]) + "," + r[1] + "\r\n";
             p.pairs.push_back({r[0], r[1]});
             if (++i == 2) p.bytes += "QC L1\r\n";
-            if (i == 4) p.bytes += "n.d.,7.10\r\n\r\n";
+            if (i == 4) p.bytes += "n.d.,7.10\r\n\r\n1006 repeated, see log\r\n";
+            if (i == 5) p.bytes += "2026-12-31 rerun of specimen 1006, see log\r\n";
+            if (i == 6) p.bytes += ",,,\r\n# a,b,c\r\n";
         }
-        p.bytes += "<0.5,0.41\r\n";
+        p.bytes += "<0.5,0.41\r\n# end of run, 7 results, 0 errors, 2 repeats\r\n";
         p.linesWithX = true;
+        p.told = {2, 3, 6, 9, 11, 13, 15, 16, 18, 19};
         f.push_back(p);
     }
     // Small values with two decimals: automatic scales with decimals.
@@ -834,7 +865,7 @@ std::vector<Fixture> fixtures()
          {"2.2681", "2.2870"}}));
     // Refused on a later line: five decimals, a value beyond the range; and
     // a single column.
-    f.push_back({"BAD.CSV", "1.5,2.5\r\n1.23456,3\r\n2,4\r\n", {}, true});
+    f.push_back({"BAD.CSV", "1.5,2.5\r\n# rerun, haemolysed, specimen 1006\r\n1.23456,3\r\n2,4\r\n", {}, true});
     f.push_back({"BIG.CSV", "11.5,12.5\r\n13,14\r\n15,16\r\n17,1000000\r\n", {}, true});
     f.push_back({"ONECOL.CSV", "12.5\r\n13\r\n", {}, true});
     return f;
@@ -3558,6 +3589,12 @@ private:
         }
         m.opened(dataPath(a.file));
         calculation_ = !m.badFiles.count(dataPath(a.file)) && m.holdsLines(dataPath(a.file));
+        // A file as the test wrote it: the lines it holds that give no pair
+        // are told, a heading aside.
+        if (calculation_)
+            for (const Fixture& f : fixtures())
+                if (!f.told.empty() && dataPath(f.name) == dataPath(a.file) && bytesOf(dataPath(a.file)) == f.bytes)
+                    expectBox("LEFT OUT", fileLeftOutText(f));
         if (calculation_) m.passed.clear();  // the calculation judges its scales afresh
         // OPEN calculates the pairs it lists.
         calculated_ = !m.badFiles.count(dataPath(a.file)) && m.holdsLines(dataPath(a.file)) && m.calculable();
