@@ -37,6 +37,8 @@ public:
         {
             while (count-- > 0) field({});
         }
+        // The line that held the fields given since the last call ended.
+        virtual void lineEnd() {}
 
     protected:
         ~Sink() = default;
@@ -59,6 +61,11 @@ struct [[nodiscard]] RecordRead {
     bool found = false;  // the file exists and could be read
     int records = 0;     // complete records of K fields in the file
     Record fields;       // always exactly K fields (empty texts where nothing was read)
+    // The last complete record is all the file ends with and starts a line:
+    // the fields of its lines are exactly K, or K to each record of them. A
+    // field deleted or added by hand, or a file cut short, leaves the last
+    // record made of fields of other records, or none.
+    bool whole = false;
 };
 
 // The last complete record of K fields, each field decoded on its own (bytes
