@@ -138,7 +138,7 @@ RecordRead lastRecord(const fs::path& path, int fieldCount, bool decode)
     struct Last final : FieldCutter::Sink {
         Record current, last;
         size_t held = 0, complete = 0;
-        bool lineStart = true;                      // no field of this line given yet
+        bool lineStart = true;                           // no field of this line given yet
         bool currentAtLine = false, lastAtLine = false;  // the record began a line
         void field(std::string_view bytes) override
         {

@@ -61,10 +61,10 @@ struct [[nodiscard]] RecordRead {
     bool found = false;  // the file exists and could be read
     int records = 0;     // complete records of K fields in the file
     Record fields;       // always exactly K fields (empty texts where nothing was read)
-    // The last complete record is all the file ends with and starts a line:
-    // the fields of its lines are exactly K, or K to each record of them. A
-    // field deleted or added by hand, or a file cut short, leaves the last
-    // record made of fields of other records, or none.
+    // The last complete record starts a line and nothing follows it: the
+    // file ends with lines of exactly its K fields. A field deleted or added
+    // by hand, or a file cut short, leaves fields over, or a last record that
+    // starts inside a line with fields of another.
     bool whole = false;
 };
 

@@ -297,8 +297,9 @@ TEST_F(HandEditedFields, ARecordOfAnotherLengthIsNoStoredSetting)
     // Pairs correlated enough for the evaluation window, whose fields are
     // stored too, with scales of their own.
     std::filesystem::remove(vsc);
-    openFile("six.CSV", "1000,1012\r\n1037,1040\r\n980,985\r\n1010,1003\r\n990,1001\r\n1020,1030\r\n"
-                        "1050,1046\r\n1005,1011\r\n");
+    openFile("six.CSV",
+             "1000,1012\r\n1037,1040\r\n980,985\r\n1010,1003\r\n990,1001\r\n1020,1030\r\n"
+             "1050,1046\r\n1005,1011\r\n");
     {
         GraphForm& g = graphWindow();
         press(evaluation(g), "BUTTON21");
@@ -334,8 +335,8 @@ TEST_F(HandEditedFields, ARecordOfAnotherLengthIsNoStoredSetting)
         {"field 9 deleted", quoted(deleted) + lineEnd},
         {"field 9 written 2,5 unquoted", quoted(before) + ",2,5," + quoted(after) + lineEnd},
         {"a field added at the end", quoted(extra) + lineEnd},
-        {"cut short in field 20", quoted({f.begin(), f.begin() + F::EVAL_DIFF_Y_INTERVAL}) + ",\"" +
-                                      f[F::EVAL_DIFF_Y_INTERVAL].substr(0, 1)},
+        {"cut short in field 20",
+         quoted({f.begin(), f.begin() + F::EVAL_DIFF_Y_INTERVAL}) + ",\"" + f[F::EVAL_DIFF_Y_INTERVAL].substr(0, 1)},
         {"a whole record, then one with field 9 deleted", quoted(f) + "\r\n" + quoted(deleted) + lineEnd},
     };
 
@@ -362,7 +363,8 @@ TEST_F(HandEditedFields, ARecordOfAnotherLengthIsNoStoredSetting)
         l.limit = s.graphWindow.PRECISION_LIMIT;
         l.limitBox = g.text("EDIT56");
         platform::FormWindow& e = evaluation(g);
-        for (const char* b : {"EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33"}) l.eval.push_back(e.control(b).text());
+        for (const char* b : {"EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33"})
+            l.eval.push_back(e.control(b).text());
         for (const char* c : {"COMBO5", "COMBO6", "COMBO7", "COMBO8"}) l.eval.push_back(e.control(c).text());
         l.evalDrawn = drawn.texts();
         press(e, "BUTTON21");

@@ -281,9 +281,11 @@ TEST(SettingsWriters, TheDecimalsStoredAreThoseInForce)
         files::SettingsRecord r = filledRecord();
         r.SETTINGS[E::DECIMAL_PLACES_SETTING] = read;
         for (VscWriter w : {VscWriter::Kioku1, VscWriter::Syokika, VscWriter::MidaKesu})
-            EXPECT_EQ(vscFields(w, r, inputs())[F::DECIMAL_PLACES_SETTING], " 2") << read << " " << static_cast<int>(w);
+            EXPECT_EQ(vscFields(w, r, inputs())[F::DECIMAL_PLACES_SETTING], " 2")
+                << read << " " << static_cast<int>(w);
         for (VscWriter w : {VscWriter::ResultWindow, VscWriter::Save, VscWriter::ReducedSave})
-            EXPECT_EQ(vscFields(w, r, inputs())[F::DECIMAL_PLACES_SETTING], "2") << read << " " << static_cast<int>(w);
+            EXPECT_EQ(vscFields(w, r, inputs())[F::DECIMAL_PLACES_SETTING], "2")
+                << read << " " << static_cast<int>(w);
         for (VscWriter w : {VscWriter::ScaleRecord, VscWriter::CalcStart, VscWriter::KesuVsc})
             EXPECT_EQ(vscFields(w, r, inputs())[F::DECIMAL_PLACES_SETTING], "") << read << " " << static_cast<int>(w);
     }
