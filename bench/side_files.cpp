@@ -21,9 +21,9 @@
 namespace {
 
 // Reads `file` as `read` does on every iteration, with the peak memory above
-// the start of each read.
+// the start of each read. `records`: the file holds a whole record to read.
 template <class Read>
-void readEach(benchmark::State& state, const std::filesystem::path& file, Read read)
+void readEach(benchmark::State& state, const std::filesystem::path& file, Read read, bool records = true)
 {
     long peakExtraKb = 0;
     double readSeconds = 0, scanSeconds = 0;
@@ -39,7 +39,8 @@ void readEach(benchmark::State& state, const std::filesystem::path& file, Read r
         state.PauseTiming();
         readSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         scanSeconds += scan;
-        if (!peak || scan < 0 || r.records < 1) state.SkipWithError("no record read, or no peak to measure");
+        if (!peak || scan < 0 || !r.found || (records && r.records < 1))
+            state.SkipWithError("no record read, or no peak to measure");
         peakExtraKb = std::max(peakExtraKb, statusKb("VmHWM") - before);
         state.ResumeTiming();
     }
@@ -58,7 +59,9 @@ void BM_ReadSideFileOfCommas(benchmark::State& state)
         const std::string commas(1 << 20, ',');
         for (int i = 0; i < 50; ++i) out << commas;
     }
-    if (state.range(0) == files::SETTINGS_FIELD_COUNT) readEach(state, file, files::readSettingsFile);
+    // The commas end in no whole settings record, which stores nothing: the
+    // file is read to its end all the same.
+    if (state.range(0) == files::SETTINGS_FIELD_COUNT) readEach(state, file, files::readSettingsFile, false);
     else readEach(state, file, files::readTitleFile);
 }
 BENCHMARK(BM_ReadSideFileOfCommas)

@@ -20,7 +20,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (size_t k : {1u, 3u, 28u}) {
         const files::RecordRead want = testutil::reference::lastRecordBytes(bytes, k);
         const files::RecordRead got = files::readLastRecordBytes(path, static_cast<int>(k));
-        if (got.records != want.records || got.fields != want.fields) std::abort();
+        if (got.records != want.records || got.fields != want.fields || got.whole != want.whole) std::abort();
     }
     if (size < 4096) {
         struct All final : files::FieldCutter::Sink {

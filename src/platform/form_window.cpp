@@ -10,6 +10,8 @@
 #include "platform/accessible.h"
 #include "platform/window_layer.h"
 
+#include "core/numeric/cp932.h"
+
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
@@ -221,8 +223,11 @@ void FormWindow::wireEdit(QPlainTextEdit* e, const std::string& name)
     keepViewOnText(e);
     e->installEventFilter(this);
     e->viewport()->installEventFilter(this);
-    // The document also reports layout and format changes (a new font);
-    // only a different text is a change.
+    // The document also reports layout and format changes (a new font) and
+    // the input method's text while it is composed: only a different text is
+    // a change. So is a key or a paste that puts a character the files
+    // cannot hold over the same text: the user is told of it at that key,
+    // and only the box's change handler can tell it.
     e->setProperty("plat_text", e->toPlainText());
     connect(e->document(), &QTextDocument::contentsChange, e, [e](int at, int, int added) {
         e->setProperty(kAdded, e->property(kAdded).toString() + e->toPlainText().mid(at, added));
@@ -232,7 +237,7 @@ void FormWindow::wireEdit(QPlainTextEdit* e, const std::string& name)
         const QString put = putting.isValid() ? putting.toString() : e->property(kAdded).toString();
         e->setProperty(kAdded, QVariant());
         const QString now = e->toPlainText();
-        if (now == e->property("plat_text").toString()) return;
+        if (now == e->property("plat_text").toString() && !cp932::firstUnheld(put.toStdString())) return;
         e->setProperty("plat_text", now);
         if (silent_) return;
         e->setProperty("plat_put", put);

@@ -6,6 +6,7 @@
 #include "support/user_input.h"
 #include "test_form.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -695,6 +696,52 @@ TEST(FormWindow, SelectionFromCodeKeepsTextAndRaisesNothing)
     EXPECT_EQ(e.selectedText(), "");
     EXPECT_EQ(e.text(), "12.5");
     EXPECT_TRUE(f.log.empty());
+}
+
+// A user's key or paste over a selection that leaves the text as it was
+// raises no change, but where it puts in a character the files cannot hold:
+// its handler tells the user of it at that key. The program writing such a
+// text, or restyling the box that holds it, raises nothing.
+TEST(FormWindow, AnEditThatLeavesTheTextAsItWasIsAChangeOnlyForACharacterTheFilesCannotHold)
+{
+    TestForm f;
+    f.w->show();
+    auto& box = f.w->control("EDIT1");
+    std::vector<std::string> putIn;
+    f.w->on("EDIT1_CHANGE", [&] { putIn.push_back(box.textPutIn()); });
+    struct Case {
+        const char* text;
+        bool pasted;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"5", false, false},
+        {"12.5", true, false},
+        {"é", false, true},
+        {"é", true, true},
+        {"Naé", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + (c.pasted ? " pasted" : " typed"));
+        putIn.clear();
+        box.setText(c.text);
+        box.setText(c.text);
+        f.widget("EDIT1")->setStyleSheet("font-size: 20px;");
+        f.widget("EDIT1")->setStyleSheet({});
+        EXPECT_TRUE(putIn.empty());
+
+        korvel::testing::userClick(f.widget("EDIT1"), QPoint(5, 5));
+        ASSERT_TRUE(f.widget("EDIT1")->hasFocus());
+        TestForm::keyAtFocus(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+        if (c.pasted) {
+            QGuiApplication::clipboard()->setText(QString::fromUtf8(c.text));
+            TestForm::keyAtFocus(Qt::Key_V, {}, Qt::ControlModifier);
+        } else {
+            TestForm::typeAtFocus(QString::fromUtf8(c.text));
+        }
+        EXPECT_EQ(box.text(), c.text);
+        EXPECT_EQ(putIn, c.changes ? std::vector<std::string>{c.text} : std::vector<std::string>{});
+    }
 }
 
 // A text the program sets shows from its start, wherever the box was

@@ -182,6 +182,32 @@ int countColumns(std::string_view line) { return static_cast<int>(std::count(lin
 
 namespace {
 
+// The line refuses the file: its columns, and where it stands for the
+// message to show it.
+void refuse(PairReadResult& r, std::string_view line, int lineNo)
+{
+    r.status = PairReadStatus::NotTwoColumns;
+    r.columns = countColumns(line);
+    r.refused = {lineNo, static_cast<size_t>(line.data() - r.bytes.data()), line.size()};
+    r.pairs.clear();
+    r.readings.clear();
+}
+
+// The first field of a line that holds a comma, cut as its X would be, is
+// one number to its end.
+bool firstFieldIsOneNumber(std::string_view line)
+{
+    numeric::ValueReading first;
+    if (line.find('"') == std::string_view::npos) {
+        (void)valueText(line.substr(0, line.find(',')), first);
+    } else {
+        const std::vector<std::string> f = splitFields(fromFirstNonBlank(line));
+        if (f.empty()) return false;
+        (void)valueText(f[0], first);
+    }
+    return first.number.wholeNumber;
+}
+
 PairReadResult readPairs(const fs::path& path, const std::function<bool(const PairReadProgress&)>& onPair)
 {
     PairReadResult r;
@@ -189,7 +215,7 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
     if (!raw) {
         r.status = PairReadStatus::NotTwoColumns;
         r.columns = 1;
-        r.refusedLine = 1;
+        r.refused.number = 1;
         return r;
     }
     r.opened = true;
@@ -259,17 +285,12 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
             r.restLength = static_cast<size_t>(bytes.data() + bytes.size() - line.data());
             break;
         }
+        bool beyondTwo = false;
         if (!plain) {
-            // Columns are counted only for a line that is refused.
             const size_t comma = line.find(',');
-            const bool beyondTwo =
-                comma != std::string_view::npos && line.find(',', comma + 1) != std::string_view::npos;
-            if (lineNo == 1 ? comma == std::string_view::npos || beyondTwo : beyondTwo) {
-                r.status = PairReadStatus::NotTwoColumns;
-                r.columns = countColumns(line);
-                r.refusedLine = lineNo;
-                r.pairs.clear();
-                r.readings.clear();
+            beyondTwo = comma != std::string_view::npos && line.find(',', comma + 1) != std::string_view::npos;
+            if (lineNo == 1 && (comma == std::string_view::npos || beyondTwo)) {
+                refuse(r, line, lineNo);
                 return r;
             }
             if (blank) continue;
@@ -280,6 +301,17 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
         if (plain) {
             p.x.assign(line.substr(plainLine.x, plainLine.xLength));
             p.y.assign(line.substr(plainLine.y, plainLine.yLength));
+        } else if (beyondTwo) {
+            // Values in more columns than two are a file of another form,
+            // which no pair of it can be taken from. A line whose first
+            // field is no one number holds no value (an analyser's note, a
+            // date, a specimen number with words after it): it is one text,
+            // as a line without a comma is, and no pair.
+            if (firstFieldIsOneNumber(line)) {
+                refuse(r, line, lineNo);
+                return r;
+            }
+            p.x = valueText(line, read.x);
         } else if (line.find('"') == std::string_view::npos) {
             // No quotes: the fields are what lies around the comma.
             const size_t comma = line.find(',');
@@ -318,7 +350,7 @@ PairReadResult readPairFile(const fs::path& path, const std::function<bool(const
         PairReadResult r;
         r.status = PairReadStatus::NotTwoColumns;
         r.columns = 1;
-        r.refusedLine = 1;
+        r.refused.number = 1;
         return r;
     }
 }

@@ -34,7 +34,7 @@ struct PairReading {
 
 enum class PairReadStatus {
     Ok,
-    NotTwoColumns,  // the first line is not two columns, or a later line has more than two
+    NotTwoColumns,  // the first line is not two columns, or a later line has more than two, the first one number
     Cancelled,      // the progress callback asked to stop
 };
 
@@ -67,7 +67,7 @@ struct [[nodiscard]] PairReadResult {
     PairReadStatus status = PairReadStatus::Ok;
     bool opened = false;        // the file could be read at all
     int columns = 0;            // columns of the refused line (commas + 1)
-    int refusedLine = 0;        // its line number, counted from 1
+    PairLine refused;           // that line (its number counted from 1; no bytes when none was read)
     bool limitReached = false;  // MAX_PAIRS data were read (see readPairFile)
     bool cut = false;           // ... and the file held more lines after them
     std::uintmax_t fileBytes = 0;
@@ -92,10 +92,12 @@ struct [[nodiscard]] PairReadResult {
     // first of them to the end of the data, line ends included).
     std::size_t restStart = 0;
     std::size_t restLength = 0;
-    // The bytes of the line pair `i` was read from.
-    std::string_view lineBytes(std::size_t i) const
+    // The bytes of the line pair `i` was read from, and of the refused line.
+    std::string_view lineBytes(std::size_t i) const { return bytesOf(lines[i]); }
+    std::string_view refusedBytes() const { return bytesOf(refused); }
+    std::string_view bytesOf(const PairLine& line) const
     {
-        return std::string_view(bytes).substr(lines[i].start, lines[i].length);
+        return std::string_view(bytes).substr(line.start, line.length);
     }
 };
 
@@ -106,7 +108,9 @@ int countColumns(std::string_view line);
 // Reads the data file. The first line must hold exactly two columns (an empty
 // or unreadable file counts as one column); after it, empty lines are
 // skipped, a one-value line gives a pair with an empty Y, and a line of more
-// than two columns refuses the file. Quotes around a value are accepted.
+// than two columns refuses the file when its first field is one number, and
+// otherwise gives the line as one text, a pair with an empty Y. Quotes
+// around a value are accepted.
 // Stops after MAX_PAIRS data: pairs of two measurements
 // (numeric::isMeasurement) without a double-byte character. A heading, a
 // comment or a QC marker among them is read as a pair as well, for the

@@ -74,6 +74,7 @@ void FieldCutter::feed(std::string_view t)
                 ++i;
             } else {
                 state_ = State::LineStart;  // which skips the line end
+                sink_.lineEnd();
             }
             break;
         }
@@ -82,6 +83,7 @@ void FieldCutter::feed(std::string_view t)
             i = runEnd(i, ',');
             if (i < n) {
                 state_ = t[i] == ',' ? State::FieldStart : State::LineStart;
+                if (state_ == State::LineStart) sink_.lineEnd();
                 ++i;
             }
             break;
@@ -93,6 +95,7 @@ void FieldCutter::finish()
 {
     if (state_ == State::FieldStart || state_ == State::Unquoted) endField(true);
     else if (state_ == State::Quoted) endField(false);
+    if (state_ != State::LineStart) sink_.lineEnd();
     state_ = State::LineStart;
 }
 
@@ -135,13 +138,18 @@ RecordRead lastRecord(const fs::path& path, int fieldCount, bool decode)
     struct Last final : FieldCutter::Sink {
         Record current, last;
         size_t held = 0, complete = 0;
+        bool lineStart = true;                           // no field of this line given yet
+        bool currentAtLine = false, lastAtLine = false;  // the record began a line
         void field(std::string_view bytes) override
         {
+            if (held == 0) currentAtLine = lineStart;
+            lineStart = false;
             current[held].assign(bytes);
             if (++held < current.size()) return;
             last.swap(current);
             held = 0;
             ++complete;
+            lastAtLine = currentAtLine;
         }
         // A run of commas of any length costs no more than one record: the
         // whole records it holds are all empty, and only the last one counts.
@@ -153,9 +161,13 @@ RecordRead lastRecord(const fs::path& path, int fieldCount, bool decode)
                 for (std::string& f : last) f.clear();
                 complete += whole;
                 count -= whole * k;
+                // Only the first of them can begin the line.
+                lastAtLine = whole == 1 && lineStart;
+                lineStart = false;
             }
             for (; count > 0; --count) field({});
         }
+        void lineEnd() override { lineStart = true; }
     };
     try {
         Last last;
@@ -186,10 +198,12 @@ RecordRead lastRecord(const fs::path& path, int fieldCount, bool decode)
             for (size_t f = 0; f < last.held; ++f) r.fields[f] = std::move(last.current[f]);
         if (decode) decodeFields(r.fields);
         r.records = static_cast<int>(std::min<size_t>(last.complete, std::numeric_limits<int>::max()));
+        r.whole = last.complete > 0 && last.held == 0 && last.lastAtLine;
         r.found = true;
     } catch (...) {
         r.fields.assign(k, std::string());
         r.records = 0;
+        r.whole = false;
     }
     return r;
 }

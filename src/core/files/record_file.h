@@ -37,6 +37,8 @@ public:
         {
             while (count-- > 0) field({});
         }
+        // The line that held the fields given since the last call ended.
+        virtual void lineEnd() {}
 
     protected:
         ~Sink() = default;
@@ -59,6 +61,11 @@ struct [[nodiscard]] RecordRead {
     bool found = false;  // the file exists and could be read
     int records = 0;     // complete records of K fields in the file
     Record fields;       // always exactly K fields (empty texts where nothing was read)
+    // The last complete record starts a line and nothing follows it: the
+    // file ends with lines of exactly its K fields. A field deleted or added
+    // by hand, or a file cut short, leaves fields over, or a last record that
+    // starts inside a line with fields of another.
+    bool whole = false;
 };
 
 // The last complete record of K fields, each field decoded on its own (bytes

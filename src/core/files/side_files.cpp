@@ -66,9 +66,28 @@ WriteResult SettingsRecord::write(const fs::path& path, std::string_view lambdaT
     return writeSettingsFile(path, toFields(lambdaText, precisionLimit, trimDecimalPlaces));
 }
 
+namespace {
+
+// The record is read by position: a record of any other length than the
+// one every writer writes would give each field after the change another
+// field's text (a chart title "0", an interval of another axis, λ as the
+// precision limit), so no field of it is taken.
+template <class Read>
+RecordRead wholeSettingsRecord(const fs::path& path, Read read)
+{
+    RecordRead r = read(path, SETTINGS_FIELD_COUNT);
+    if (!r.whole) {
+        r.records = 0;
+        r.fields.assign(SETTINGS_FIELD_COUNT, std::string());
+    }
+    return r;
+}
+
+}  // namespace
+
 SettingsRead readSettingsFile(const fs::path& path)
 {
-    RecordRead r = readLastRecord(path, SETTINGS_FIELD_COUNT);
+    RecordRead r = wholeSettingsRecord(path, readLastRecord);
     return {r.found, r.records, SettingsFields{toArray<SETTINGS_FIELD_COUNT>(r.fields)}};
 }
 
@@ -79,7 +98,7 @@ WriteResult writeSettingsFile(const fs::path& path, const SettingsFields& fields
     // were decoded from the file: a field whose text is what the file holds
     // keeps the file's bytes, even where they are not code page 932 (another
     // editor's UTF-8, a stray byte), so that only what changed changes.
-    Record bytes = readLastRecordBytes(keptFrom.empty() ? path : keptFrom, SETTINGS_FIELD_COUNT).fields;
+    Record bytes = wholeSettingsRecord(keptFrom.empty() ? path : keptFrom, readLastRecordBytes).fields;
     for (VscField::Id f : VscField::all()) bytes[f] = keptFieldBytes(bytes[f], fields[f]);
     return writeRecordBytes(path, bytes, durability);
 }

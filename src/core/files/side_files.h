@@ -203,16 +203,19 @@ std::string storedPrecisionLimit(const SettingsFields& fields);
 
 struct [[nodiscard]] SettingsRead {
     bool found = false;  // a side file was there and could be read
-    int records = 0;     // complete records in it
+    int records = 0;     // complete records in it; none where the last is not whole
     SettingsFields fields{};
 };
 
-// Tolerant: a missing file gives found = false and empty fields; a damaged one
-// gives what could be read; several records give the last.
+// Tolerant: a missing file gives found = false and empty fields; several
+// records give the last. A file whose last record is not whole (RecordRead::
+// whole: a field deleted or added by hand, an unquoted decimal comma, a file
+// cut short) stores no setting: found, no record, every field empty.
 SettingsRead readSettingsFile(const fs::path& path);
 // Replaces the side file with the fields as its one record. A field whose
 // text is what the file's field reads as now keeps that field's bytes (see
-// keptFieldBytes); the others are written from their text. `keptFrom` names
+// keptFieldBytes); the others are written from their text, and so is every
+// field over a record that is not whole. `keptFrom` names
 // the side file the fields were read from when it is another (a data set
 // saved under a new name): the bytes kept are then its.
 WriteResult writeSettingsFile(const fs::path& path, const SettingsFields& fields,

@@ -17,14 +17,14 @@ void describePairs(PageStatistics& p)
     p.y = describe(y);
 }
 
-void fitKept(PageStatistics& p, std::string_view lambdaText)
+void fitKept(PageStatistics& p, std::string_view lambdaText, bool rsCalculated)
 {
     std::vector<double> x(p.pairs.size()), y(p.pairs.size());
     for (std::size_t i = 0; i < p.pairs.size(); ++i) {
         x[i] = p.pairs[i][0];
         y[i] = p.pairs[i][1];
     }
-    const Calculation c = calculate(x, y, lambdaText, false);
+    const Calculation c = calculate(x, y, lambdaText, !rsCalculated);
     p.x = c.x;
     p.y = c.y;
     if (c.outcome != CalcOutcome::Completed) {
@@ -61,15 +61,16 @@ PageStatistics pageStatistics(PageSelection shown, std::string_view lambdaText, 
     p.reduced = shown.reduced;
     p.rows = std::move(shown.numbers);
     p.pairs = std::move(shown.pairs);
+    // The kept pairs are fitted as the calculation was: an rs it left out is
+    // no figure of theirs either.
+    p.rsCalculated = stored.rsCalculated;
     if (p.reduced) {
-        fitKept(p, lambdaText);
-        p.rsCalculated = true;
+        fitKept(p, lambdaText, p.rsCalculated);
         return p;
     }
     describePairs(p);
     p.r = stored.r;
     p.rs = stored.rs;
-    p.rsCalculated = stored.rsCalculated;
     p.lsIntercept = stored.lsIntercept;
     p.lsSlope = stored.lsSlope;
     p.syxAvailable = stored.syxAvailable;

@@ -2,7 +2,8 @@
 // The statistics a report page prints, from all pairs or from the pairs left
 // when the graph window's screened outliers are taken out. On all pairs the
 // page shows what the calculation found; on the kept pairs everything is
-// fitted again, as the graph window's reduced view does.
+// fitted again, as the graph window's reduced view does, rs only where the
+// calculation computed it.
 #include <span>
 #include <string_view>
 #include <vector>
@@ -31,8 +32,8 @@ struct PageStatistics {
     std::vector<PagePair> pairs;  // the shown pairs in data order
     Descriptive x, y;             // means and SDs (divisor n - 1; 0 below 2 pairs)
     double r = 0, rs = 0;
-    // rs is a figure computed for these pairs: on all pairs as the
-    // calculation says, on the kept pairs always (they are fitted again).
+    // rs is a figure computed for these pairs: as the calculation says, on
+    // all pairs and on the kept ones alike.
     bool rsCalculated = false;
     // The verdicts of r and rs on the kept pairs; NotTested with all pairs.
     Verdict rVerdict = Verdict::NotTested, rsVerdict = Verdict::NotTested;

@@ -46,8 +46,6 @@ using records::StatResults;
 using records::enterReducedView;
 using records::fillReducedSet;
 using records::leaveReducedView;
-using records::rsValueShown;
-using records::spearmanSwitchedOff;
 namespace {
 
 namespace sym = present::plot::symmetric;
@@ -198,6 +196,11 @@ std::vector<QString> mainXTexts(const MainGraphSettings& g, int n)
 
 present::plot::ResultsText panelText(const Session& s) { return sessionResultsText(s); }
 
+// The kept pairs go without rs where the calculation in force did, whatever
+// the box says now: a click on it whose recalculation was refused changed
+// no figure, and the page of the kept pairs follows the same flag.
+bool keptWithoutRs(const Session& s) { return !s.calc.spearmanCalculated; }
+
 // One pass: the values handed from block to block.
 class Pass {
 public:
@@ -311,7 +314,7 @@ void Pass::preamble()
 void Pass::drawPanel()
 {
     present::plot::ResultsText t =
-        kept_ ? present::plot::keptResultsText(*kept_, s_.stats.LAMBDA_TEXT, !rsValueShown(s_)) : panelText(s_);
+        kept_ ? present::plot::keptResultsText(*kept_, s_.stats.LAMBDA_TEXT, keptWithoutRs(s_)) : panelText(s_);
     present::plot::drawResultsPanel(c_, t, present::plot::graphPanelLayout());
 }
 
@@ -868,7 +871,7 @@ std::optional<stats::ReducedStatistics> openReducedView(platform::FormWindow& w,
         x.push_back(data.PAIR_TABLE[size_t(i)][0]);
         y.push_back(data.PAIR_TABLE[size_t(i)][1]);
     }
-    stats::ReducedStatistics r = stats::reducedStatistics(x, y, s.stats.LAMBDA_TEXT, spearmanSwitchedOff(s));
+    stats::ReducedStatistics r = stats::reducedStatistics(x, y, s.stats.LAMBDA_TEXT, keptWithoutRs(s));
     if (r.refused()) {
         c.flush();
         const std::string& text =

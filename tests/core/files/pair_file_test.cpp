@@ -119,6 +119,13 @@ TEST(PairFile, PlainAndOtherLinesGiveTheirTextsAndReadings)
         {"\t1,2", {"\t1", "2"}},
         {"1,\"2\"", {"1", "2"}},
         {"\x81\x40" "1,2\x81\x40", {"1", "2"}},
+        // More commas, the first field no one number: the line is one text.
+        {" # QC lot 2231 passed, TSH 3rd generation, level 1-3 ",
+         {"# QC lot 2231 passed, TSH 3rd generation, level 1-3", ""}},
+        {"2026-12-31 rerun, specimen 1006, see log", {"2026-12-31 rerun, specimen 1006, see log", ""}},
+        {",,,", {",,,", ""}},
+        {"1006 rep,5,6", {"1006 rep,5,6", ""}},
+        {"\"1,5\",2", {"\"1,5\",2", ""}},
     };
     std::string file = "x,y\r\n";
     for (const auto& c : cases) file += std::string(c.line) + "\r\n";
@@ -174,6 +181,8 @@ TEST(PairFile, RefusesFilesThatAreNotTwoColumns)
     } cases[] = {
         {"1,2,3\r\n4,5\r\n", 3, 1},         // first line with three values
         {"1,2\r\n3,4,5\r\n6,7\r\n", 3, 2},  // a later line with three
+        {"1,2\r\n# a,b\r\n 3 ,a,b,\r\n", 4, 3},  // ... its first one number, whatever follows
+        {"1,2\r\n\"3\",\"4,5\"\r\n", 3, 2},   // ... quoted
         {"\"1,5\",2\r\n", 3, 1},            // commas inside quotes count on the first line
         {"1\x82,2,3\r\n", 3, 1},            // a byte that leads a double-byte character hides no comma
         {"1\r\n2,3\r\n", 1, 1},             // one column
@@ -185,7 +194,11 @@ TEST(PairFile, RefusesFilesThatAreNotTwoColumns)
         auto r = files::readPairFile(dir / "d.CSV");
         EXPECT_EQ(r.status, PairReadStatus::NotTwoColumns) << c.bytes;
         EXPECT_EQ(r.columns, c.columns) << c.bytes;
-        EXPECT_EQ(r.refusedLine, c.line) << c.bytes;
+        EXPECT_EQ(r.refused.number, c.line) << c.bytes;
+        // The line as it stands, for the message to show.
+        std::string_view line = c.bytes;
+        for (int n = 1; n < c.line; ++n) line.remove_prefix(line.find("\r\n") + 2);
+        EXPECT_EQ(r.refusedBytes(), line.substr(0, line.find("\r\n"))) << c.bytes;
         EXPECT_TRUE(r.pairs.empty());
     }
     auto missing = files::readPairFile(dir / "none.CSV");

@@ -170,7 +170,8 @@ TEST(RecordFile, StreamedReadAgreesWithCuttingTheWholeText)
             EXPECT_TRUE(got.found);
             EXPECT_EQ(got.records, want.records) << what << ", K " << k;
             EXPECT_EQ(got.fields, want.fields) << what << ", K " << k;
-            if (got.fields != want.fields) return false;
+            EXPECT_EQ(got.whole, want.whole) << what << ", K " << k;
+            if (got.fields != want.fields || got.whole != want.whole) return false;
         }
         return true;
     };

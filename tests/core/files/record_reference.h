@@ -10,7 +10,8 @@
 
 namespace testutil::reference {
 
-inline std::vector<std::string> splitFields(std::string_view t)
+// `firstOfLine`, when given, gets for each field whether it begins its line.
+inline std::vector<std::string> splitFields(std::string_view t, std::vector<bool>* firstOfLine = nullptr)
 {
     const auto isLineEnd = [](char c) { return c == '\r' || c == '\n'; };
     const auto skipLineEnd = [&t](size_t i) {
@@ -34,6 +35,7 @@ inline std::vector<std::string> splitFields(std::string_view t)
             continue;
         }
         i = j;
+        const size_t lineFirst = out.size();
         for (;;) {
             while (i < n && t[i] == ' ') ++i;
             if (i < n && t[i] == '"') {
@@ -55,6 +57,10 @@ inline std::vector<std::string> splitFields(std::string_view t)
             i = skipLineEnd(i);
             break;
         }
+        if (firstOfLine) {
+            firstOfLine->resize(out.size(), false);
+            (*firstOfLine)[lineFirst] = true;
+        }
     }
     return out;
 }
@@ -65,11 +71,13 @@ inline files::RecordRead lastRecordBytes(std::string_view fileBytes, size_t k)
     files::RecordRead r;
     r.found = true;
     r.fields.assign(k, std::string());
-    const std::vector<std::string> all = splitFields(files::withoutTrailingEof(fileBytes));
+    std::vector<bool> firstOfLine;
+    const std::vector<std::string> all = splitFields(files::withoutTrailingEof(fileBytes), &firstOfLine);
     const size_t complete = all.size() / k;
     const size_t first = complete > 0 ? (complete - 1) * k : 0;
     for (size_t f = 0; f < k && first + f < all.size(); ++f) r.fields[f] = all[first + f];
     r.records = static_cast<int>(complete);
+    r.whole = complete > 0 && all.size() % k == 0 && firstOfLine[first];
     return r;
 }
 

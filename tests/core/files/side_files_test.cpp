@@ -120,6 +120,65 @@ TEST(SideFiles, TwoRecordsGiveTheSecondAndTitleRecordsReadTheSameWay)
     EXPECT_EQ(again.fields, t.fields);
 }
 
+// The settings record is read by position, so only the 28 fields every
+// writer writes are a stored setting: a record of other fields, as an editor
+// leaves it, reads as none (every field empty), and the next store writes
+// every field from its text. Several whole records give the last, and one
+// broken over lines by an editor still reads whole.
+TEST(SideFiles, ASettingsRecordOfAnotherLengthStoresNothing)
+{
+    TempFolder dir;
+    const auto vsc = dir / "s.VSC";
+    const auto record = [](int from, int to, const char* prefix = "v") {
+        std::string r;
+        for (int k = from; k <= to; ++k) r += (k > from ? ",\"" : "\"") + (prefix + std::to_string(k)) + "\"";
+        return r;
+    };
+    const std::string whole = record(1, 28), eol = "\r\n", eof = "\x1A";
+    const std::string commas(27, ',');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        int records;  // 0: no stored setting
+        const char* field1;
+    };
+    const Case cases[] = {
+        {"as written", whole + eol + eof, 1, "v1"},
+        {"without its line end and end-of-file byte", whole, 1, "v1"},
+        {"broken over two lines", record(1, 12) + eol + record(13, 28) + eol + eof, 1, "v1"},
+        {"two records, the last wins", record(1, 28, "a") + eol + whole + eol + eof, 2, "v1"},
+        {"28 empty fields", commas + eol + eof, 1, ""},
+        {"a field deleted", record(1, 8) + "," + record(10, 28) + eol + eof, 0, ""},
+        {"an unquoted decimal comma", record(1, 8) + ",2,5," + record(10, 28) + eol + eof, 0, ""},
+        {"a field added at the end", whole + ",\"1\"" + eol + eof, 0, ""},
+        {"cut short in a field", record(1, 19) + ",\"v2", 0, ""},
+        {"cut short after a comma", record(1, 19) + ",", 0, ""},
+        {"an end-of-file byte, then a line end", whole + eol + eof + eol, 0, ""},
+        {"a whole record, then one short of a field", whole + eol + record(1, 27) + eol + eof, 0, ""},
+        {"27 fields, then 29: 56 across the lines", record(1, 27) + eol + record(1, 29) + eol + eof, 0, ""},
+        {"two records on one line", whole + "," + whole + eol + eof, 0, ""},
+        {"56 empty fields on one line", commas + "," + commas + eol + eof, 0, ""},
+        {"nothing", "", 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeBytes(vsc, c.bytes);
+        const files::SettingsRead r = files::readSettingsFile(vsc);
+        EXPECT_TRUE(r.found);
+        EXPECT_EQ(r.records, c.records);
+        EXPECT_EQ(r.fields[F::AXIS_X_TITLE], c.field1);
+        if (c.records == 0) EXPECT_EQ(r.fields, files::SettingsFields{});
+        else EXPECT_EQ(r.fields[F::PRECISION_LIMIT], c.field1[0] ? "v28" : "");
+
+        // Whatever the file held, the next store writes one whole record.
+        files::SettingsFields next{};
+        next[F::AXIS_X_TITLE] = "Glucose";
+        next[F::LAMBDA_TEXT] = "1.00";
+        ASSERT_TRUE(files::writeSettingsFile(vsc, next));
+        EXPECT_EQ(readBytes(vsc), files::settingsFileBytes(next));
+    }
+}
+
 TEST(SideFiles, TitleMergeReplacesOnlyItsFieldsAndLeavesOneRecord)
 {
     TempFolder dir;

@@ -53,11 +53,14 @@ TEST(PageStatistics, AllPairsTakeTheCalculationsFiguresUnchanged)
 
 TEST(PageStatistics, KeptPairsAreFittedAgain)
 {
+    stats::StoredResults withRs;
+    withRs.rsCalculated = true;
     // Ranks with a swap in each half: rs 0.8, not significant at n = 5.
     {
         const auto pairs = line({1, 2, 3, 4, 5, 99}, {2, 1, 4, 3, 5, 0});
         const std::vector<int> listed{6};
-        const auto p = stats::pageStatistics(stats::pageSelection(pairs, true, listed), "1.00", {});
+        const auto p = stats::pageStatistics(stats::pageSelection(pairs, true, listed), "1.00", withRs);
+        EXPECT_TRUE(p.rsCalculated);
         EXPECT_NEAR(p.rs, 0.8, 1e-12);
         EXPECT_EQ(p.rsVerdict, stats::Verdict::NotSignificant);
         EXPECT_TRUE(p.syxAvailable);
@@ -94,6 +97,38 @@ TEST(PageStatistics, KeptPairsAreFittedAgain)
         EXPECT_FALSE(p.structuralAvailable);
         EXPECT_TRUE(p.lsAvailable);
     }
+}
+
+// The kept pairs go with or without rs as the calculation of all pairs did,
+// their other figures alike either way; on all pairs the flag is handed on.
+TEST(PageStatistics, RsIsAFigureOfTheKeptPairsOnlyWhereTheCalculationMadeIt)
+{
+    const auto pairs = line({1, 2, 3, 4, 5, 99}, {2, 1, 4, 3, 5, 0});
+    const std::vector<int> listed{6};
+    stats::StoredResults with, without;
+    with.rsCalculated = true;
+    with.rs = without.rs = 0.25;
+    const auto kept = [&](const stats::StoredResults& st) {
+        return stats::pageStatistics(stats::pageSelection(pairs, true, listed), "1.00", st);
+    };
+    const auto all = [&](const stats::StoredResults& st) {
+        return stats::pageStatistics(stats::pageSelection(pairs, false, listed), "1.00", st);
+    };
+    const stats::PageStatistics keptWith = kept(with), keptWithout = kept(without);
+    EXPECT_TRUE(keptWith.rsCalculated);
+    EXPECT_NEAR(keptWith.rs, 0.8, 1e-12);
+    EXPECT_FALSE(keptWithout.rsCalculated);
+    EXPECT_EQ(keptWithout.rs, 0);
+    EXPECT_EQ(keptWithout.rsVerdict, stats::Verdict::NotTested);
+    EXPECT_EQ(keptWithout.r, keptWith.r);
+    EXPECT_EQ(keptWithout.rVerdict, keptWith.rVerdict);
+    EXPECT_EQ(keptWithout.lsSlope, keptWith.lsSlope);
+    EXPECT_EQ(keptWithout.structuralSlope, keptWith.structuralSlope);
+    EXPECT_EQ(keptWithout.syx, keptWith.syx);
+
+    EXPECT_TRUE(all(with).rsCalculated);
+    EXPECT_FALSE(all(without).rsCalculated);
+    EXPECT_EQ(all(without).rs, 0.25);
 }
 
 TEST(PageStatistics, KeptSetsWithoutSpreadFitNothing)

@@ -8,9 +8,13 @@
 // every pair is on the axes drawn.
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/files/file_io.h"
 #include "core/files/side_files.h"
 #include "core/numeric/numeric.h"
 #include "main_path_fixture.h"
@@ -59,8 +63,19 @@ protected:
     // OPEN does not go on into it, GRAPH; the graph window is left by RETURN.
     Seen openWith(const files::SettingsFields& fields)
     {
-        Seen seen;
         EXPECT_TRUE(files::writeSettingsFile(vsc, fields));
+        Seen seen = openSix();
+        GraphForm* g = windows::graph::graphForm(*w);
+        if (!g || !g->isVisible()) g = &graphWindow();
+        seeGraph(seen, *g);
+        press(*g, "BUTTON7");
+        return seen;
+    }
+
+    // OPEN of the pairs, the main window's scale as it shows it.
+    Seen openSix()
+    {
+        Seen seen;
         // Nothing of the last round is left to save: no offer comes at OPEN.
         s.app.CHANGE_COUNT = 0;
         s.data.SAVE_PROMPT_FLAG = 0;
@@ -71,15 +86,19 @@ protected:
         for (const char* b : {"EDIT8", "EDIT7", "EDIT10", "EDIT13", "EDIT12", "EDIT15"})
             seen.main.push_back(w->text(b));
         seen.main.push_back(w->control("COMBO1").text());
-        GraphForm* g = windows::graph::graphForm(*w);
-        if (!g || !g->isVisible()) g = &graphWindow();
-        for (const char* b : {"EDIT20", "EDIT18", "EDIT19", "EDIT22"}) seen.graph.push_back(g->text(b));
-        for (const char* c : {"COMBO2", "COMBO3", "COMBO4"}) seen.graph.push_back(g->control(c).text());
+        return seen;
+    }
+
+    // The graph window's scale boxes and lists, what it drew and the boxes
+    // shown so far.
+    void seeGraph(Seen& seen, GraphForm& g)
+    {
+        for (const char* b : {"EDIT20", "EDIT18", "EDIT19", "EDIT22"}) seen.graph.push_back(g.text(b));
+        for (const char* c : {"COMBO2", "COMBO3", "COMBO4"}) seen.graph.push_back(g.control(c).text());
         seen.drawn = drawn.texts();
+        seen.boxes.clear();
         for (const platform::ShownBox& b : platform::dialogScript().shown)
             if (b.kind == "message") seen.boxes.push_back(b.title + ": " + b.text);
-        press(*g, "BUTTON7");
-        return seen;
     }
 
     static double value(const std::string& t) { return numeric::readValue(t, numeric::Overflow::Zero); }
@@ -263,5 +282,130 @@ TEST_F(HandEditedFields, AMinimumNoBoxWouldTakeLeavesTheGraphWindowToTheUser)
         GraphForm& asked = graphWindow();
         EXPECT_TRUE(asked.isVisible());
         press(asked, "BUTTON7");
+    }
+}
+
+// A record of another length than the 28 fields every writer writes, as a
+// text editor leaves it: read by position, each field after the change
+// would be another's (the decimals as the chart title, a division index as
+// an interval, λ as the precision limit). It is no stored setting at all:
+// OPEN, every window's boxes and drawing and what their RETURN stores are
+// those of the pairs with no side file, nothing is said, and the graph
+// window waits for GRAPH.
+TEST_F(HandEditedFields, ARecordOfAnotherLengthIsNoStoredSetting)
+{
+    // Pairs correlated enough for the evaluation window, whose fields are
+    // stored too, with scales of their own.
+    std::filesystem::remove(vsc);
+    openFile("six.CSV",
+             "1000,1012\r\n1037,1040\r\n980,985\r\n1010,1003\r\n990,1001\r\n1020,1030\r\n"
+             "1050,1046\r\n1005,1011\r\n");
+    {
+        GraphForm& g = graphWindow();
+        press(evaluation(g), "BUTTON21");
+        press(g, "BUTTON7");
+    }
+    const std::string record = files::readAllBytes(vsc).value_or("");
+    const std::string lineEnd = "\r\n\x1A";
+    ASSERT_TRUE(record.ends_with("\"" + lineEnd));
+    // The fields' texts: none of the program's holds a quote.
+    std::vector<std::string> f;
+    const std::string line = record.substr(1, record.size() - 2 - lineEnd.size());
+    for (size_t at = 0, end; at <= line.size(); at = end + 3) {
+        end = std::min(line.find("\",\"", at), line.size());
+        f.push_back(line.substr(at, end - at));
+    }
+    ASSERT_EQ(f.size(), 28u);
+    ASSERT_FALSE(numeric::isBlank(f[F::EVAL_RESID_X_INTERVAL]));
+    const auto quoted = [](const std::vector<std::string>& fields) {
+        std::string out;
+        for (const std::string& t : fields) out += (out.empty() ? "\"" : ",\"") + t + "\"";
+        return out;
+    };
+    std::vector<std::string> deleted = f, extra = f;
+    deleted.erase(deleted.begin() + F::GRAPH_DIFF_X_INTERVAL);
+    extra.push_back("1");
+    const std::vector<std::string> before(f.begin(), f.begin() + F::GRAPH_DIFF_X_INTERVAL);
+    const std::vector<std::string> after(f.begin() + F::GRAPH_DIFF_X_INTERVAL + 1, f.end());
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"field 9 deleted", quoted(deleted) + lineEnd},
+        {"field 9 written 2,5 unquoted", quoted(before) + ",2,5," + quoted(after) + lineEnd},
+        {"a field added at the end", quoted(extra) + lineEnd},
+        {"cut short in field 20",
+         quoted({f.begin(), f.begin() + F::EVAL_DIFF_Y_INTERVAL}) + ",\"" + f[F::EVAL_DIFF_Y_INTERVAL].substr(0, 1)},
+        {"a whole record, then one with field 9 deleted", quoted(f) + "\r\n" + quoted(deleted) + lineEnd},
+    };
+
+    // OPEN, GRAPH, the evaluation window, both RETURNs: what the user sees
+    // and what the file holds after.
+    struct Looked {
+        Seen seen;
+        bool graphOnItsOwn = false;
+        std::string chartTitle, limit, limitBox;
+        std::vector<std::string> eval;
+        std::vector<QString> evalDrawn;
+        std::string stored;
+    };
+    const auto look = [&](const std::optional<std::string>& bytes) {
+        Looked l;
+        if (bytes) std::ofstream(vsc, std::ios::binary | std::ios::trunc) << *bytes;
+        else std::filesystem::remove(vsc);
+        l.seen = openSix();
+        const GraphForm* opened = windows::graph::graphForm(*w);
+        l.graphOnItsOwn = opened && opened->isVisible();
+        GraphForm& g = l.graphOnItsOwn ? *windows::graph::graphForm(*w) : graphWindow();
+        seeGraph(l.seen, g);
+        l.chartTitle = g.text("EDIT17");
+        l.limit = s.graphWindow.PRECISION_LIMIT;
+        l.limitBox = g.text("EDIT56");
+        platform::FormWindow& e = evaluation(g);
+        for (const char* b : {"EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33"})
+            l.eval.push_back(e.control(b).text());
+        for (const char* c : {"COMBO5", "COMBO6", "COMBO7", "COMBO8"}) l.eval.push_back(e.control(c).text());
+        l.evalDrawn = drawn.texts();
+        press(e, "BUTTON21");
+        press(g, "BUTTON7");
+        l.stored = files::readAllBytes(vsc).value_or("<none>");
+        return l;
+    };
+    const Looked none = look(std::nullopt);
+    ASSERT_FALSE(none.graphOnItsOwn);
+    ASSERT_EQ(none.seen.boxes, std::vector<std::string>{});
+    EXPECT_EQ(none.chartTitle, "相関性：X-axis vs Y-axis");
+    EXPECT_EQ(none.limit, "");
+    const files::SettingsRead written = files::readSettingsFile(vsc);
+    EXPECT_EQ(written.records, 1);
+    EXPECT_EQ(written.fields[F::GRAPH_TITLE], "相関性：X-axis vs Y-axis");
+    EXPECT_EQ(written.fields[F::LAMBDA_TEXT], "1.00");
+    EXPECT_EQ(written.fields[F::PRECISION_LIMIT], "");
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const files::SettingsRead damaged = [&] {
+            std::ofstream(vsc, std::ios::binary | std::ios::trunc) << c.bytes;
+            return files::readSettingsFile(vsc);
+        }();
+        EXPECT_TRUE(damaged.found);
+        EXPECT_EQ(damaged.records, 0);
+        EXPECT_EQ(damaged.fields, files::SettingsFields{});
+
+        const Looked seen = look(c.bytes);
+        EXPECT_FALSE(seen.graphOnItsOwn);
+        EXPECT_EQ(seen.seen.boxes, std::vector<std::string>{});
+        EXPECT_EQ(seen.seen.main, none.seen.main);
+        EXPECT_EQ(seen.seen.graph, none.seen.graph);
+        EXPECT_EQ(seen.seen.drawn, none.seen.drawn);
+        EXPECT_EQ(seen.chartTitle, none.chartTitle);
+        EXPECT_EQ(seen.limit, "");
+        EXPECT_EQ(seen.limitBox, "");
+        EXPECT_EQ(seen.eval, none.eval);
+        EXPECT_EQ(seen.evalDrawn, none.evalDrawn);
+        // The next store writes one whole record, the one written where no
+        // side file was.
+        EXPECT_EQ(seen.stored, none.stored);
     }
 }

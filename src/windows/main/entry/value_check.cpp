@@ -144,10 +144,16 @@ PairCheck checkOpenedPair(const numeric::ValueReading& x, const numeric::ValueRe
     PairCheck r;
     r.xDecimals = x.decimals;
     r.yDecimals = y.decimals;
-    // A text that starts no number (a comment, "n.d.", a name) holds no
-    // value to keep within the limits, however long it is: its line gives
-    // no pair, and the open leaves it out and tells it, as it does a line
-    // missing a value. A number is held to them, whatever stands beside it.
+    // A line whose X is not one number (a comment, a date, a specimen number
+    // with words after it, "n.d.", a name) holds no value to keep within the
+    // limits, however long it is and whatever its Y: it gives no pair, and
+    // the open leaves it out and tells it, as it does a line missing a
+    // value. Only a pair the data set takes all the same, its X read by the
+    // number it begins with, is held to them. Otherwise a text that starts
+    // no number is no value, and one that starts a number is held to them,
+    // whatever stands beside it.
+    const bool datum = numeric::isMeasurement(x.number) && numeric::isMeasurement(y.number);
+    if (!x.number.wholeNumber && !datum) return r;
     for (ValueTest t : OPEN) {
         for (bool onY : {false, true}) {
             const numeric::ValueReading& v = onY ? y : x;

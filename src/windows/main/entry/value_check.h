@@ -65,8 +65,11 @@ struct ValueMessage {
 ValueMessage valueMessage(ValueCaller caller, ValueFault fault);
 
 // File open tests a pair: X length, Y length, X range, Y range, X decimals,
-// Y decimals; the first failing one gives the fault and its side. A text
-// that starts no number is no value and is not tested.
+// Y decimals; the first failing one gives the fault and its side. A pair
+// whose X is not one number is tested only when both its texts read as
+// measurements (numeric::isMeasurement); otherwise it is no pair and not
+// tested. Of a pair tested, a text that starts no number is no value and is
+// not tested.
 struct PairCheck {
     ValueFault fault = ValueFault::None;
     bool onY = false;  // the refused text is the Y text

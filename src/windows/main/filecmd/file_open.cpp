@@ -85,12 +85,34 @@ void refuseUnreadable(MainForm& m, const std::string& path)
                      platform::Buttons::OK, platform::Icon::Information);
 }
 
-void refuseColumns(MainForm& m, int columns)
+// A line of the file a box tells: left out, or refusing the file.
+struct ToldLine {
+    int number;
+    std::string bytes;
+};
+
+// A line of the file as a box shows it: its number, then its text, cut
+// to what a box line holds.
+std::string shownLine(const ToldLine& line)
 {
-    platform::msgBox(&m,
-                     std::string(present::filetext::TWO_COL_1) + "\r\n （" + std::to_string(columns) +
-                         present::filetext::TWO_COL_3,
-                     present::filetext::CAN_NOT_USE, platform::Buttons::OK, platform::Icon::Information);
+    constexpr int kLineBytesShown = 60;
+    // A tab or another control byte would show as nothing in the box.
+    std::string text = files::decodeText(line.bytes);
+    for (char& c : text)
+        if (static_cast<unsigned char>(c) < ' ') c = ' ';
+    std::string shown = cp932::leftBytes(text, kLineBytesShown);
+    if (shown.size() < text.size()) shown += "...";
+    return std::to_string(line.number) + present::filetext::LEFT_OUT_LINE + shown;
+}
+
+// The first line's refusal names no line; a later line that refuses the
+// file is one the user can only find by its number, and is shown.
+void refuseColumns(MainForm& m, int columns, const std::optional<ToldLine>& line = std::nullopt)
+{
+    std::string text =
+        std::string(present::filetext::TWO_COL_1) + "\r\n （" + std::to_string(columns) + present::filetext::TWO_COL_3;
+    if (line) text += "\r\n\r\n" + shownLine(*line);
+    platform::msgBox(&m, text, present::filetext::CAN_NOT_USE, platform::Buttons::OK, platform::Icon::Information);
 }
 
 // A data file has two values on its first line; else the user is told.
@@ -312,12 +334,6 @@ std::vector<size_t> leftOutPairs(const platform::Control& list, const ReadRows& 
     return out;
 }
 
-// A line of the file a box tells: left out, or holding a value refused.
-struct ToldLine {
-    int number;
-    std::string bytes;
-};
-
 // The lines of the pairs left out, the blank lines and those a cut load did
 // not read are kept with the data set, for its saves to write back in their
 // places; the left-out lines but a heading are told.
@@ -330,20 +346,6 @@ std::vector<ToldLine> keepLeftOutLines(DataSet& d, const files::PairReadResult& 
     // The rest of a cut load is told by the caution of the limit already.
     d.keptLines = files::keptLinesOf(read, leftOut);
     return told;
-}
-
-// A line of the file as a box shows it: its number, then its text, cut
-// to what a box line holds.
-std::string shownLine(const ToldLine& line)
-{
-    constexpr int kLineBytesShown = 60;
-    // A tab or another control byte would show as nothing in the box.
-    std::string text = files::decodeText(line.bytes);
-    for (char& c : text)
-        if (static_cast<unsigned char>(c) < ' ') c = ' ';
-    std::string shown = cp932::leftBytes(text, kLineBytesShown);
-    if (shown.size() < text.size()) shown += "...";
-    return std::to_string(line.number) + present::filetext::LEFT_OUT_LINE + shown;
 }
 
 // One box names the lines left out by their numbers in the file and shows
@@ -376,8 +378,9 @@ bool readAccepted(MainForm& m, files::PairReadResult& read, const std::string& p
         refuseUnreadable(m, path);
         return false;
     }
-    if (read.status == files::PairReadStatus::NotTwoColumns) {  // a later line of more than two values
-        refuseColumns(m, read.columns);
+    // A later line of more than two values, the first of them one number.
+    if (read.status == files::PairReadStatus::NotTwoColumns) {
+        refuseColumns(m, read.columns, ToldLine{read.refused.number, std::string(read.refusedBytes())});
         return false;
     }
     if (read.limitReached)

@@ -220,6 +220,13 @@ files::SettingsFields vscFields(VscWriter writer, const files::SettingsRecord& r
     }
     for (VscField::Id k : VscField::mirrored())
         if (p.asStanding.test(k)) f[k] = record.SETTINGS[files::settingsEntryOf(k)];
+    // The decimals a writer stores are those in force: the entry may hold the
+    // field as OPEN read it, one no decimals button takes ("-1", "abc"), in
+    // place of which the data's decimals are in force.
+    if (std::string& d = f[VscField::DECIMAL_PLACES_SETTING]; !numeric::isBlank(d)) {
+        d = numeric::str(in.decimals);
+        if (p.trimDecimalPlaces) d = numeric::trim(d);
+    }
     // Scales made for other data are never stored as this data set's own.
     const FieldSet empty = in.scalesForData ? p.emptyFields : p.emptyFields | dataScaleFields();
     for (VscField::Id k : VscField::all())
@@ -258,6 +265,7 @@ VscInputs vscInputs(const Session& s)
     in.typedYTitle = s.mainGraph.Y_AXIS_TITLE;
     in.lambdaText = s.stats.LAMBDA_TEXT;
     in.precisionLimit = s.graphWindow.PRECISION_LIMIT;
+    in.decimals = s.data.DECIMAL_PLACES_SETTING;
     return in;
 }
 

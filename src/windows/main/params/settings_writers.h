@@ -42,6 +42,7 @@ struct VscInputs {
     std::string lambdaText;                // StatResults.LAMBDA_TEXT, the λ in force
     std::string precisionLimit;            // GraphWindowSettings.PRECISION_LIMIT
     std::string typedXTitle, typedYTitle;  // MainGraphSettings titles as last typed
+    int decimals = 0;                      // DataSet.DECIMAL_PLACES_SETTING, the decimals in force
     // The scales held are those of the data the list shows (scalesForListedData);
     // when not, every writer leaves the scale fields empty.
     bool scalesForData = true;

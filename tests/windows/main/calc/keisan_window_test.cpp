@@ -335,7 +335,7 @@ TEST_F(KeisanWindow, StoredScalesWinOutsideTheCalculateCommand)
 TEST_F(KeisanWindow, DamagedSideFileAndEmptyList)
 {
     auto& m = open();
-    // a short record: what is there is read, the rest empty
+    // a short record stores nothing: every field of it may be another's
     QFile vsc(QString::fromStdString(s.vscPath()));
     ASSERT_TRUE(vsc.open(QIODevice::WriteOnly));
     vsc.write("\"T\",\"U\",\"\",\"\",\"\",\"\",\"99\"\r\n");
@@ -344,9 +344,9 @@ TEST_F(KeisanWindow, DamagedSideFileAndEmptyList)
     s.mainGraph.GRAPH_UPDATE_COUNT = 0;
     windows::main::calc::KEISAN(m);
     EXPECT_EQ(s.stats.LAMBDA_TEXT, "1.00");
-    EXPECT_EQ(s.settings.MAIN_DIVISIONS, "99");
+    EXPECT_EQ(s.settings.MAIN_DIVISIONS, "");
     EXPECT_EQ(m.control("COMBO1").index(), 1);
-    EXPECT_EQ(m.text("EDIT6"), "T");
+    EXPECT_EQ(m.text("EDIT6"), "X-axis");
 
     // an empty list: "NO DATA", the boxes keep their texts
     m.control("LIST1").clear();

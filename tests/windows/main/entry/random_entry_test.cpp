@@ -22,7 +22,9 @@
 // window reads at OPEN, GRAPH or its own opening: the division count, the
 // graph and evaluation windows' scales and divisions, the decimals, λ;
 // texts its box or list would refuse and one that passes; the record written
-// back quoted with CR LF; then the window that reads it), the decimals
+// back quoted with CR LF; or a record of the wrong length, a field deleted,
+// one written 2,5 without quotes, one added after the last, the record cut
+// short, which stores no setting at all; then the window that reads it), the decimals
 // choice, 更新 and the division list, both
 // printers (計算結果の印刷 and データの印刷, the page printed to a PDF and read back: the titles in
 // force, N, the means, both lines, r and rs of the last calculation, or the
@@ -124,7 +126,7 @@
 //                             calc-cancel, evaluation-reduced, evaluation-rejection,
 //                             title-chars, update, print, graph-lists, preview,
 //                             hand-edit, emptied, left-there, halves, print-refused,
-//                             side-fields)
+//                             side-fields, side-shapes)
 //                             or checks left out (scale, number, offer, auto-scales,
 //                             calc-titles), or a long text
 //                             typed and left without Enter (long-text), or the window
@@ -179,6 +181,7 @@
 #include "windows/main/calc/monitor.h"
 #include "windows/main/entry/entry_model.h"
 #include "windows/main/form/decimals_buttons.h"
+#include "windows/main/params/settings_writers.h"
 
 namespace {
 
@@ -194,6 +197,11 @@ using platform::Answer;
 
 // Keys of a typing act, one character each: the special keys are these.
 constexpr char kEnter = '\n', kSelectAll = '\x01', kEnd = '\x05', kHome = '\x02', kBackspace = '\x08';
+
+// A side file's record of the wrong length, as an editor leaves it: its
+// field `row` deleted, written 2,5 without quotes, a field after the last,
+// the record cut short in that field.
+enum SideShape { kFieldDeleted = 1, kDecimalCommaUnquoted, kFieldAdded, kCutShort };
 
 struct Act {
     enum Kind {
@@ -257,6 +265,7 @@ struct Act {
     int cancelAt = 0;             // the Z key held from this look of the paste, OPEN or 計算 on; 0: never
     int to = -1;                  // the scale box clicked to leave one
     int px = 50, py = 50;         // where in a box the click lands, in hundredths of its size
+    int sideShape = 0;            // EditSide: how the record is reshaped (SideShape); 0: a field's text changed
     // In the graph window, before its RETURN, and in the evaluation window:
     // values typed into its scale boxes, each with Enter or left for another
     // of them, and clicks on its list.
@@ -474,6 +483,13 @@ std::string describe(const Act& a)
     case Act::Update: return "click 更新";
     case Act::Divisions: return std::string("click the division list, ") + (a.row > 0 ? "Down" : "Up");
     case Act::EditSide:
+        switch (a.sideShape) {
+        case kFieldDeleted: return "edit the side file by hand: field " + std::to_string(a.row) + " deleted";
+        case kDecimalCommaUnquoted:
+            return "edit the side file by hand: field " + std::to_string(a.row) + " written 2,5 without quotes";
+        case kFieldAdded: return "edit the side file by hand: a field added after the last";
+        case kCutShort: return "edit the side file by hand: the record cut short in field " + std::to_string(a.row);
+        }
         return "edit the side file by hand: field " + std::to_string(a.row) + " made " + inQuotes(a.text);
     case Act::Print:
         return a.row == 0 ? std::string("click 計算結果の印刷, ") + answerText(a.answer) : std::string("click データの印刷");
@@ -718,7 +734,30 @@ struct Fixture {
     std::vector<Row> pairs;
     bool bad = false;  // OPEN refuses it
     bool linesWithX = false;  // lines with an X no number reads (a heading, "n.d.")
+    std::vector<int> told = {};  // the lines OPEN leaves out and tells, by their numbers
 };
+
+// The box in which OPEN tells the lines of file `f` it leaves out: their
+// count, their numbers, the first five with their text, cut to 60 bytes.
+std::string fileLeftOutText(const Fixture& f)
+{
+    std::vector<std::string> lines;
+    std::stringstream in(f.bytes.starts_with("\xEF\xBB\xBF") ? f.bytes.substr(3) : f.bytes);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
+    std::string text = "このファイルの " + std::to_string(f.told.size()) +
+                       " 行は数値の組として読めないため、計算から除きました。  \r\n"
+                       "これらの行はファイルに残り、保存しても消えません。  \r\n\r\n行番号 : ";
+    for (size_t i = 0; i < f.told.size(); ++i) text += (i ? ", " : "") + std::to_string(f.told[i]);
+    text += "\r\n";
+    for (size_t i = 0; i < f.told.size() && i < 5; ++i) {
+        const std::string& line = lines.at(static_cast<size_t>(f.told[i] - 1));
+        text += "\r\n" + std::to_string(f.told[i]) + " 行目 : " + (line.size() > 60 ? line.substr(0, 60) + "..." : line);
+    }
+    return text;
+}
 
 // A file of the pairs, one a line ended by CR LF.
 Fixture pairsFile(const char* name, const std::vector<Row>& pairs)
@@ -742,8 +781,13 @@ std::vector<Fixture> fixtures()
         f.push_back(p);
     }
     {
-        // A heading, units, comments, a value not measured and a blank line.
-        Fixture p{"ANALYSER.CSV", "\xEF\xBB\xBFSample,Glucose\r\nU/L,U/L\r\n", {}};
+        // A heading, units, comments, a value not measured and a blank line;
+        // among the comments an analyser's notes of two commas and more, a
+        // date, a specimen number with words after it.
+        Fixture p{"ANALYSER.CSV",
+                  "\xEF\xBB\xBFSample,Glucose\r\nU/L,U/L\r\n"
+                  "# QC lot 2231 passed, glucose hexokinase assay, level 1-3 in range\r\n",
+                  {}};
         const char* rows[][2] = {{"95", "97"}, {"102", "99"},  {"87", "90"}, {"130", "127"},
                                  {"76", "80"}, {"110", "114"}, {"99", "101"}};
         int i = 0;
@@ -751,10 +795,13 @@ std::vector<Fixture> fixtures()
             p.bytes += std::string(r[0]) + "," + r[1] + "\r\n";
             p.pairs.push_back({r[0], r[1]});
             if (++i == 2) p.bytes += "QC L1\r\n";
-            if (i == 4) p.bytes += "n.d.,7.10\r\n\r\n";
+            if (i == 4) p.bytes += "n.d.,7.10\r\n\r\n1006 repeated, see log\r\n";
+            if (i == 5) p.bytes += "2026-12-31 rerun of specimen 1006, see log\r\n";
+            if (i == 6) p.bytes += ",,,\r\n# a,b,c\r\n";
         }
-        p.bytes += "<0.5,0.41\r\n";
+        p.bytes += "<0.5,0.41\r\n# end of run, 7 results, 0 errors, 2 repeats\r\n";
         p.linesWithX = true;
+        p.told = {2, 3, 6, 9, 11, 13, 15, 16, 18, 19};
         f.push_back(p);
     }
     // Small values with two decimals: automatic scales with decimals.
@@ -834,7 +881,7 @@ std::vector<Fixture> fixtures()
          {"2.2681", "2.2870"}}));
     // Refused on a later line: five decimals, a value beyond the range; and
     // a single column.
-    f.push_back({"BAD.CSV", "1.5,2.5\r\n1.23456,3\r\n2,4\r\n", {}, true});
+    f.push_back({"BAD.CSV", "1.5,2.5\r\n# rerun, haemolysed, specimen 1006\r\n1.23456,3\r\n2,4\r\n", {}, true});
     f.push_back({"BIG.CSV", "11.5,12.5\r\n13,14\r\n15,16\r\n17,1000000\r\n", {}, true});
     f.push_back({"ONECOL.CSV", "12.5\r\n13\r\n", {}, true});
     return f;
@@ -967,7 +1014,9 @@ std::optional<SideRecord> readSideRecord(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     // The file's code page read as such: titles beyond ASCII come back as typed.
-    const std::string raw((std::istreambuf_iterator<char>(in)), {});
+    std::string raw((std::istreambuf_iterator<char>(in)), {});
+    // The end-of-file byte after the last line is no part of the text.
+    if (!raw.empty() && raw.back() == '\x1A') raw.pop_back();
     QStringDecoder cp932("windows-31j");
     const std::string bytes = QString(cp932(QByteArray::fromStdString(raw))).toStdString();
     std::optional<SideRecord> last;
@@ -998,10 +1047,14 @@ std::optional<SideRecord> readSideRecord(const std::string& path)
             if (i < line.size() && line[i] == ',') ++i;
             else if (i < line.size()) whole = false;
         }
+        // The last record read wins, one of the wrong length too: the
+        // file then stores nothing.
         if (whole && f.size() == kSideFields) {
             SideRecord r;
             std::copy(f.begin(), f.end(), r.begin());
             last = r;
+        } else if (line.find_first_not_of(' ') != std::string::npos) {
+            last.reset();
         }
     }
     return last;
@@ -1017,12 +1070,13 @@ std::string sidePathOf(const std::string& dataPath) { return dataPath.substr(0, 
 // double quotes, the record ended by CR LF. The bytes of the other fields
 // stay as they were (the code page's trail bytes are never a quote or a
 // comma). False when the file holds no record.
-bool editSide(const std::string& path, size_t field, const std::string& text)
+// The fields of a side file's last record as their bytes stand; none when
+// it holds no whole record.
+std::vector<std::string> lastSideFields(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
-    if (!in || field < 1 || field > kSideFields) return false;
+    if (!in) return {};
     const std::string raw((std::istreambuf_iterator<char>(in)), {});
-    in.close();
     std::vector<std::string> last;
     std::stringstream lines(raw);
     for (std::string line; std::getline(lines, line);) {
@@ -1041,15 +1095,43 @@ bool editSide(const std::string& path, size_t field, const std::string& text)
         }
         if (f.size() == kSideFields) last = f;
     }
-    if (last.empty()) return false;
+    return last;
+}
+std::string quotedField(const std::string& text)
+{
+    std::string q;
+    for (const char c : text) q += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return "\"" + q + "\"";
+}
+bool editSide(const std::string& path, size_t field, const std::string& text)
+{
+    std::vector<std::string> last = lastSideFields(path);
+    if (last.empty() || field < 1 || field > kSideFields) return false;
     last[field - 1] = text;
     std::string out;
-    for (size_t i = 0; i < last.size(); ++i) {
-        std::string q;
-        for (const char c : last[i]) q += c == '"' ? std::string("\"\"") : std::string(1, c);
-        out += (i ? "," : "") + ("\"" + q + "\"");
-    }
+    for (size_t i = 0; i < last.size(); ++i) out += (i ? "," : "") + quotedField(last[i]);
     std::ofstream(path, std::ios::binary | std::ios::trunc) << out << "\r\n";
+    return true;
+}
+// The side file's last record made one of the wrong length at its field
+// `field` (from 1), each other field quoted as the editor found it.
+bool reshapeSide(const std::string& path, size_t field, SideShape shape)
+{
+    const std::vector<std::string> last = lastSideFields(path);
+    if (last.empty() || field < 1 || field > kSideFields) return false;
+    std::string out;
+    for (size_t i = 0; i < last.size(); ++i) {
+        const std::string sep = i ? "," : "";
+        if (i + 1 != field) out += sep + quotedField(last[i]);
+        else if (shape == kDecimalCommaUnquoted) out += sep + "2,5";
+        else if (shape == kCutShort) {
+            out += sep + "\"" + last[i].substr(0, last[i].size() / 2);
+            break;
+        } else if (shape != kFieldDeleted) out += sep + quotedField(last[i]);
+    }
+    if (shape == kFieldAdded) out += ",\"1\"";
+    if (shape != kCutShort) out += "\r\n";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << out;
     return true;
 }
 
@@ -1793,8 +1875,11 @@ private:
         case Act::Decimals: {
             if (!m.scaled || decimalsShown() == a.row) return false;
             expectedBoxes_ = 0;
-            // Scales that held the pairs calculated hold them in any decimals.
-            decimalsHeld_ = !m.calculated.empty() && m.rows == m.calculated && fitsTheData(scales(), m.calculated).empty();
+            // Scales that held the pairs calculated hold them in any decimals:
+            // the scales in force, not a text left in a box, which the
+            // button may refuse and put the scale in force back over.
+            decimalsHeld_ = !m.calculated.empty() && m.rows == m.calculated &&
+                            fitsTheData({m.accepted.begin(), m.accepted.end()}, m.calculated).empty();
             // A text left on an axis whose scale in force holds the pairs
             // calculated goes back; on one that leaves pairs out it stands,
             // to be stored and drawn, and an interval there is judged first.
@@ -1877,6 +1962,14 @@ private:
             if (m.file.kind != entry_model::DataFile::Named) return false;
             expectedBoxes_ = 0;
             const std::string side = sidePathOf(m.file.path);
+            if (a.sideShape != 0) {
+                // Read by position, no field of it would be its own: the
+                // data set stores no setting, as if it had no side file.
+                if (!reshapeSide(side, size_t(a.row), SideShape(a.sideShape))) return false;
+                handEdited_[side] = bytesOf(side);
+                m.stored.erase(m.file.path);
+                return true;
+            }
             std::string text = a.text;
             // Twice the value the field holds: a text that passes.
             if (text == "*2") {
@@ -2232,7 +2325,10 @@ private:
         return {};
     }
     // After an interval replaced in a window, the side file its RETURN
-    // writes holds the value each box replaced shows.
+    // writes holds the value each of its boxes shows, the one replaced and
+    // every other: a field left empty is a box not stored. Scales held for
+    // other data than the list shows (a row deleted since the calculation)
+    // are stored by no writer: then every field of them is empty.
     std::vector<std::string> boxValues(platform::FormWindow& g, const ScaleWindow& w) const
     {
         std::vector<std::string> v;
@@ -2241,19 +2337,20 @@ private:
     }
     std::string sideHoldsBoxes(const std::vector<std::string>& shown, const ScaleWindow& w, const std::string& when)
     {
-        const auto replaced = replacedIn_.find(&w);
-        if (replaced == replacedIn_.end()) return {};
-        const std::set<size_t> boxes = replaced->second;
-        replacedIn_.erase(replaced);
+        if (replacedIn_.erase(&w) == 0) return {};
         // (After the evaluation window's own rejection its boxes show the
         // pairs it kept, which its RETURN does not store.)
         if (model_.file.kind != entry_model::DataFile::Named || (&w == &kEvalWindow && evalRejected_)) return {};
         const std::optional<SideRecord> side = readSideRecord(sidePathOf(model_.file.path));
         if (!side) return {};
-        for (const size_t i : boxes) {
+        const bool forListed = windows::main::params::scalesForListedData(*s_);
+        for (size_t i = 0; i < shown.size(); ++i) {
             const std::string& box = shown[i];
             const std::string stored = entry_model::trim((*side)[size_t(w.sideFields[i] - 1)]);
-            if (!stored.empty() && entry_model::valueOf(box) != entry_model::valueOf(stored))
+            if (!forListed && !stored.empty())
+                return when + ": the side file's field " + std::to_string(w.sideFields[i]) + " holds " +
+                       inQuotes(stored) + ", a scale held for data before these";
+            if (forListed && (stored.empty() || entry_model::valueOf(box) != entry_model::valueOf(stored)))
                 return when + ": the side file's field " + std::to_string(w.sideFields[i]) + " holds " + inQuotes(stored) +
                        ", the " + w.names[i] + " box read " + inQuotes(box);
         }
@@ -3066,7 +3163,7 @@ private:
                 // box was left: a change of the data set's settings.
                 model_.changed = true;
                 graphTyped_ = true;
-                replacedIn_[&w].insert(i);
+                replacedIn_.insert(&w);
                 if (keptView && in.enter) leaveKeptView();
                 else if (keptView) setInView[i] = g.control(name).text();
             }
@@ -3788,6 +3885,12 @@ private:
         }
         m.opened(dataPath(a.file));
         calculation_ = !m.badFiles.count(dataPath(a.file)) && m.holdsLines(dataPath(a.file));
+        // A file as the test wrote it: the lines it holds that give no pair
+        // are told, a heading aside.
+        if (calculation_)
+            for (const Fixture& f : fixtures())
+                if (!f.told.empty() && dataPath(f.name) == dataPath(a.file) && bytesOf(dataPath(a.file)) == f.bytes)
+                    expectBox("LEFT OUT", fileLeftOutText(f));
         if (calculation_) m.passed.clear();  // the calculation judges its scales afresh
         // OPEN calculates the pairs it lists.
         calculated_ = !m.badFiles.count(dataPath(a.file)) && m.holdsLines(dataPath(a.file)) && m.calculable();
@@ -4051,7 +4154,13 @@ private:
         // the side file as it was, which need not hold the λ in force: the
         // answer No to an offer to save put back the file as opened, and the
         // command it came with (a refused paste) kept the data set.
-        if (a.kind == Act::Lambda && m.file.kind == entry_model::DataFile::Named && m.stored.count(m.file.path))
+        // (A file edited by hand since the last writer is left as edited by
+        // a λ put back, its λ field as the user left it, whatever the
+        // program reads it as.)
+        const auto hand = handEdited_.find(sidePathOf(m.file.path));
+        const bool asEdited = hand != handEdited_.end() && hand->second == bytesOf(hand->first);
+        if (a.kind == Act::Lambda && m.file.kind == entry_model::DataFile::Named && m.stored.count(m.file.path) &&
+            !(lambdaPutBack_ && asEdited))
             if (const std::optional<SideRecord> f = readSideRecord(sidePathOf(m.file.path))) {
                 const std::string got = sideField(f, kSideLambda),
                                   want = entry_model::trim(lambdaPutBack_ ? m.stored.at(m.file.path).lambda : m.lambda);
@@ -4069,8 +4178,6 @@ private:
                             a.kind == Act::EvaluateReduced || a.kind == Act::EvaluateReject;
         // (Nor is a side file as the user edited it by hand, which no writer
         // has written since.)
-        const auto hand = handEdited_.find(sidePathOf(m.file.path));
-        const bool asEdited = hand != handEdited_.end() && hand->second == bytesOf(hand->first);
         if ((setting || graphs || (a.kind == Act::Title && a.to != 0)) && m.file.kind == entry_model::DataFile::Named &&
             !m.calculated.empty() && scalesHeld && !leave.has("stale-scales") && !asEdited)
             if (std::string f = storedIntervalsHold(readSideRecord(sidePathOf(m.file.path)), m.calculated); !f.empty())
@@ -4807,7 +4914,7 @@ private:
     std::map<std::string, std::string> handEdited_;  // a side file's bytes as last edited by hand
     // The windows where an interval too small was replaced since GRAPH, and
     // whether the graph window's next drawing is yet to be held to it.
-    std::map<const ScaleWindow*, std::set<size_t>> replacedIn_;
+    std::set<const ScaleWindow*> replacedIn_;
     bool replacedDrawn_ = false;
     // A text the user left in a scale box of the graph or evaluation window
     // without Enter waits there as typed, and nobody stores it, until the
@@ -4917,6 +5024,7 @@ public:
         handEdits_.seed(seed ^ 0xed17ed17ed17ULL);
         emptied_.seed(seed ^ 0xe3971ede3971ULL);
         sideFields_.seed(seed ^ 0x5ede5ede5edeULL);
+        sideShapes_.seed(seed ^ 0x5a9e5a9e5a9eULL);
     }
 
     // The next act, chosen to fit what the model shows; nothing once the
@@ -5139,6 +5247,16 @@ private:
                                                   "2", " 5.0 "})
                          : handPick<std::string>({"abc", "1z", "2,5", "0", "-1"});
             then_ = Then::OpenEdited;
+            // Now and then a record of the wrong length (a stream of its own
+            // too), read at OPEN, then by the graph or evaluation window.
+            if (!leave_.has("side-shapes") && shapeChance(0.2)) {
+                Act e = make(Act::EditSide);
+                e.sideShape = std::uniform_int_distribution<int>(kFieldDeleted, kCutShort)(sideShapes_);
+                // (Cut in the last field, the record still holds 28.)
+                e.row = std::uniform_int_distribution<int>(1, int(kSideFields) - 1)(sideShapes_);
+                editedFor_ = shapeChance(0.5) ? Act::Graph : Act::Evaluate;
+                return e;
+            }
             // Now and then another field a window reads at OPEN, GRAPH or its
             // own opening (a stream of its own: the sequences stay what they
             // were but for these).
@@ -5151,6 +5269,9 @@ private:
         }
         return std::nullopt;
     }
+    // ---- records of the wrong length ----
+    std::mt19937_64 sideShapes_;
+    bool shapeChance(double p) { return std::uniform_real_distribution<double>(0, 1)(sideShapes_) < p; }
     // ---- other fields of the side file edited by hand ----
     // Drawn from a stream of their own, so that a sequence that has none of
     // them is the one its seed gives without them.
@@ -6038,7 +6159,8 @@ constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  
                                      477000278, 492000354, 606000130, 634000108, 2005233,  4020194,
                                      751,       7000774,    5020060,    813000006, 812000002, 815000108,
                                      835000292, 832000232, 864000124, 4731027,   5731046,   812040,
-                                     5903046,   731019,     811000015, 815000078, 864000383, 953000071};
+                                     5903046,   731019,     811000015, 815000078, 864000383, 953000071,
+                                     260000081, 261000111, 997000066, 996000107, 261000846};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
@@ -6765,6 +6887,23 @@ TEST(RandomEntrySequences, AStoredFieldNoBoxWouldTakeReadsAsNotStored)
                                     e.field % 2 == 0, false);
         EXPECT_TRUE(o.failure.empty()) << "field " << e.field << " " << inQuotes(e.text) << ": " << o.failure;
     }
+}
+
+// A side file whose record is not the 28 fields every writer writes, as an
+// editor leaves it, then OPEN of its data file, which recorded the graph
+// window's use, and the window that reads it: no setting stored at all, the
+// automatic scales, λ 1.00, and the graph window left to GRAPH.
+TEST(RandomEntrySequences, ARecordOfTheWrongLengthStoresNoSetting)
+{
+    for (int shape = kFieldDeleted; shape <= kCutShort; ++shape)
+        for (const Act::Kind reads : {Act::Graph, Act::Evaluate}) {
+            Act edit = sideEdited(9, "");
+            edit.sideShape = shape;
+            const Outcome o = playFresh({openFile("ENZYME.CSV"), make(Act::Graph), savedAs("ENZYME.CSV"), edit,
+                                         openFile("ENZYME.CSV"), make(reads)},
+                                        shape % 2 == 0, false);
+            EXPECT_TRUE(o.failure.empty()) << describe(edit) << ": " << o.failure;
+        }
 }
 
 TEST(RandomEntryFaults, EachKnownFaultHasASequenceThatShowsIt)

@@ -132,9 +132,11 @@ TEST(ValueCheck, OpenedPairsAreTestedSideBySide)
     EXPECT_EQ(r.fault, ValueFault::Decimals);
     EXPECT_FALSE(r.onY);
     EXPECT_EQ(r.xDecimals, 5);
-    // A text that starts no number is no value and is not held to the
-    // limits, however long; a text that starts one is, whatever stands
-    // beside it.
+    // A line whose X is not one number is no pair and is held to no limit,
+    // whatever its Y; one the data set takes all the same, by the number its
+    // X begins with, is. Beside an X of one number, a text that starts no
+    // number is no value and is not held to the limits, however long; a
+    // text that starts one is, whatever follows it.
     const struct {
         const char* x;
         const char* y;
@@ -145,7 +147,11 @@ TEST(ValueCheck, OpenedPairsAreTestedSideBySide)
         {"# repeated", "see lab.comments", ValueFault::None, false},
         {"2.5", "hemolysed - repeated next day", ValueFault::None, false},
         {"12345678901", "hemolysed - repeated next day", ValueFault::Length, false},
-        {"Creatinine (Jaffe)", "1000000", ValueFault::Range, true},
+        {"Creatinine (Jaffe)", "1000000", ValueFault::None, false},
+        {"1006 repeated", "see log", ValueFault::None, false},
+        {"2026-12-31 rerun of specimen 1006", "see log", ValueFault::None, false},
+        {"# rerun", "12345678901", ValueFault::None, false},
+        {"1.23456 repeated", "see log", ValueFault::None, false},
         {"1006 repeated", "2.5", ValueFault::Length, false},
         {"2.5", "12345678901 mg", ValueFault::Length, true},
         {"1E999", "see log", ValueFault::Range, false},

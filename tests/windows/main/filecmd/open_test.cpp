@@ -37,7 +37,66 @@ protected:
         platform::dialogScript().answers = {platform::Answer::No};
         openFile(other);
     }
+
+    // OPEN of `file` holding `bytes`, chosen in the dialog as the user clicks it.
+    void clickOpen(const std::string& bytes, const std::string& file)
+    {
+        writeFile(file, bytes);
+        s.app.CHANGE_COUNT = 0;
+        platform::dialogScript().shown.clear();
+        platform::dialogScript().files = {file};
+        click("BUTTON2");
+    }
+    void clickOpen(const std::string& bytes) { clickOpen(bytes, csv); }
+
+    // SAVE under the name `file`, both questions answered はい.
+    void clickSaveAs(const std::string& file)
+    {
+        platform::dialogScript().files = {file};
+        platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes};
+        click("BUTTON3");
+        platform::dialogScript().answers.clear();
+    }
+
+    // SAVE under another name: the lines of the file written, without their
+    // line ends.
+    std::vector<std::string> savedLines()
+    {
+        const std::string saved = path("DATA_F/SAVED.CSV");
+        clickSaveAs(saved);
+        std::vector<std::string> lines;
+        const std::string back = readFile(saved);
+        for (size_t from = 0; from < back.size();) {
+            const size_t end = back.find("\r\n", from);
+            lines.push_back(back.substr(from, end - from));
+            from = end == std::string::npos ? back.size() : end + 2;
+        }
+        files::fs::remove(saved);
+        return lines;
+    }
 };
+
+// A laboratory's INR run: 50 pairs in two decimals.
+std::vector<std::string> inrPairs()
+{
+    std::vector<std::string> pairs;
+    for (int i = 0; i < 50; ++i) {
+        char line[32];
+        std::snprintf(line, sizeof line, "%.2f,%.2f", 0.9 + 0.114 * i, 0.95 + 0.117 * i);
+        pairs.emplace_back(line);
+    }
+    return pairs;
+}
+
+// The box that tells the one line `number` left out, as it shows `shown`.
+std::string oneLineLeftOut(int number, const std::string& shown)
+{
+    const std::string n = std::to_string(number);
+    return "このファイルの 1 行は数値の組として読めないため、計算から除きました。  \r\n"
+           "これらの行はファイルに残り、保存しても消えません。  \r\n\r\n"
+           "行番号 : " +
+           n + "\r\n\r\n" + n + " 行目 : " + shown;
+}
 
 // The refusal of a file that is not of two columns, with its count of n.
 std::string notTwoColumns(int n)
@@ -244,10 +303,7 @@ TEST_F(OpenTest, FortyThousandPairsAreTakenWhateverLinesStandAmongThem)
         // one, the pairs as the save writes them and the other lines as they
         // stood, in their order.
         const std::string saved = path("DATA_F/SAVED.CSV");
-        platform::dialogScript().files = {saved};
-        platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes};
-        click("BUTTON3");
-        platform::dialogScript().answers.clear();
+        clickSaveAs(saved);
         std::vector<files::PairText> expected;
         for (const files::PairText& p : files::readPairFile(csv).pairs) expected.push_back(p);
         const files::PairReadResult back = files::readPairFile(saved);
@@ -402,13 +458,7 @@ TEST_F(OpenTest, LinesThatGiveNoPairAreToldByTheirLineNumbersButAHeadingIsNot)
 TEST_F(OpenTest, CommentLinesOfAnyLengthAreLeftOutToldAndKeptWhereTheyStood)
 {
     open();
-    // A laboratory's INR run of 50 pairs.
-    std::vector<std::string> pairs;
-    for (int i = 0; i < 50; ++i) {
-        char line[32];
-        std::snprintf(line, sizeof line, "%.2f,%.2f", 0.9 + 0.114 * i, 0.95 + 0.117 * i);
-        pairs.emplace_back(line);
-    }
+    const std::vector<std::string> pairs = inrPairs();
     const struct {
         std::string line;   // as the file holds it (code page 932)
         std::string shown;  // after the line number in the box
@@ -419,7 +469,6 @@ TEST_F(OpenTest, CommentLinesOfAnyLengthAreLeftOutToldAndKeptWhereTheyStood)
         {"# run 2 repeated, see lab.comments", "# run 2 repeated, see lab.comments"},
         {"2.35,hemolysed - repeated next day", "2.35,hemolysed - repeated next day"},
     };
-    const std::string saved = path("DATA_F/SAVED.CSV");
     for (const auto& c : comments) {
         for (const size_t at : {size_t{0}, size_t{21}, size_t{50}}) {
             SCOPED_TRACE(c.shown + " after " + std::to_string(at) + " pairs");
@@ -428,11 +477,7 @@ TEST_F(OpenTest, CommentLinesOfAnyLengthAreLeftOutToldAndKeptWhereTheyStood)
                 if (i == at) bytes += c.line + "\r\n";
                 if (i < pairs.size()) bytes += pairs[i] + "\r\n";
             }
-            writeFile(csv, bytes);
-            s.app.CHANGE_COUNT = 0;
-            platform::dialogScript().shown.clear();
-            platform::dialogScript().files = {csv};
-            click("BUTTON2");
+            clickOpen(bytes);
 
             ASSERT_EQ(titles(), (std::vector<std::string>{"<open>", "LEFT OUT"}));
             const std::string number = std::to_string(at + 1);
@@ -444,22 +489,130 @@ TEST_F(OpenTest, CommentLinesOfAnyLengthAreLeftOutToldAndKeptWhereTheyStood)
             EXPECT_EQ(w->control("LIST1").count(), 50);
             EXPECT_EQ(s.data.DATA_FILE_PATH, csv);
 
-            platform::dialogScript().files = {saved};
-            platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes};
-            click("BUTTON3");
-            platform::dialogScript().answers.clear();
-            std::vector<std::string> lines;
-            const std::string back = readFile(saved);
-            for (size_t from = 0; from < back.size();) {
-                const size_t end = back.find("\r\n", from);
-                lines.push_back(back.substr(from, end - from));
-                from = end == std::string::npos ? back.size() : end + 2;
-            }
+            const std::vector<std::string> lines = savedLines();
             ASSERT_EQ(lines.size(), 51u);
             EXPECT_EQ(lines[at], c.line);
             EXPECT_EQ(lines[at == 0 ? 1 : 0], files::paddedPairLine("0.90", "0.95").substr(0, 29 - 2));
-            files::fs::remove(saved);
         }
+    }
+}
+
+// An analyser's note, a date or a specimen number with words may hold any
+// number of commas: a line whose first field is not one number gives no
+// pair, however many fields it holds, and is left out, told by its number
+// and written back where it stood, under the heading, between the pairs and
+// as the footer alike.
+TEST_F(OpenTest, CommentLinesOfAnyNumberOfFieldsAreLeftOutToldAndKeptWhereTheyStood)
+{
+    open();
+    const std::vector<std::string> pairs = inrPairs();
+    const std::string heading = "INR ref,INR new";
+    const struct {
+        std::string line;
+        std::string shown;  // after the line number in the box
+    } comments[] = {
+        {"# rerun, haemolysed, specimen 1006", "# rerun, haemolysed, specimen 1006"},
+        // Two commas, beyond what a box line shows.
+        {"# QC lot 2231 passed, TSH 3rd generation assay, level 1-3 in range",
+         "# QC lot 2231 passed, TSH 3rd generation assay, level 1-3 in..."},
+        {"# end of run, 50 results, 0 errors, 2 repeats", "# end of run, 50 results, 0 errors, 2 repeats"},
+        {"2026-12-31 rerun of specimen 1006, see log", "2026-12-31 rerun of specimen 1006, see log"},
+        {"2026-12-31, rerun, specimen 1006", "2026-12-31, rerun, specimen 1006"},
+        {"1006 repeated, see log", "1006 repeated, see log"},
+        {"1006 repeated, see log, 2 tubes", "1006 repeated, see log, 2 tubes"},
+        {",,,", ",,,"},
+        {"# a,b,c", "# a,b,c"},
+    };
+    for (const auto& c : comments) {
+        // Under the heading, after pair 21 and after the last pair.
+        for (const size_t at : {size_t{0}, size_t{21}, size_t{50}}) {
+            SCOPED_TRACE(c.line + " after " + std::to_string(at) + " pairs");
+            std::string bytes = heading + "\r\n";
+            for (size_t i = 0; i <= pairs.size(); ++i) {
+                if (i == at) bytes += c.line + "\r\n";
+                if (i < pairs.size()) bytes += pairs[i] + "\r\n";
+            }
+            clickOpen(bytes);
+
+            ASSERT_EQ(titles(), (std::vector<std::string>{"<open>", "LEFT OUT"}));
+            EXPECT_EQ(lastMessage()->text, oneLineLeftOut(static_cast<int>(at) + 2, c.shown));
+            EXPECT_EQ(s.data.PAIR_COUNT, 50);
+            ASSERT_EQ(w->control("LIST1").count(), 50);
+            EXPECT_EQ(w->control("LIST1").item(0), windows::main::entry::DataListRow::make(1, "0.90", "0.95"));
+            EXPECT_EQ(w->control("LIST1").item(49), windows::main::entry::DataListRow::make(50, "6.49", "6.68"));
+            EXPECT_EQ(s.data.DATA_FILE_PATH, csv);
+
+            // Every line where it stood: the heading, the pairs as a save
+            // writes them, the comment between them.
+            std::vector<std::string> expected = {heading};
+            for (size_t i = 0; i <= pairs.size(); ++i) {
+                if (i == at) expected.push_back(c.line);
+                if (i == pairs.size()) break;
+                const size_t comma = pairs[i].find(',');
+                expected.push_back(
+                    files::paddedPairLine(pairs[i].substr(0, comma), pairs[i].substr(comma + 1)).substr(0, 27));
+            }
+            EXPECT_EQ(savedLines(), expected);
+        }
+    }
+}
+
+// A line of more values than two whose first is one number is a file of
+// another form, and a number too long is a value the program cannot hold:
+// either refuses the file, its line named as a line left out is, while a
+// line beside it that holds no pair opens. The first line is held to two
+// columns whatever it holds.
+TEST_F(OpenTest, AnotherFormOrANumberTooLongRefusesTheFileByItsLine)
+{
+    const std::string tooLong = "本プログラムで扱える範囲を超えたデータがあります。(L)         ";
+    const struct {
+        std::string line;     // after pair 21, or the first line when `first`
+        std::string refused;  // the box's title, "" when the file opens
+        std::string text;     // its text, after the line named for a refusal
+        bool first = false;
+    } cases[] = {
+        {"1.10,1.15,1.20", "CAN NOT USE", notTwoColumns(3)},
+        {"# 1.10,1.15,1.20", "", ""},
+        {"1006, repeated, see log", "CAN NOT USE", notTwoColumns(3)},
+        {"1006 repeated, see log", "", ""},
+        {"\"1.10\",\"1.15\",", "CAN NOT USE", notTwoColumns(3)},
+        {"\"1.10 1.15\",\"1.20\",", "", ""},
+        {"12345678901,1.20", "bad data", tooLong},
+        {"1.20,12345678901", "bad data", tooLong},
+        {"12345678901 repeated, see log", "", ""},
+        {"INR ref,INR new,lot", "CAN NOT USE", notTwoColumns(3), true},
+        {"INR ref,INR new", "", "", true},
+    };
+    open();
+    const std::vector<std::string> pairs = inrPairs();
+    const std::string before = path("DATA_F/before.CSV");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        // An opened data set, which a refusal leaves as it was.
+        clickOpen("1,2\r\n3,4\r\n5,7\r\n", before);
+        ASSERT_EQ(s.data.DATA_FILE_PATH, before);
+
+        std::string bytes = c.first ? c.line + "\r\n" : std::string();
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            bytes += pairs[i] + "\r\n";
+            if (i == 20 && !c.first) bytes += c.line + "\r\n";
+        }
+        clickOpen(bytes);
+        if (c.refused.empty()) {
+            // A heading is not told; another line is, by its number.
+            ASSERT_EQ(titles(), c.first ? (std::vector<std::string>{"<open>"})
+                                        : (std::vector<std::string>{"<open>", "LEFT OUT"}));
+            if (!c.first) {
+                EXPECT_EQ(lastMessage()->text, oneLineLeftOut(22, c.line));
+            }
+            EXPECT_EQ(s.data.PAIR_COUNT, 50);
+            EXPECT_EQ(s.data.DATA_FILE_PATH, csv);
+            continue;
+        }
+        ASSERT_EQ(titles(), (std::vector<std::string>{"<open>", c.refused}));
+        EXPECT_EQ(lastMessage()->text, c.first ? c.text : c.text + "\r\n\r\n22 行目 : " + c.line);
+        EXPECT_EQ(w->control("LIST1").count(), 3);
+        EXPECT_EQ(s.data.DATA_FILE_PATH, before);
     }
 }
 

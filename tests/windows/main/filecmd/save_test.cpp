@@ -94,6 +94,7 @@ TEST_F(SaveTest, SaveAsWritesTitlesFromTheBoxesTheLambdaInForceAndKeepsAnExistin
     s.settings.SETTINGS[files::VscEntry::MAIN_X_MIN] = " 10 ";
     s.settings.SETTINGS[files::VscEntry::MAIN_DIVISIONS] = "4";
     s.settings.SETTINGS[files::VscEntry::DECIMAL_PLACES_SETTING] = " 2";
+    s.data.DECIMAL_PLACES_SETTING = 2;
     s.settings.SETTINGS[files::VscEntry::EVAL_DIFF_X_MIN] = "7";
     s.graphWindow.PRECISION_LIMIT = "0.3";
     s.stats.LAMBDA_TEXT = "9.99";

@@ -185,6 +185,7 @@ VscInputs inputs()
     in.precisionLimit = " 0.5 ";
     in.typedXTitle = " typed X ";
     in.typedYTitle = "typed Y";
+    in.decimals = 2;
     return in;
 }
 
@@ -269,6 +270,28 @@ TEST(SettingsWriters, WritersOfWholeRecordsTrimEveryFieldAndTakeTheirTitles)
         EXPECT_EQ(f[F::EVAL_RESID_Y_DIVISIONS], "e40");
         EXPECT_EQ(f[F::PRECISION_LIMIT], "0.5");
     }
+}
+
+// The decimals field as OPEN read it from a hand-edited file, which no
+// decimals button takes: every writer that stores the decimals stores those
+// in force, and one that stores none still writes it empty.
+TEST(SettingsWriters, TheDecimalsStoredAreThoseInForce)
+{
+    for (const char* read : {"-1", "abc", "9", " 3 "}) {
+        files::SettingsRecord r = filledRecord();
+        r.SETTINGS[E::DECIMAL_PLACES_SETTING] = read;
+        for (VscWriter w : {VscWriter::Kioku1, VscWriter::Syokika, VscWriter::MidaKesu})
+            EXPECT_EQ(vscFields(w, r, inputs())[F::DECIMAL_PLACES_SETTING], " 2")
+                << read << " " << static_cast<int>(w);
+        for (VscWriter w : {VscWriter::ResultWindow, VscWriter::Save, VscWriter::ReducedSave})
+            EXPECT_EQ(vscFields(w, r, inputs())[F::DECIMAL_PLACES_SETTING], "2")
+                << read << " " << static_cast<int>(w);
+        for (VscWriter w : {VscWriter::ScaleRecord, VscWriter::CalcStart, VscWriter::KesuVsc})
+            EXPECT_EQ(vscFields(w, r, inputs())[F::DECIMAL_PLACES_SETTING], "") << read << " " << static_cast<int>(w);
+    }
+    files::SettingsRecord none = filledRecord();
+    none.SETTINGS[E::DECIMAL_PLACES_SETTING].clear();
+    EXPECT_EQ(vscFields(VscWriter::Save, none, inputs())[F::DECIMAL_PLACES_SETTING], "");
 }
 
 // Scales held for other data than the list shows: every writer writes what

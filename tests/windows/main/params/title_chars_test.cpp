@@ -62,8 +62,9 @@ protected:
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         typeKeys(QApplication::focusWidget(), keys, answering);
     }
-    // The same with `text` pasted with Ctrl+V from the clipboard, then Enter.
-    void pasteOver(const char* box, const std::string& text)
+    // The same with `text` pasted with Ctrl+V from the clipboard, then Enter
+    // unless `enter` is false.
+    void pasteOver(const char* box, const std::string& text, bool enter = true)
     {
         korvel::testing::userClick(widget(box), QPoint(5, 5));
         ASSERT_TRUE(widget(box)->hasFocus()) << box;
@@ -72,7 +73,10 @@ protected:
         // under the offscreen platform).
         QGuiApplication::clipboard()->setText(QString::fromStdString(text));
         korvel::testing::userKey(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-        ASSERT_TRUE(typeAtFocus("\n"));
+        settle();
+        if (enter) {
+            ASSERT_TRUE(typeAtFocus("\n"));
+        }
     }
     void act(Act a)
     {
@@ -452,20 +456,29 @@ TEST_P(TitleLeft, ATitleLeftInForceOutlastsARefusedCharacter)
     EXPECT_EQ(w->text("EDIT11"), "PLT B");
 }
 
-// A refused character typed over a title whose text begins with it (or
-// holds it where the keys before it stand alike) is told at its key, as over
-// any other text; the way the box is left then tells nothing more, but for
-// Enter, which tells it once more. The title in force stays the one before.
+// A refused character typed or pasted over a title whose text begins with it
+// (or holds it where the keys before it stand alike, or is that very text)
+// is told at its key, as over any other text; the way the box is left then
+// tells nothing more, but for Enter, which tells it once more. The title in
+// force stays the one before, on the heading, in the side file and on the
+// results sheet.
 TEST_P(TitleLeft, ARefusedCharacterTypedOverTheSameIsToldAtItsKey)
 {
+    enum class Put { Keys, Paste };
     struct Row {
         const char* box;
-        std::string text, upToRefused;  // the keys up to the refused character, which is told at once
+        std::string text, upToRefused;  // put in up to the refused character, which is told at once
         const char* field;              // the title in force, in the side file
+        Put put = Put::Keys;
     };
     const Row rows[] = {
         {"EDIT6", "é first", "é", "X-axis"},
         {"EDIT11", "Na é K", "Na é", "Na"},
+        // The text after the key is the text before it.
+        {"EDIT6", "é", "é", "X-axis"},
+        {"EDIT6", "é", "é", "X-axis", Put::Paste},
+        {"EDIT6", "é first", "é first", "X-axis", Put::Paste},
+        {"EDIT11", "Na é K", "Na é K", "Na", Put::Paste},
     };
     openEightCalculated();
     ASSERT_EQ(s.data.PAIR_COUNT, 8);
@@ -476,8 +489,13 @@ TEST_P(TitleLeft, ARefusedCharacterTypedOverTheSameIsToldAtItsKey)
         ASSERT_FALSE(refusals().empty());
         ASSERT_EQ(w->text(r.box), r.text);
 
+        const bool isX = std::string(r.box) == "EDIT6";
+        const char* heading = isX ? "EDIT9" : "EDIT14";
+        const std::string eightSide = path("DATA_F/EIGHT.VSC");
+        const std::string headingBefore = w->text(heading), sideBefore = readFile(eightSide);
         harness.restartDialogs();
-        typeOver(r.box, r.upToRefused);
+        if (r.put == Put::Paste) pasteOver(r.box, r.upToRefused, false);
+        else typeOver(r.box, r.upToRefused);
         ASSERT_EQ(refusals().size(), 1u);
         EXPECT_EQ(refusals()[0]->text, present::unheldCharacterText("é"));
         typeAnswering(QApplication::focusWidget(), r.text.substr(r.upToRefused.size()));
@@ -485,11 +503,16 @@ TEST_P(TitleLeft, ARefusedCharacterTypedOverTheSameIsToldAtItsKey)
         leave(GetParam());
         EXPECT_EQ(refusals().size(), GetParam() == Leave::Enter ? 2u : 1u);
         EXPECT_EQ(w->text(r.box), r.text);
-        const files::SettingsRead side = files::readSettingsFile(path("DATA_F/EIGHT.VSC"));
+        EXPECT_EQ(w->text(heading), headingBefore);
+        EXPECT_EQ(readFile(eightSide), sideBefore);
+        const files::SettingsRead side = files::readSettingsFile(eightSide);
         ASSERT_TRUE(side.found);
-        EXPECT_EQ(side.fields[std::string(r.box) == "EDIT6" ? files::VscField::AXIS_X_TITLE
-                                                             : files::VscField::AXIS_Y_TITLE],
-                  r.field);
+        EXPECT_EQ(side.fields[isX ? files::VscField::AXIS_X_TITLE : files::VscField::AXIS_Y_TITLE], r.field);
+        const std::string vs =
+            side.fields[files::VscField::AXIS_X_TITLE] + " vs " + side.fields[files::VscField::AXIS_Y_TITLE] + "\n";
+        const QString sheet = printedSheet();
+        EXPECT_TRUE(sheet.contains(QString::fromStdString(vs))) << sheet.toStdString();
+        EXPECT_FALSE(sheet.contains(QString::fromStdString(r.text))) << sheet.toStdString();
     }
 }
 
