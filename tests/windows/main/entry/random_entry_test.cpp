@@ -2072,7 +2072,7 @@ private:
             if (stuck_) return true;
             failKind_ = "graph";
             QWidget* back = g->control("BUTTON7").widget();
-            const std::vector<std::string> shownAtReturn = boxValues(*g, kGraphWindow);
+            const std::vector<std::string> shownAtReturn = valuesAfterJudgement(*g, kGraphWindow);
             // RETURN with nothing typed beyond a bound refuses nothing; a
             // RETURN refused, the boxes put back, the next one goes.
             // RETURN judges the texts left first; refused, it goes nowhere.
@@ -2335,6 +2335,25 @@ private:
         for (const char* b : w.boxes) v.push_back(entry_model::trim(g.control(b).text()));
         return v;
     }
+    // The values in force the window's boxes will hold once its next command
+    // has judged the texts left there: a text refused gives way to the value
+    // in force beside it, one that passes is in force; an interval put in
+    // place of one too small is not known here (empty).
+    std::vector<std::string> valuesAfterJudgement(platform::FormWindow& g, const ScaleWindow& w) const
+    {
+        std::vector<std::string> v = boxValues(g, w);
+        const auto texts = left_.find(&w);
+        if (texts == left_.end()) return v;
+        const bool refusedAll = leftRefused(w);
+        for (const auto& [k, l] : texts->second) {
+            if (refusedAll || l.beyond) v[k] = entry_model::trim(l.inForce);
+            else if (l.replaced) v[k].clear();
+        }
+        if (refusedAll)
+            for (size_t k = 0; k < v.size(); ++k)
+                if (!texts->second.count(k)) v[k] = entry_model::trim(g.control(w.boxes[k]).text());
+        return v;
+    }
     std::string sideHoldsBoxes(const std::vector<std::string>& shown, const ScaleWindow& w, const std::string& when)
     {
         if (replacedIn_.erase(&w) == 0) return {};
@@ -2346,6 +2365,7 @@ private:
         const bool forListed = windows::main::params::scalesForListedData(*s_);
         for (size_t i = 0; i < shown.size(); ++i) {
             const std::string& box = shown[i];
+            if (box.empty()) continue;  // a value the model does not know
             const std::string stored = entry_model::trim((*side)[size_t(w.sideFields[i] - 1)]);
             if (!forListed && !stored.empty())
                 return when + ": the side file's field " + std::to_string(w.sideFields[i]) + " holds " +
@@ -2937,7 +2957,7 @@ private:
                                     inQuotes(l.text) + ", below one unit of the decimals in use";
                 // Stored at once, whatever the command goes on to do.
                 model_.changed = true;
-                if (!gone) replacedIn_[&w].insert(k);
+                replacedIn_.insert(&w);
                 if (&w == &kGraphWindow) replacedDrawn_ = true;
                 replaced = true;
                 continue;
@@ -3305,7 +3325,7 @@ private:
         }
         const size_t back = boxes_.size();
         QWidget* ret = e->control("BUTTON21").widget();
-        const std::vector<std::string> shownAtReturn = boxValues(*e, kEvalWindow);
+        const std::vector<std::string> shownAtReturn = valuesAfterJudgement(*e, kEvalWindow);
         // Its RETURN judges the texts left first, and goes on.
         const int judgingAtReturn = leftMessages(kEvalWindow);
         clickAt(ret, QPoint(ret->width() / 2, ret->height() / 2));
@@ -3341,7 +3361,7 @@ private:
     // difference plot's scales but for those the user set (`xTyped`, and a Y
     // interval or divisions set in the view). The run cancelled by the Z key
     // takes the window away, back to the graph window (false).
-    bool recalculateAll(platform::FormWindow& e, const Act& a, bool xTyped)
+    bool recalculateAll(platform::FormWindow& e, const Act& a, const bool& xTyped)
     {
         failKind_ = "evaluation";
         const size_t from = boxes_.size();
@@ -3442,7 +3462,9 @@ private:
             from, [](const Shown& b) { return b.title == "BAD DATA" && b.text == kNoSpreadText; }, kGraphWindow);
         graphBoxes(from, judging, "外れ値の棄却");
         if (!graphFailure_.empty()) return;
-        leftJudged(g, kGraphWindow, "外れ値の棄却");
+        // A rejection made draws the pairs kept on their own scales: what the
+        // texts left came to is then the scale of all pairs, kept aside.
+        leftJudged(g, kGraphWindow, "外れ値の棄却", !ends && asked && !cannot);
         if (ends) rejected_ = false;
         if (ends || !graphFailure_.empty()) return;
         if (asked && cannot != !keptCalculable) {
@@ -3663,9 +3685,10 @@ private:
     // name. Nothing nobody typed is refused; the file holds exactly the pairs
     // the window kept; the window draws them inside its difference plot's
     // scales (those of its X axis the user typed are his, whatever they
-    // hold: `xTyped`). False when the window is gone after it (pairs kept
+    // hold: `xTyped`, which a text left and taken by its tick sets). False
+    // when the window is gone after it (pairs kept
     // that it cannot evaluate): there is no RETURN to press.
-    bool rejectInEvaluation(platform::FormWindow& e, const Act& a, bool xTyped)
+    bool rejectInEvaluation(platform::FormWindow& e, const Act& a, const bool& xTyped)
     {
         failKind_ = "evaluation";
         platform::Control& tick = e.control("CHECK3");
