@@ -2335,6 +2335,14 @@ private:
         for (const char* b : w.boxes) v.push_back(entry_model::trim(g.control(b).text()));
         return v;
     }
+    // A text left that passes as the taker puts it in force: shown in the
+    // decimals in use, which the model knows only where the text already
+    // has them (an empty text: not known).
+    std::string takenAs(const std::string& text) const
+    {
+        const std::string t = entry_model::trim(text);
+        return entry_model::fixed(entry_model::valueOf(t), model_.decimals) == t ? t : std::string();
+    }
     // The values in force the window's boxes will hold once its next command
     // has judged the texts left there: a text refused gives way to the value
     // in force beside it, one that passes is in force; an interval put in
@@ -2347,7 +2355,7 @@ private:
         const bool refusedAll = leftRefused(w);
         for (const auto& [k, l] : texts->second) {
             if (refusedAll || l.beyond) v[k] = entry_model::trim(l.inForce);
-            else if (l.replaced) v[k].clear();
+            else v[k] = l.replaced ? std::string() : takenAs(l.text);
         }
         if (refusedAll)
             for (size_t k = 0; k < v.size(); ++k)
@@ -3739,7 +3747,7 @@ private:
         evalAllPairsBoxes_ = inForceTexts(e, kEvalWindow);
         if (const auto texts = left_.find(&kEvalWindow); texts != left_.end())
             for (const auto& [k, l] : texts->second)
-                evalAllPairsBoxes_[k] = l.beyond ? l.inForce : l.replaced ? std::string() : l.text;
+                evalAllPairsBoxes_[k] = l.beyond ? l.inForce : l.replaced ? std::string() : takenAs(l.text);
         const int judging = leftMessages(kEvalWindow);
         QWidget* reject = e.control("BUTTON27").widget();
         clickAt(reject, QPoint(reject->width() / 2, reject->height() / 2));
