@@ -110,6 +110,22 @@ protected:
         typeTo(t, text);
         return true;
     }
+    // A click into the box `name` of `f`, everything in it selected with
+    // Ctrl+A and `text` typed over it (an empty text: the selection
+    // deleted), left there without Enter as the user leaves a value.
+    static void leaveAsUser(platform::FormWindow& f, const std::string& name, const std::string& text)
+    {
+        QApplication::setActiveWindow(&f);
+        settle();
+        QWidget* e = f.control(name).widget();
+        userClick(e, QPoint(5, 5));
+        ASSERT_TRUE(e->hasFocus()) << name;
+        userKey(e, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+        if (text.empty()) userKey(e, Qt::Key_Delete);
+        else ASSERT_TRUE(typeAtFocus(text)) << name;
+        settle();
+        ASSERT_EQ(f.control(name).text(), text) << name;
+    }
     // A box shown by a key takes the keys after it, as it does the user's:
     // typing on past it would hand the widget keys no user could give it,
     // so a key that shows a box with keys left to type fails the test.

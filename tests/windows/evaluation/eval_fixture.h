@@ -136,14 +136,7 @@ protected:
     void leaveTyped(EvalForm& f, const std::string& box, const std::string& text)
     {
         if (!f.isVisible()) f.show();
-        QApplication::setActiveWindow(&f);
-        settle();
-        QWidget* e = f.control(box).widget();
-        userClick(e, QPoint(5, 5));
-        ASSERT_TRUE(e->hasFocus()) << box;
-        userKey(e, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
-        if (text.empty()) userKey(e, Qt::Key_Delete);
-        else typeTo(e, text);
+        leaveAsUser(f, box, text);
     }
     std::vector<std::string> messageTitles() const
     {

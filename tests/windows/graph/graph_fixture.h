@@ -40,29 +40,6 @@ using windows::main::calc::CalcHooks;
 using windows::main::calc::applyAutoScales;
 using windows::main::calc::runCalculation;
 
-// A click into the box `name` of `f`, everything in it selected with Ctrl+A
-// and `text` typed over it (an empty text: the selection deleted), left
-// there without Enter as the user leaves a value.
-struct LeftInBox : AppFixture {
-    static void leave(platform::FormWindow& f, const std::string& name, const std::string& text)
-    {
-        QApplication::setActiveWindow(&f);
-        settle();
-        QWidget* e = f.control(name).widget();
-        userClick(e, QPoint(5, 5));
-        ASSERT_TRUE(e->hasFocus()) << name;
-        userKey(e, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
-        if (text.empty()) userKey(e, Qt::Key_Delete);
-        else ASSERT_TRUE(typeAtFocus(text)) << name;
-        settle();
-        ASSERT_EQ(f.control(name).text(), text) << name;
-    }
-};
-inline void leaveAsUser(platform::FormWindow& f, const std::string& name, const std::string& text)
-{
-    LeftInBox::leave(f, name, text);
-}
-
 class GraphFixture : public AppFixture {
 protected:
     void SetUp() override
@@ -163,11 +140,6 @@ protected:
             QApplication::sendEvent(t, &rel);
         }
         settle();
-    }
-
-    static void leaveAsUser(platform::FormWindow& f, const std::string& name, const std::string& text)
-    {
-        LeftInBox::leave(f, name, text);
     }
 
     // A click on the button `name`, as the user presses it.

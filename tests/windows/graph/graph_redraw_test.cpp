@@ -24,7 +24,6 @@ using windows::graph::GraphForm;
 using windows::graph::FrameParts;
 using windows::graph::RedrawMode;
 using F = files::VscField;
-using korvel::testing::leaveAsUser;
 
 std::string blanks(int n) { return std::string(size_t(n), ' '); }
 

@@ -129,7 +129,7 @@ TEST_F(TextLeft, WaitsThroughAClickAndAnEnterElsewhereAndTheNextCommandJudgesItO
                 SCOPED_TRACE(std::string(b.box) + " '" + text + "' left, " + other.box + " entered");
                 const std::string inForce = g->text(b.box);
                 harness.restartDialogs();
-                korvel::testing::leaveAsUser(*g, b.box, text);
+                leaveAsUser(*g, b.box, text);
                 const std::string entered = passingValue(other);
                 clickAndEnter(*g, other.box, entered);
                 if (HasFatalFailure()) return;
@@ -176,7 +176,7 @@ TEST_F(TextLeft, AReplacementByTheCommandAfterAClickIsStoredAndDrawnAtOnce)
 {
     GraphForm& g = opened();
     harness.restartDialogs();
-    korvel::testing::leaveAsUser(g, "EDIT18", "0.5");
+    leaveAsUser(g, "EDIT18", "0.5");
     clickAndEnter(g, "EDIT19", "20");
     ASSERT_EQ(g.text("EDIT19"), "20");
     ASSERT_EQ(g.text("EDIT18"), "0.5");
