@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTextCursor>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -20,6 +21,7 @@
 #include "windows/main/params/main_params.h"
 #include "windows/main/params/scale_check.h"
 #include "windows/main/params/settings_writers.h"
+#include "present/file_texts.h"
 #include "present/plot/update_hint.h"
 #include "present/plot/monitor_plot.h"
 #include "windows/main/calc/monitor.h"
@@ -2372,3 +2374,131 @@ INSTANTIATE_TEST_SUITE_P(Left, KeysAfterAClick,
                              return std::string(kRefusedLeft[std::get<0>(i.param)].name) + "Then" +
                                     kKeysInto[std::get<1>(i.param)].first;
                          });
+
+// ---- OPEN with a refused text left ----
+
+// How OPEN goes on after its judgement, at the question to save the zoom
+// entered and then at its file dialog.
+enum class OpenGoesOn { QuestionCancelled, SavedThenCancelled, SavedThenOther, NotSavedThenOther };
+
+struct OpenLeftCase {
+    const char* name;
+    const char* box;
+    const char* left;  // typed over the box's text, no Enter; "" empties it
+    OpenGoesOn then;
+};
+void PrintTo(const OpenLeftCase& c, std::ostream* os) { *os << c.name; }
+
+const OpenLeftCase kOpenLeft[] = {
+    // clang-format off
+    {"XMinBeyondQuestionCancelled",    "EDIT8",  "100000", OpenGoesOn::QuestionCancelled},
+    {"XMinCommaSavedThenOther",        "EDIT8",  "0,5",    OpenGoesOn::SavedThenOther},
+    {"XStepZeroSavedThenCancelled",    "EDIT7",  "0",      OpenGoesOn::SavedThenCancelled},
+    {"XStepEmptiedNotSavedThenOther",  "EDIT7",  "",       OpenGoesOn::NotSavedThenOther},
+    {"XStepCommaQuestionCancelled",    "EDIT7",  "2,5",    OpenGoesOn::QuestionCancelled},
+    {"YMinLetterSavedThenCancelled",   "EDIT13", "2z",     OpenGoesOn::SavedThenCancelled},
+    {"YMinBeyondNotSavedThenOther",    "EDIT13", "100000", OpenGoesOn::NotSavedThenOther},
+    {"YStepEmptiedSavedThenOther",     "EDIT12", "",       OpenGoesOn::SavedThenOther},
+    {"YStepZeroQuestionCancelled",     "EDIT12", "0",      OpenGoesOn::QuestionCancelled},
+    {"YStepLetterSavedThenCancelled",  "EDIT12", "2z",     OpenGoesOn::SavedThenCancelled},
+    // clang-format on
+};
+
+class OpenAfterLeft : public ParamsWindow, public ::testing::WithParamInterface<OpenLeftCase> {
+protected:
+    // The minima and intervals a side file stores: X, then Y.
+    static std::vector<std::string> scaleFields(const std::string& file)
+    {
+        const files::SettingsFields f = files::readSettingsFile(file).fields;
+        return {f[F::MAIN_X_MIN], f[F::MAIN_X_INTERVAL], f[F::MAIN_Y_MIN], f[F::MAIN_Y_INTERVAL]};
+    }
+    // The boxes shown so far: a message by its title and text, a file
+    // dialog by its kind.
+    static std::vector<std::string> shownBoxes()
+    {
+        std::vector<std::string> t;
+        for (const auto& b : platform::dialogScript().shown)
+            t.push_back(b.kind == "message" ? b.title + "|" + b.text : "<" + b.kind + ">");
+        return t;
+    }
+};
+
+// OPEN is a command like any other: a scale text left without Enter is
+// judged before OPEN asks or shows anything, refused once with the range
+// message, and the zoom in force is back in the boxes. The side file of
+// the data set left holds no refused text however its save question is
+// answered, and the data set opened next shows and stores its own scale, as
+// it does with nothing left.
+TEST_P(OpenAfterLeft, RefusesItOnceBeforeItsOwnQuestionAndDialog)
+{
+    const OpenLeftCase& c = GetParam();
+    const std::string other = path("DATA_F/OTHER.CSV"), otherSide = path("DATA_F/OTHER.VSC");
+    // The other data set as it opens with nothing left in a box.
+    openShown("OTHER.CSV", kWhole);
+    ASSERT_EQ(s.data.PAIR_COUNT, 5);
+    const std::string otherShown = scaleTexts();
+    const std::vector<std::string> otherStored = scaleFields(otherSide);
+
+    openShown("LEFT.CSV", kGravity);
+    ASSERT_EQ(s.data.PAIR_COUNT, 5);
+    const std::string leftSide = s.vscPath();
+    const std::vector<std::string> opened = scaleFields(leftSide);
+    // A zoom the user entered: a scale of the data set's own, stored, which
+    // OPEN offers to save.
+    enter("EDIT8", "1");
+    const std::string shown = scaleTexts();
+    const std::vector<std::string> inForce{m().text("EDIT8"), m().text("EDIT7"), m().text("EDIT13"),
+                                           m().text("EDIT12")};
+    ASSERT_EQ(inForce[0], "1.0000");
+    ASSERT_EQ(scaleFields(leftSide), inForce);
+
+    platform::dialogScript().shown.clear();
+    clickInto(c.box);
+    selectAllAtFocus();
+    if (*c.left) {
+        ASSERT_TRUE(typeAtFocus(c.left));
+    } else {
+        korvel::testing::userKey(QApplication::focusWidget(), Qt::Key_Backspace);
+    }
+    ASSERT_EQ(m().text(c.box), c.left);
+    ASSERT_EQ(messages(), 0u) << lastMessage();
+
+    const bool toOther = c.then == OpenGoesOn::SavedThenOther || c.then == OpenGoesOn::NotSavedThenOther;
+    switch (c.then) {
+    case OpenGoesOn::QuestionCancelled: platform::dialogScript().answers = {platform::Answer::Cancel}; break;
+    case OpenGoesOn::SavedThenCancelled:
+    case OpenGoesOn::SavedThenOther: platform::dialogScript().answers = {platform::Answer::Yes}; break;
+    case OpenGoesOn::NotSavedThenOther: platform::dialogScript().answers = {platform::Answer::No}; break;
+    }
+    if (toOther) platform::dialogScript().files = {other};
+    korvel::testing::userClick(widget("BUTTON2"));
+    settle();
+    activate();
+
+    EXPECT_EQ(messages(), 1u) << ::testing::PrintToString(shownBoxes());
+    std::vector<std::string> first{kRange, std::string(present::filetext::SAVE_TITLE) + "|" + present::filetext::SAVE_Q2};
+    if (c.then != OpenGoesOn::QuestionCancelled) first.push_back("<open>");
+    const std::vector<std::string> boxesShown = shownBoxes();
+    EXPECT_TRUE(boxesShown.size() >= first.size() && std::equal(first.begin(), first.end(), boxesShown.begin()))
+        << ::testing::PrintToString(boxesShown);
+
+    if (toOther) {
+        ASSERT_EQ(s.data.DATA_FILE_PATH, other);
+        EXPECT_EQ(scaleTexts(), otherShown);
+        EXPECT_EQ(scaleFields(otherSide), otherStored);
+    } else {
+        EXPECT_EQ(s.data.DATA_FILE_PATH, path("DATA_F/LEFT.CSV"));
+        EXPECT_EQ(scaleTexts(), shown);
+    }
+    // A declined save gives the side file back as it was opened, or leaves
+    // the zoom the Enter stored: never the text refused.
+    if (c.then == OpenGoesOn::NotSavedThenOther) {
+        EXPECT_TRUE(scaleFields(leftSide) == opened || scaleFields(leftSide) == inForce)
+            << ::testing::PrintToString(scaleFields(leftSide));
+    } else {
+        EXPECT_EQ(scaleFields(leftSide), inForce);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Left, OpenAfterLeft, ::testing::ValuesIn(kOpenLeft),
+                         [](const ::testing::TestParamInfo<OpenLeftCase>& i) { return std::string(i.param.name); });
