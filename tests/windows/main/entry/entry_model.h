@@ -533,6 +533,7 @@ struct Model {
             v = raisedInterval(axisOf(b), divisions);
         }
         scales[static_cast<size_t>(b)] = fixed(v, decimals);
+        if (isInterval(b) && !r.refused) intervalTyped[static_cast<size_t>(axisOf(b))] = !r.tooSmall;
         leftTyped.erase(b);
         // The Enter stores and draws the other boxes too: an interval left
         // there is judged as its own Enter would judge it, from the minimum
@@ -607,6 +608,11 @@ struct Model {
     // raised where its divisions reach less than a fifteenth of the data,
     // which is told. So is the interval accepted, taken with divisions
     // other than those it was accepted with. How many were raised.
+    // An interval nobody typed (the automatic one, a stored one, one the
+    // program put in place) whose axis reached the largest value calculated
+    // is held to it under other divisions or another minimum: where it no
+    // longer reaches it, it is raised to the least that does, told, where
+    // the bounds take that. A text left and taken this way is the user's.
     int limitLeft(int divisions, bool divisionsChanged, int except = -1)
     {
         if (!scaled) return 0;
@@ -615,14 +621,41 @@ struct Model {
             if (b == except) continue;
             std::string& t = scales[static_cast<size_t>(b)];
             const double v = valueOf(trim(t)), last = valueOf(trim(accepted[static_cast<size_t>(b)]));
-            if (trim(t).empty() || !std::isfinite(v) || v == 0 || (v == last && !divisionsChanged)) continue;
+            if (trim(t).empty() || !std::isfinite(v) || v == 0) continue;
+            const int axis = axisOf(b), min = axis == 0 ? XMin : YMin;
+            const double from = valueOf(trim(scales[static_cast<size_t>(min)]));
+            const double was = valueOf(trim(accepted[static_cast<size_t>(min)]));
+            const bool holdsData = v == last && !intervalTyped[static_cast<size_t>(axis)] &&
+                                   (divisionsChanged || from != was) &&
+                                   reachesTop(axis, was, last, this->divisions) && !reachesTop(axis, from, v, divisions);
+            if (v == last && !divisionsChanged && !holdsData) continue;
             if (notOneNumber(t)) continue;
-            if (spansTooLittle(intervalUnits(t), divisions, axisOf(b))) {
+            if (spansTooLittle(intervalUnits(t), divisions, axis)) {
                 ++raised;
-                t = fixed(raisedInterval(axisOf(b), divisions), decimals);
+                t = fixed(raisedInterval(axis, divisions), decimals);
+                intervalTyped[static_cast<size_t>(axis)] = false;
+            } else if (holdsData) {
+                const double r = raisedInterval(axis, divisions);
+                if (beyond(r, bound(axis))) continue;
+                ++raised;
+                t = fixed(r, decimals);
+                passed[b] = judgedText(b, t);
+            } else if (v != last) {
+                intervalTyped[static_cast<size_t>(axis)] = true;
             }
         }
         return raised;
+    }
+    // The intervals the user typed, by axis: his zoom, whatever divisions or
+    // minimum follow. A calculation makes the scales the program's again.
+    std::array<bool, 2> intervalTyped{false, false};
+    // Whether `n` divisions of `step` from `from` reach the largest value
+    // calculated on the axis, as the plot draws it.
+    bool reachesTop(int axis, double from, double step, int n) const
+    {
+        if (n <= 0 || calculated.empty() || !std::isfinite(from) || !std::isfinite(step)) return false;
+        const double top = largest(axis), residue = std::min(1e-9 * std::max(1.0, std::fabs(top)), 0.001 / std::pow(10.0, decimals));
+        return roundTo(from + roundTo(std::fabs(step), decimals) * n, decimals) >= top - residue;
     }
     // Whether a minimum or interval box shows a value other than the one
     // accepted: a text left there without Enter.
@@ -983,6 +1016,7 @@ struct Model {
         changed = true;
         calculated = rows;
         passed.clear();
+        intervalTyped = {false, false};
         tidy();
         return true;
     }
