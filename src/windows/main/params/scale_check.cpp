@@ -247,11 +247,7 @@ void retakeRewritten(MainForm& m, const std::array<bool, 6>& taken)
 
 void forgetAccepted(MainForm& m)
 {
-    // The scale a calculation puts in the boxes, automatic or stored, is the program's.
-    for (records::PlotScale::Box& b : m.s.mainGraph.scale.boxes) {
-        b.passed.clear();
-        b.typed = false;
-    }
+    for (records::PlotScale::Box& b : m.s.mainGraph.scale.boxes) b.passed.clear();
 }
 
 void showBadData(MainForm& m, const std::string& text)

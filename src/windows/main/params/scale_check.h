@@ -88,8 +88,7 @@ void takeAccepted(MainForm& m, const std::string& box, const std::string& text);
 // value the check took and the program wrote again is not judged again.
 std::array<bool, 6> boxesTaken(MainForm& m);
 void retakeRewritten(MainForm& m, const std::array<bool, 6>& taken);
-// A new data set, or the program's own scale in the boxes, is judged afresh,
-// and none of its values is the user's.
+// A new data set, or the program's own scale in the boxes, is judged afresh.
 void forgetAccepted(MainForm& m);
 
 // The focus moves that a refusal makes (and the closing focus move of a run

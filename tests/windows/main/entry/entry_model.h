@@ -647,7 +647,7 @@ struct Model {
         return raised;
     }
     // The intervals the user typed, by axis: his zoom, whatever divisions or
-    // minimum follow. A calculation makes the scales the program's again.
+    // minimum follow, until the program shows another number there.
     std::array<bool, 2> intervalTyped{false, false};
     // Whether `n` divisions of `step` from `from` reach the largest value
     // calculated on the axis, as the plot draws it.
@@ -1016,7 +1016,6 @@ struct Model {
         changed = true;
         calculated = rows;
         passed.clear();
-        intervalTyped = {false, false};
         tidy();
         return true;
     }
@@ -1028,6 +1027,12 @@ struct Model {
     {
         fittedSmallest = {smallest(0, calculated), smallest(1, calculated)};
         if (chosen) chosenMax = endsOf(shown);
+        // An interval the program shows as another number is the program's;
+        // the same number keeps whose it was.
+        for (int axis = 0; axis < 2; ++axis) {
+            const size_t b = axis == 0 ? XStep : YStep;
+            if (valueOf(trim(shown[b])) != valueOf(trim(accepted[b]))) intervalTyped[static_cast<size_t>(axis)] = false;
+        }
         scales = accepted = shown;
         decimals = d;
         scaled = ownScales = true;

@@ -3636,10 +3636,7 @@ private:
         }
         m.opened(dataPath(a.file));
         calculation_ = !m.badFiles.count(dataPath(a.file)) && m.holdsLines(dataPath(a.file));
-        if (calculation_) {
-            m.passed.clear();  // the calculation judges its scales afresh, as the program's
-            m.intervalTyped = {false, false};
-        }
+        if (calculation_) m.passed.clear();  // the calculation judges its scales afresh
         // OPEN calculates the pairs it lists.
         calculated_ = !m.badFiles.count(dataPath(a.file)) && m.holdsLines(dataPath(a.file)) && m.calculable();
         if (calculated_) {
@@ -4066,14 +4063,6 @@ private:
                    inQuotes(s.xCopy) + " / " + inQuotes(s.yCopy) + "), the model " + inQuotes(m.xTitle) + " / " +
                    inQuotes(m.yTitle) + " (copies " + inQuotes(m.xCopy) + " / " + inQuotes(m.yCopy) + ")";
         if (redrawn_) {
-            // An interval the other decimals show as another number is the program's.
-            const entry_model::Scales now = scalesNow();
-            for (int axis = 0; axis < 2; ++axis) {
-                const int b = axis == 0 ? entry_model::XStep : entry_model::YStep;
-                if (entry_model::valueOf(entry_model::trim(now[size_t(b)])) !=
-                    entry_model::valueOf(entry_model::trim(m.accepted[size_t(b)])))
-                    m.intervalTyped[size_t(axis)] = false;
-            }
             // Shown in other decimals, the scales stay those of the data they were made for.
             const bool own = m.ownScales;
             m.fitted(scalesNow(), m.decimals, false);
