@@ -533,7 +533,10 @@ struct Model {
             v = raisedInterval(axisOf(b), divisions);
         }
         scales[static_cast<size_t>(b)] = fixed(v, decimals);
-        if (isInterval(b) && !r.refused) intervalTyped[static_cast<size_t>(axisOf(b))] = !r.tooSmall;
+        if (isInterval(b) && !r.refused) {
+            if (r.tooSmall) intervalTyped[static_cast<size_t>(axisOf(b))] = false;
+            else intervalTypedAs(axisOf(b), scales[static_cast<size_t>(b)]);
+        }
         leftTyped.erase(b);
         // The Enter stores and draws the other boxes too: an interval left
         // there is judged as its own Enter would judge it, from the minimum
@@ -641,7 +644,7 @@ struct Model {
                 t = fixed(r, decimals);
                 passed[b] = judgedText(b, t);
             } else if (v != last) {
-                intervalTyped[static_cast<size_t>(axis)] = true;
+                intervalTypedAs(axis, t);
             }
         }
         return raised;
@@ -649,6 +652,14 @@ struct Model {
     // The intervals the user typed, by axis: his zoom, whatever divisions or
     // minimum follow, until the program shows another number there.
     std::array<bool, 2> intervalTyped{false, false};
+    // The number each was typed as: the program keeps it the user's while
+    // its scale shows that number, whatever data set it is shown for.
+    std::array<double, 2> typedAt{0, 0};
+    void intervalTypedAs(int axis, const std::string& text)
+    {
+        intervalTyped[static_cast<size_t>(axis)] = true;
+        typedAt[static_cast<size_t>(axis)] = valueOf(trim(text));
+    }
     // Whether `n` divisions of `step` from `from` reach the largest value
     // calculated on the axis, as the plot draws it.
     bool reachesTop(int axis, double from, double step, int n) const
@@ -1031,7 +1042,7 @@ struct Model {
         // the same number keeps whose it was.
         for (int axis = 0; axis < 2; ++axis) {
             const size_t b = axis == 0 ? XStep : YStep;
-            if (valueOf(trim(shown[b])) != valueOf(trim(accepted[b]))) intervalTyped[static_cast<size_t>(axis)] = false;
+            if (valueOf(trim(shown[b])) != typedAt[static_cast<size_t>(axis)]) intervalTyped[static_cast<size_t>(axis)] = false;
         }
         scales = accepted = shown;
         decimals = d;
