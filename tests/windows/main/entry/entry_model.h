@@ -644,7 +644,9 @@ struct Model {
                 t = fixed(r, decimals);
                 passed[b] = judgedText(b, t);
             } else if (v != last) {
-                intervalTypedAs(axis, t);
+                // Only what the user left there: not one the program raised in its place.
+                const auto typed = leftTyped.find(b);
+                if (typed != leftTyped.end() && valueOf(trim(typed->second)) == v) intervalTypedAs(axis, t);
             }
         }
         return raised;
