@@ -9,6 +9,7 @@
 
 #include "core/files/side_files.h"
 #include "core/records/plot_scale.h"
+#include "core/stats/axis_scale.h"
 #include "present/scale_rules.h"
 #include "platform/canvas.h"
 #include "platform/form_window.h"
@@ -156,12 +157,15 @@ void acceptBox(Session& s, const EvalBox& box, const std::string& text);
 // it): the least interval of the decimals in use whose divisions hold every
 // pair of its plot (present::scale::windowInterval), as the box is to show
 // it, and whether the box's bounds pass it. Nothing when the value is not
-// too small.
+// too small. With `stats::Reach::Largest` (an interval nobody typed, under
+// divisions or a minimum chosen since) one whose divisions no longer reach
+// those pairs is too small as well.
 struct SmallInterval {
     std::string text;
     bool passes = false;
 };
-std::optional<SmallInterval> tooSmallInterval(EvalForm& form3, const EvalBox& box, double value);
+std::optional<SmallInterval> tooSmallInterval(EvalForm& form3, const EvalBox& box, double value,
+                                              stats::Reach reach = stats::Reach::Zoom);
 // 0.5 in the mask of d decimals, trimmed; none without a mask.
 std::optional<std::string> halfInterval(int d);
 

@@ -161,8 +161,11 @@ const std::vector<WayOut>& waysOut()
             const std::string& typed) -> platform::FormWindow* {
              // The click that opens the list judges the box with the
              // divisions shown (the fewest), the pick draws with more.
+             // (Where the fewest no longer reach the pairs, the interval
+             // nobody typed is raised and told there: not this case's.)
              auto* list = static_cast<QComboBox*>(e.control(b.list).widget());
              korvel::testing::userPick(list, 0);
+             platform::dialogScript().shown.clear();
              t.typeOver(e, b.box, typed);
              korvel::testing::userPick(list, list->count() - 1);
              return &e;

@@ -114,8 +114,11 @@ const std::vector<std::pair<const char*, Leave>>& graphPaths()
          [](GraphTooSmall& t, GraphForm& g, const GraphBox& b, const std::string& typed) -> GraphForm& {
              // The click that opens the list judges the box with the
              // divisions shown (the fewest), the pick draws with more.
+             // (Where the fewest no longer reach the pairs, the interval
+             // nobody typed is raised and told there: not this case's.)
              auto* list = static_cast<QComboBox*>(g.control(b.list).widget());
              korvel::testing::userPick(list, 0);
+             platform::dialogScript().shown.clear();
              t.typeOver(g, b.box, typed);
              korvel::testing::userPick(list, list->count() - 1);
              return g;
