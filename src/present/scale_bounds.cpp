@@ -14,11 +14,20 @@ Reference boundsOf(const records::PlotScale& scale, records::ScaleBox b)
 }
 
 stats::IntervalLimit windowInterval(const records::PlotScale& scale, records::ScaleBox b, double value, int d,
-                                    int divisions, double minimum)
+                                    int divisions, double minimum, stats::Reach reach)
 {
     const bool symmetric = b == records::ScaleBox::YInterval;
     return stats::limitInterval(value, d, divisions, symmetric ? scale.yLargest : scale.xHigh,
-                                symmetric ? 0.0 : minimum, stats::LowerLimit::Unit);
+                                symmetric ? 0.0 : minimum, stats::LowerLimit::Unit, reach);
+}
+
+bool windowAxisReaches(const records::PlotScale& scale, records::ScaleBox b, double interval, int d, int divisions,
+                       double minimum)
+{
+    const bool symmetric = b == records::ScaleBox::YInterval;
+    return divisions > 0 && std::isfinite(interval) && std::isfinite(minimum) &&
+           stats::axisReaches(symmetric ? 0.0 : minimum, std::fabs(interval), d, divisions,
+                              symmetric ? scale.yLargest : scale.xHigh);
 }
 
 double minimumInForce(const std::string& boxText, const std::string& acceptedText,

@@ -27,9 +27,19 @@ Reference boundsOf(const records::PlotScale& scale, records::ScaleBox b);
 // decimals whose `divisions` reach the largest value its axis plots for the
 // pairs the scale was made for, from `minimum` on an X axis (the minimum the
 // axis is drawn from) and from 0 on a symmetric Y axis, so that no pair is
-// left off the plot by what the window put in place of the value.
+// left off the plot by what the window put in place of the value. With
+// `stats::Reach::Largest` (an interval nobody typed, under divisions or a
+// minimum chosen since) one whose divisions no longer reach that value is
+// too small as well.
 stats::IntervalLimit windowInterval(const records::PlotScale& scale, records::ScaleBox b, double value, int d,
-                                    int divisions, double minimum);
+                                    int divisions, double minimum, stats::Reach reach = stats::Reach::Zoom);
+
+// Whether `interval` in `divisions` reaches the largest value the axis of the
+// box `b` plots for the pairs of `scale`, from `minimum` on an X axis and
+// from 0 on a symmetric Y axis: the reach windowInterval holds an interval
+// nobody typed to.
+bool windowAxisReaches(const records::PlotScale& scale, records::ScaleBox b, double interval, int d, int divisions,
+                       double minimum);
 
 // The minimum an X axis is drawn from next, rounded to d decimals: what its
 // box shows where the box's check passes it (a minimum entered with the

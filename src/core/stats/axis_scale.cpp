@@ -259,35 +259,44 @@ std::int64_t leastHolding(double guess, std::int64_t least, Holds holds)
 
 }  // namespace
 
-IntervalLimit limitInterval(double value, int d, int divisions, double largest, double minimum, LowerLimit lower)
+bool axisReaches(double minimum, double step, int d, int divisions, double largest)
+{
+    const double end = givenAxisScale(minimum, step, d, divisions).max;
+    return numeric::atLeast(numeric::Written(end), numeric::Written(largest));
+}
+
+IntervalLimit limitInterval(double value, int d, int divisions, double largest, double minimum, LowerLimit lower,
+                            Reach reach)
 {
     IntervalLimit r{std::fabs(numeric::roundR(value, d)), false};
     // Whole units of the decimals: k units are the interval k / perUnit.
     const double perUnit = std::pow(10.0, d);
     const double n = divisions;
     const auto interval = [perUnit](std::int64_t k) { return static_cast<double>(k) / perUnit; };
+    // Whether the axis, as the plot draws it from this minimum, ends at or
+    // beyond the largest value.
+    const bool drawnFrom = divisions > 0 && std::isfinite(minimum);
+    const auto reachesEnd = [&](double step) { return axisReaches(minimum, step, d, divisions, largest); };
+    const bool heldShort = reach == Reach::Largest && drawnFrom && !reachesEnd(r.interval);
     std::int64_t passing = 1;
     if (lower == LowerLimit::Unit) {
         // The value as given, not as the decimals round it: half a unit
         // rounds up to one and would pass as a zoom the axis cannot show.
         // A rounding error below one unit still counts as the unit.
-        if (!(std::fabs(value) < interval(1) * (1 - 1e-6))) return r;
+        if (!(std::fabs(value) < interval(1) * (1 - 1e-6)) && !heldShort) return r;
     } else {
-        if (divisions <= 0 || spansFifteenth(r.interval, divisions, largest)) return r;
-        passing = leastHolding(largest / 15 / n * perUnit, 1, [&](std::int64_t k) {
-            return spansFifteenth(interval(k), divisions, largest);
-        });
+        const bool spans = divisions <= 0 || spansFifteenth(r.interval, divisions, largest);
+        if (spans && !heldShort) return r;
+        if (!spans)
+            passing = leastHolding(largest / 15 / n * perUnit, 1, [&](std::int64_t k) {
+                return spansFifteenth(interval(k), divisions, largest);
+            });
     }
     r.tooSmall = true;
     std::int64_t reaching = 1;
-    if (divisions > 0 && std::isfinite(minimum)) {
-        // The axis's end as the plot draws it from this minimum.
-        const auto reachesEnd = [&](std::int64_t k) {
-            const double end = givenAxisScale(minimum, interval(k), d, divisions).max;
-            return numeric::atLeast(numeric::Written(end), numeric::Written(largest));
-        };
-        reaching = leastHolding((largest - numeric::roundR(minimum, d)) / n * perUnit, 1, reachesEnd);
-    }
+    if (drawnFrom)
+        reaching = leastHolding((largest - numeric::roundR(minimum, d)) / n * perUnit, 1,
+                                [&](std::int64_t k) { return reachesEnd(interval(k)); });
     r.interval = interval(std::max(passing, reaching));
     return r;
 }

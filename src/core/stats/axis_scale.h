@@ -113,12 +113,21 @@ AxisScale scaleInDecimals(double min, double step, int decimals, int divisions);
 //   off the plot. With n <= 0 (no divisions) the replacement is that unit.
 // A symmetric axis (a difference or residual plot's Y) reaches its largest
 // size from 0: `minimum` 0.
+// An interval nobody typed that a division count or a minimum chosen since
+// leaves standing (`Reach::Largest`) is held to the data besides: where its
+// divisions from `minimum` no longer reach the largest value it is too small
+// as well, and gives way to the same least interval that does. One the user
+// typed is his zoom (`Reach::Zoom`): the lower limit alone judges it.
 enum class LowerLimit { Fifteenth, Unit };
+enum class Reach { Zoom, Largest };
+// Whether `divisions` intervals of `step` from `minimum`, the axis as the
+// plot draws it in d decimals, end at or beyond `largest` as written.
+bool axisReaches(double minimum, double step, int decimals, int divisions, double largest);
 struct IntervalLimit {
     double interval = 0;
     bool tooSmall = false;
 };
 IntervalLimit limitInterval(double value, int decimals, int divisions, double largest, double minimum,
-                            LowerLimit lower = LowerLimit::Fifteenth);
+                            LowerLimit lower = LowerLimit::Fifteenth, Reach reach = Reach::Zoom);
 
 }  // namespace stats

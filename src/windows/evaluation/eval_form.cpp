@@ -157,7 +157,8 @@ void acceptBox(Session& s, const EvalBox& b, const std::string& text)
     s.evalWindow.LAST_SCALE_TEXT[size_t(b.copy)] = box.text;
 }
 
-std::optional<SmallInterval> tooSmallInterval(EvalForm& f, const EvalBox& b, double value, bool taking)
+std::optional<SmallInterval> tooSmallInterval(EvalForm& f, const EvalBox& b, double value, bool taking,
+                                              stats::Reach reach)
 {
     if (!isInterval(b) || !std::isfinite(value)) return std::nullopt;
     Session& s = f.m.s;
@@ -175,7 +176,7 @@ std::optional<SmallInterval> tooSmallInterval(EvalForm& f, const EvalBox& b, dou
                 minimum = present::scale::minimumInForce(shown, inForce.text, boxBounds(s, min), d);
             }
     const stats::IntervalLimit kept = present::scale::windowInterval(
-        plot, placeOf(b), value, d, present::scale::selectedDivisions(f.control(listOf(b).name)), minimum);
+        plot, placeOf(b), value, d, present::scale::selectedDivisions(f.control(listOf(b).name)), minimum, reach);
     if (!kept.tooSmall) return std::nullopt;
     const auto t = numeric::formatX(kept.interval, d);
     if (!t) return std::nullopt;

@@ -9,6 +9,7 @@
 
 #include "core/files/side_files.h"
 #include "core/records/plot_scale.h"
+#include "core/stats/axis_scale.h"
 #include "present/scale_rules.h"
 #include "platform/canvas.h"
 #include "platform/form_window.h"
@@ -163,15 +164,20 @@ void acceptBox(Session& s, const EvalBox& box, const std::string& text);
 // it): the least interval of the decimals in use whose divisions hold every
 // pair of its plot (present::scale::windowInterval), as the box is to show
 // it, and whether the box's bounds pass it. Nothing when the value is not
-// too small.
+// too small. With `stats::Reach::Largest` (an interval nobody typed, under
+// divisions or a minimum chosen since) one whose divisions no longer reach
+// those pairs is too small as well.
 struct SmallInterval {
     std::string text;
     bool passes = false;
 };
 // `taking`: a taker judges the texts left in the boxes, a minimum left there
 // among them; an Enter in the interval box leaves such a minimum waiting,
-// and the axis is drawn from the one in force.
-std::optional<SmallInterval> tooSmallInterval(EvalForm& form3, const EvalBox& box, double value, bool taking = false);
+// and the axis is drawn from the one in force. `reach`: whether the axis
+// must also reach the largest value from the minimum (an interval nobody
+// typed, after a division pick or a minimum accepted).
+std::optional<SmallInterval> tooSmallInterval(EvalForm& form3, const EvalBox& box, double value, bool taking = false,
+                                              stats::Reach reach = stats::Reach::Zoom);
 // 0.5 in the mask of d decimals, trimmed; none without a mask.
 std::optional<std::string> halfInterval(int d);
 

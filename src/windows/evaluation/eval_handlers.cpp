@@ -19,6 +19,7 @@
 #include "windows/evaluation/replications.h"
 #include "core/files/fixed_record_file.h"
 #include "core/numeric/numeric.h"
+#include "present/scale_bounds.h"
 #include "present/scale_rules.h"
 #include "platform/busy_pointer.h"
 #include "platform/dialogs.h"
@@ -102,12 +103,54 @@ bool applyEvalScales(EvalForm& f)
 
 // ---------------------------------------------------------------- scale boxes
 
+namespace {
+
+// The interval of an axis nobody typed, which a division pick or a minimum
+// accepted leaves standing, where the axis as accepted `before` it reached
+// the pairs its plot draws next and no longer does: told, it gives way to
+// the least that does, the program's as the one it replaces was. One its box
+// would refuse is never written.
+void holdIntervalToPairs(EvalForm& f, EvalGuide guide, const records::WindowScales& before)
+{
+    Session& s = f.m.s;
+    const auto valueOf = [](const std::string& t) { return numeric::readValue(t, numeric::Overflow::SignedInfinity); };
+    for (const EvalBox& b : kEvalBoxes) {
+        // A text left in the box that no taker judged yet is the user's too.
+        if (!isInterval(b) || b.guide != guide || scaleOf(s, b).typed || scaleOf(s, b).pending) continue;
+        const double v = valueOf(scaleOf(s, b).text);
+        if (!std::isfinite(v) || v == 0) continue;
+        const bool residual = guide == EvalGuide::ResidX || guide == EvalGuide::ResidY;
+        const records::PlotScale& was = residual ? before.residual : before.difference;
+        const records::WindowScales& next = s.evalWindow.scales.drawnNext();
+        const bool x = placeOf(b) == records::ScaleBox::XInterval;
+        if (!present::scale::windowAxisReaches(residual ? next.residual : next.difference, placeOf(b),
+                                               valueOf(was[placeOf(b)].text), s.data.DECIMAL_PLACES,
+                                               x ? was.xDivisions : was.yDivisions,
+                                               x ? valueOf(was[records::ScaleBox::XMin].text) : 0.0))
+            continue;
+        const std::optional<SmallInterval> small = tooSmallInterval(f, b, v, false, stats::Reach::Largest);
+        if (!small || !small->passes) continue;
+        badData(f, kTooSmallText);
+        f.setText(b.name, small->text);
+        s.settings.SETTINGS[b.entry] = small->text;
+        // Made for the pairs drawn next: after the window's own rejection,
+        // all pairs, whose scale the view gives way to.
+        plotOf(s, b).show(placeOf(b), small->text);
+        if (std::optional<records::WindowScales>& all = s.evalWindow.scales.allPairs)
+            (residual ? all->residual : all->difference).show(placeOf(b), small->text);
+        s.evalWindow.LAST_SCALE_TEXT[size_t(b.copy)] = scaleOf(s, b).text;
+    }
+}
+
+}  // namespace
+
 void EDIT_SCALE_CHANGE(EvalForm& f, const EvalBox& b)
 {
     const std::optional<std::string> committed = splitCommit(f.text(b.name));
     if (!committed) return boxKeyed(f, b);
     Session& s = f.m.s;
     const int d = s.data.DECIMAL_PLACES;
+    const records::WindowScales before = s.evalWindow.scales.shown;
     bool refused = false;
     std::string work = judgeEvalBox(f, b, *committed, &refused);
     const double typed = numeric::readValue(work, numeric::Overflow::SignedInfinity);
@@ -127,8 +170,10 @@ void EDIT_SCALE_CHANGE(EvalForm& f, const EvalBox& b)
         }
     }
     f.setText(b.name, work);
+    const bool moved = !refused && present::scale::anotherNumber(scaleOf(s, b).text, work);
     // The value entered is the user's; a refused one leaves the scale as it was.
     if (!refused) acceptBox(s, b, work);
+    if (!isInterval(b) && moved) holdIntervalToPairs(f, b.guide, before);
     // Should the write below fail, the keys that follow go after the value.
     f.control(b.name).caretToEnd();
     s.settings.SETTINGS[b.entry] = work;
@@ -145,6 +190,10 @@ void EDIT_SCALE_CHANGE(EvalForm& f, const EvalBox& b)
 void COMBO_DIVISIONS_CHANGE(EvalForm& f, const EvalList& l)
 {
     if (l.closesPopup) unloadHoverPopup(f.m);
+    // The gate has taken the texts left; the interval nobody typed is held
+    // to the pairs of the divisions picked.
+    const records::WindowScales before = f.m.s.evalWindow.scales.shown;
+    holdIntervalToPairs(f, EvalGuide(&l - kEvalLists.data()), before);
     f.m.s.settings.SETTINGS[l.entry] = std::to_string(f.control(l.name).index());
     reformatEvalBoxes(f, EvalClosing::Intervals);
     applyEvalScales(f);

@@ -88,17 +88,34 @@ const char* divisionsList(const present::scale::BoxRow& b)
     return "COMBO2";
 }
 
+// The bounds of a box: those of its plot as shown. In the reduced view an
+// axis whose kept pairs give it none (every kept difference 0) is bounded by
+// the pairs its next drawing draws, all of them: a value their redraw would
+// refuse is refused now, with its message, not put back without a word.
+std::optional<present::scale::Reference> boxBounds(Session& s, const present::scale::BoxRow& b)
+{
+    if (auto bounds = graphBoxBounds(plotOf(s, b), placeOf(b))) return bounds;
+    const std::optional<records::WindowScales>& all = s.graphWindow.scales.allPairs;
+    if (!all) return std::nullopt;
+    return graphBoxBounds(Guide(b.tag) == Guide::Residual ? all->residual : all->difference, placeOf(b));
+}
+
 // An interval the decimals in use show as 0 is too small: told, it gives way
 // to the least that keeps every pair of its plot on the axis drawn next (with
-// the divisions its list shows, from the minimum in force). Nothing when
-// `value` is not too small. `taking`: a taker judges the texts left in the
-// boxes, a minimum left there among them; an Enter in the interval box
-// leaves such a minimum waiting, and the axis is drawn from the one in force.
-std::optional<double> raisedInterval(GraphForm& g, const present::scale::BoxRow& b, double value, bool taking)
+// the divisions its list shows, from the minimum in force). So, with
+// `stats::Reach::Largest`, is one nobody typed whose divisions no longer
+// reach the pairs drawn next. Nothing when `value` is not too small.
+// `taking`: a taker judges the texts left in the boxes, a minimum left there
+// among them; an Enter in the interval box leaves such a minimum waiting,
+// and the axis is drawn from the one in force.
+std::optional<double> raisedInterval(GraphForm& g, const present::scale::BoxRow& b, double value, bool taking = false,
+                                     stats::Reach reach = stats::Reach::Zoom)
 {
     Session& s = g.m.s;
     const int d = s.data.DECIMAL_PLACES;
-    const records::PlotScale& plot = plotOf(s, b);
+    const records::WindowScales& next = s.graphWindow.scales.drawnNext();
+    const records::PlotScale& plot =
+        reach == stats::Reach::Zoom ? plotOf(s, b) : Guide(b.tag) == Guide::Residual ? next.residual : next.difference;
     double minimum = 0;
     if (Guide(b.tag) == Guide::X) {
         const present::scale::BoxRow& min = kScaleBoxes[0];
@@ -107,10 +124,22 @@ std::optional<double> raisedInterval(GraphForm& g, const present::scale::BoxRow&
         minimum = present::scale::minimumInForce(shown, inForce.text, graphBoxBounds(plot, records::ScaleBox::XMin), d);
     }
     const stats::IntervalLimit kept = present::scale::windowInterval(
-        plot, placeOf(b), value, d, present::scale::selectedDivisions(g.control(divisionsList(b))), minimum);
+        plot, placeOf(b), value, d, present::scale::selectedDivisions(g.control(divisionsList(b))), minimum, reach);
     if (!kept.tooSmall) return std::nullopt;
-    platform::msgBox(&g, kTooSmallText, kBadDataTitle, platform::Buttons::OK, platform::Icon::Information);
     return kept.interval;
+}
+
+void tellTooSmall(GraphForm& g)
+{
+    platform::msgBox(&g, kTooSmallText, kBadDataTitle, platform::Buttons::OK, platform::Icon::Information);
+}
+
+// The same, told.
+std::optional<double> raisedAndTold(GraphForm& g, const present::scale::BoxRow& b, double value, bool taking = false)
+{
+    const std::optional<double> raised = raisedInterval(g, b, value, taking);
+    if (raised) tellTooSmall(g);
+    return raised;
 }
 
 // The range test (strictly inside +/- 5 times what the pairs drawn give the
@@ -132,7 +161,7 @@ public:
     }
     std::optional<present::scale::Reference> reference(const present::scale::BoxRow& b) override
     {
-        return graphBoxBounds(plotOf(g_.m.s, b), placeOf(b));
+        return boxBounds(g_.m.s, b);
     }
     present::scale::AfterRefusal refuse(const present::scale::BoxRow&) override
     {
@@ -149,7 +178,7 @@ public:
         if (b.kind != present::scale::BoxKind::Interval) return;
         const double v = numeric::readValue(text, numeric::Overflow::SignedInfinity);
         if (!std::isfinite(v) || v == 0) return;
-        if (const std::optional<double> raised = raisedInterval(g_, b, v, judged_ == Judged::Pending)) {
+        if (const std::optional<double> raised = raisedAndTold(g_, b, v, judged_ == Judged::Pending)) {
             g_.setText(b.box, displayForm(*raised, g_.m.s.data.DECIMAL_PLACES));
             replaced.push_back(&b);
         }
@@ -215,6 +244,46 @@ void refuseScale(GraphForm& g, PutBack putBack)
     redrawAsAccepted(g);
     FOC_2(g);
     m.s.app.CHANGE_COUNT += 1;
+}
+
+// The intervals nobody typed that a division pick in `list` (or, for the
+// X interval, a minimum accepted: "EDIT20") leaves standing, where their
+// axes as accepted `before` it reached the pairs drawn next and no longer
+// do: each is told and gives way to the least that does, the program's as
+// the one it replaces was. One that its box would refuse is never written.
+void holdIntervalsToPairs(GraphForm& g, const std::string& changed, const records::WindowScales& before)
+{
+    Session& s = g.m.s;
+    const int d = s.data.DECIMAL_PLACES;
+    const records::WindowScales& next = s.graphWindow.scales.drawnNext();
+    const auto valueOf = [](const std::string& t) { return numeric::readValue(t, numeric::Overflow::SignedInfinity); };
+    for (const present::scale::BoxRow& b : kScaleBoxes) {
+        if (b.kind != present::scale::BoxKind::Interval) continue;
+        if (changed != divisionsList(b) && !(changed == kScaleBoxes[0].box && Guide(b.tag) == Guide::X)) continue;
+        // A text left in the box that no taker judged yet is the user's too.
+        const records::PlotScale::Box& box = scaleOf(s, b);
+        const double v = valueOf(box.text);
+        if (box.typed || box.pending || !std::isfinite(v) || v == 0) continue;
+        const bool residual = Guide(b.tag) == Guide::Residual;
+        const records::PlotScale& was = residual ? before.residual : before.difference;
+        const bool x = placeOf(b) == records::ScaleBox::XInterval;
+        if (!present::scale::windowAxisReaches(residual ? next.residual : next.difference, placeOf(b),
+                                               valueOf(was[placeOf(b)].text), d,
+                                               x ? was.xDivisions : was.yDivisions,
+                                               x ? valueOf(was[records::ScaleBox::XMin].text) : 0.0))
+            continue;
+        const std::optional<double> raised = raisedInterval(g, b, v, false, stats::Reach::Largest);
+        if (!raised) continue;
+        const std::string text = displayForm(*raised, d);
+        if (!present::scale::textPasses(text, b.kind, boxBounds(s, b))) continue;
+        tellTooSmall(g);
+        g.setText(b.box, text);
+        // Made for the pairs drawn next: in the reduced view, all pairs,
+        // whose scale the view gives way to as it ends.
+        plotOf(s, b).show(placeOf(b), text);
+        if (std::optional<records::WindowScales>& all = s.graphWindow.scales.allPairs)
+            (Guide(b.tag) == Guide::Residual ? all->residual : all->difference).show(placeOf(b), text);
+    }
 }
 
 }  // namespace
@@ -313,6 +382,7 @@ void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
     const auto committed = splitCommit(g.text(b.box));
     if (!committed) return boxKeyed(g, name);
     g.setText(b.box, *committed);
+    const records::WindowScales before = s.graphWindow.scales.shown;
     if (!boxesPass(g, std::span(&b, 1))) return;
     const std::string text = g.text(b.box);
     const bool interval = b.kind == present::scale::BoxKind::Interval;
@@ -321,7 +391,7 @@ void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
     double a = numeric::roundR(typed, d);
     if (interval) {
         // Judged as typed: rounded first, half a unit would pass as one.
-        if (const std::optional<double> raised = raisedInterval(g, b, typed, false)) {
+        if (const std::optional<double> raised = raisedAndTold(g, b, typed)) {
             // Held to the same test as a typed one: a value the window
             // cannot accept is never written.
             a = *raised;
@@ -333,7 +403,9 @@ void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
         }
     }
     g.setText(b.box, displayForm(a, d));
+    const bool moved = present::scale::anotherNumber(scaleOf(s, b).text, g.text(b.box));
     accept(g, b, g.text(b.box));
+    if (!interval && moved) holdIntervalsToPairs(g, b.box, before);
     // Should the write below fail, the keys that follow go after the value.
     g.control(b.box).caretToEnd();
     // A text another box holds as the user left it waits there for a taker;
@@ -350,7 +422,9 @@ void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
 void COMBO_CHANGE(GraphForm& g, const std::string& combo)
 {
     const EmptiedEntries emptied = combo == "COMBO4" ? EmptiedEntries::Residual : EmptiedEntries::Difference;
+    const records::WindowScales before = g.m.s.graphWindow.scales.shown;
     FORM2_SCALE_CHECK(g, {false, true, emptied});
+    holdIntervalsToPairs(g, combo, before);
     storeAndRedraw(g);
     g.m.s.app.CHANGE_COUNT += 1;
 }

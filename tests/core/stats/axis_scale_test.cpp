@@ -400,3 +400,49 @@ TEST(IntervalRule, UnitLimitJudgesTheValueBeforeItIsRounded)
         EXPECT_EQ(r.tooSmall, c.tooSmall) << c.value << " d=" << c.d;
     }
 }
+
+// An interval nobody typed, under divisions or a minimum chosen since, holds
+// the data: where its divisions from the minimum no longer reach the largest
+// value it is too small, and gives way to the least interval that does,
+// under either lower limit. One that still reaches stays, and so does any
+// interval the user typed (his zoom).
+TEST(IntervalRule, AnIntervalNobodyTypedStillReachesTheLargestValue)
+{
+    using stats::LowerLimit;
+    using stats::Reach;
+    struct Case {
+        double value;
+        int d, n;
+        double largest, minimum;
+        LowerLimit lower;
+        Reach reach;
+        double interval;
+        bool tooSmall;
+    };
+    const Case cases[] = {
+        // CRP 0.3 .. 280.0: 4 x 67.0 end at 268.0; 70.0 reaches 280.0.
+        {67, 1, 4, 280, 0, LowerLimit::Fifteenth, Reach::Largest, 70, true},
+        {67, 1, 4, 280, 0, LowerLimit::Fifteenth, Reach::Zoom, 67, false},
+        {67, 1, 5, 280, 0, LowerLimit::Fifteenth, Reach::Largest, 67, false},
+        // Potassium to 6.90 from -5.00: 5 x 2.38 end at 6.90 as written.
+        {2, 2, 5, 6.9, -5, LowerLimit::Fifteenth, Reach::Largest, 2.38, true},
+        {2, 2, 5, 6.9, -0.5, LowerLimit::Fifteenth, Reach::Largest, 2, false},
+        // A minimum above the values reaches them whatever the interval.
+        {2, 2, 5, 6.9, 8, LowerLimit::Fifteenth, Reach::Largest, 2, false},
+        // The graph window: pair means to 15091.5, 4 x 3600 end at 14400.
+        {3600, 0, 4, 15091.5, 0, LowerLimit::Unit, Reach::Largest, 3773, true},
+        {3600, 0, 4, 15091.5, 0, LowerLimit::Unit, Reach::Zoom, 3600, false},
+        // A symmetric axis from 0: differences to 2331 in 4 divisions.
+        {560, 0, 4, 2331, 0, LowerLimit::Unit, Reach::Largest, 583, true},
+        // Across zero in hundredths, from -40.00 to 60.25.
+        {20, 2, 4, 60.25, -40, LowerLimit::Unit, Reach::Largest, 25.07, true},
+        // No divisions: nothing to reach with.
+        {20, 2, 0, 60.25, -40, LowerLimit::Unit, Reach::Largest, 20, false},
+    };
+    for (const Case& c : cases) {
+        const stats::IntervalLimit r =
+            stats::limitInterval(c.value, c.d, c.n, c.largest, c.minimum, c.lower, c.reach);
+        EXPECT_DOUBLE_EQ(r.interval, c.interval) << c.value << " d=" << c.d << " n=" << c.n << " from " << c.minimum;
+        EXPECT_EQ(r.tooSmall, c.tooSmall) << c.value << " d=" << c.d << " n=" << c.n << " from " << c.minimum;
+    }
+}

@@ -158,9 +158,12 @@ const std::vector<WayOut>& waysOut()
          [](EvalTooSmall& t, platform::FormWindow& e, const IntervalBox& b,
             const std::string& typed) -> platform::FormWindow* {
              // The list first shows the fewest divisions; the pick of the
-             // most judges the box and draws.
+             // most judges the box and draws. (Where the fewest no longer
+             // reach the pairs, the interval nobody typed is raised and told
+             // there: not this case's.)
              auto* list = static_cast<QComboBox*>(e.control(b.list).widget());
              korvel::testing::userPick(list, 0);
+             platform::dialogScript().shown.clear();
              t.typeOver(e, b.box, typed);
              korvel::testing::userPick(list, list->count() - 1);
              return &e;

@@ -129,7 +129,12 @@ TEST_F(GraphCommitTest, MeansEndingAtZeroBoundTheXBoxesAndARefusalKeepsWhatWasTa
     ASSERT_DOUBLE_EQ(s.graphWindow.DIFF_X_MIN_GUIDE, -8.25);  // the bounds are +/- 41.25
     harness.restartDialogs();
 
+    // From -41 the automatic interval no longer reaches the largest mean:
+    // it is told and raised; the 8 typed after it is the user's.
     ASSERT_TRUE(enterAsUser(g.control("EDIT20").widget(), "-41"));
+    EXPECT_EQ(messages(), 1);
+    EXPECT_EQ(lastMessage()->text, "設定した値が小さすぎます。     ");
+    harness.restartDialogs();
     ASSERT_TRUE(enterAsUser(g.control("EDIT18").widget(), "8"));
     EXPECT_EQ(messages(), 0) << lastMessage()->text;
     EXPECT_EQ(g.text("EDIT20"), "-41.0");

@@ -122,8 +122,10 @@ TEST_F(GraphRefusal, TheMainWindowsTypedScaleGivesADifferenceScaleTheWindowTakes
 {
     openFile("SIX.CSV", "-9.5,-8.7\r\n-4.2,-3.9\r\n0,0.4\r\n3.3,2.8\r\n7.9,8.6\r\n12.4,11.7\r\n");
     harness.restartDialogs();
+    // The automatic interval no longer reaches the pairs from -72: it is
+    // told and raised.
     ASSERT_TRUE(enterAsUser(widget("EDIT8"), "-72.0"));
-    ASSERT_TRUE(platform::dialogScript().shown.empty()) << ::testing::PrintToString(titles());
+    ASSERT_EQ(titles(), std::vector<std::string>{"設定した値が小さすぎます。     "});
     windows::graph::GraphForm& g = graphWindow();
     harness.restartDialogs();
     korvel::testing::userClick(g.control("EDIT22").widget(), QPoint(5, 5));
@@ -241,8 +243,10 @@ TEST_F(GraphRefusal, TheEvaluationWindowTakesItsOwnResidualScaleWhereTheMainWind
     harness.restartDialogs();
     ASSERT_TRUE(enterAsUser(widget("EDIT2"), ".5"));
     ASSERT_TRUE(enterAsUser(widget("EDIT1"), "-145.5"));
+    // The automatic interval no longer reaches the pairs from -11.441: it is
+    // told and raised.
     ASSERT_TRUE(enterAsUser(widget("EDIT8"), "-11.441"));
-    ASSERT_TRUE(platform::dialogScript().shown.empty()) << ::testing::PrintToString(titles());
+    ASSERT_EQ(titles(), std::vector<std::string>{"設定した値が小さすぎます。     "});
     windows::graph::GraphForm& g = graphWindow();
     platform::dialogScript().answers = {platform::Answer::Yes};
     press(g, "BUTTON20");

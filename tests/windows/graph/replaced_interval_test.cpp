@@ -123,9 +123,12 @@ const std::vector<std::pair<const char*, Leave>>& graphPaths()
          [](GraphTooSmall& t, GraphForm& g, const GraphBox& b, const std::string& typed) -> GraphForm& {
              // The click that opens the list judges nothing; the pick
              // judges the text left with the divisions it draws with (the
-             // most), not those shown before it (the fewest).
+             // most), not those shown before it (the fewest). (Where the
+             // fewest no longer reach the pairs, the interval nobody typed
+             // is raised and told there: not this case's.)
              auto* list = static_cast<QComboBox*>(g.control(b.list).widget());
              korvel::testing::userPick(list, 0);
+             platform::dialogScript().shown.clear();
              t.typeOver(g, b.box, typed);
              korvel::testing::userPick(list, list->count() - 1);
              return g;

@@ -2,10 +2,13 @@
 
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "core/files/file_io.h"
 #include "core/numeric/lambda_text.h"
 #include "present/file_text.h"
+#include "present/scale_bounds.h"
 #include "platform/busy_pointer.h"
 #include "platform/commit.h"
 #include "present/write_failure.h"
@@ -154,6 +157,39 @@ void titleChanged(MainForm& m, const TitleBox& b)
     entryCommitted(m, b.next, before);
 }
 
+// ---- texts left ----
+
+// A text the user left in a scale box that the judgement of a command or of
+// another box's Enter keeps is his, as its own Enter would make it; one the
+// program raised in its place is not. The boxes' texts before the judgement,
+// then those it kept: still another number than the value accepted, and
+// the number the user left.
+using LeftTexts = std::vector<std::pair<records::ScaleBox, std::string>>;
+LeftTexts textsShown(MainForm& m, const char* except = nullptr)
+{
+    LeftTexts t;
+    for (records::ScaleBox b : {records::ScaleBox::XMin, records::ScaleBox::XInterval, records::ScaleBox::YMin,
+                                records::ScaleBox::YInterval})
+        if (!except || m.s.mainGraph.scale[b].name != except) t.push_back({b, m.text(m.s.mainGraph.scale[b].name)});
+    return t;
+}
+LeftTexts textsKept(MainForm& m, const LeftTexts& before)
+{
+    LeftTexts kept;
+    for (const auto& [b, text] : before) {
+        const records::PlotScale::Box& box = m.s.mainGraph.scale[b];
+        const std::string now = m.text(box.name);
+        if (present::scale::anotherNumber(box.text, now) && !present::scale::anotherNumber(text, now))
+            kept.push_back({b, now});
+    }
+    return kept;
+}
+// Once the texts kept are accepted.
+void markTyped(MainForm& m, const LeftTexts& kept)
+{
+    for (const auto& [b, text] : kept) m.s.mainGraph.scale[b].typed = true;
+}
+
 // ---- minimum boxes ----
 
 struct MinimumBox {
@@ -190,6 +226,7 @@ void minimumCommitted(MainForm& m, const MinimumBox& b)
     const auto committed = splitCommit(m.text(b.box));
     if (!committed) return noteScaleTyped(m, b.box);
     m.s.mainGraph.scale[b.scaleBox].pending.reset();
+    const LeftTexts others = textsShown(m, b.box);
     const int before = refusalCount(m);
     std::string t = *committed;
     if (notAValue(m, b.box, t)) {
@@ -210,7 +247,9 @@ void minimumCommitted(MainForm& m, const MinimumBox& b)
     if (taken) takeAccepted(m, b.box, m.text(b.box));
     // An interval left beside it is drawn from this minimum.
     limitUnentered(m);
+    const LeftTexts kept = textsKept(m, others);
     acceptEntered(m, b.scaleBox, taken);
+    markTyped(m, kept);
     // Should the write below fail, the keys that follow go after the value.
     m.control(b.box).caretToEnd();
     storeScaleRecord(m);
@@ -257,14 +296,16 @@ const IntervalBox& yInterval()
     return b;
 }
 
-// The division count of COMBO1's item; 0 when none is chosen.
-int divisionCount(MainForm& m)
+// The division count of COMBO1's item `index`; 0 when it names none.
+int divisionCount(MainForm& m, int index)
 {
-    if (divisionsBlank(m)) return 0;
     platform::Control& c = m.control("COMBO1");
-    const double n = numeric::readValue(c.item(c.index()), numeric::Overflow::SignedInfinity);
+    if (index < 0 || index >= c.count() || numeric::isBlank(c.item(index))) return 0;
+    const double n = numeric::readValue(c.item(index), numeric::Overflow::SignedInfinity);
     return std::isfinite(n) && n > 0 ? static_cast<int>(n) : 0;
 }
+// The division count of COMBO1's item; 0 when none is chosen.
+int divisionCount(MainForm& m) { return divisionCount(m, m.control("COMBO1").index()); }
 
 // An interval as Enter takes it: in the decimals in use, raised (and told)
 // where its divisions reach less than a fifteenth of the axis's data. The
@@ -275,19 +316,53 @@ struct LimitedInterval {
     std::string text;
     bool raised = false;
 };
-LimitedInterval limitedInterval(MainForm& m, const IntervalBox& b, double v, int divisions)
+LimitedInterval limitedInterval(MainForm& m, const IntervalBox& b, double v, int divisions,
+                                stats::Reach reach = stats::Reach::Zoom)
 {
     const int d = m.s.data.DECIMAL_PLACES;
     const double minimum = numeric::readValue(m.text(b.minBox), numeric::Overflow::SignedInfinity);
-    const stats::IntervalLimit lim = stats::limitInterval(v, d, divisions, m.s.mainGraph.*b.largest, minimum);
+    const stats::IntervalLimit lim =
+        stats::limitInterval(v, d, divisions, m.s.mainGraph.*b.largest, minimum, stats::LowerLimit::Fifteenth, reach);
+    LimitedInterval out{shownValue(lim.interval, d, numeric::numberText(lim.interval)), lim.tooSmall};
+    // An interval nobody typed gives way only to one the check takes: the
+    // program never writes a value it would refuse.
+    if (lim.tooSmall && reach == stats::Reach::Largest &&
+        !present::scale::textPasses(out.text, present::scale::BoxKind::Interval, axisReference(m, b.maxBox)))
+        return {shownValue(v, d, numeric::numberText(v)), false};
     if (lim.tooSmall) showBadData(m, kTooSmallText);
-    return {shownValue(lim.interval, d, numeric::numberText(lim.interval)), lim.tooSmall};
+    return out;
+}
+
+// Whether the minimum box of the interval's axis shows another value than the
+// one the axis was last drawn from.
+bool minimumMoved(MainForm& m, const IntervalBox& b)
+{
+    const records::PlotScale::Box* min = m.s.mainGraph.scale.box(b.minBox);
+    return min && present::scale::anotherNumber(min->text, numeric::trim(m.text(b.minBox)));
+}
+
+// Whether the axis as last accepted (its minimum and interval, the divisions
+// chosen with them) reached the largest value of its data.
+bool reachedBefore(MainForm& m, const IntervalBox& b)
+{
+    const records::PlotScale& sc = m.s.mainGraph.scale;
+    const records::PlotScale::Box* min = sc.box(b.minBox);
+    if (!min) return false;
+    const auto valueOf = [](const std::string& t) { return numeric::readValue(t, numeric::Overflow::SignedInfinity); };
+    const double from = valueOf(min->text), step = valueOf(sc[b.scaleBox].text);
+    const int n = divisionCount(m, sc.divisionsEntry);
+    return n > 0 && std::isfinite(from) && std::isfinite(step) &&
+           stats::axisReaches(from, std::fabs(step), m.s.data.DECIMAL_PLACES, n, m.s.mainGraph.*b.largest);
 }
 
 // An interval typed and left without Enter, which a command takes, is judged
 // as Enter judges it: one too small for the data is raised, not drawn with
 // the data off the plot. So is the interval in force taken with divisions
-// other than those it was accepted with.
+// other than those it was accepted with. One the user did not type (the
+// automatic one, a stored one, one the program put in place) is the
+// program's choice for the data: where under other divisions or another
+// minimum it no longer reaches the largest value, it gives way to the least
+// that does. One he typed is his zoom, whatever follows.
 void limitUnentered(MainForm& m)
 {
     const int n = divisionCount(m);
@@ -295,8 +370,17 @@ void limitUnentered(MainForm& m)
     for (const IntervalBox* b : {&xInterval(), &yInterval()}) {
         const double v = numeric::readValue(m.text(b->box), numeric::Overflow::SignedInfinity);
         const double last = numeric::readValue(lastAccepted(m, b->scaleBox), numeric::Overflow::SignedInfinity);
-        if (!std::isfinite(v) || v == 0 || (v == last && !divisionsChanged)) continue;
-        if (const LimitedInterval l = limitedInterval(m, *b, v, n); l.raised) m.setText(b->box, l.text);
+        if (!std::isfinite(v) || v == 0) continue;
+        const bool holdsData = v == last && !m.s.mainGraph.scale[b->scaleBox].typed &&
+                               (divisionsChanged || minimumMoved(m, *b)) && reachedBefore(m, *b);
+        if (v == last && !divisionsChanged && !holdsData) continue;
+        const stats::Reach reach = holdsData ? stats::Reach::Largest : stats::Reach::Zoom;
+        const LimitedInterval l = limitedInterval(m, *b, v, n, reach);
+        if (!l.raised) continue;
+        m.setText(b->box, l.text);
+        // Taken by the check as it was written, it is not judged again when
+        // a paste narrows the bounds.
+        if (holdsData) takeAccepted(m, b->box, l.text);
     }
 }
 
@@ -305,6 +389,7 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
     const auto committed = splitCommit(m.text(b.box));
     if (!committed) return noteScaleTyped(m, b.box);
     m.s.mainGraph.scale[b.scaleBox].pending.reset();
+    const LeftTexts others = textsShown(m, b.box);
     const int before = refusalCount(m);
     std::string t = *committed;
     // Before the sign step, which would show the number it starts with.
@@ -342,7 +427,9 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
         if (auto txt = present::scale::reformatted(m.text(r.box), d, r.interval, present::scale::ZeroInterval::Kept,
                                                    present::scale::Digits::Kept))
             m.setText(r.box, *txt);
+    const LeftTexts kept = textsKept(m, others);
     acceptEntered(m, b.scaleBox, taken);
+    markTyped(m, kept);
     storeScaleRecord(m);
     entryCommitted(m, b.next, before);
 }
@@ -355,9 +442,12 @@ void judgeTextsLeft(MainForm& m)
 
 bool takeTextsLeft(MainForm& m)
 {
+    const LeftTexts typed = textsShown(m);
     judgeTextsLeft(m);
+    const LeftTexts kept = textsKept(m, typed);
     const bool left = scaleLeftInBoxes(m);
     acceptScale(m, AcceptedFrom::LeftInBoxes);
+    markTyped(m, kept);
     scaleTypedTaken(m);
     return left;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "windows/main/form/main_form.h"
+#include "present/scale_bounds.h"
 #include "windows/main/calc/calc_run.h"
 #include "core/stats/axis_scale.h"
 #include "core/numeric/numeric.h"
@@ -297,7 +298,10 @@ void acceptScale(MainForm& m, AcceptedFrom from)
         const bool maximum = r.box == ScaleBox::XMax || r.box == ScaleBox::YMax;
         if (from == AcceptedFrom::LeftInBoxes && (maximum || !leftInBox(m, g.scale[r.box]))) continue;
         const std::string text = from == AcceptedFrom::Drawn ? g.*r.drawn : m.text(g.scale[r.box].name);
+        // The same number in other decimals is still whose it was.
+        const bool typed = g.scale[r.box].typed && !present::scale::anotherNumber(g.scale[r.box].text, text);
         g.scale.show(r.box, text);
+        g.scale[r.box].typed = typed || g.scale[r.box].typed;
         g.*r.restoreCopy = text;  // the record as it was taken, blanks and all
     }
     if (from == AcceptedFrom::LeftInBoxes) return;

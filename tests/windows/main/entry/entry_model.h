@@ -533,6 +533,10 @@ struct Model {
             v = raisedInterval(axisOf(b), divisions);
         }
         scales[static_cast<size_t>(b)] = fixed(v, decimals);
+        if (isInterval(b) && !r.refused) {
+            if (r.tooSmall) intervalTyped[static_cast<size_t>(axisOf(b))] = false;
+            else intervalTypedAs(axisOf(b), scales[static_cast<size_t>(b)]);
+        }
         leftTyped.erase(b);
         // The Enter stores and draws the other boxes too: an interval left
         // there is judged as its own Enter would judge it, from the minimum
@@ -607,6 +611,11 @@ struct Model {
     // raised where its divisions reach less than a fifteenth of the data,
     // which is told. So is the interval accepted, taken with divisions
     // other than those it was accepted with. How many were raised.
+    // An interval nobody typed (the automatic one, a stored one, one the
+    // program put in place) whose axis reached the largest value calculated
+    // is held to it under other divisions or another minimum: where it no
+    // longer reaches it, it is raised to the least that does, told, where
+    // the bounds take that. A text left and taken this way is the user's.
     int limitLeft(int divisions, bool divisionsChanged, int except = -1)
     {
         if (!scaled) return 0;
@@ -615,14 +624,51 @@ struct Model {
             if (b == except) continue;
             std::string& t = scales[static_cast<size_t>(b)];
             const double v = valueOf(trim(t)), last = valueOf(trim(accepted[static_cast<size_t>(b)]));
-            if (trim(t).empty() || !std::isfinite(v) || v == 0 || (v == last && !divisionsChanged)) continue;
+            if (trim(t).empty() || !std::isfinite(v) || v == 0) continue;
+            const int axis = axisOf(b), min = axis == 0 ? XMin : YMin;
+            const double from = valueOf(trim(scales[static_cast<size_t>(min)]));
+            const double was = valueOf(trim(accepted[static_cast<size_t>(min)]));
+            const bool holdsData = v == last && !intervalTyped[static_cast<size_t>(axis)] &&
+                                   (divisionsChanged || from != was) &&
+                                   reachesTop(axis, was, last, this->divisions) && !reachesTop(axis, from, v, divisions);
+            if (v == last && !divisionsChanged && !holdsData) continue;
             if (notOneNumber(t)) continue;
-            if (spansTooLittle(intervalUnits(t), divisions, axisOf(b))) {
+            if (spansTooLittle(intervalUnits(t), divisions, axis)) {
                 ++raised;
-                t = fixed(raisedInterval(axisOf(b), divisions), decimals);
+                t = fixed(raisedInterval(axis, divisions), decimals);
+                intervalTyped[static_cast<size_t>(axis)] = false;
+            } else if (holdsData) {
+                const double r = raisedInterval(axis, divisions);
+                if (beyond(r, bound(axis))) continue;
+                ++raised;
+                t = fixed(r, decimals);
+                passed[b] = judgedText(b, t);
+            } else if (v != last) {
+                // Only what the user left there: not one the program raised in its place.
+                const auto typed = leftTyped.find(b);
+                if (typed != leftTyped.end() && valueOf(trim(typed->second)) == v) intervalTypedAs(axis, t);
             }
         }
         return raised;
+    }
+    // The intervals the user typed, by axis: his zoom, whatever divisions or
+    // minimum follow, until the program shows another number there.
+    std::array<bool, 2> intervalTyped{false, false};
+    // The number each was typed as: the program keeps it the user's while
+    // its scale shows that number, whatever data set it is shown for.
+    std::array<double, 2> typedAt{0, 0};
+    void intervalTypedAs(int axis, const std::string& text)
+    {
+        intervalTyped[static_cast<size_t>(axis)] = true;
+        typedAt[static_cast<size_t>(axis)] = valueOf(trim(text));
+    }
+    // Whether `n` divisions of `step` from `from` reach the largest value
+    // calculated on the axis, as the plot draws it.
+    bool reachesTop(int axis, double from, double step, int n) const
+    {
+        if (n <= 0 || calculated.empty() || !std::isfinite(from) || !std::isfinite(step)) return false;
+        const double top = largest(axis), residue = std::min(1e-9 * std::max(1.0, std::fabs(top)), 0.001 / std::pow(10.0, decimals));
+        return roundTo(from + roundTo(std::fabs(step), decimals) * n, decimals) >= top - residue;
     }
     // Whether a minimum or interval box shows a value other than the one
     // accepted: a text left there without Enter.
@@ -994,6 +1040,12 @@ struct Model {
     {
         fittedSmallest = {smallest(0, calculated), smallest(1, calculated)};
         if (chosen) chosenMax = endsOf(shown);
+        // An interval the program shows as another number is the program's;
+        // the same number keeps whose it was.
+        for (int axis = 0; axis < 2; ++axis) {
+            const size_t b = axis == 0 ? XStep : YStep;
+            if (valueOf(trim(shown[b])) != typedAt[static_cast<size_t>(axis)]) intervalTyped[static_cast<size_t>(axis)] = false;
+        }
         scales = accepted = shown;
         decimals = d;
         scaled = ownScales = true;

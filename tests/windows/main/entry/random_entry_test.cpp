@@ -2394,6 +2394,82 @@ private:
                 if (w.boxes[k] == std::string(box)) return l.inForce;
         return g.control(box).text();
     }
+    // The interval boxes of the graph and evaluation windows with the list
+    // each axis is drawn with and the minimum it is drawn from (none: a
+    // symmetric axis from 0).
+    struct HeldAxis {
+        const char *list, *interval, *minimum;
+        bool residual;
+    };
+    static const std::vector<HeldAxis>& heldAxes(const ScaleWindow& w)
+    {
+        static const std::vector<HeldAxis> graph{{"COMBO2", "EDIT18", "EDIT20", false},
+                                                 {"COMBO3", "EDIT19", nullptr, false},
+                                                 {"COMBO4", "EDIT22", nullptr, true}};
+        static const std::vector<HeldAxis> eval{{"COMBO5", "EDIT29", "EDIT28", false},
+                                                {"COMBO6", "EDIT30", nullptr, false},
+                                                {"COMBO7", "EDIT32", "EDIT31", true},
+                                                {"COMBO8", "EDIT33", nullptr, true}};
+        return &w == &kGraphWindow ? graph : eval;
+    }
+    // What a window's intervals and lists show before an act.
+    struct HeldBefore {
+        std::map<std::string, std::string> texts;
+        std::map<std::string, int> divisions;
+        std::set<std::string> typed;  // interval boxes the user set
+    };
+    HeldBefore heldBefore(platform::FormWindow& g, const ScaleWindow& w) const
+    {
+        HeldBefore h;
+        const records::WindowScales& shown =
+            &w == &kGraphWindow ? s_->graphWindow.scales.shown : s_->evalWindow.scales.shown;
+        for (const HeldAxis& a : heldAxes(w)) {
+            h.texts[a.interval] = entry_model::trim(inForceOf(g, w, a.interval));
+            if (a.minimum) h.texts[a.minimum] = entry_model::trim(inForceOf(g, w, a.minimum));
+            h.divisions[a.list] = listDivisions(g, a.list);
+            if (const records::PlotScale::Box* b = shown.box(a.interval); b && b->typed) h.typed.insert(a.interval);
+        }
+        // A text left in an interval box that the command's judgement takes
+        // is the user's.
+        if (const auto texts = left_.find(&w); texts != left_.end())
+            for (const auto& [k, l] : texts->second)
+                if (!l.beyond) h.typed.insert(w.boxes[k]);
+        return h;
+    }
+    static int listDivisions(platform::FormWindow& g, const char* list)
+    {
+        platform::Control& c = g.control(list);
+        return c.index() < 0 || c.index() >= c.count() ? 0 : std::atoi(entry_model::trim(c.item(c.index())).c_str());
+    }
+    // A pick in a division list, or a minimum's Enter (`changed` names the
+    // box), leaves the intervals nobody typed standing: each whose axis
+    // reached the largest value its plot draws next (as the window's guides
+    // give it) before, and no longer does, is told and raised. How many.
+    int heldRaises(platform::FormWindow& g, const ScaleWindow& w, const std::string& changed,
+                   const HeldBefore& before) const
+    {
+        const records::WindowScales& next =
+            &w == &kGraphWindow ? s_->graphWindow.scales.drawnNext() : s_->evalWindow.scales.drawnNext();
+        const int d = model_.decimals;
+        const auto reaches = [d](double from, double step, int n, double top) {
+            return n > 0 && entry_model::roundTo(from + entry_model::roundTo(std::fabs(step), d) * n, d) >= top - 1e-9 * std::max(1.0, std::fabs(top));
+        };
+        int raised = 0;
+        for (const HeldAxis& a : heldAxes(w)) {
+            if (changed != a.list && !(a.minimum && changed == a.minimum)) continue;
+            if (before.typed.count(a.interval)) continue;
+            const double step = entry_model::valueOf(before.texts.at(a.interval));
+            if (!std::isfinite(step) || step == 0) continue;
+            const records::PlotScale& plot = a.residual ? next.residual : next.difference;
+            const double top = a.minimum ? plot.xHigh : plot.yLargest;
+            const double was = a.minimum ? entry_model::valueOf(before.texts.at(a.minimum)) : 0.0;
+            const double now = a.minimum ? entry_model::valueOf(entry_model::trim(g.control(a.minimum).text())) : 0.0;
+            if (reaches(was, step, before.divisions.at(a.list), top) && !reaches(now, step, listDivisions(g, a.list), top))
+                ++raised;
+        }
+        return raised;
+    }
+
     std::string scalesHold(platform::FormWindow& g, const ScaleWindow& w, const std::string& when, bool xTyped,
                            const Pairs& pairs, bool yTyped = false) const
     {
@@ -3029,6 +3105,8 @@ private:
                 const int judging = leftMessages(w);
                 const bool zoom = left_.count(&w) && std::any_of(left_[&w].begin(), left_[&w].end(),
                                                                  [](const auto& l) { return l.second.zoom; });
+                const bool endsAtGate = leftRefused(w);
+                const HeldBefore held = heldBefore(g, w);
                 clickAt(c, QPoint(c->width() / 2, c->height() / 2));
                 if (in.box == -2) {
                     // The click opens the list; Escape closes it; the arrow picks.
@@ -3041,7 +3119,10 @@ private:
                                          " of the " + w.title;
                 // (A list whose pick chose no other item gives no command.)
                 const bool judged = in.box == -3 || g.control(name).index() != before;
-                graphBoxes(from, judged ? judging : 0, when, w);
+                // A pick made also holds the intervals nobody typed to the pairs.
+                const int raises =
+                    in.box == -2 && !endsAtGate && g.control(name).index() != before ? heldRaises(g, w, name, held) : 0;
+                graphBoxes(from, (judged ? judging : 0) + raises, when, w);
                 if (!graphFailure_.empty()) return;
                 // Drawn with all pairs after the kept pairs' view, a box
                 // refused shows their scale, or the value set in the view.
@@ -3147,6 +3228,7 @@ private:
                 }
             }
             const size_t drawnBefore = graphDrawn_.entries().size();
+            const HeldBefore held = heldBefore(g, w);
             typeOver(text, in.enter);
             if (!in.enter) {
                 QWidget* next = g.control(w.boxes[size_t(in.to)]).widget();
@@ -3175,9 +3257,14 @@ private:
                 if (graphFailure_.empty()) graphFailure_ = holds(when);
                 continue;
             }
-            // An Enter judges its own box, a text left there among it.
+            // An Enter judges its own box, a text left there among it. A
+            // minimum entered that moves its axis holds the interval nobody
+            // typed to the pairs.
             texts.erase(i);
-            const int refused = graphBoxes(from, (beyond && !unbounded) || replaced ? 1 : 0, when, w);
+            const bool minimumEntered = by >= 0 && !(beyond && !unbounded);
+            const int raises = minimumEntered ? heldRaises(g, w, name, held) : 0;
+            const int refused =
+                graphBoxes(from, ((beyond && !unbounded) || replaced ? 1 : 0) + raises, when, w) - raises;
             if (!graphFailure_.empty()) return;
             // The program's interval in place of one too small: at least one
             // unit (never 0), holding the pairs, and what the plot drawn
@@ -6191,7 +6278,8 @@ constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  
                                      751,       7000774,    5020060,    813000006, 812000002, 815000108,
                                      835000292, 832000232, 864000124, 4731027,   5731046,   812040,
                                      5903046,   731019,     811000015, 815000078, 864000383, 953000071,
-                                     260000081, 261000111, 997000066, 996000107, 261000846};
+                                     260000081, 261000111, 997000066, 996000107, 261000846,
+                                     1000007,   3000025,    5000004,   118500759, 118600120, 119700577};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 

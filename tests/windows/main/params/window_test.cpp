@@ -1094,8 +1094,10 @@ void ParamsWindow::pasteTenYValues()
     platform::dialogScript().shown.clear();
 }
 
-// The ten and the far pair, the X minimum -400 that X allowed entered, then
-// the Y column pasted.
+// The ten and the far pair, the X minimum -400 that X allowed entered (the
+// automatic interval 2.0 would end the axis at -390.0, below every X: it is
+// told and raised to 80.0, which reaches the largest, -0.2), then the Y
+// column pasted.
 void ParamsWindow::acceptAFarMinimumThenNarrowTheBounds()
 {
     openTenAndAFarPair();
@@ -1104,7 +1106,9 @@ void ParamsWindow::acceptAFarMinimumThenNarrowTheBounds()
     selectAllAtFocus();
     ASSERT_TRUE(typeAtFocus("-400\n"));
     activate();
-    ASSERT_EQ(messages(), 0u) << lastMessage();
+    ASSERT_EQ(messages(), 1u) << lastMessage();
+    ASSERT_EQ(lastMessage(), kSmall);
+    ASSERT_EQ(m().text("EDIT7"), "80.0");
     pasteTenYValues();
 }
 
@@ -1383,13 +1387,16 @@ TEST_F(ParamsWindow, OnAListEmptiedSinceTheCalculationADivisionOrIntervalIsTaken
         std::function<void()> set;
         const char* divisions;  // COMBO1's item afterwards
         const char* shown;      // the six boxes afterwards
+        unsigned raised = 0;    // intervals nobody typed raised to reach the pairs the monitor still shows
     };
     const Case cases[] = {
+        // Four divisions of the automatic intervals end below the largest
+        // X (107.4) and Y (162.7) calculated: each is told and raised.
         {"the division list's 4",
          true,
          [&] { korvel::testing::userPick(static_cast<QComboBox*>(widget("COMBO1")), 0); },
          " 4",
-         "-499945.8 100011.0 -99901.8 -999999.0 200033.0 -199867.0 "},
+         "-499945.8 125013.3 107.4 -999999.0 250040.5 163.0 ", 2},
         {"17.5 and Enter in the X interval", false, [&] { enter("EDIT7", "17.5"); }, " 5",
          "0.00 17.50 87.50 0.00 24.00 120.00 "},
         {"30 left in the Y interval, then 更新",
@@ -1423,7 +1430,11 @@ TEST_F(ParamsWindow, OnAListEmptiedSinceTheCalculationADivisionOrIntervalIsTaken
         ASSERT_NO_FATAL_FAILURE(deleteEveryRow());
         c.set();
         activate();
-        EXPECT_EQ(messages(), 0u) << lastMessage();
+        EXPECT_EQ(messages(), c.raised) << lastMessage();
+        if (c.raised) {
+            EXPECT_EQ(lastMessage(), kSmall);
+        }
+        platform::dialogScript().shown.clear();
         EXPECT_EQ(divisionsShown(), c.divisions);
         EXPECT_EQ(scaleTexts(), c.shown);
         // The monitor shows the calculation on the axes the boxes show: the
