@@ -5,6 +5,7 @@
 #include "present/copy/copy_command.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/commit.h"
 #include "present/hover.h"
@@ -191,8 +192,9 @@ void COMBO_DIVISIONS_CHANGE(EvalForm& f, const EvalList& l)
 {
     if (l.closesPopup) unloadHoverPopup(f.m);
     // The gate has taken the texts left; the interval nobody typed is held
-    // to the pairs of the divisions picked.
-    const records::WindowScales before = f.m.s.evalWindow.scales.shown;
+    // to the pairs of the divisions picked, from the scale the pick found.
+    const records::WindowScales before =
+        std::exchange(f.scalesBeforeCommand, std::nullopt).value_or(f.m.s.evalWindow.scales.shown);
     holdIntervalToPairs(f, EvalGuide(&l - kEvalLists.data()), before);
     f.m.s.settings.SETTINGS[l.entry] = std::to_string(f.control(l.name).index());
     reformatEvalBoxes(f, EvalClosing::Intervals);
@@ -337,8 +339,10 @@ void installEvalHandlers(EvalForm& f)
     // division lists, 再計算 by Enter) takes what the user left in a scale
     // box before it runs.
     f.setGate([w](const platform::Event& e) {
-        if (present::isCommand(*w, e.name) || (e.name == "EDIT35_CHANGE" && splitCommit(w->text("EDIT35"))))
+        if (present::isCommand(*w, e.name) || (e.name == "EDIT35_CHANGE" && splitCommit(w->text("EDIT35")))) {
+            w->scalesBeforeCommand = w->m.s.evalWindow.scales.shown;
             takeTextsLeft(*w);
+        }
         return true;
     });
     f.watchProgramWrites([w](const std::string& box) {

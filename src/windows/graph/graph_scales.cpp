@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 #include <stdexcept>
 #include <vector>
 
@@ -422,7 +423,8 @@ void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
 void COMBO_CHANGE(GraphForm& g, const std::string& combo)
 {
     const EmptiedEntries emptied = combo == "COMBO4" ? EmptiedEntries::Residual : EmptiedEntries::Difference;
-    const records::WindowScales before = g.m.s.graphWindow.scales.shown;
+    const records::WindowScales before =
+        std::exchange(g.scalesBeforeCommand, std::nullopt).value_or(g.m.s.graphWindow.scales.shown);
     FORM2_SCALE_CHECK(g, {false, true, emptied});
     holdIntervalsToPairs(g, combo, before);
     storeAndRedraw(g);

@@ -270,10 +270,14 @@ void installGraphFormHandlers(GraphForm& g)
     for (const FocusCheck& row : kFocusChecks) g.on(row.event, [w, &row] { focusCheck(*w, row); });
     // Every command of the window (its buttons, options and division lists)
     // takes what the user left in a scale box before it runs. A refusal ends
-    // the command, but for 印刷: the refusal has put the values in force back
-    // in the boxes, and the pages are printed with them.
+    // the command, but for 印刷 and a division pick: the refusal has put the
+    // values in force back in the boxes, the pages are printed with them, and
+    // the divisions picked, which the list shows, are drawn with them.
     g.setGate([w](const platform::Event& e) {
-        return !present::isCommand(*w, e.name) || takeTextsLeft(*w) || e.name == "BUTTON19_ON";
+        if (!present::isCommand(*w, e.name)) return true;
+        w->scalesBeforeCommand = w->m.s.graphWindow.scales.shown;
+        if (takeTextsLeft(*w)) return true;
+        return e.name == "BUTTON19_ON" || (e.name.starts_with("COMBO") && e.name.ends_with("_CHANGE"));
     });
     g.watchProgramWrites([w](const std::string& box) {
         if (records::PlotScale::Box* b = w->m.s.graphWindow.scales.shown.box(box)) b->pending.reset();

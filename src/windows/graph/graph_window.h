@@ -4,6 +4,7 @@
 // command buttons around the three plots the renderer draws.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/canvas.h"
@@ -36,6 +37,11 @@ public:
 
     std::string text(const std::string& name) { return control(name).text(); }
     void setText(const std::string& name, const std::string& t) { control(name).setText(t); }
+
+    // The plots' scales as the command now running found them, before its
+    // judgement of the texts left redrew the window: what a division pick
+    // holds an interval nobody typed to.
+    std::optional<records::WindowScales> scalesBeforeCommand;
 
 private:
     std::unique_ptr<platform::SurfaceCanvas> canvas_;

@@ -99,6 +99,8 @@ protected:
         g.setText("EDIT18", "1");
         g.setText("EDIT19", "1");
         g.setText("EDIT22", "1");
+        // As a pass leaves them: the values shown are in force.
+        windows::graph::keepAcceptedScales(g);
         harness.restartDialogs();
         s.app.CHANGE_COUNT = 0;
         return g;
