@@ -4,8 +4,6 @@
 // at the click would be in front when the keys arrive, and would take them.
 // A scale text left that its check refuses or finds too small waits for the
 // next Enter, whichever box it is typed in.
-#include <sys/wait.h>
-
 #include <QApplication>
 #include <QMessageBox>
 
@@ -19,13 +17,16 @@
 #include "present/program_error.h"
 #include "present/scale_rules.h"
 #include "support/app_fixture.h"
+#include "support/keys_on_x.h"
 #include "support/on_x.h"
 
 namespace {
 
 using korvel::testing::AppFixture;
 namespace onx = korvel::testing::onx;
+using onx::BoxesShown;
 using onx::exposed;
+using onx::typedWhileRunning;
 using onx::waitUntil;
 using F = files::VscField;
 
@@ -52,54 +53,6 @@ const KeysCase kCases[] = {
     {"TooSmallThenYTitle", "0.01",   "EDIT11", "INR (POC)", present::kTooSmallText,   "1.30",  "6.50"},
     // clang-format on
 };
-
-// Every message box the program shows, noted at its showing however soon
-// it goes; one still up when the keys have all been typed is closed, or the
-// test would wait on it for ever (the case fails on the note).
-class BoxesShown : public QObject {
-public:
-    BoxesShown() { qApp->installEventFilter(this); }
-    ~BoxesShown() override { qApp->removeEventFilter(this); }
-    const std::vector<std::string>& texts() const { return texts_; }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (e->type() == QEvent::Show)
-            if (auto* box = qobject_cast<QMessageBox*>(o)) texts_.push_back(box->text().toStdString());
-        return false;
-    }
-
-private:
-    std::vector<std::string> texts_;
-};
-
-// xdotool's clicks and keys given while the program goes on taking its
-// events, as a user's hands go on while the program works; true when
-// xdotool ended well. A box the keys brought up is closed once they are all
-// typed.
-bool typedWhileRunning(const std::vector<std::string>& args)
-{
-    const std::string xdotool = cleanup_test::findInPath("xdotool");
-    if (xdotool.empty()) return false;
-    const pid_t pid = cleanup_test::spawn(xdotool, args, {}, {});
-    int status = 0;
-    bool ended = false;
-    QTimer reap;
-    QObject::connect(&reap, &QTimer::timeout, [&] {
-        if (!ended) ended = waitpid(pid, &status, WNOHANG) == pid;
-        // Inside the box's own loop, when a box came.
-        if (ended)
-            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->reject();
-    });
-    reap.start(10);
-    const bool done = waitUntil([&] { return ended && !QApplication::activeModalWidget(); });
-    if (!ended) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
-    }
-    return done && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
 
 class KeysAfterClickOnX : public AppFixture, public ::testing::WithParamInterface<KeysCase> {
 protected:
@@ -132,11 +85,7 @@ protected:
         return b->mapToGlobal(b->rect().center());
     }
     // What xdotool does for a click on `box`: where the server shows it.
-    std::vector<std::string> clickOn(const char* box)
-    {
-        const QPoint at = centreOf(box);
-        return {"mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "1"};
-    }
+    std::vector<std::string> clickOn(const char* box) { return onx::clickOn(*widget(box)); }
     std::string field(F::Id f) const { return files::readSettingsFile(s.vscPath()).fields[f]; }
     std::string xScale() { return w->text("EDIT8") + " / " + w->text("EDIT7") + " / " + w->text("EDIT10"); }
 };
