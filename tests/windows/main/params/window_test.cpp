@@ -2475,11 +2475,18 @@ TEST_P(OpenAfterLeft, RefusesItOnceBeforeItsOwnQuestionAndDialog)
     ASSERT_EQ(messages(), 0u) << lastMessage();
 
     const bool toOther = c.then == OpenGoesOn::SavedThenOther || c.then == OpenGoesOn::NotSavedThenOther;
+    // The refusal's box takes the first answer, its OK; the save question the next.
     switch (c.then) {
-    case OpenGoesOn::QuestionCancelled: platform::dialogScript().answers = {platform::Answer::Cancel}; break;
+    case OpenGoesOn::QuestionCancelled:
+        platform::dialogScript().answers = {platform::Answer::OK, platform::Answer::Cancel};
+        break;
     case OpenGoesOn::SavedThenCancelled:
-    case OpenGoesOn::SavedThenOther: platform::dialogScript().answers = {platform::Answer::Yes}; break;
-    case OpenGoesOn::NotSavedThenOther: platform::dialogScript().answers = {platform::Answer::No}; break;
+    case OpenGoesOn::SavedThenOther:
+        platform::dialogScript().answers = {platform::Answer::OK, platform::Answer::Yes};
+        break;
+    case OpenGoesOn::NotSavedThenOther:
+        platform::dialogScript().answers = {platform::Answer::OK, platform::Answer::No};
+        break;
     }
     if (toOther) platform::dialogScript().files = {other};
     korvel::testing::userClick(widget("BUTTON2"));
@@ -2501,11 +2508,10 @@ TEST_P(OpenAfterLeft, RefusesItOnceBeforeItsOwnQuestionAndDialog)
         EXPECT_EQ(s.data.DATA_FILE_PATH, path("DATA_F/LEFT.CSV"));
         EXPECT_EQ(scaleTexts(), shown);
     }
-    // A declined save gives the side file back as it was opened, or leaves
-    // the zoom the Enter stored: never the text refused.
+    // A declined save gives the side file back as it was opened: never the
+    // text refused, nor the zoom the user did not keep.
     if (c.then == OpenGoesOn::NotSavedThenOther) {
-        EXPECT_TRUE(scaleFields(leftSide) == opened || scaleFields(leftSide) == inForce)
-            << ::testing::PrintToString(scaleFields(leftSide));
+        EXPECT_EQ(scaleFields(leftSide), opened);
     } else {
         EXPECT_EQ(scaleFields(leftSide), inForce);
     }
