@@ -2091,7 +2091,10 @@ private:
                 return true;
             }
             if (g->isVisible() || !w_->isVisible()) unexpected_ = "RETURN did not bring the main window back";
-            else if (graphFailure_.empty()) graphFailure_ = sideHoldsBoxes(shownAtReturn, kGraphWindow, "RETURN");
+            // (Its boxes showing the pairs kept stand for the scale of all
+            // pairs, which the side file holds.)
+            else if (graphFailure_.empty())
+                graphFailure_ = sideHoldsBoxes(graphAllPairsBoxes_.value_or(shownAtReturn), kGraphWindow, "RETURN");
             m.focus = Focus::Unknown;
             return true;
         }
@@ -2419,17 +2422,21 @@ private:
         const double xMin = value(w.xMin);
         const double xMax = xMin + value(w.xStep) * divisions(w.xDivisions);
         const double limit = std::fabs(value(w.yStep)) * divisions(w.yDivisions);
+        // A value in force beside a text left that the model does not know
+        // (an interval the program put in place of one too small) holds no check.
+        const auto known = [&](const char* b) { return !entry_model::trim(inForceOf(g, w, b)).empty(); };
+        const bool xKnown = known(w.xMin) && known(w.xStep), yKnown = known(w.yStep);
         const double slack = 1e-9;
         for (const auto& [x, y] : pairs) {
             const double mean = (x + y) / 2, diff = y - x;
             char b[200];
-            if (!xOwn && (mean < xMin - slack * std::max(1.0, std::fabs(xMin)) ||
+            if (!xOwn && xKnown && (mean < xMin - slack * std::max(1.0, std::fabs(xMin)) ||
                           mean > xMax + slack * std::max(1.0, std::fabs(xMax)))) {
                 std::snprintf(b, sizeof b, "the pair %g | %g lies outside the difference plot's X scale %g … %g", x, y,
                               xMin, xMax);
                 return when + ": " + b + " (boxes " + boxTexts(g, w) + ")";
             }
-            if (!leave.has((std::string(w.fault) + "-reach").c_str()) && !reduced && !yTyped &&
+            if (!leave.has((std::string(w.fault) + "-reach").c_str()) && !reduced && !yTyped && yKnown &&
                 !divisionsChosen_.count(std::string(w.fault) + " Y") && !divisionsChosen_.count("graph Y") &&
                 std::fabs(diff) > limit + slack * std::max(1.0, limit)) {
                 std::snprintf(b, sizeof b, "the difference %g of the pair %g | %g lies outside ±%g", diff, x, y, limit);
@@ -2853,6 +2860,7 @@ private:
         failKind_ = "graph";
         replacedIn_.clear();
         replacedDrawn_ = false;
+        graphAllPairsBoxes_.reset();
         left_.clear();
         // Its opening shows no refusal: nobody typed anything there.
         graphBoxes(std::exchange(mainBoxesFirst_, 0), 0, "the graph window's opening");
@@ -2986,9 +2994,14 @@ private:
     // Values typed into a window's boxes and clicks on its list: a value
     // inside its bounds is shown in the decimals in use, one far beyond them
     // is refused and every box goes back to what it showed. `xTyped`: a
-    // scale of the difference plot's X axis typed there.
+    // scale of the difference plot's X axis typed there. `allPairsNext`:
+    // set while the evaluation window still shows the pairs its rejection
+    // kept after the steps, to what its boxes show once a command draws all
+    // pairs (a box refused then shows their scale, or the value set in the
+    // view).
     void typeIntoBoxes(platform::FormWindow& g, const ScaleWindow& w, const std::vector<Act::InGraph>& steps,
-                       bool& xTyped, const Pairs& pairsAtStart)
+                       bool& xTyped, const Pairs& pairsAtStart,
+                       std::optional<std::vector<std::string>>* allPairsNext = nullptr)
     {
         // After the evaluation window's own rejection it shows the pairs it
         // kept until it draws again: an Enter, a refused one too, or a
@@ -3001,6 +3014,11 @@ private:
             if (!keptView) return;
             keptView = false;
             shownPairs = calculatedPairs();
+            // A text left in a box waits on as the view ends, and what is in
+            // force beside it is what all pairs are drawn with (or a value set
+            // in the view), no longer the view's own scale.
+            if (const auto texts = left_.find(&w); texts != left_.end())
+                for (auto& [k, l] : texts->second) l.inForce = setInView[k].value_or(evalAllPairsBoxes_[k]);
         };
         std::vector<double> opening;
         for (const char* b : w.boxes) opening.push_back(entry_model::valueOf(entry_model::trim(g.control(b).text())));
@@ -3237,10 +3255,13 @@ private:
                 continue;
             }
             const double shown = entry_model::valueOf(entry_model::trim(g.control(name).text()));
-            // An Enter on the value the kept pairs' view shows is no value of
-            // the user's: all pairs are drawn with theirs (or one set in the
-            // view), as after a refused Enter.
-            const bool ownInView = keptView && in.enter && entry_model::valueOf(text) == now && !setInView[i];
+            // An Enter on the value the kept pairs' view is drawn with is no
+            // value of the user's: all pairs are drawn with theirs (or one set
+            // in the view), as after a refused Enter. A text left in the box
+            // and entered as it reads is his.
+            const bool ownInView = keptView && in.enter &&
+                                   entry_model::valueOf(text) == entry_model::valueOf(entry_model::trim(inForce)) &&
+                                   !setInView[i];
             if (ownInView) {
                 if (const std::string want = evalAllPairsBoxes_[i];
                     entry_model::trim(g.control(name).text()) != entry_model::trim(want) &&
@@ -3255,6 +3276,11 @@ private:
                 graphFailure_ = residualsHold(g, when, shownPairs, false);
             if (keptView && in.enter) leaveKeptView();
             else if (keptView && entry_model::valueOf(text) != now) setInView[i] = g.control(name).text();
+        }
+        if (allPairsNext && keptView) {
+            std::vector<std::string> next;
+            for (size_t k = 0; k < w.boxes.size(); ++k) next.push_back(setInView[k].value_or(evalAllPairsBoxes_[k]));
+            *allPairsNext = next;
         }
     }
 
@@ -3320,11 +3346,13 @@ private:
         // After its own rejection, the window's boxes and lists on the pairs it kept.
         if (evalRejected_) {
             if (!graphFailure_.empty()) return;
-            typeIntoBoxes(*e, kEvalWindow, a.inEvalAfter, xTyped, reducedPairs());
+            std::optional<std::vector<std::string>> allPairsNext;
+            typeIntoBoxes(*e, kEvalWindow, a.inEvalAfter, xTyped, reducedPairs(), &allPairsNext);
             if (!graphFailure_.empty() || stuck_) return;
             if (s_->windows.FORM3_OBJECT) evalPreview(*e, a);
             if (!graphFailure_.empty()) return;
-            if (s_->windows.FORM3_OBJECT && a.recalculated && !recalculateAll(*e, a, xTyped)) {
+            if (s_->windows.FORM3_OBJECT && a.recalculated &&
+                !recalculateAll(*e, a, xTyped, allPairsNext ? &*allPairsNext : nullptr)) {
                 graphTyped_ = typedInGraph;
                 if (graphFailure_.empty()) failKind_ = "graph";
                 return;
@@ -3368,8 +3396,11 @@ private:
     // pairs kept. Nothing is refused, and all pairs are drawn inside the
     // difference plot's scales but for those the user set (`xTyped`, and a Y
     // interval or divisions set in the view). The run cancelled by the Z key
-    // takes the window away, back to the graph window (false).
-    bool recalculateAll(platform::FormWindow& e, const Act& a, const bool& xTyped)
+    // takes the window away, back to the graph window (false). `allPairs`:
+    // what the boxes show as all pairs are drawn, where the view of the
+    // pairs kept still stood, which a text refused then shows.
+    bool recalculateAll(platform::FormWindow& e, const Act& a, const bool& xTyped,
+                        const std::vector<std::string>* allPairs = nullptr)
     {
         failKind_ = "evaluation";
         const size_t from = boxes_.size();
@@ -3385,7 +3416,7 @@ private:
             from, [](const Shown& box) { return box.title == kRecalcTitle; }, kEvalWindow);
         graphBoxes(from, judging, "再計算 in the evaluation window", kEvalWindow);
         if (!graphFailure_.empty()) return true;
-        leftJudged(e, kEvalWindow, "再計算 in the evaluation window", !s_->windows.FORM3_OBJECT);
+        leftJudged(e, kEvalWindow, "再計算 in the evaluation window", !s_->windows.FORM3_OBJECT, allPairs);
         if (!graphFailure_.empty()) return true;
         if (!asked) {
             graphFailure_ = "再計算 in the evaluation window: its question did not come";
@@ -3455,6 +3486,7 @@ private:
         QWidget* reject = g.control("BUTTON26").widget();
         const int judging = leftMessages(kGraphWindow);
         const bool ends = leftRefused(kGraphWindow);
+        const std::vector<std::string> allPairs = valuesAfterJudgement(g, kGraphWindow);
         clickAt(reject, QPoint(reject->width() / 2, reject->height() / 2));
         settle();
         const auto titled = [](const char* t) { return [t](const Shown& b) { return b.title == t; }; };
@@ -3499,6 +3531,7 @@ private:
             return;
         }
         keptPairs_ = valuesOf(want.kept);
+        graphAllPairsBoxes_ = allPairs;
         graphFailure_ = pairsShown("the graph window after the rejection", reducedPairs());
         if (graphFailure_.empty())
             graphFailure_ = graphHolds(g, "the graph window after the rejection", false, reducedPairs(), true);
@@ -3534,6 +3567,7 @@ private:
         if (!graphFailure_.empty()) return;
         leftJudged(g, kGraphWindow, "棄却前");
         if (ends || !graphFailure_.empty()) return;
+        graphAllPairsBoxes_.reset();
         model_.changed = true;
         graphFailure_ = graphHolds(g, "the graph window after 棄却前", false, calculatedPairs(), false);
     }
@@ -4996,6 +5030,9 @@ private:
     bool rejected_ = false;  // a rejection was made, whose window stores its scales at RETURN
     bool evalRejected_ = false;  // the evaluation window made its own rejection in this act
     std::vector<std::string> evalAllPairsBoxes_;  // its boxes as they showed all pairs, before it
+    // The graph window's boxes as they showed all pairs before its rejection,
+    // while it shows the pairs kept: the scale its RETURN stores.
+    std::optional<std::vector<std::string>> graphAllPairsBoxes_;
     std::optional<Pairs> keptPairs_;              // the pairs the last rejection kept, as the model's screen says
     entry_model::Screened graphScreen_;           // the graph window's screen as its list last showed all pairs
     bool residualSet_ = false;                    // the user set the graph window's residual interval or divisions
@@ -6191,7 +6228,8 @@ constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  
                                      751,       7000774,    5020060,    813000006, 812000002, 815000108,
                                      835000292, 832000232, 864000124, 4731027,   5731046,   812040,
                                      5903046,   731019,     811000015, 815000078, 864000383, 953000071,
-                                     260000081, 261000111, 997000066, 996000107, 261000846};
+                                     260000081, 261000111, 997000066, 996000107, 261000846, 423000017,
+                                     323000205, 619000189, 622000123, 622000191, 719000156};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
