@@ -1121,7 +1121,9 @@ bool reshapeSide(const std::string& path, size_t field, SideShape shape)
     if (last.empty() || field < 1 || field > kSideFields) return false;
     std::string out;
     for (size_t i = 0; i < last.size(); ++i) {
-        const std::string sep = i ? "," : "";
+        // (The first field deleted: the record begins with the second, no
+        // comma before it, else the record keeps its length.)
+        const std::string sep = out.empty() ? "" : ",";
         if (i + 1 != field) out += sep + quotedField(last[i]);
         else if (shape == kDecimalCommaUnquoted) out += sep + "2,5";
         else if (shape == kCutShort) {
@@ -6229,7 +6231,7 @@ constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  
                                      835000292, 832000232, 864000124, 4731027,   5731046,   812040,
                                      5903046,   731019,     811000015, 815000078, 864000383, 953000071,
                                      260000081, 261000111, 997000066, 996000107, 261000846, 423000017,
-                                     323000205, 619000189, 622000123, 622000191, 719000156};
+                                     323000205, 619000189, 622000123, 622000191, 719000156, 922000045};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
@@ -6959,20 +6961,22 @@ TEST(RandomEntrySequences, AStoredFieldNoBoxWouldTakeReadsAsNotStored)
 }
 
 // A side file whose record is not the 28 fields every writer writes, as an
-// editor leaves it, then OPEN of its data file, which recorded the graph
-// window's use, and the window that reads it: no setting stored at all, the
-// automatic scales, λ 1.00, and the graph window left to GRAPH.
+// editor leaves it (at its first field or amid the others), then OPEN of its
+// data file, which recorded the graph window's use, and the window that
+// reads it: no setting stored at all, the automatic scales, λ 1.00, and the
+// graph window left to GRAPH.
 TEST(RandomEntrySequences, ARecordOfTheWrongLengthStoresNoSetting)
 {
-    for (int shape = kFieldDeleted; shape <= kCutShort; ++shape)
-        for (const Act::Kind reads : {Act::Graph, Act::Evaluate}) {
-            Act edit = sideEdited(9, "");
-            edit.sideShape = shape;
-            const Outcome o = playFresh({openFile("ENZYME.CSV"), make(Act::Graph), savedAs("ENZYME.CSV"), edit,
-                                         openFile("ENZYME.CSV"), make(reads)},
-                                        shape % 2 == 0, false);
-            EXPECT_TRUE(o.failure.empty()) << describe(edit) << ": " << o.failure;
-        }
+    for (const int field : {1, 9})
+        for (int shape = kFieldDeleted; shape <= kCutShort; ++shape)
+            for (const Act::Kind reads : {Act::Graph, Act::Evaluate}) {
+                Act edit = sideEdited(field, "");
+                edit.sideShape = shape;
+                const Outcome o = playFresh({openFile("ENZYME.CSV"), make(Act::Graph), savedAs("ENZYME.CSV"), edit,
+                                             openFile("ENZYME.CSV"), make(reads)},
+                                            shape % 2 == 0, false);
+                EXPECT_TRUE(o.failure.empty()) << describe(edit) << ": " << o.failure;
+            }
 }
 
 TEST(RandomEntryFaults, EachKnownFaultHasASequenceThatShowsIt)
