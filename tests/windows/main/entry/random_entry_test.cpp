@@ -31,7 +31,8 @@
 // pairs under their N; mostly after a paste, a deletion or a refused title)
 // and GRAPH: the graph window's scale boxes typed inside and far beyond their
 // bounds, with Enter or left for another (for data in whole numbers also 0,
-// half a unit and a half above a unit in its intervals), a click on its
+// which they refuse, half a unit, which is too small, and a half above a
+// unit in their intervals), a click on its
 // list, picks in its division lists, its 更新, its 印刷 with a page or two of
 // its preview (now and then after a text no box takes left in a box), and
 // its RETURN (and the graph window that OPEN goes on to for a file whose side
@@ -2730,8 +2731,8 @@ private:
             return {};
         }
         if (marked.size() != held.outliers.size() || marked[0].starts_with("外れ値はありません"))
-            return at + "lists " + std::to_string(marked.size()) + " rows of outliers (" + inQuotes(marked[0]) +
-                   "), the model " + model;
+            return at + "lists " + std::to_string(marked.size()) + " rows of outliers (" +
+                   (marked.empty() ? std::string("none") : inQuotes(marked[0])) + "), the model " + model;
         for (size_t k = 0; k < marked.size(); ++k) {
             const std::string& r = marked[k];
             const size_t no = r.find("sample No."), fig = r.find(l.figureHead);
@@ -3146,16 +3147,18 @@ private:
                                                   : std::ceil(*bound * 1.04 * unit) / unit;
                 text = near > 0 ? entry_model::fixed(by >= 0 ? -near : near, d) : entry_model::fixed(now, d);
             }
-            // For data in whole numbers: 0 or half a unit, below one unit of
-            // the decimals as typed, is too small and replaced; a half above
+            // For data in whole numbers: half a unit, below one unit of the
+            // decimals as typed, is too small and replaced; 0, which stands
+            // for no interval, is refused as beyond the bounds; a half above
             // the value shown passes and is rounded.
-            bool replaced = false;
+            bool replaced = false, zero = false;
             if (in.how >= 5 && in.how <= 7 && d == 0 && bound && by < 0) {
-                replaced = in.how != 7;
+                replaced = in.how == 6;
+                zero = in.how == 5;
                 text = in.how == 5 ? "0" : in.how == 6 ? "0.5" : entry_model::fixed(std::floor(now), 0) + ".5";
                 if (in.how == 7 && !(now >= 1 && now + 1 < *bound * (1 - 1e-9))) text = entry_model::fixed(now, d);
             }
-            bool beyond = in.how == 2 || (in.how == 4 && bound);
+            bool beyond = in.how == 2 || (in.how == 4 && bound) || zero;
             // The value a text left there shows, typed again: judged as that
             // text, or, rounded to whole numbers below a unit, too small.
             if (waiting && text == entry_model::fixed(now, d) && in.how != 2 && in.how != 4 && !replaced) {
@@ -3163,7 +3166,7 @@ private:
                     beyond = waiting->beyond;
                     replaced = waiting->replaced;
                 } else if (d == 0 && by < 0 && bound && std::fabs(entry_model::valueOf(text)) < 1) {
-                    replaced = true;
+                    (entry_model::valueOf(text) == 0 ? beyond : replaced) = true;
                 }
             }
             const size_t drawnBefore = graphDrawn_.entries().size();
@@ -6231,7 +6234,8 @@ constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  
                                      835000292, 832000232, 864000124, 4731027,   5731046,   812040,
                                      5903046,   731019,     811000015, 815000078, 864000383, 953000071,
                                      260000081, 261000111, 997000066, 996000107, 261000846, 423000017,
-                                     323000205, 619000189, 622000123, 622000191, 719000156, 922000045};
+                                     323000205, 619000189, 622000123, 622000191, 719000156, 922000045,
+                                     922000226, 34000137};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
