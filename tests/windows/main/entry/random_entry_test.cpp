@@ -31,7 +31,8 @@
 // pairs under their N; mostly after a paste, a deletion or a refused title)
 // and GRAPH: the graph window's scale boxes typed inside and far beyond their
 // bounds, with Enter or left for another (for data in whole numbers also 0,
-// half a unit and a half above a unit in its intervals), a click on its
+// which they refuse, half a unit, which is too small, and a half above a
+// unit in their intervals), a click on its
 // list, picks in its division lists, its 更新, its 印刷 with a page or two of
 // its preview (now and then after a text no box takes left in a box), and
 // its RETURN (and the graph window that OPEN goes on to for a file whose side
@@ -1121,7 +1122,9 @@ bool reshapeSide(const std::string& path, size_t field, SideShape shape)
     if (last.empty() || field < 1 || field > kSideFields) return false;
     std::string out;
     for (size_t i = 0; i < last.size(); ++i) {
-        const std::string sep = i ? "," : "";
+        // (The first field deleted: the record begins with the second, no
+        // comma before it, else the record keeps its length.)
+        const std::string sep = out.empty() ? "" : ",";
         if (i + 1 != field) out += sep + quotedField(last[i]);
         else if (shape == kDecimalCommaUnquoted) out += sep + "2,5";
         else if (shape == kCutShort) {
@@ -2091,7 +2094,10 @@ private:
                 return true;
             }
             if (g->isVisible() || !w_->isVisible()) unexpected_ = "RETURN did not bring the main window back";
-            else if (graphFailure_.empty()) graphFailure_ = sideHoldsBoxes(shownAtReturn, kGraphWindow, "RETURN");
+            // (Its boxes showing the pairs kept stand for the scale of all
+            // pairs, which the side file holds.)
+            else if (graphFailure_.empty())
+                graphFailure_ = sideHoldsBoxes(graphAllPairsBoxes_.value_or(shownAtReturn), kGraphWindow, "RETURN");
             m.focus = Focus::Unknown;
             return true;
         }
@@ -2495,17 +2501,21 @@ private:
         const double xMin = value(w.xMin);
         const double xMax = xMin + value(w.xStep) * divisions(w.xDivisions);
         const double limit = std::fabs(value(w.yStep)) * divisions(w.yDivisions);
+        // A value in force beside a text left that the model does not know
+        // (an interval the program put in place of one too small) holds no check.
+        const auto known = [&](const char* b) { return !entry_model::trim(inForceOf(g, w, b)).empty(); };
+        const bool xKnown = known(w.xMin) && known(w.xStep), yKnown = known(w.yStep);
         const double slack = 1e-9;
         for (const auto& [x, y] : pairs) {
             const double mean = (x + y) / 2, diff = y - x;
             char b[200];
-            if (!xOwn && (mean < xMin - slack * std::max(1.0, std::fabs(xMin)) ||
+            if (!xOwn && xKnown && (mean < xMin - slack * std::max(1.0, std::fabs(xMin)) ||
                           mean > xMax + slack * std::max(1.0, std::fabs(xMax)))) {
                 std::snprintf(b, sizeof b, "the pair %g | %g lies outside the difference plot's X scale %g … %g", x, y,
                               xMin, xMax);
                 return when + ": " + b + " (boxes " + boxTexts(g, w) + ")";
             }
-            if (!leave.has((std::string(w.fault) + "-reach").c_str()) && !reduced && !yTyped &&
+            if (!leave.has((std::string(w.fault) + "-reach").c_str()) && !reduced && !yTyped && yKnown &&
                 !divisionsChosen_.count(std::string(w.fault) + " Y") && !divisionsChosen_.count("graph Y") &&
                 std::fabs(diff) > limit + slack * std::max(1.0, limit)) {
                 std::snprintf(b, sizeof b, "the difference %g of the pair %g | %g lies outside ±%g", diff, x, y, limit);
@@ -2797,8 +2807,8 @@ private:
             return {};
         }
         if (marked.size() != held.outliers.size() || marked[0].starts_with("外れ値はありません"))
-            return at + "lists " + std::to_string(marked.size()) + " rows of outliers (" + inQuotes(marked[0]) +
-                   "), the model " + model;
+            return at + "lists " + std::to_string(marked.size()) + " rows of outliers (" +
+                   (marked.empty() ? std::string("none") : inQuotes(marked[0])) + "), the model " + model;
         for (size_t k = 0; k < marked.size(); ++k) {
             const std::string& r = marked[k];
             const size_t no = r.find("sample No."), fig = r.find(l.figureHead);
@@ -2929,6 +2939,7 @@ private:
         failKind_ = "graph";
         replacedIn_.clear();
         replacedDrawn_ = false;
+        graphAllPairsBoxes_.reset();
         left_.clear();
         // Its opening shows no refusal: nobody typed anything there.
         graphBoxes(std::exchange(mainBoxesFirst_, 0), 0, "the graph window's opening");
@@ -3062,9 +3073,14 @@ private:
     // Values typed into a window's boxes and clicks on its list: a value
     // inside its bounds is shown in the decimals in use, one far beyond them
     // is refused and every box goes back to what it showed. `xTyped`: a
-    // scale of the difference plot's X axis typed there.
+    // scale of the difference plot's X axis typed there. `allPairsNext`:
+    // set while the evaluation window still shows the pairs its rejection
+    // kept after the steps, to what its boxes show once a command draws all
+    // pairs (a box refused then shows their scale, or the value set in the
+    // view).
     void typeIntoBoxes(platform::FormWindow& g, const ScaleWindow& w, const std::vector<Act::InGraph>& steps,
-                       bool& xTyped, const Pairs& pairsAtStart)
+                       bool& xTyped, const Pairs& pairsAtStart,
+                       std::optional<std::vector<std::string>>* allPairsNext = nullptr)
     {
         // After the evaluation window's own rejection it shows the pairs it
         // kept until it draws again: an Enter, a refused one too, or a
@@ -3077,6 +3093,11 @@ private:
             if (!keptView) return;
             keptView = false;
             shownPairs = calculatedPairs();
+            // A text left in a box waits on as the view ends, and what is in
+            // force beside it is what all pairs are drawn with (or a value set
+            // in the view), no longer the view's own scale.
+            if (const auto texts = left_.find(&w); texts != left_.end())
+                for (auto& [k, l] : texts->second) l.inForce = setInView[k].value_or(evalAllPairsBoxes_[k]);
         };
         std::vector<double> opening;
         for (const char* b : w.boxes) opening.push_back(entry_model::valueOf(entry_model::trim(g.control(b).text())));
@@ -3207,16 +3228,18 @@ private:
                                                   : std::ceil(*bound * 1.04 * unit) / unit;
                 text = near > 0 ? entry_model::fixed(by >= 0 ? -near : near, d) : entry_model::fixed(now, d);
             }
-            // For data in whole numbers: 0 or half a unit, below one unit of
-            // the decimals as typed, is too small and replaced; a half above
+            // For data in whole numbers: half a unit, below one unit of the
+            // decimals as typed, is too small and replaced; 0, which stands
+            // for no interval, is refused as beyond the bounds; a half above
             // the value shown passes and is rounded.
-            bool replaced = false;
+            bool replaced = false, zero = false;
             if (in.how >= 5 && in.how <= 7 && d == 0 && bound && by < 0) {
-                replaced = in.how != 7;
+                replaced = in.how == 6;
+                zero = in.how == 5;
                 text = in.how == 5 ? "0" : in.how == 6 ? "0.5" : entry_model::fixed(std::floor(now), 0) + ".5";
                 if (in.how == 7 && !(now >= 1 && now + 1 < *bound * (1 - 1e-9))) text = entry_model::fixed(now, d);
             }
-            bool beyond = in.how == 2 || (in.how == 4 && bound);
+            bool beyond = in.how == 2 || (in.how == 4 && bound) || zero;
             // The value a text left there shows, typed again: judged as that
             // text, or, rounded to whole numbers below a unit, too small.
             if (waiting && text == entry_model::fixed(now, d) && in.how != 2 && in.how != 4 && !replaced) {
@@ -3224,7 +3247,7 @@ private:
                     beyond = waiting->beyond;
                     replaced = waiting->replaced;
                 } else if (d == 0 && by < 0 && bound && std::fabs(entry_model::valueOf(text)) < 1) {
-                    replaced = true;
+                    (entry_model::valueOf(text) == 0 ? beyond : replaced) = true;
                 }
             }
             const size_t drawnBefore = graphDrawn_.entries().size();
@@ -3324,10 +3347,13 @@ private:
                 continue;
             }
             const double shown = entry_model::valueOf(entry_model::trim(g.control(name).text()));
-            // An Enter on the value the kept pairs' view shows is no value of
-            // the user's: all pairs are drawn with theirs (or one set in the
-            // view), as after a refused Enter.
-            const bool ownInView = keptView && in.enter && entry_model::valueOf(text) == now && !setInView[i];
+            // An Enter on the value the kept pairs' view is drawn with is no
+            // value of the user's: all pairs are drawn with theirs (or one set
+            // in the view), as after a refused Enter. A text left in the box
+            // and entered as it reads is his.
+            const bool ownInView = keptView && in.enter &&
+                                   entry_model::valueOf(text) == entry_model::valueOf(entry_model::trim(inForce)) &&
+                                   !setInView[i];
             if (ownInView) {
                 if (const std::string want = evalAllPairsBoxes_[i];
                     entry_model::trim(g.control(name).text()) != entry_model::trim(want) &&
@@ -3342,6 +3368,11 @@ private:
                 graphFailure_ = residualsHold(g, when, shownPairs, false);
             if (keptView && in.enter) leaveKeptView();
             else if (keptView && entry_model::valueOf(text) != now) setInView[i] = g.control(name).text();
+        }
+        if (allPairsNext && keptView) {
+            std::vector<std::string> next;
+            for (size_t k = 0; k < w.boxes.size(); ++k) next.push_back(setInView[k].value_or(evalAllPairsBoxes_[k]));
+            *allPairsNext = next;
         }
     }
 
@@ -3407,11 +3438,13 @@ private:
         // After its own rejection, the window's boxes and lists on the pairs it kept.
         if (evalRejected_) {
             if (!graphFailure_.empty()) return;
-            typeIntoBoxes(*e, kEvalWindow, a.inEvalAfter, xTyped, reducedPairs());
+            std::optional<std::vector<std::string>> allPairsNext;
+            typeIntoBoxes(*e, kEvalWindow, a.inEvalAfter, xTyped, reducedPairs(), &allPairsNext);
             if (!graphFailure_.empty() || stuck_) return;
             if (s_->windows.FORM3_OBJECT) evalPreview(*e, a);
             if (!graphFailure_.empty()) return;
-            if (s_->windows.FORM3_OBJECT && a.recalculated && !recalculateAll(*e, a, xTyped)) {
+            if (s_->windows.FORM3_OBJECT && a.recalculated &&
+                !recalculateAll(*e, a, xTyped, allPairsNext ? &*allPairsNext : nullptr)) {
                 graphTyped_ = typedInGraph;
                 if (graphFailure_.empty()) failKind_ = "graph";
                 return;
@@ -3455,8 +3488,11 @@ private:
     // pairs kept. Nothing is refused, and all pairs are drawn inside the
     // difference plot's scales but for those the user set (`xTyped`, and a Y
     // interval or divisions set in the view). The run cancelled by the Z key
-    // takes the window away, back to the graph window (false).
-    bool recalculateAll(platform::FormWindow& e, const Act& a, const bool& xTyped)
+    // takes the window away, back to the graph window (false). `allPairs`:
+    // what the boxes show as all pairs are drawn, where the view of the
+    // pairs kept still stood, which a text refused then shows.
+    bool recalculateAll(platform::FormWindow& e, const Act& a, const bool& xTyped,
+                        const std::vector<std::string>* allPairs = nullptr)
     {
         failKind_ = "evaluation";
         const size_t from = boxes_.size();
@@ -3472,7 +3508,7 @@ private:
             from, [](const Shown& box) { return box.title == kRecalcTitle; }, kEvalWindow);
         graphBoxes(from, judging, "再計算 in the evaluation window", kEvalWindow);
         if (!graphFailure_.empty()) return true;
-        leftJudged(e, kEvalWindow, "再計算 in the evaluation window", !s_->windows.FORM3_OBJECT);
+        leftJudged(e, kEvalWindow, "再計算 in the evaluation window", !s_->windows.FORM3_OBJECT, allPairs);
         if (!graphFailure_.empty()) return true;
         if (!asked) {
             graphFailure_ = "再計算 in the evaluation window: its question did not come";
@@ -3542,6 +3578,7 @@ private:
         QWidget* reject = g.control("BUTTON26").widget();
         const int judging = leftMessages(kGraphWindow);
         const bool ends = leftRefused(kGraphWindow);
+        const std::vector<std::string> allPairs = valuesAfterJudgement(g, kGraphWindow);
         clickAt(reject, QPoint(reject->width() / 2, reject->height() / 2));
         settle();
         const auto titled = [](const char* t) { return [t](const Shown& b) { return b.title == t; }; };
@@ -3586,6 +3623,7 @@ private:
             return;
         }
         keptPairs_ = valuesOf(want.kept);
+        graphAllPairsBoxes_ = allPairs;
         graphFailure_ = pairsShown("the graph window after the rejection", reducedPairs());
         if (graphFailure_.empty())
             graphFailure_ = graphHolds(g, "the graph window after the rejection", false, reducedPairs(), true);
@@ -3621,6 +3659,7 @@ private:
         if (!graphFailure_.empty()) return;
         leftJudged(g, kGraphWindow, "棄却前");
         if (ends || !graphFailure_.empty()) return;
+        graphAllPairsBoxes_.reset();
         model_.changed = true;
         graphFailure_ = graphHolds(g, "the graph window after 棄却前", false, calculatedPairs(), false);
     }
@@ -5083,6 +5122,9 @@ private:
     bool rejected_ = false;  // a rejection was made, whose window stores its scales at RETURN
     bool evalRejected_ = false;  // the evaluation window made its own rejection in this act
     std::vector<std::string> evalAllPairsBoxes_;  // its boxes as they showed all pairs, before it
+    // The graph window's boxes as they showed all pairs before its rejection,
+    // while it shows the pairs kept: the scale its RETURN stores.
+    std::optional<std::vector<std::string>> graphAllPairsBoxes_;
     std::optional<Pairs> keptPairs_;              // the pairs the last rejection kept, as the model's screen says
     entry_model::Screened graphScreen_;           // the graph window's screen as its list last showed all pairs
     bool residualSet_ = false;                    // the user set the graph window's residual interval or divisions
@@ -6279,7 +6321,9 @@ constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  
                                      835000292, 832000232, 864000124, 4731027,   5731046,   812040,
                                      5903046,   731019,     811000015, 815000078, 864000383, 953000071,
                                      260000081, 261000111, 997000066, 996000107, 261000846,
-                                     1000007,   3000025,    5000004,   118500759, 118600120, 119700577};
+                                     1000007,   3000025,    5000004,   118500759, 118600120, 119700577,
+                                     423000017, 323000205, 619000189, 622000123, 622000191, 719000156,
+                                     922000045, 922000226, 34000137};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
@@ -7009,20 +7053,22 @@ TEST(RandomEntrySequences, AStoredFieldNoBoxWouldTakeReadsAsNotStored)
 }
 
 // A side file whose record is not the 28 fields every writer writes, as an
-// editor leaves it, then OPEN of its data file, which recorded the graph
-// window's use, and the window that reads it: no setting stored at all, the
-// automatic scales, λ 1.00, and the graph window left to GRAPH.
+// editor leaves it (at its first field or amid the others), then OPEN of its
+// data file, which recorded the graph window's use, and the window that
+// reads it: no setting stored at all, the automatic scales, λ 1.00, and the
+// graph window left to GRAPH.
 TEST(RandomEntrySequences, ARecordOfTheWrongLengthStoresNoSetting)
 {
-    for (int shape = kFieldDeleted; shape <= kCutShort; ++shape)
-        for (const Act::Kind reads : {Act::Graph, Act::Evaluate}) {
-            Act edit = sideEdited(9, "");
-            edit.sideShape = shape;
-            const Outcome o = playFresh({openFile("ENZYME.CSV"), make(Act::Graph), savedAs("ENZYME.CSV"), edit,
-                                         openFile("ENZYME.CSV"), make(reads)},
-                                        shape % 2 == 0, false);
-            EXPECT_TRUE(o.failure.empty()) << describe(edit) << ": " << o.failure;
-        }
+    for (const int field : {1, 9})
+        for (int shape = kFieldDeleted; shape <= kCutShort; ++shape)
+            for (const Act::Kind reads : {Act::Graph, Act::Evaluate}) {
+                Act edit = sideEdited(field, "");
+                edit.sideShape = shape;
+                const Outcome o = playFresh({openFile("ENZYME.CSV"), make(Act::Graph), savedAs("ENZYME.CSV"), edit,
+                                             openFile("ENZYME.CSV"), make(reads)},
+                                            shape % 2 == 0, false);
+                EXPECT_TRUE(o.failure.empty()) << describe(edit) << ": " << o.failure;
+            }
 }
 
 TEST(RandomEntryFaults, EachKnownFaultHasASequenceThatShowsIt)
