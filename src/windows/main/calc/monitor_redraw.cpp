@@ -118,16 +118,11 @@ stats::AxisScale givenScale(MainForm& m, const files::SettingsFields& f, const A
     const auto& stepText = f[a.stepField];
     // Where no field is stored the axis keeps the box's value in force, never
     // a text the user left there that no command has judged.
-    const auto given = [&](const char* box, const std::string& stored) {
-        if (!present::scale::storedValue(stored, d)) return m.s.mainGraph.scale.box(box)->text;
-        m.setText(box, stored);
-        return stored;
-    };
+    if (present::scale::storedValue(minText, d)) m.setText(a.minBox, minText);
     double lo = 0, step = 0;
-    const std::string minGiven = given(a.minBox, minText);
-    guarded([&] { lo = guardedValue(minGiven); });
-    const std::string stepGiven = given(a.stepBox, stepText);
-    guarded([&] { step = guardedValue(stepGiven); });
+    guarded([&] { lo = guardedValue(windows::main::params::scaleInForce(m, a.minBox)); });
+    if (present::scale::storedValue(stepText, d)) m.setText(a.stepBox, stepText);
+    guarded([&] { step = guardedValue(windows::main::params::scaleInForce(m, a.stepBox)); });
     return stats::givenAxisScale(lo, step, m.s.data.DECIMAL_PLACES, m.s.mainGraph.AXIS_DIVISIONS);
 }
 

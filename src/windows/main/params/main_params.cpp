@@ -502,11 +502,8 @@ void showScalesIn(MainForm& m, int d)
         if (sc.min == numeric::roundR(lo, d) && sc.step == numeric::roundR(step, d)) continue;
         const std::optional<std::string> minText = a.format(sc.min, d), stepText = a.format(sc.step, d);
         if (!minText || !stepText) continue;
-        // The program's own scale in the decimals chosen is in force.
-        for (const auto& [box, text] : {std::pair{a.minBox, minText}, std::pair{a.stepBox, stepText}}) {
-            m.setText(box, numeric::trim(*text));
-            m.s.mainGraph.scale.box(box)->text = numeric::trim(*text);
-        }
+        m.setText(a.minBox, numeric::trim(*minText));
+        m.setText(a.stepBox, numeric::trim(*stepText));
     }
 }
 

@@ -362,13 +362,6 @@ std::string scaleInForce(MainForm& m, const std::string& box)
     return pendingEdit(m, box) ? m.s.mainGraph.scale.box(box)->text : m.text(box);
 }
 
-void showInForce(MainForm& m, const std::string& box)
-{
-    records::PlotScale::Box* b = m.s.mainGraph.scale.box(box);
-    if (!b || pendingEdit(m, box) || leftInBox(m, *b)) return;
-    b->text = numeric::trim(m.text(box));
-}
-
 bool scaleLeftInBoxes(MainForm& m)
 {
     return std::any_of(std::begin(kTypedBoxes), std::end(kTypedBoxes),
@@ -431,9 +424,6 @@ void MAIN_SCALE_CHECK(MainForm& m, ScaleCheck mode, CheckAt at)
                 if (!window.left(r.box)) rows.push_back(r);
             present::scale::rewriteBoxes(m, rows, m.s.data.DECIMAL_PLACES, present::scale::ZeroInterval::Kept,
                                          present::scale::Digits::Kept);
-            // The value in force shown in the mask is the same value: its
-            // record takes the text the box now shows.
-            for (const present::scale::RewriteRow& r : rows) showInForce(m, r.box);
         }
     }
     if (mode == ScaleCheck::SkipRewriteIfNoDivisionFocusMain) m.takeFocus();

@@ -47,10 +47,6 @@ bool scaleLeftInBoxes(MainForm& m);
 // value in force, which is the box's text unless the box holds a text left
 // without Enter that no command has taken yet; then the one last accepted.
 std::string scaleInForce(MainForm& m, const std::string& box);
-// The program has shown the value in force of `box` anew (in the mask of
-// the decimals): the record takes the text the box shows, where it is the
-// same value and no text the user left waits there.
-void showInForce(MainForm& m, const std::string& box);
 // A key typed into a minimum or interval box without Enter: the box's text
 // is the user's pending edit.
 void noteScaleTyped(MainForm& m, const std::string& box);

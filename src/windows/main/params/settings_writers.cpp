@@ -118,9 +118,9 @@ const TitleHeading& headingOf(std::string_view box)
     throw std::logic_error("no title box " + std::string(box));
 }
 
-// A scale box as stored: its record's value in force, never a text left
-// being typed that no command has judged.
-std::string inForce(MainForm& m, const char* box) { return m.s.mainGraph.scale.box(box)->text; }
+// A scale box as stored: its value in force, never a text left being typed
+// that no command has judged.
+std::string inForce(MainForm& m, const char* box) { return numeric::trim(scaleInForce(m, box)); }
 
 // How a main-window store treats a tick interval that reads as 0.
 enum class StepRule {
@@ -144,13 +144,13 @@ void storeMainEntries(MainForm& m, StepRule rule)
     for (const Axis& a : {Axis{"EDIT8", "EDIT7", "EDIT10", VscEntry::MAIN_X_MIN, VscEntry::MAIN_X_INTERVAL},
                           Axis{"EDIT13", "EDIT12", "EDIT15", VscEntry::MAIN_Y_MIN, VscEntry::MAIN_Y_INTERVAL}}) {
         entry(m, a.minEntry) = inForce(m, a.minBox);
-        if (rule != StepRule::AsTyped) applyDefaultStep(m, a.stepBox);
+        // A text being typed is the user's, not a step to be put in its place.
+        if (rule != StepRule::AsTyped && scaleInForce(m, a.stepBox) == m.text(a.stepBox))
+            applyDefaultStep(m, a.stepBox);
         entry(m, a.stepEntry) = inForce(m, a.stepBox);
-        if (rule == StepRule::DefaultStepWithRange && numeric::isBlank(inForce(m, a.minBox)) &&
-            numeric::isBlank(m.text(a.maxBox))) {
+        if (rule == StepRule::DefaultStepWithRange && numeric::isBlank(m.text(a.minBox)) &&
+            numeric::isBlank(m.text(a.maxBox)))
             m.setText(a.stepBox, "");
-            m.s.mainGraph.scale.box(a.stepBox)->text.clear();
-        }
     }
     m.s.settings.MAIN_DIVISIONS = divisionsIndexText(m);
     entry(m, VscEntry::MAIN_DIVISIONS) = m.s.settings.MAIN_DIVISIONS;
@@ -303,15 +303,9 @@ std::string divisionsIndexText(MainForm& m)
 
 void applyDefaultStep(MainForm& m, const std::string& box)
 {
-    // A text being typed is the user's, not a step to be put in its place.
-    records::PlotScale::Box& b = *m.s.mainGraph.scale.box(box);
-    if (scaleInForce(m, box) != m.text(box)) return;
-    if (numeric::readValue(b.text, numeric::Overflow::SignedInfinity) != 0) return;
+    if (numeric::readValue(m.text(box), numeric::Overflow::SignedInfinity) != 0) return;
     const int d = m.s.data.DECIMAL_PLACES;
-    const auto t = numeric::formatX(d == 0 ? 1.0 : 0.1, d);
-    if (!t) return;
-    b.text = numeric::trim(*t);
-    m.setText(box, b.text);
+    if (auto t = numeric::formatX(d == 0 ? 1.0 : 0.1, d)) m.setText(box, numeric::trim(*t));
 }
 
 void storeScaleRecord(MainForm& m)

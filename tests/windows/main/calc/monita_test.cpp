@@ -63,13 +63,6 @@ protected:
     }
 
     QRgb pixel(int x, int y) { return w->surface().pixel(x, y) | 0xFF000000u; }
-
-    // A scale the program put in force: its box shows it and its record holds it.
-    void inForce(MainForm& m, const char* box, const std::string& text)
-    {
-        m.setText(box, text);
-        s.mainGraph.scale.box(box)->text = text;
-    }
 };
 
 TEST_F(MonitaTest, WorkedExamplesOfScalesMasksAndTickTexts)
@@ -97,10 +90,10 @@ TEST_F(MonitaTest, WorkedExamplesOfScalesMasksAndTickTexts)
         MainForm& m = ready();
         s.data.DECIMAL_PLACES_SETTING = k.d;
         s.settings.MAIN_DIVISIONS = std::to_string(k.divisionIndex);
-        inForce(m, "EDIT8", k.min);
-        inForce(m, "EDIT7", k.step);
-        inForce(m, "EDIT13", k.min);
-        inForce(m, "EDIT12", k.step);
+        m.setText("EDIT8", k.min);
+        m.setText("EDIT7", k.step);
+        m.setText("EDIT13", k.min);
+        m.setText("EDIT12", k.step);
         windows::main::calc::MONITA(m);
         const auto& g = s.mainGraph;
         EXPECT_DOUBLE_EQ(g.SCALE_X[1], k.xMin);
@@ -120,8 +113,8 @@ TEST_F(MonitaTest, ThirteenCharacterTextsOfTheWorkedExamples)
     MainForm& m = ready();
     s.data.DECIMAL_PLACES_SETTING = 1;
     s.settings.MAIN_DIVISIONS = "0";
-    inForce(m, "EDIT8", "10");
-    inForce(m, "EDIT7", "2.5");
+    m.setText("EDIT8", "10");
+    m.setText("EDIT7", "2.5");
     windows::main::calc::MONITA(m);
     EXPECT_EQ(s.mainGraph.X_MAX_TEXT, pad(6, "20.0", 3));
     EXPECT_EQ(s.mainGraph.X_MIN_TEXT, pad(6, "10.0", 3));
@@ -129,10 +122,10 @@ TEST_F(MonitaTest, ThirteenCharacterTextsOfTheWorkedExamples)
     EXPECT_EQ(m.text("EDIT7"), "2.5");
 
     s.data.DECIMAL_PLACES_SETTING = 0;
-    inForce(m, "EDIT8", "0");
-    inForce(m, "EDIT7", "25");
-    inForce(m, "EDIT13", "0");
-    inForce(m, "EDIT12", "25");
+    m.setText("EDIT8", "0");
+    m.setText("EDIT7", "25");
+    m.setText("EDIT13", "0");
+    m.setText("EDIT12", "25");
     windows::main::calc::MONITA(m);
     const auto& g = s.mainGraph;
     EXPECT_EQ(g.X_TICK_TEXT[1], pad(6, "25", 5));
@@ -192,8 +185,8 @@ TEST_F(MonitaTest, DivisionChoiceWithoutStoredIndexIsFiveAndStoredChoicesAreKept
         MainForm& m = ready();
         m.control("COMBO1").setIndex(4);
         s.settings.MAIN_DIVISIONS = k.stored;
-        inForce(m, "EDIT8", "3");
-        inForce(m, "EDIT7", "2");
+        m.setText("EDIT8", "3");
+        m.setText("EDIT7", "2");
         windows::main::calc::MONITA(m);
         EXPECT_EQ(m.control("COMBO1").index(), k.index);
         EXPECT_EQ(s.mainGraph.AXIS_DIVISIONS, k.divisions);
@@ -237,8 +230,8 @@ TEST_F(MonitaTest, RestoreCopiesOnEveryPass)
 {
     MainForm& m = ready();
     s.settings.MAIN_DIVISIONS = "2";
-    inForce(m, "EDIT8", "1");
-    inForce(m, "EDIT7", "3");
+    m.setText("EDIT8", "1");
+    m.setText("EDIT7", "3");
     s.app.CALC_PASS_COUNT = 0;  // as the calculation leaves it
     windows::main::calc::MONITA(m);
     const auto& g = s.mainGraph;
@@ -248,7 +241,7 @@ TEST_F(MonitaTest, RestoreCopiesOnEveryPass)
     EXPECT_EQ(g.LAST_DIVISIONS_INDEX, 2);
 
     const auto copies = g.LAST_X_MIN_TEXT;
-    inForce(m, "EDIT8", "4");
+    m.setText("EDIT8", "4");
     s.settings.MAIN_DIVISIONS = "0";
     windows::main::calc::MONITA(m);  // pass 2: a parameter change
     EXPECT_NE(g.X_MIN_TEXT, copies);
@@ -267,8 +260,8 @@ TEST_F(MonitaTest, StoringStepWritesTheSideFileOnTheFirstRedrawAfterOpening)
     s.stats.LAMBDA_TEXT = " 2.00 ";
     s.settings.MAIN_DIVISIONS = "3";
     m.setText("EDIT6", "  Method A ");
-    inForce(m, "EDIT8", "1");
-    inForce(m, "EDIT7", "0.5");
+    m.setText("EDIT8", "1");
+    m.setText("EDIT7", "0.5");
     windows::main::calc::MONITA(m);
     EXPECT_EQ(s.mainGraph.X_AXIS_TITLE, "  Method A ");
     const auto read = files::readSettingsFile(s.vscPath());
@@ -313,10 +306,10 @@ TEST_F(MonitaTest, ThePlotReachesTheSurfaceAndTheTimerRuns)
     m.timer("TIMER1").setEnabled(false);
     s.data.DECIMAL_PLACES_SETTING = 0;
     s.settings.MAIN_DIVISIONS = "1";
-    inForce(m, "EDIT8", "0");
-    inForce(m, "EDIT7", "20");
-    inForce(m, "EDIT13", "0");
-    inForce(m, "EDIT12", "20");
+    m.setText("EDIT8", "0");
+    m.setText("EDIT7", "20");
+    m.setText("EDIT13", "0");
+    m.setText("EDIT12", "20");
     s.data.PAIR_COUNT = 2;
     s.data.PAIR_TABLE = {{0, 0}, {50, 50}, {30, 90}};
     s.graphWindow.PLOT_COLOR = 1;
@@ -424,10 +417,10 @@ TEST_F(MonitaTest, RenderForInspection)
         std::string(qgetenv("KORVEL_RENDER_DIV").isEmpty() ? "1" : qgetenv("KORVEL_RENDER_DIV").constData());
     m.setText("EDIT6", "Method A (mg/dL)");
     m.setText("EDIT11", "Method B (mg/dL)");
-    inForce(m, "EDIT8", "0");
-    inForce(m, "EDIT7", "20");
-    inForce(m, "EDIT13", "0");
-    inForce(m, "EDIT12", "20");
+    m.setText("EDIT8", "0");
+    m.setText("EDIT7", "20");
+    m.setText("EDIT13", "0");
+    m.setText("EDIT12", "20");
     s.data.PAIR_COUNT = 12;
     s.data.PAIR_TABLE = {{0, 0},   {12, 15}, {20, 18}, {33, 35}, {41, 47},  {50, 49}, {57, 63},
                          {66, 62}, {72, 80}, {81, 79}, {90, 97}, {97, 101}, {0, 0}};
@@ -460,8 +453,8 @@ TEST_F(MonitaTest, RedrawPlotRecordedFromTheWindowsRecords)
     s.data.DECIMAL_PLACES_SETTING = 0;
     s.settings.MAIN_DIVISIONS = "0";  // four divisions
     m.setText("EDIT6", " Method A ");
-    for (const char* b : {"EDIT8", "EDIT13"}) inForce(m, b, "0");
-    for (const char* b : {"EDIT7", "EDIT12"}) inForce(m, b, "25");
+    for (const char* b : {"EDIT8", "EDIT13"}) m.setText(b, "0");
+    for (const char* b : {"EDIT7", "EDIT12"}) m.setText(b, "25");
     s.data.PAIR_COUNT = 1;
     s.data.PAIR_TABLE = {{0, 0}, {50, 25}};
     s.stats.LS_LINE_SLOPE = 1;

@@ -91,14 +91,6 @@ protected:
         m().setText("EDIT15", yMax);
     }
 
-    // The scale the program put in force: the boxes show it, their records hold it.
-    void inForce(const char* xMin, const char* xStep, const char* xMax, const char* yMin, const char* yStep,
-                 const char* yMax)
-    {
-        boxes(xMin, xStep, xMax, yMin, yStep, yMax);
-        restoreCopies(xMin, xStep, xMax, yMin, yStep, yMax, s.mainGraph.scale.divisionsEntry);
-    }
-
     // The parameter area's own messages (the recalculation and the redraw,
     // once linked in, may show theirs).
     static std::vector<platform::ShownBox> badData()
@@ -646,7 +638,7 @@ TEST_F(ParamsWindow, Kioku1Record)
 {
     m().setText("EDIT6", " Glucose ");
     m().setText("EDIT11", "Y");
-    inForce("1.0", "0.5", "3.5", "2.0", "0.5", "4.5");
+    boxes("1.0", "0.5", "3.5", "2.0", "0.5", "4.5");
     m().control("COMBO1").setIndex(6);
     m().control("RADIO3").setChecked(true);
     s.stats.LAMBDA_TEXT = "2.00";
@@ -676,7 +668,7 @@ TEST_F(ParamsWindow, MidaKesuRecord)
 {
     m().setText("EDIT6", " X title ");
     m().setText("EDIT11", "Y");
-    inForce("1", "", "", "2", "-5", "");
+    boxes("1", "", "", "2", "-5", "");
     m().control("COMBO1").setIndex(0);
     s.data.DECIMAL_PLACES = 2;
     s.data.DECIMAL_PLACES_SETTING = 2;
@@ -717,7 +709,7 @@ TEST_F(ParamsWindow, SyokikaRecord)
     m().setText("EDIT1", "12");
     m().setText("EDIT6", "X");
     m().setText("EDIT11", "Y");
-    inForce("", "", "", "3", "0", "");
+    boxes("", "", "", "3", "0", "");
     m().setText("EDIT34", " 3 ");  // typed, not committed: nobody took it
     m().control("COMBO1").setIndex(-1);
     s.stats.LAMBDA_TEXT = "1.00";
@@ -742,7 +734,7 @@ TEST_F(ParamsWindow, UpdateButtonStoresTheMainScaleForTheEvaluationWindow)
 {
     m().setText("EDIT6", "X");
     m().setText("EDIT11", "Y");
-    inForce("12.345", "5", "100", "0", "-20", "100");
+    boxes("12.345", "5", "100", "0", "-20", "100");
     m().control("COMBO1").setIndex(0);
     s.data.DECIMAL_PLACES = 1;
     s.settings.SETTINGS[E::GRAPH_DIFF_X_MIN] = "8";
