@@ -2452,7 +2452,7 @@ private:
     // reached the largest value its plot draws next (as the window's guides
     // give it) before, and no longer does, is told and raised. How many.
     int heldRaises(platform::FormWindow& g, const ScaleWindow& w, const std::string& changed,
-                   const HeldBefore& before) const
+                   const HeldBefore& before, std::set<std::string>* raisedBoxes = nullptr) const
     {
         const records::WindowScales& next =
             &w == &kGraphWindow ? s_->graphWindow.scales.drawnNext() : s_->evalWindow.scales.drawnNext();
@@ -2470,8 +2470,10 @@ private:
             const double top = a.minimum ? plot.xHigh : plot.yLargest;
             const double was = a.minimum ? entry_model::valueOf(before.texts.at(a.minimum)) : 0.0;
             const double now = a.minimum ? entry_model::valueOf(entry_model::trim(g.control(a.minimum).text())) : 0.0;
-            if (reaches(was, step, before.divisions.at(a.list), top) && !reaches(now, step, listDivisions(g, a.list), top))
+            if (reaches(was, step, before.divisions.at(a.list), top) && !reaches(now, step, listDivisions(g, a.list), top)) {
                 ++raised;
+                if (raisedBoxes) raisedBoxes->insert(a.interval);
+            }
         }
         return raised;
     }
@@ -3140,18 +3142,24 @@ private:
                                          " of the " + w.title;
                 // (A list whose pick chose no other item gives no command.)
                 const bool judged = in.box == -3 || g.control(name).index() != before;
-                // A pick made also holds the intervals nobody typed to the pairs.
-                const int raises =
-                    in.box == -2 && !endsAtGate && g.control(name).index() != before ? heldRaises(g, w, name, held) : 0;
+                // A pick made also holds the intervals nobody typed to the
+                // pairs, a text refused there put back among them.
+                std::set<std::string> raisedBoxes;
+                const int raises = in.box == -2 && !endsAtGate && g.control(name).index() != before
+                                       ? heldRaises(g, w, name, held, &raisedBoxes)
+                                       : 0;
+                const std::vector<std::string> inForceBefore = inForceTexts(g, w);
                 graphBoxes(from, (judged ? judging : 0) + raises, when, w);
                 if (!graphFailure_.empty()) return;
                 // Drawn with all pairs after the kept pairs' view, a box
-                // refused shows their scale, or the value set in the view.
-                std::vector<std::string> allPairs;
-                if (keptView)
-                    for (size_t k = 0; k < w.boxes.size(); ++k)
-                        allPairs.push_back(setInView[k].value_or(evalAllPairsBoxes_[k]));
-                if (judged && leftJudged(g, w, when, false, keptView ? &allPairs : nullptr) && &w == &kGraphWindow &&
+                // refused shows their scale, or the value set in the view;
+                // one the pick raised shows what the model does not know.
+                std::vector<std::string> putBack;
+                for (size_t k = 0; k < w.boxes.size(); ++k)
+                    putBack.push_back(raisedBoxes.count(w.boxes[k]) ? std::string()
+                                      : keptView ? setInView[k].value_or(evalAllPairsBoxes_[k])
+                                                 : inForceBefore[k]);
+                if (judged && leftJudged(g, w, when, false, &putBack) && &w == &kGraphWindow &&
                     graphFailure_.empty()) {
                     graphFailure_ = differenceDrawn(g, when);
                     replacedDrawn_ = false;
@@ -6323,7 +6331,7 @@ constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  
                                      260000081, 261000111, 997000066, 996000107, 261000846,
                                      1000007,   3000025,    5000004,   118500759, 118600120, 119700577,
                                      423000017, 323000205, 619000189, 622000123, 622000191, 719000156,
-                                     922000045, 922000226, 34000137};
+                                     922000045, 922000226, 34000137,  143000200, 144000005};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
