@@ -3020,7 +3020,11 @@ private:
     {
         const auto found = left_.find(&w);
         if (found == left_.end() || found->second.empty()) return false;
-        const std::vector<std::string> wanted = inForceTexts(g, w);
+        std::vector<std::string> wanted = inForceTexts(g, w);
+        // A box `putBack` leaves empty the model does not know.
+        if (putBack)
+            for (size_t k = 0; k < wanted.size() && k < putBack->size(); ++k)
+                if ((*putBack)[k].empty()) wanted[k].clear();
         const bool refusedAll = leftRefused(w);
         const std::map<size_t, LeftText> texts = std::move(found->second);
         left_.erase(found);
@@ -3128,7 +3132,6 @@ private:
                 const int judging = leftMessages(w);
                 const bool zoom = left_.count(&w) && std::any_of(left_[&w].begin(), left_[&w].end(),
                                                                  [](const auto& l) { return l.second.zoom; });
-                const bool endsAtGate = leftRefused(w);
                 const HeldBefore held = heldBefore(g, w);
                 clickAt(c, QPoint(c->width() / 2, c->height() / 2));
                 if (in.box == -2) {
@@ -3145,7 +3148,9 @@ private:
                 // A pick made also holds the intervals nobody typed to the
                 // pairs, a text refused there put back among them.
                 std::set<std::string> raisedBoxes;
-                const int raises = in.box == -2 && !endsAtGate && g.control(name).index() != before
+                // (A pick goes on after a refusal of a text left: the list
+                // shows the divisions picked, which are drawn.)
+                const int raises = in.box == -2 && g.control(name).index() != before
                                        ? heldRaises(g, w, name, held, &raisedBoxes)
                                        : 0;
                 const std::vector<std::string> inForceBefore = inForceTexts(g, w);
@@ -6331,7 +6336,7 @@ constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  
                                      260000081, 261000111, 997000066, 996000107, 261000846,
                                      1000007,   3000025,    5000004,   118500759, 118600120, 119700577,
                                      423000017, 323000205, 619000189, 622000123, 622000191, 719000156,
-                                     922000045, 922000226, 34000137,  143000200, 144000005};
+                                     922000045, 922000226, 34000137,  143000200, 144000005, 555000037};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
