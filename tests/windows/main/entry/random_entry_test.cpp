@@ -2424,7 +2424,10 @@ private:
         std::map<std::string, int> divisions;
         std::set<std::string> typed;  // interval boxes the user set
     };
-    HeldBefore heldBefore(platform::FormWindow& g, const ScaleWindow& w) const
+    // `waiting`: the act leaves the texts left waiting (an Enter in another
+    // box), so that none of their intervals is held; else the act's
+    // judgement takes them, and one refused is the program's again.
+    HeldBefore heldBefore(platform::FormWindow& g, const ScaleWindow& w, bool waiting = false) const
     {
         HeldBefore h;
         const records::WindowScales& shown =
@@ -2439,7 +2442,7 @@ private:
         // is the user's.
         if (const auto texts = left_.find(&w); texts != left_.end())
             for (const auto& [k, l] : texts->second)
-                if (!l.beyond) h.typed.insert(w.boxes[k]);
+                if (waiting || !l.beyond) h.typed.insert(w.boxes[k]);
         return h;
     }
     static int listDivisions(platform::FormWindow& g, const char* list)
@@ -3264,7 +3267,7 @@ private:
                 }
             }
             const size_t drawnBefore = graphDrawn_.entries().size();
-            const HeldBefore held = heldBefore(g, w);
+            const HeldBefore held = heldBefore(g, w, true);
             typeOver(text, in.enter);
             if (!in.enter) {
                 QWidget* next = g.control(w.boxes[size_t(in.to)]).widget();
@@ -6336,7 +6339,8 @@ constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  
                                      260000081, 261000111, 997000066, 996000107, 261000846,
                                      1000007,   3000025,    5000004,   118500759, 118600120, 119700577,
                                      423000017, 323000205, 619000189, 622000123, 622000191, 719000156,
-                                     922000045, 922000226, 34000137,  143000200, 144000005, 555000037};
+                                     922000045, 922000226, 34000137,  143000200, 144000005, 555000037,
+                                     866000145, 968000138};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
