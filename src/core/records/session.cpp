@@ -183,10 +183,4 @@ PlotScale::Box* scaleBoxNamed(Session& s, std::string_view name)
     return const_cast<PlotScale::Box*>(scaleBoxNamed(static_cast<const Session&>(s), name));
 }
 
-std::string storedBoxText(const Session& s, std::string_view name, const std::string& shown)
-{
-    const PlotScale::Box* b = scaleBoxNamed(s, name);
-    return b ? b->text : shown;
-}
-
 }  // namespace records

@@ -464,9 +464,6 @@ std::string allPairsScaleText(const Session& s, std::string_view box, const std:
 // for a control that is no scale box.
 PlotScale::Box* scaleBoxNamed(Session& s, std::string_view name);
 const PlotScale::Box* scaleBoxNamed(const Session& s, std::string_view name);
-// The text the side file, a plot or a page takes from a control: a scale
-// box's value in force, whatever the box shows, else the control's text.
-std::string storedBoxText(const Session& s, std::string_view name, const std::string& shown);
 
 // The value of an option switch's text (SEIKA, SEIMI, MAHA, SP_SINA,
 // NYUURYOKU); every window asks whether it reads above 0. A number too large

@@ -288,9 +288,8 @@ IntervalLimit limitInterval(double value, int d, int divisions, double largest, 
         const bool spans = divisions <= 0 || spansFifteenth(r.interval, divisions, largest);
         if (spans && !heldShort) return r;
         if (!spans)
-            passing = leastHolding(largest / 15 / n * perUnit, 1, [&](std::int64_t k) {
-                return spansFifteenth(interval(k), divisions, largest);
-            });
+            passing = leastHolding(largest / 15 / n * perUnit, 1,
+                                   [&](std::int64_t k) { return spansFifteenth(interval(k), divisions, largest); });
     }
     r.tooSmall = true;
     std::int64_t reaching = 1;

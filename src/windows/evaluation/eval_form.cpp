@@ -114,8 +114,8 @@ public:
     void accepted(const present::scale::BoxRow& row, const std::string& t) override
     {
         const EvalBox& b = kEvalBoxes[size_t(row.tag)];
-        const std::optional<SmallInterval> small =
-            tooSmallInterval(f_, b, numeric::readValue(t, numeric::Overflow::SignedInfinity), judged_ == Judged::Pending);
+        const std::optional<SmallInterval> small = tooSmallInterval(
+            f_, b, numeric::readValue(t, numeric::Overflow::SignedInfinity), judged_ == Judged::Pending);
         if (!small) return;
         platform::msgBox(&f_, present::kTooSmallText, kBadDataTitle, platform::Buttons::OK,
                          platform::Icon::Information);

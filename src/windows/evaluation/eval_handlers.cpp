@@ -114,7 +114,9 @@ namespace {
 void holdIntervalToPairs(EvalForm& f, EvalGuide guide, const records::WindowScales& before)
 {
     Session& s = f.m.s;
-    const auto valueOf = [](const std::string& t) { return numeric::readValue(t, numeric::Overflow::SignedInfinity); };
+    const auto valueOf = [](const std::string& t) {
+        return numeric::readValue(t, numeric::Overflow::SignedInfinity);
+    };
     for (const EvalBox& b : kEvalBoxes) {
         // A text left in the box that no taker judged yet is the user's too.
         if (!isInterval(b) || b.guide != guide || scaleOf(s, b).typed || scaleOf(s, b).pending) continue;

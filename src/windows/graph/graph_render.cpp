@@ -165,6 +165,12 @@ void nameScaleBoxes(records::WindowScales& s)
     s.residual[ScaleBox::YInterval].name = "EDIT22";
 }
 
+// The value in force of a box of the plot, as the pass reads it.
+double valueInForce(const records::PlotScale& plot, records::ScaleBox b)
+{
+    return numeric::readValue(plot[b].text, numeric::Overflow::Zero);
+}
+
 // A value the pass draws, shown in its box and kept in the plot's scale.
 // A box holding what the user left there without Enter keeps it for a
 // taker: the value drawn is in force all the same.
@@ -590,20 +596,19 @@ void Pass::differenceScales(int xDivs, int yDivs)
     if (row_.recompute) {
         const StoredScale xMin = storedFor(stored(VscField::GRAPH_DIFF_X_MIN), BoxKind::Minimum, Guide::X);
         const StoredScale xStep = storedFor(stored(VscField::GRAPH_DIFF_X_INTERVAL), BoxKind::Interval, Guide::X);
-        diffX_ =
-            xMin.unusable || xStep.unusable ||
-                    divisionsRefused(w_.control("COMBO2"), stored(VscField::GRAPH_DIFF_X_DIVISIONS))
-                ? automaticDiffX(xDivs)
-                : stats::givenDiffXScale(numeric::readValue(scales_.difference[records::ScaleBox::XMin].text, numeric::Overflow::Zero),
-                                         numeric::readValue(scales_.difference[records::ScaleBox::XInterval].text, numeric::Overflow::Zero),
-                                         xMin.value, xStep.value, d_, xDivs);
+        diffX_ = xMin.unusable || xStep.unusable ||
+                         divisionsRefused(w_.control("COMBO2"), stored(VscField::GRAPH_DIFF_X_DIVISIONS))
+                     ? automaticDiffX(xDivs)
+                     : stats::givenDiffXScale(valueInForce(scales_.difference, records::ScaleBox::XMin),
+                                              valueInForce(scales_.difference, records::ScaleBox::XInterval),
+                                              xMin.value, xStep.value, d_, xDivs);
         if (!shows(diffX_)) diffX_ = automaticDiffX(xDivs);
         const StoredScale yStep = storedFor(stored(VscField::GRAPH_DIFF_Y_INTERVAL), BoxKind::Interval, Guide::Y);
         const bool yRefused = divisionsRefused(w_.control("COMBO3"), stored(VscField::GRAPH_DIFF_Y_DIVISIONS));
-        diffY_ = yStep.unusable || yRefused ? stats::autoDiffYScale(pass_.diffMax, pass_.diffMin, d_, unit, yDivs)
-                                : stats::givenSymmetricScale(
-                                      numeric::readValue(scales_.difference[records::ScaleBox::YInterval].text, numeric::Overflow::Zero),
-                                      yStep.value, d_, yDivs);
+        diffY_ = yStep.unusable || yRefused
+                     ? stats::autoDiffYScale(pass_.diffMax, pass_.diffMin, d_, unit, yDivs)
+                     : stats::givenSymmetricScale(valueInForce(scales_.difference, records::ScaleBox::YInterval),
+                                                  yStep.value, d_, yDivs);
     } else {
         diffX_ = automaticDiffX(xDivs);
         setBoxText(w_, scales_.difference, records::ScaleBox::XMin, diffX_.min, d_);
@@ -786,7 +791,7 @@ stats::SymmetricScale Pass::residualScale(const stats::ResidualExtremes& e, int 
         if (!step.unusable &&
             !divisionsRefused(w_.control("COMBO4"), stored(files::VscField::GRAPH_RESID_Y_DIVISIONS))) {
             const stats::SymmetricScale given = stats::givenSymmetricScale(
-                numeric::readValue(scales_.residual[records::ScaleBox::YInterval].text, numeric::Overflow::Zero), step.value, d_, yDivs);
+                valueInForce(scales_.residual, records::ScaleBox::YInterval), step.value, d_, yDivs);
             const bool holds = stats::reaches(given.interval, yDivs, std::max(std::fabs(e.max), std::fabs(e.min)));
             if (shows(given.interval, BoxKind::Interval, Guide::Residual) && (!madeForAllPairs || holds))
                 return given;

@@ -1,6 +1,5 @@
 // The graph window's scale boxes: the one check, the Enter commit, the
 // division lists and the update buttons.
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -115,14 +114,16 @@ std::optional<double> raisedInterval(GraphForm& g, const present::scale::BoxRow&
     Session& s = g.m.s;
     const int d = s.data.DECIMAL_PLACES;
     const records::WindowScales& next = s.graphWindow.scales.drawnNext();
-    const records::PlotScale& plot =
-        reach == stats::Reach::Zoom ? plotOf(s, b) : Guide(b.tag) == Guide::Residual ? next.residual : next.difference;
+    const records::PlotScale& plot = reach == stats::Reach::Zoom       ? plotOf(s, b)
+                                     : Guide(b.tag) == Guide::Residual ? next.residual
+                                                                       : next.difference;
     double minimum = 0;
     if (Guide(b.tag) == Guide::X) {
         const present::scale::BoxRow& min = kScaleBoxes[0];
         const records::PlotScale::Box& inForce = scaleOf(s, min);
         const std::string shown = inForce.pending && !taking ? inForce.text : g.text(min.box);
-        minimum = present::scale::minimumInForce(shown, inForce.text, graphBoxBounds(plot, records::ScaleBox::XMin), d);
+        minimum =
+            present::scale::minimumInForce(shown, inForce.text, graphBoxBounds(plot, records::ScaleBox::XMin), d);
     }
     const stats::IntervalLimit kept = present::scale::windowInterval(
         plot, placeOf(b), value, d, present::scale::selectedDivisions(g.control(divisionsList(b))), minimum, reach);
@@ -143,16 +144,16 @@ std::optional<double> raisedAndTold(GraphForm& g, const present::scale::BoxRow& 
     return raised;
 }
 
+// Which boxes a check judges: those whose texts wait as the user left them
+// (a taker's), or every box of its row (an Enter's own box).
+enum class Judged { Pending, Row };
+
 // The range test (strictly inside +/- 5 times what the pairs drawn give the
 // box's axis) and, for intervals, the zero test. A Y axis whose pairs give 0
 // leaves its box untested (all pairs of one mean, X = Y in every pair, or a
 // largest residual of 0 would otherwise refuse every value and lock the
 // user in the window); an X interval is still held to its zero test. The
 // first refusal ends the check.
-// Which boxes a check judges: those whose texts wait as the user left them
-// (a taker's), or every box of its row (an Enter's own box).
-enum class Judged { Pending, Row };
-
 class GraphCheckWindow final : public present::scale::CheckWindow {
 public:
     explicit GraphCheckWindow(GraphForm& g, Judged judged = Judged::Row) : g_(g), judged_(judged) {}
@@ -257,7 +258,9 @@ void holdIntervalsToPairs(GraphForm& g, const std::string& changed, const record
     Session& s = g.m.s;
     const int d = s.data.DECIMAL_PLACES;
     const records::WindowScales& next = s.graphWindow.scales.drawnNext();
-    const auto valueOf = [](const std::string& t) { return numeric::readValue(t, numeric::Overflow::SignedInfinity); };
+    const auto valueOf = [](const std::string& t) {
+        return numeric::readValue(t, numeric::Overflow::SignedInfinity);
+    };
     for (const present::scale::BoxRow& b : kScaleBoxes) {
         if (b.kind != present::scale::BoxKind::Interval) continue;
         if (changed != divisionsList(b) && !(changed == kScaleBoxes[0].box && Guide(b.tag) == Guide::X)) continue;
@@ -269,8 +272,7 @@ void holdIntervalsToPairs(GraphForm& g, const std::string& changed, const record
         const records::PlotScale& was = residual ? before.residual : before.difference;
         const bool x = placeOf(b) == records::ScaleBox::XInterval;
         if (!present::scale::windowAxisReaches(residual ? next.residual : next.difference, placeOf(b),
-                                               valueOf(was[placeOf(b)].text), d,
-                                               x ? was.xDivisions : was.yDivisions,
+                                               valueOf(was[placeOf(b)].text), d, x ? was.xDivisions : was.yDivisions,
                                                x ? valueOf(was[records::ScaleBox::XMin].text) : 0.0))
             continue;
         const std::optional<double> raised = raisedInterval(g, b, v, false, stats::Reach::Largest);
@@ -297,14 +299,17 @@ void keepAcceptedScales(GraphForm& g)
 
 namespace {
 
-// The closing rewrite, in the mask of the decimals in use, of every box but
-// one whose text waits for a taker.
+// One box shown in the mask of the decimals in use.
+void rewriteInDecimals(GraphForm& g, const present::scale::RewriteRow& r)
+{
+    present::scale::rewriteBoxes(g, std::span(&r, 1), g.m.s.data.DECIMAL_PLACES, present::scale::ZeroInterval::Kept);
+}
+
+// The closing rewrite of every box but one whose text waits for a taker.
 void rewriteSettled(GraphForm& g, std::string_view except = {})
 {
     for (const present::scale::RewriteRow& r : kRewriteOrder)
-        if (r.box != except && !scaleOf(g.m.s, scaleBox(r.box)).pending)
-            present::scale::rewriteBoxes(g, std::span(&r, 1), g.m.s.data.DECIMAL_PLACES,
-                                         present::scale::ZeroInterval::Kept);
+        if (r.box != except && !scaleOf(g.m.s, scaleBox(r.box)).pending) rewriteInDecimals(g, r);
 }
 
 // The boxes whose texts wait for a taker. The check's own writes (an
@@ -334,10 +339,8 @@ bool takeTextsLeft(GraphForm& g)
     for (const present::scale::BoxRow* waited : left) {
         const present::scale::BoxRow& b = *waited;
         scaleOf(g.m.s, b).pending.reset();
-        const present::scale::RewriteRow& r = *std::find_if(std::begin(kRewriteOrder), std::end(kRewriteOrder),
-                                                            [&](const auto& row) { return b.box == std::string_view(row.box); });
-        present::scale::rewriteBoxes(g, std::span(&r, 1), g.m.s.data.DECIMAL_PLACES,
-                                     present::scale::ZeroInterval::Kept);
+        for (const present::scale::RewriteRow& r : kRewriteOrder)
+            if (b.box == std::string_view(r.box)) rewriteInDecimals(g, r);
         accept(g, b, g.text(b.box));
     }
     // Stored at once, so that a redraw of the command (an option's, which

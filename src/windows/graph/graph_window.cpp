@@ -312,10 +312,12 @@ void installGraphFormHandlers(GraphForm& g)
     // box ends the command.
     for (int row = 1; row <= 3; ++row)
         present::copy::installCopyButton(
-            g, m.s, row, [w] {
+            g, m.s, row,
+            [w] {
                 FORM2_SCALE_CHECK(*w, GraphCheck{});
                 return true;
-            }, [w] { return &w->canvas(); });
+            },
+            [w] { return &w->canvas(); });
 }
 
 // ---------------------------------------------------------------- shared steps

@@ -109,8 +109,8 @@ std::string shownLine(const ToldLine& line)
 // file is one the user can only find by its number, and is shown.
 void refuseColumns(MainForm& m, int columns, const std::optional<ToldLine>& line = std::nullopt)
 {
-    std::string text =
-        std::string(present::filetext::TWO_COL_1) + "\r\n （" + std::to_string(columns) + present::filetext::TWO_COL_3;
+    std::string text = std::string(present::filetext::TWO_COL_1) + "\r\n （" + std::to_string(columns) +
+                       present::filetext::TWO_COL_3;
     if (line) text += "\r\n\r\n" + shownLine(*line);
     platform::msgBox(&m, text, present::filetext::CAN_NOT_USE, platform::Buttons::OK, platform::Icon::Information);
 }

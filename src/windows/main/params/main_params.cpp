@@ -348,7 +348,9 @@ bool reachedBefore(MainForm& m, const IntervalBox& b)
     const records::PlotScale& sc = m.s.mainGraph.scale;
     const records::PlotScale::Box* min = sc.box(b.minBox);
     if (!min) return false;
-    const auto valueOf = [](const std::string& t) { return numeric::readValue(t, numeric::Overflow::SignedInfinity); };
+    const auto valueOf = [](const std::string& t) {
+        return numeric::readValue(t, numeric::Overflow::SignedInfinity);
+    };
     const double from = valueOf(min->text), step = valueOf(sc[b.scaleBox].text);
     const int n = divisionCount(m, sc.divisionsEntry);
     return n > 0 && std::isfinite(from) && std::isfinite(step) &&
