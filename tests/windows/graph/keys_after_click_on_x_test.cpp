@@ -140,6 +140,11 @@ TEST_P(ScaleKeysAfterClickOnX, ReachTheBoxClickedAndTheUpdateJudgesTheTextLeftOn
     ASSERT_EQ(s.data.PAIR_COUNT, 60);
     press(*w, "BUTTON1");
     windows::graph::GraphForm& g = graphWindow();
+    // The window manager shows the graph window in its own time: its button
+    // is pressed once the window is there, however slow the machine.
+    ASSERT_TRUE(waitUntil([&] { return exposed(&g); }));
+    QApplication::setActiveWindow(&g);
+    settle();
     platform::FormWindow& f = c.evaluation ? evaluation(g) : g;
     ASSERT_TRUE(waitUntil([&] { return exposed(&f); }));
     const std::string inForce = shown(f, p.xInterval), yBefore = shown(f, p.yInterval);
