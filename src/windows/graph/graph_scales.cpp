@@ -101,6 +101,14 @@ std::optional<present::scale::Reference> boxBounds(Session& s, const present::sc
     return graphBoxBounds(Guide(b.tag) == Guide::Residual ? all->residual : all->difference, placeOf(b));
 }
 
+// The bounds of the box `b` for the pairs drawn next: what an interval the
+// program puts in place is held to.
+std::optional<present::scale::Reference> nextBounds(Session& s, const present::scale::BoxRow& b)
+{
+    const records::WindowScales& next = s.graphWindow.scales.drawnNext();
+    return graphBoxBounds(Guide(b.tag) == Guide::Residual ? next.residual : next.difference, placeOf(b));
+}
+
 // An interval the decimals in use show as 0 is too small: it gives way to
 // the least that keeps every pair its plot draws next on the axis (with the
 // divisions its list shows, from the minimum in force): in the reduced view,
@@ -282,7 +290,7 @@ void holdIntervalsToPairs(GraphForm& g, const std::string& changed, const record
         const std::optional<double> raised = raisedInterval(g, b, v, false, stats::Reach::Largest);
         if (!raised) continue;
         const std::string text = displayForm(*raised, d);
-        if (!present::scale::textPasses(text, b.kind, boxBounds(s, b))) continue;
+        if (!present::scale::textPasses(text, b.kind, nextBounds(s, b))) continue;
         putInPlace(g, b, text);
         told = true;
     }
@@ -409,7 +417,7 @@ void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
                                                                    : std::nullopt;
     // Held to the same test as a typed one: a value the window cannot
     // accept is never written.
-    if (raised && !present::scale::textPasses(displayForm(*raised, d), b.kind, boxBounds(s, b))) {
+    if (raised && !present::scale::textPasses(displayForm(*raised, d), b.kind, nextBounds(s, b))) {
         tellTooSmall(g);
         refuseScale(g, PutBack::AllButLeft);
         return;
