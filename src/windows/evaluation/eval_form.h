@@ -45,7 +45,8 @@ public:
     // judgement of the texts left took any: what a division pick holds an
     // interval nobody typed to.
     std::optional<records::WindowScales> scalesBeforeCommand;
-    // 「設定した値が小さすぎます。」 has been told in the act now running.
+    // 「設定した値が小さすぎます。」 has been told in the act now running (each
+    // event the gate is asked about, and each Enter, starts one).
     bool tooSmallTold = false;
 
 private:
@@ -160,8 +161,9 @@ const records::PlotScale& plotOf(const Session& s, const EvalBox& box);
 records::PlotScale& plotOf(Session& s, const EvalBox& box);
 records::ScaleBox placeOf(const EvalBox& box);
 records::PlotScale::Box& scaleOf(Session& s, const EvalBox& box);
-// A value in force in `box`: an Enter's or a text the check passed, the
-// user's; one the program put there, its own.
+// A value in force in `box` (present::scale::acceptBoxText): an Enter's or
+// a text the check passed, the user's where it reads another number than
+// the box held; one the program put there, its own.
 void acceptBox(Session& s, const EvalBox& box, const std::string& text, present::scale::Whose whose);
 // An interval the program puts in place in `box`: in force as its own, for
 // the pairs drawn next (after the window's own rejection, all pairs, whose

@@ -220,7 +220,6 @@ private:
     Judged judged_;
 };
 
-
 // The user's value in force in the box `b`.
 void acceptUsers(GraphForm& g, const present::scale::BoxRow& b, const std::string& text)
 {
@@ -413,8 +412,8 @@ void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
     // Judged as typed: rounded first, half a unit would pass as one. The
     // check may have put the interval in place already.
     const std::optional<double> raised = !check.replaced.empty() ? std::optional<double>(typed)
-                                         : interval                ? raisedInterval(g, b, typed)
-                                                                   : std::nullopt;
+                                         : interval              ? raisedInterval(g, b, typed)
+                                                                 : std::nullopt;
     // Held to the same test as a typed one: a value the window cannot
     // accept is never written.
     if (raised && !present::scale::textPasses(displayForm(*raised, d), b.kind, nextBounds(s, b))) {

@@ -42,7 +42,8 @@ public:
     // judgement of the texts left redrew the window: what a division pick
     // holds an interval nobody typed to.
     std::optional<records::WindowScales> scalesBeforeCommand;
-    // 「設定した値が小さすぎます。」 has been told in the act now running.
+    // 「設定した値が小さすぎます。」 has been told in the act now running (each
+    // event the gate is asked about, and each Enter, starts one).
     bool tooSmallTold = false;
     // The text the user left in the precision limit box without Enter, while
     // it reads as another limit than the one in force.

@@ -55,7 +55,10 @@ protected:
         ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     }
     std::string stored(F::Id f) const { return numeric::trim(files::readSettingsFile(s.vscPath()).fields[f]); }
-    static std::string shown(platform::FormWindow& f, const char* box) { return numeric::trim(f.control(box).text()); }
+    static std::string shown(platform::FormWindow& f, const char* box)
+    {
+        return numeric::trim(f.control(box).text());
+    }
     static QPoint centre(QWidget* x) { return x->mapToGlobal(x->rect().center()); }
 };
 
@@ -109,7 +112,8 @@ TEST_P(CommandGateOnX, ACommandJudgesTheTextLeftAndLeavesItsControlAsItWas)
     });
     if (c.act == GateCase::TickPrecision) onx::realClick(centre(g.control("CHECK1").widget()));
     else onx::askToClose(f.windowHandle());
-    ASSERT_TRUE(waitUntil([&] { return answered.seen().size() >= c.told.size() && !QApplication::activeModalWidget(); }));
+    ASSERT_TRUE(
+        waitUntil([&] { return answered.seen().size() >= c.told.size() && !QApplication::activeModalWidget(); }));
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     ASSERT_EQ(boxes.texts().size(), c.told.size());
     for (size_t i = 0; i < c.told.size(); ++i)

@@ -157,7 +157,8 @@ TEST_F(CommandGate, ACommandTheJudgementEndsLeavesItsControlAsItWas)
         EXPECT_EQ(s.graphWindow.PRECISION_MODE, 0);
     }
     std::map<std::string, bool> radios;
-    for (int k = 6; k <= 11; ++k) radios["RADIO" + std::to_string(k)] = g.control("RADIO" + std::to_string(k)).checked();
+    for (int k = 6; k <= 11; ++k)
+        radios["RADIO" + std::to_string(k)] = g.control("RADIO" + std::to_string(k)).checked();
     const int background = s.graphWindow.BACKGROUND_CHOICE;
     for (const char* radio : {"RADIO7", "RADIO8", "RADIO10"}) {
         SCOPED_TRACE(radio);
@@ -227,7 +228,8 @@ TEST_F(CommandGate, TheCloseBoxJudgesATextLeftBeforeTheWindowsClose)
         } else if (std::string(r.left) == "0") {
             EXPECT_EQ(kept, inForce);
         } else {
-            const int divisions = 4 + int(valueOf(stored(r.eval ? F::EVAL_DIFF_X_DIVISIONS : F::GRAPH_DIFF_X_DIVISIONS)));
+            const int divisions =
+                4 + int(valueOf(stored(r.eval ? F::EVAL_DIFF_X_DIVISIONS : F::GRAPH_DIFF_X_DIVISIONS)));
             EXPECT_GE(valueOf(stored(r.eval ? F::EVAL_DIFF_X_MIN : F::GRAPH_DIFF_X_MIN)) + valueOf(kept) * divisions,
                       largestMean(pairs()) - 1e-9);
         }
@@ -258,7 +260,8 @@ TEST_F(CommandGate, ARefusedEnterLeavesATextWaitingElsewhereAndDrawsTheValueInFo
     EXPECT_EQ(texts(), std::vector<std::string>{});
     EXPECT_EQ(valueOf(g.text("EDIT20")), 50);
     EXPECT_EQ(valueOf(stored(F::GRAPH_DIFF_X_MIN)), 50);
-    EXPECT_EQ(drawnAxes(drawn, present::plot::kGraphDifference.box, korvel::testing::lastWindowClear(drawn)).xLow, 50);
+    EXPECT_EQ(drawnAxes(drawn, present::plot::kGraphDifference.box, korvel::testing::lastWindowClear(drawn)).xLow,
+              50);
 }
 
 // The precision limit left in its box without Enter is judged by the next
@@ -274,8 +277,10 @@ TEST_F(CommandGate, ThePrecisionLimitLeftIsTakenByTheNextCommand)
         const char* inForce;
         bool told;
     };
-    const Row rows[] = {{"", "BUTTON9", "", false},     {"", "BUTTON19", "", false},
-                        {"3", "BUTTON19", "3", false},  {"2z", "BUTTON9", "2.5", true},
+    const Row rows[] = {{"", "BUTTON9", "", false},
+                        {"", "BUTTON19", "", false},
+                        {"3", "BUTTON19", "3", false},
+                        {"2z", "BUTTON9", "2.5", true},
                         {"0,2", "BUTTON19", "2.5", true}};
     int n = 0;
     for (const Row& r : rows) {
