@@ -118,6 +118,7 @@ void titleChanged(MainForm& m, const TitleBox& b)
     // outlasts the refusal.
     if (!present::screenFileText(m, b.box)) {
         if (!titleStoredInForce(m, b.box)) writeAsTyped(m);
+        showTitlesInForce(m);
         return;
     }
     const auto committed = splitCommit(m.text(b.box));
@@ -130,6 +131,9 @@ void titleChanged(MainForm& m, const TitleBox& b)
             m.noteTitleStored(b.box);
             ++m.s.app.CHANGE_COUNT;
         }
+        // The headings over the list and the monitor plot show it at once,
+        // as they show the title in force after a refused key.
+        showTitlesInForce(m);
         return;
     }
     const int before = refusalCount(m);
