@@ -7,8 +7,8 @@
 
 #include <array>
 #include <cstdint>
-#include <map>
 #include <memory>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
