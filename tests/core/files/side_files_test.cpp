@@ -21,6 +21,23 @@ std::string emptyRecordBytes(int k)
     for (int i = 0; i < k; ++i) s += i ? ",\"\"" : "\"\"";
     return s + "\r\n\x1A";
 }
+
+// A side file of `k` fields (the settings file's 28, the title file's 40) as
+// its reader reads it, or as the store does.
+struct SideRead {
+    bool found = false;
+    int records = 0;
+    std::vector<std::string> fields;
+};
+SideRead readSide(const files::fs::path& file, int k, files::SettingsStore* store = nullptr)
+{
+    if (k == files::SETTINGS_FIELD_COUNT) {
+        const files::SettingsRead r = store ? store->settings(file) : files::readSettingsFile(file);
+        return {r.found, r.records, {r.fields.begin(), r.fields.end()}};
+    }
+    const files::TitleRead r = store ? store->titles(file) : files::readTitleFile(file);
+    return {r.found, r.records, {r.fields.begin(), r.fields.end()}};
+}
 }  // namespace
 
 TEST(SideFiles, EmptyRecordsAre86And122Bytes)
@@ -186,20 +203,7 @@ TEST(SideFiles, ASideRecordOfAnotherLengthStoresNothing)
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(settings ? "settings: " : "titles: ") + c.what);
             writeBytes(file, c.bytes);
-            std::vector<std::string> fields;
-            int records = 0;
-            bool found = false;
-            if (settings) {
-                const files::SettingsRead r = files::readSettingsFile(file);
-                fields.assign(r.fields.begin(), r.fields.end());
-                records = r.records;
-                found = r.found;
-            } else {
-                const files::TitleRead r = files::readTitleFile(file);
-                fields.assign(r.fields.begin(), r.fields.end());
-                records = r.records;
-                found = r.found;
-            }
+            const auto [found, records, fields] = readSide(file, k);
             EXPECT_TRUE(found);
             EXPECT_EQ(records, c.records);
             ASSERT_EQ(fields.size(), static_cast<size_t>(k));
@@ -292,36 +296,16 @@ TEST(SideFiles, WhatTheProgramWroteReadsAlikeAfterAnEditorSavedIt)
         const std::string written = readBytes(file);
         const files::RecordRead asWritten = files::readLastRecordBytes(file, wr.k);
         ASSERT_TRUE(asWritten.whole);
-        const std::vector<std::string> fields = [&] {
-            if (isSettings) {
-                const files::SettingsFields f = files::readSettingsFile(file).fields;
-                return std::vector<std::string>(f.begin(), f.end());
-            }
-            const files::TitleFields f = files::readTitleFile(file).fields;
-            return std::vector<std::string>(f.begin(), f.end());
-        }();
+        const std::vector<std::string> fields = readSide(file, wr.k).fields;
         for (const auto& ed : editors) {
             SCOPED_TRACE(std::string(wr.name) + ", " + ed.name);
             writeBytes(file, ed.save(written));
             files::SettingsStore store;
-            std::vector<std::string> read, cached;
-            int records = 0;
-            if (isSettings) {
-                const files::SettingsRead r = files::readSettingsFile(file);
-                records = r.records;
-                read.assign(r.fields.begin(), r.fields.end());
-                const files::SettingsFields c = store.settings(file).fields;
-                cached.assign(c.begin(), c.end());
-            } else {
-                const files::TitleRead r = files::readTitleFile(file);
-                records = r.records;
-                read.assign(r.fields.begin(), r.fields.end());
-                const files::TitleFields c = store.titles(file).fields;
-                cached.assign(c.begin(), c.end());
-            }
-            EXPECT_EQ(records, 1);
+            const SideRead r = readSide(file, wr.k);
+            const std::vector<std::string>& read = r.fields;
+            EXPECT_EQ(r.records, 1);
             EXPECT_EQ(read, fields);
-            EXPECT_EQ(cached, fields);
+            EXPECT_EQ(readSide(file, wr.k, &store).fields, fields);
             const files::RecordRead bytes = files::readLastRecordBytes(file, wr.k);
             EXPECT_TRUE(bytes.whole);
             EXPECT_EQ(bytes.fields, asWritten.fields);
