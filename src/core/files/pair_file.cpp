@@ -193,18 +193,23 @@ void refuse(PairReadResult& r, std::string_view line, int lineNo)
     r.readings.clear();
 }
 
+// A value's text (trimmed) is one number to its end, tabs after it aside:
+// the number rules read "5\t" as 5, as they read "5 ".
+bool isOneNumber(std::string_view text, const numeric::ValueReading& reading)
+{
+    if (reading.number.wholeNumber) return true;
+    if (!reading.number.startsNumber || !text.ends_with('\t')) return false;
+    return numeric::isWholeNumber(text.substr(0, text.find_last_not_of(" \t") + 1));
+}
+
 // The first field of a line, cut as its X would be, is one number to its end.
 bool firstFieldIsOneNumber(std::string_view line)
 {
     numeric::ValueReading first;
-    if (line.find('"') == std::string_view::npos) {
-        (void)valueText(line.substr(0, line.find(',')), first);
-    } else {
-        const std::vector<std::string> f = splitFields(fromFirstNonBlank(line));
-        if (f.empty()) return false;
-        (void)valueText(f[0], first);
-    }
-    return first.number.wholeNumber;
+    if (line.find('"') == std::string_view::npos)
+        return isOneNumber(valueText(line.substr(0, line.find(',')), first), first);
+    const std::vector<std::string> f = splitFields(fromFirstNonBlank(line));
+    return !f.empty() && isOneNumber(valueText(f[0], first), first);
 }
 
 // Every field after the second of a line holds nothing but blanks: the empty
@@ -342,8 +347,7 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
             // A number followed by words ("1006 repeated", "12 mg/dL") is no
             // number either: the line is a note, one text and no pair, and
             // what the number would read as is held to no limit of a value.
-            if (read.x.number.startsNumber && !read.x.number.wholeNumber &&
-                line.find(',') != std::string_view::npos) {
+            if (read.x.number.startsNumber && !isOneNumber(p.x, read.x) && line.find(',') != std::string_view::npos) {
                 p.x = valueText(line, read.x);
                 p.y.clear();
                 read.y = noValue;

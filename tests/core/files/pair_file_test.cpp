@@ -131,6 +131,7 @@ TEST(PairFile, PlainAndOtherLinesGiveTheirTextsAndReadings)
         {"1 2,3", {"1 2,3", ""}},
         {"1-2,3", {"1-2,3", ""}},
         {"12 mg/dL,5", {"12 mg/dL,5", ""}},
+        {"5\t,6", {"5\t", "6"}},  // a tab after the number is no word
         {"\"1006 repeated\",\"2.5\"", {"\"1006 repeated\",\"2.5\"", ""}},
         // Fields after the second that hold nothing but blanks are none.
         {"2.23,2.37,", {"2.23", "2.37"}},
