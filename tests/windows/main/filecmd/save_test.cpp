@@ -246,21 +246,20 @@ TEST_F(SaveTest, LinesTheOpenLeftOutAreSavedBackByteForByte)
         const char* told;  // the line numbers the open tells; "" none
     };
     const Case cases[] = {
-        {"another editor's file, lines between pairs", "Sample,Glucose\n1.5,2\n3,<0.5\n4,5\n n.d. ,\t6 \n7,8.5\n",
+        {"another editor's file, lines between pairs",
+         "Sample,Glucose\n1.5,2\n3,<0.5\n4,5\n n.d. ,\t6 \n7,8.5\n",
          "Sample,Glucose\r\n" + pad("1.5", "2") + "3,<0.5\r\n" + pad("4", "5") + " n.d. ,\t6 \r\n" + pad("7", "8.5"),
          "3, 5"},
-        {"a byte order mark before a heading with a digit", "\xEF\xBB\xBFSample 1,Sample 2\r\n1.5,2\r\n4,5\r\n",
+        {"a byte order mark before a heading with a digit",
+         "\xEF\xBB\xBFSample 1,Sample 2\r\n1.5,2\r\n4,5\r\n",
          "\xEF\xBB\xBFSample 1,Sample 2\r\n" + pad("1.5", "2") + pad("4", "5"), ""},
-        {"a byte order mark before a pair",
-         "\xEF\xBB\xBF"
-         "1.5,2\r\n4,5\r\n",
+        {"a byte order mark before a pair", "\xEF\xBB\xBF" "1.5,2\r\n4,5\r\n",
          "\xEF\xBB\xBF" + pad("1.5", "2") + pad("4", "5"), ""},
         {"a heading of two lines", "Analyte,Method\r\nLot 24,mg/dL\r\n1.5,2\r\n4,5\r\n",
          "Analyte,Method\r\nLot 24,mg/dL\r\n" + pad("1.5", "2") + pad("4", "5"), "2"},
         {"a comment between pairs 10 and 11", tenPairs + comment + "\r\n" + nextTen,
          tenPadded + comment + "\r\n" + nextTenPadded, "11"},
-        {"blank lines between blocks",
-         "1,2\r\n3,4\r\n\r\n5,6\r\n   \r\n\t\r\n" + cp932::fromUtf8("　") + "\r\n7,8\r\n\r\n",
+        {"blank lines between blocks", "1,2\r\n3,4\r\n\r\n5,6\r\n   \r\n\t\r\n" + cp932::fromUtf8("　") + "\r\n7,8\r\n\r\n",
          pad("1", "2") + pad("3", "4") + "\r\n" + pad("5", "6") + "   \r\n\t\r\n" + cp932::fromUtf8("　") + "\r\n" +
              pad("7", "8") + "\r\n",
          ""},
