@@ -116,9 +116,7 @@ TEST(PairFile, PlainAndOtherLinesGiveTheirTextsAndReadings)
         {"1234567890123456,2", {"1234567890123456", "2"}},
         {"\t1,2", {"\t1", "2"}},
         {"1,\"2\"", {"1", "2"}},
-        {"\x81\x40"
-         "1,2\x81\x40",
-         {"1", "2"}},
+        {"\x81\x40" "1,2\x81\x40", {"1", "2"}},
         // More commas, the first field no one number: the line is one text.
         {" # QC lot 2231 passed, TSH 3rd generation, level 1-3 ",
          {"# QC lot 2231 passed, TSH 3rd generation, level 1-3", ""}},
@@ -193,19 +191,21 @@ TEST(PairFile, RefusesFilesThatAreNotTwoColumns)
         int columns;
         int line;
     } cases[] = {
-        {"1,2,3\r\n4,5\r\n", 3, 1},              // first line with three values
-        {"1,2\r\n3,4,5\r\n6,7\r\n", 3, 2},       // a later line with three
+        {"1,2,3\r\n4,5\r\n", 3, 1},         // first line with three values
+        {"1,2\r\n3,4,5\r\n6,7\r\n", 3, 2},  // a later line with three
         {"1,2\r\n# a,b\r\n 3 ,a,b,\r\n", 4, 3},  // ... its first one number, whatever follows
-        {"1,2\r\n\"3\",\"4,5\"\r\n", 3, 2},      // ... quoted
-        {"1,2\r\n2.23,2.37,x\r\n", 3, 2},        // a third field that holds more than blanks
+        {"1,2\r\n\"3\",\"4,5\"\r\n", 3, 2},   // ... quoted
+        // ... a field after the pair that holds more than blanks
+        {"1,2\r\n2.23,2.37,x\r\n", 3, 2},
         {"1,2\r\n2.23,2.37,,5\r\n", 4, 2},
         {"1,2\r\n\"2.23\",\"2.37\",\"x\"\r\n", 3, 2},
-        {"2.23,2.37,\r\n1,2\r\n", 3, 1},  // the first line's empty third column counts
-        {"\"1,5\",2\r\n", 3, 1},          // commas inside quotes count on the first line
-        {"1\x82,2,3\r\n", 3, 1},          // a byte that leads a double-byte character hides no comma
-        {"1\r\n2,3\r\n", 1, 1},           // one column
-        {"\r\n1,2\r\n", 1, 1},            // empty first line
-        {"", 1, 1},                       // empty file
+        // the first line's empty third column counts
+        {"2.23,2.37,\r\n1,2\r\n", 3, 1},
+        {"\"1,5\",2\r\n", 3, 1},            // commas inside quotes count on the first line
+        {"1\x82,2,3\r\n", 3, 1},            // a byte that leads a double-byte character hides no comma
+        {"1\r\n2,3\r\n", 1, 1},             // one column
+        {"\r\n1,2\r\n", 1, 1},              // empty first line
+        {"", 1, 1},                         // empty file
     };
     for (const Case& c : cases) {
         writeBytes(dir / "d.CSV", c.bytes);
