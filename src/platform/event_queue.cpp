@@ -48,7 +48,10 @@ void dispatchQueue()
         if (h == p.form->handlers_.end()) continue;
         Handler fn = h->second;  // a handler may replace itself
         try {
-            if (p.form->gate_ && !p.form->gate_(p.ev)) continue;
+            if (p.form->gate_ && !p.form->gate_(p.ev)) {
+                if (p.form) p.form->gateEnded(p.ev);
+                continue;
+            }
             if (!p.form) continue;
             fn(p.ev);
         } catch (const std::exception& ex) {

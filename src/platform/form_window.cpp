@@ -481,6 +481,14 @@ void FormWindow::restoreChoice(QAbstractButton* b)
     control(b->objectName().toStdString()).setChecked(b->property("plat_was").toBool());
 }
 
+void FormWindow::gateEnded(const Event& ev)
+{
+    if (!ev.name.ends_with("_ON")) return;
+    const auto c = controls_.find(ev.name.substr(0, ev.name.size() - 3));
+    if (c == controls_.end() || (c->second->kind() != Kind::Check && c->second->kind() != Kind::Radio)) return;
+    restoreChoice(static_cast<QAbstractButton*>(c->second->widget()));
+}
+
 void FormWindow::takeFocus() { client_->setFocus(Qt::OtherFocusReason); }
 
 void FormWindow::markDirty(const QRect& r)
@@ -759,8 +767,16 @@ void FormWindow::closeEvent(QCloseEvent* e)
     Event ev;
     ev.name = formName_ + "_QUERYCLOSE";
     if (auto h = handlers_.find(ev.name); h != handlers_.end()) {
-        Handler fn = h->second;
-        if (!events::runHandler(this, fn, ev)) ev.cancel = true;
+        // A close request is the user's command: it passes the gate first.
+        const Handler gated = [this, fn = h->second](Event& e) {
+            QPointer<FormWindow> self(this);
+            if (gate_ && !gate_(e)) {
+                e.cancel = true;
+                return;
+            }
+            if (self) fn(e);
+        };
+        if (!events::runHandler(this, gated, ev)) ev.cancel = true;
     }
     if (ev.cancel) e->ignore();
     else e->accept();

@@ -250,9 +250,11 @@ public:
     void open();
 
     // The window's gate: asked before the handler of each event handed out,
-    // whoever raised it; false ends the event there. A window whose boxes hold
-    // what the user left in them without Enter judges it here, once, for
-    // every command alike.
+    // whoever raised it, and before the handler of a close request; false
+    // ends the event there (a close request then keeps the window). A window
+    // whose boxes hold what the user left in them without Enter judges it
+    // here, once, for every command alike. A check box or option button
+    // whose click the gate ends shows the choice it had before the click.
     using Gate = std::function<bool(const Event&)>;
     void setGate(Gate gate) { gate_ = std::move(gate); }
     // Told the name of an edit box each time the program writes its text
@@ -324,6 +326,8 @@ private:
     void userEvent(const std::string& event);
     void rememberChoice(QAbstractButton* b);
     void restoreChoice(QAbstractButton* b);
+    // The gate has ended `ev`: the control it came from shows what it showed.
+    void gateEnded(const Event& ev);
     void clientMouse(QEvent* e);
     void wrap(QWidget* w, Kind kind);
     void wireEdit(QPlainTextEdit* e, const std::string& name);

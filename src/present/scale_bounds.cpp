@@ -54,10 +54,11 @@ bool anotherNumber(const std::string& before, const std::string& now)
     return !(a == b);
 }
 
-void acceptBoxText(records::PlotScale::Box& box, const std::string& text)
+void acceptBoxText(records::PlotScale::Box& box, const std::string& text, Whose whose)
 {
     const std::string t = numeric::trim(text);
-    if (anotherNumber(box.text, t)) box.typed = true;
+    if (whose == Whose::Program) box.typed = false;
+    else if (anotherNumber(box.text, t)) box.typed = true;
     box.text = t;
 }
 

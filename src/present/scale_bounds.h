@@ -56,12 +56,16 @@ int selectedDivisions(platform::Control& list);
 // and now shows `now` holds another value, not the same one in other decimals.
 bool anotherNumber(const std::string& before, const std::string& now);
 
-// `text` accepted as the value of a plot's scale box: the user's where it
-// reads another number than the box held; the same number (an Enter on what
-// the program put there, or its text in the decimals in use) keeps whose it
-// was, so that a scale the program made for some pairs gives way where the
-// pairs drawn next need another.
-void acceptBoxText(records::PlotScale::Box& box, const std::string& text);
+// Who gave a value in force: the user (his Enter, or a text of his that a
+// taker passed) or the program (an interval it put in place of one too
+// small, whatever number the box held before).
+enum class Whose { User, Program };
+// `text` accepted as the value in force of a plot's scale box, trimmed. The
+// program's is its own, and gives way where the pairs drawn next need
+// another; the user's is his where it reads another number than the box
+// held, while the same number (an Enter on what the program put there, or
+// its text in the decimals in use) keeps whose it was.
+void acceptBoxText(records::PlotScale::Box& box, const std::string& text, Whose whose);
 
 // The number a guide of the windows' lists shows for `value` (rounded first
 // to `shown`), in the guide picture of d decimals: what the scale of a plot

@@ -6,6 +6,9 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <set>
+#include <span>
+#include <utility>
 #include <cmath>
 #include <vector>
 
@@ -84,9 +87,11 @@ public:
         platform::msgBox(&f_, kOutOfRangeText, kBadDataTitle, platform::Buttons::OK, platform::Icon::Information);
         f_.control(b.box).setText(scaleOf(f_.m.s, kEvalBoxes[size_t(b.tag)]).text);
         refused = true;
+        refusedBoxes.insert(b.tag);
         return present::scale::AfterRefusal::GoOn;
     }
     bool refused = false;
+    std::set<int> refusedBoxes;  // by their tags
 
     // A text the user put in a box is to be one number.
     bool judgesNumber(const present::scale::BoxRow& b, const std::string& text) override
@@ -104,30 +109,29 @@ protected:
     Judged judged_;
 };
 
-// The whole check: an interval too small for its axis is told and gives way
-// to the least that holds the pairs of its plot, in its box and its entry;
-// one the bounds would refuse is refused instead, so that nothing the check
-// writes is refused after it.
+// The whole check: an interval too small for its axis gives way to the
+// least that holds the pairs of its plot, told once the check has shown
+// every box; one the bounds would refuse is told and refused instead, so
+// that nothing the check writes is refused after it.
 class EvalBoxesCheck final : public EvalCheck {
 public:
     using EvalCheck::EvalCheck;
     void accepted(const present::scale::BoxRow& row, const std::string& t) override
     {
+        if (refusedBoxes.count(row.tag)) return;
         const EvalBox& b = kEvalBoxes[size_t(row.tag)];
         const std::optional<SmallInterval> small = tooSmallInterval(
             f_, b, numeric::readValue(t, numeric::Overflow::SignedInfinity), judged_ == Judged::Pending);
         if (!small) return;
-        platform::msgBox(&f_, present::kTooSmallText, kBadDataTitle, platform::Buttons::OK,
-                         platform::Icon::Information);
         if (!small->passes) {
+            tellTooSmall(f_);
             refuse(row);
             return;
         }
         f_.setText(b.name, small->text);
-        f_.m.s.settings.SETTINGS[b.entry] = small->text;
-        replaced = true;
+        replaced.insert(row.tag);
     }
-    bool replaced = false;
+    std::set<int> replaced;  // by their tags
 };
 
 }  // namespace
@@ -150,11 +154,27 @@ records::ScaleBox placeOf(const EvalBox& b)
 
 records::PlotScale::Box& scaleOf(Session& s, const EvalBox& b) { return plotOf(s, b)[placeOf(b)]; }
 
-void acceptBox(Session& s, const EvalBox& b, const std::string& text)
+void acceptBox(Session& s, const EvalBox& b, const std::string& text, present::scale::Whose whose)
 {
     records::PlotScale::Box& box = scaleOf(s, b);
-    present::scale::acceptBoxText(box, text);
+    present::scale::acceptBoxText(box, text, whose);
     s.evalWindow.LAST_SCALE_TEXT[size_t(b.copy)] = box.text;
+}
+
+void putInPlace(EvalForm& f, const EvalBox& b, const std::string& text)
+{
+    Session& s = f.m.s;
+    f.setText(b.name, text);
+    acceptBox(s, b, text, present::scale::Whose::Program);
+    if (std::optional<records::WindowScales>& all = s.evalWindow.scales.allPairs)
+        present::scale::acceptBoxText((isResidual(b) ? all->residual : all->difference)[placeOf(b)], text,
+                                      present::scale::Whose::Program);
+}
+
+void tellTooSmall(EvalForm& f)
+{
+    if (std::exchange(f.tooSmallTold, true)) return;
+    platform::msgBox(&f, present::kTooSmallText, kBadDataTitle, platform::Buttons::OK, platform::Icon::Information);
 }
 
 std::optional<SmallInterval> tooSmallInterval(EvalForm& f, const EvalBox& b, double value, bool taking,
@@ -226,66 +246,80 @@ std::string judgeEvalBox(EvalForm& f, const EvalBox& b, std::string t, bool* ref
     return out;
 }
 
-void keepAcceptedTexts(EvalForm& f)
-{
-    Session& s = f.m.s;
-    for (const EvalBox& b : kEvalBoxes) {
-        if (scaleOf(s, b).pending) continue;
-        const std::string text = numeric::trim(f.text(b.name));
-        // Another number than its scale's that passes is the user's; the
-        // same number shown in the decimals in use keeps whose it was.
-        if (text == scaleOf(s, b).text || !checkPasses(s, b, text)) continue;
-        acceptBox(s, b, text);
-    }
-}
-
 std::optional<std::string> halfInterval(int d)
 {
     if (auto t = numeric::formatX(0.5, d)) return numeric::trim(*t);
     return std::nullopt;
 }
 
+namespace {
+
+// The value in force of `b` shown in the mask of the decimals in use: the
+// same number, whoever's it is, never judged again.
+void showInDecimals(EvalForm& f, const EvalBox& b)
+{
+    Session& s = f.m.s;
+    records::PlotScale::Box& box = scaleOf(s, b);
+    const auto t = present::scale::reformatted(box.text, s.data.DECIMAL_PLACES, isInterval(b),
+                                               present::scale::ZeroInterval::Avoided);
+    if (!t) return;
+    box.text = *t;
+    s.evalWindow.LAST_SCALE_TEXT[size_t(b.copy)] = box.text;
+    f.setText(b.name, *t);
+}
+
+}  // namespace
+
 void reformatEvalBoxes(EvalForm& f, EvalClosing closing)
 {
-    std::vector<present::scale::RewriteRow> boxes;
     for (const EvalBox& b : kEvalBoxes)
-        if ((closing == EvalClosing::AllSix || isInterval(b)) && !scaleOf(f.m.s, b).pending)
-            boxes.push_back({b.name, isInterval(b)});
-    present::scale::rewriteBoxes(f, boxes, f.m.s.data.DECIMAL_PLACES, present::scale::ZeroInterval::Avoided);
+        if ((closing == EvalClosing::AllSix || isInterval(b)) && !scaleOf(f.m.s, b).pending) showInDecimals(f, b);
 }
 
 void takeTextsLeft(EvalForm& f)
 {
     Session& s = f.m.s;
-    std::vector<present::scale::RewriteRow> left;
+    std::vector<const EvalBox*> left;
     for (const EvalBox& b : kEvalBoxes)
-        if (scaleOf(s, b).pending) left.push_back({b.name, isInterval(b)});
+        if (scaleOf(s, b).pending) left.push_back(&b);
     if (left.empty()) return;
     EvalBoxesCheck window(f, Judged::Pending);
     present::scale::checkBoxes(f, kEvalRow, window);
     // What passed is in force, in the mask of the decimals in use, as the
-    // store below writes it; a refused box has its value in force back
-    // already.
-    for (const EvalBox& b : kEvalBoxes) scaleOf(s, b).pending.reset();
-    present::scale::rewriteBoxes(f, left, s.data.DECIMAL_PLACES, present::scale::ZeroInterval::Avoided);
-    keepAcceptedTexts(f);
-    // An interval put in place of the user's is in force at once, as its
-    // Enter would put it: stored and drawn, whatever the command goes on to
-    // do. The focus stays where the user put it.
+    // store below writes it: the user's text his, what replaced it the
+    // program's. A refused box has its value in force back already.
+    for (const EvalBox* b : left) {
+        scaleOf(s, *b).pending.reset();
+        const int tag = rowOf(*b).tag;
+        if (window.refusedBoxes.count(tag)) {
+            showInDecimals(f, *b);
+            continue;
+        }
+        if (window.replaced.count(tag)) {
+            putInPlace(f, *b, f.text(b->name));
+            continue;
+        }
+        const present::scale::RewriteRow row{b->name, isInterval(*b)};
+        present::scale::rewriteBoxes(f, std::span(&row, 1), s.data.DECIMAL_PLACES,
+                                     present::scale::ZeroInterval::Avoided);
+        const std::string text = numeric::trim(f.text(b->name));
+        if (checkPasses(s, *b, text)) acceptBox(s, *b, text, present::scale::Whose::User);
+        else f.setText(b->name, scaleOf(s, *b).text);
+    }
     // What is in force is stored at once, so that a redraw of the command
     // (the accuracy switch's, which draws from the side file) draws it.
-    if (!window.replaced) {
+    if (window.replaced.empty()) {
         KIOKU_3(f);
         return;
     }
+    // An interval put in place of the user's is in force at once, as its
+    // Enter would put it: stored and drawn, whatever the command goes on to
+    // do. The focus stays where the user put it.
+    tellTooSmall(f);
     if (KIOKU_3(f)) runBoot(f, BootMode::RedrawOnly);
 }
 
-void FORM3_SCALE_CHECK(EvalForm& f, EvalClosing closing)
-{
-    reformatEvalBoxes(f, closing);
-    keepAcceptedTexts(f);
-}
+void FORM3_SCALE_CHECK(EvalForm& f, EvalClosing closing) { reformatEvalBoxes(f, closing); }
 
 void boxKeyed(EvalForm& f, const EvalBox& b) { scaleOf(f.m.s, b).keyed(f.text(b.name)); }
 

@@ -10,6 +10,7 @@
 #include "core/files/side_files.h"
 #include "core/records/plot_scale.h"
 #include "core/stats/axis_scale.h"
+#include "present/scale_bounds.h"
 #include "present/scale_rules.h"
 #include "platform/canvas.h"
 #include "platform/form_window.h"
@@ -44,6 +45,9 @@ public:
     // judgement of the texts left took any: what a division pick holds an
     // interval nobody typed to.
     std::optional<records::WindowScales> scalesBeforeCommand;
+    // 「設定した値が小さすぎます。」 has been told in the act now running (each
+    // event the gate is asked about, and each Enter, starts one).
+    bool tooSmallTold = false;
 
 private:
     std::unique_ptr<platform::SurfaceCanvas> canvas_;
@@ -136,7 +140,7 @@ void takeTextsLeft(EvalForm& form3);
 // use; a text that waits for a taker is left as it is.
 void reformatEvalBoxes(EvalForm& form3, EvalClosing closing);
 // The closing steps every command and focus move of the window runs: the
-// rewrite, and the boxes' texts kept as accepted. It judges no text the
+// values in force shown in the mask of the decimals. It judges no text the
 // user left: a message at a focus move would take the keys typed after it.
 void FORM3_SCALE_CHECK(EvalForm& form3, EvalClosing closing);
 // A key or a paste has changed the scale box `box`.
@@ -147,10 +151,6 @@ void boxKeyed(EvalForm& form3, const EvalBox& box);
 // and gets its last accepted text back (`refused` then set). Returns the
 // text judged on.
 std::string judgeEvalBox(EvalForm& form3, const EvalBox& box, std::string text, bool* refused = nullptr);
-// The boxes' texts become the scales of their plots, the texts a refusal
-// puts back and the next run draws, each that its bounds pass, but for a
-// text that waits for a taker; a text other than its scale's is the user's.
-void keepAcceptedTexts(EvalForm& form3);
 // True when the window's check accepts `text` in `box` (against the scale of
 // the pairs its plot is drawn with next).
 bool checkPasses(const Session& s, const EvalBox& box, const std::string& text);
@@ -161,10 +161,17 @@ const records::PlotScale& plotOf(const Session& s, const EvalBox& box);
 records::PlotScale& plotOf(Session& s, const EvalBox& box);
 records::ScaleBox placeOf(const EvalBox& box);
 records::PlotScale::Box& scaleOf(Session& s, const EvalBox& box);
-// A value accepted in `box` (an Enter, or a text the check passed): the
-// user's when it is another number than the box's scale, else the scale's
-// own, whoever set it.
-void acceptBox(Session& s, const EvalBox& box, const std::string& text);
+// A value in force in `box` (present::scale::acceptBoxText): an Enter's or
+// a text the check passed, the user's where it reads another number than
+// the box held; one the program put there, its own.
+void acceptBox(Session& s, const EvalBox& box, const std::string& text, present::scale::Whose whose);
+// An interval the program puts in place in `box`: in force as its own, for
+// the pairs drawn next (after the window's own rejection, all pairs, whose
+// scale the view gives way to).
+void putInPlace(EvalForm& form3, const EvalBox& box, const std::string& text);
+// 「設定した値が小さすぎます。」, told once an act however many intervals it
+// raised, once their boxes show them.
+void tellTooSmall(EvalForm& form3);
 // An interval box's value too small for its axis (judged as the box shows
 // it): the least interval of the decimals in use whose divisions hold every
 // pair of its plot (present::scale::windowInterval), as the box is to show

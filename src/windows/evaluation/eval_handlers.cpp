@@ -92,9 +92,6 @@ void setAccuracyButtons(EvalForm& f, bool on)
 bool applyEvalScales(EvalForm& f)
 {
     MainWindow& m = f.m;
-    // The store reads the values in force: first the boxes the program has
-    // just rewritten in the mask of the decimals, as the boxes show them.
-    keepAcceptedTexts(f);
     if (!KIOKU_3(f)) return true;
     const bool open = runBoot(f, BootMode::RedrawOnly);
     if (open) FOC_3(m);
@@ -117,6 +114,7 @@ void holdIntervalToPairs(EvalForm& f, EvalGuide guide, const records::WindowScal
     const auto valueOf = [](const std::string& t) {
         return numeric::readValue(t, numeric::Overflow::SignedInfinity);
     };
+    bool raised = false;
     for (const EvalBox& b : kEvalBoxes) {
         // A text left in the box that no taker judged yet is the user's too.
         if (!isInterval(b) || b.guide != guide || scaleOf(s, b).typed || scaleOf(s, b).pending) continue;
@@ -133,16 +131,10 @@ void holdIntervalToPairs(EvalForm& f, EvalGuide guide, const records::WindowScal
             continue;
         const std::optional<SmallInterval> small = tooSmallInterval(f, b, v, false, stats::Reach::Largest);
         if (!small || !small->passes) continue;
-        badData(f, kTooSmallText);
-        f.setText(b.name, small->text);
-        s.settings.SETTINGS[b.entry] = small->text;
-        // Made for the pairs drawn next: after the window's own rejection,
-        // all pairs, whose scale the view gives way to.
-        plotOf(s, b).show(placeOf(b), small->text);
-        if (std::optional<records::WindowScales>& all = s.evalWindow.scales.allPairs)
-            (residual ? all->residual : all->difference).show(placeOf(b), small->text);
-        s.evalWindow.LAST_SCALE_TEXT[size_t(b.copy)] = scaleOf(s, b).text;
+        putInPlace(f, b, small->text);
+        raised = true;
     }
+    if (raised) tellTooSmall(f);
 }
 
 }  // namespace
@@ -151,6 +143,7 @@ void EDIT_SCALE_CHANGE(EvalForm& f, const EvalBox& b)
 {
     const std::optional<std::string> committed = splitCommit(f.text(b.name));
     if (!committed) return boxKeyed(f, b);
+    f.tooSmallTold = false;
     Session& s = f.m.s;
     const int d = s.data.DECIMAL_PLACES;
     const records::WindowScales before = s.evalWindow.scales.shown;
@@ -160,10 +153,12 @@ void EDIT_SCALE_CHANGE(EvalForm& f, const EvalBox& b)
     const double v = numeric::roundR(typed, d);
     if (std::isfinite(v))
         if (auto t = numeric::formatX(v, d)) work = numeric::trim(*t);
+    bool raised = false;
     if (const std::optional<SmallInterval> small = tooSmallInterval(f, b, typed)) {
-        badData(f, kTooSmallText);
+        tellTooSmall(f);
         if (small->passes) {
             work = small->text;
+            raised = true;
         } else {
             // Not even the smallest interval of the axis passes its bounds:
             // the box's last accepted text stands.
@@ -172,21 +167,20 @@ void EDIT_SCALE_CHANGE(EvalForm& f, const EvalBox& b)
             refused = true;
         }
     }
-    f.setText(b.name, work);
     const bool moved = !refused && present::scale::anotherNumber(scaleOf(s, b).text, work);
-    // The value entered is the user's; a refused one leaves the scale as it was.
-    if (!refused) acceptBox(s, b, work);
+    // The value entered is the user's, what the program put in its place its
+    // own; a refused one leaves the scale as it was.
+    if (raised) {
+        putInPlace(f, b, work);
+    } else {
+        f.setText(b.name, work);
+        if (!refused) acceptBox(s, b, work, present::scale::Whose::User);
+    }
     if (!isInterval(b) && moved) holdIntervalToPairs(f, b.guide, before);
+    // A text another box holds as the user left it waits there for a taker.
+    if (isInterval(b)) reformatEvalBoxes(f, EvalClosing::Intervals);
     // Should the write below fail, the keys that follow go after the value.
     f.control(b.name).caretToEnd();
-    s.settings.SETTINGS[b.entry] = work;
-    // A text another box holds as the user left it waits there for a taker.
-    if (isInterval(b))
-        for (const EvalBox& other : kEvalBoxes)
-            if (isInterval(other) && &other != &b && !scaleOf(s, other).pending)
-                if (auto t = present::scale::reformatted(f.text(other.name), d, true,
-                                                         present::scale::ZeroInterval::Avoided))
-                    f.setText(other.name, *t);
     applyEvalScales(f);
 }
 
@@ -338,10 +332,12 @@ void installEvalHandlers(EvalForm& f)
     MainWindow& m = f.m;
     EvalForm* w = &f;
     // Every command of the window (its buttons, the accuracy switch, the
-    // division lists, 再計算 by Enter) takes what the user left in a scale
-    // box before it runs.
+    // division lists, 再計算 by Enter, its close box) takes what the user
+    // left in a scale box before it runs.
     f.setGate([w](const platform::Event& e) {
-        if (present::isCommand(*w, e.name) || (e.name == "EDIT35_CHANGE" && splitCommit(w->text("EDIT35")))) {
+        w->tooSmallTold = false;
+        if (present::isCommand(*w, e.name) || e.name == "FORM3_QUERYCLOSE" ||
+            (e.name == "EDIT35_CHANGE" && splitCommit(w->text("EDIT35")))) {
             w->scalesBeforeCommand = w->m.s.evalWindow.scales.shown;
             takeTextsLeft(*w);
         }

@@ -97,7 +97,6 @@ void BUTTON7_ON(GraphForm& g)
     FORM2_SCALE_CHECK(g, {false, true, EmptiedEntries::Difference});
     s.graphWindow.PRECISION_MODE = records::optionOn(s.option(files::PRECISION_OPTION)) ? 1 : 0;
     if (s.graphWindow.PRECISION_MODE > 0 && s.outliers.GRAPH_OUTLIERS_FOUND) g.control("BUTTON26").setEnabled(true);
-    if (const auto taken = takenLimit(g, g.text("EDIT56"))) s.graphWindow.PRECISION_LIMIT = *taken;
     // A side file that cannot be written is reported; the user still gets
     // the main window back rather than being held in this one.
     m.nav().storeSettings(ResultWindow::Graph, m, g, true);
@@ -148,7 +147,7 @@ void BUTTON19_ON(GraphForm& g)
     // not the data set's.
     s.settings.SETTINGS[files::VscEntry::GRAPH_RESID_Y_INTERVAL] =
         records::allPairsScaleText(s, "EDIT22", inForce("EDIT22"));
-    s.report.PRINT_PRECISION_LIMIT = takenLimit(g, g.text("EDIT56")).value_or(s.graphWindow.PRECISION_LIMIT);
+    s.report.PRINT_PRECISION_LIMIT = s.graphWindow.PRECISION_LIMIT;
     g.m.nav().open(Window::PagesPreview, g.m, &g);
 }
 

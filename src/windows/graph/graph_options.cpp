@@ -1,5 +1,7 @@
 // The graph window's options: the colour buttons, the precision and
 // ellipse check boxes and the precision limit box.
+#include <utility>
+
 #include "platform/commit.h"
 #include "present/main_window.h"
 #include "present/write_failure.h"
@@ -82,23 +84,14 @@ void showRadioChoice(GraphForm& g, const RadioOption& o)
 
 }  // namespace
 
-void EDIT56_CHANGE(GraphForm& g)
+namespace {
+
+// The limit `w` in force: its verdict strip and sigma's line drawn again.
+void putLimitInForce(GraphForm& g, const std::string& w)
 {
     Session& s = g.m.s;
-    s.app.CHANGE_COUNT += 1;
-    const auto u = splitCommit(g.text("EDIT56"));
-    if (!u || *u == "\r\n") return;
-    // A text that is not one number leaves the limit in force, and the
-    // strip as it is.
-    const std::optional<std::string> taken = takenLimit(g, *u);
-    if (!taken) {
-        FOC_2(g);
-        return;
-    }
-    const std::string& w = *taken;
     s.graphWindow.PRECISION_LIMIT = w;
     g.setText("EDIT56", w);
-    g.takeFocus();
     platform::SurfaceCanvas& c = g.canvas();
     if (numeric::isBlank(w)) c.clearArea(90, 136, 345, 150, present::plot::windowColour());
     else present::plot::drawPrecisionVerdict(c, precisionReliable(s, w));
@@ -106,6 +99,44 @@ void EDIT56_CHANGE(GraphForm& g)
     present::plot::redrawSigmaLine(c, present::plot::kGraphDifference, shownSigma(s), present::plot::windowColour());
     c.flush();
     g.markDirty();
+}
+
+}  // namespace
+
+void EDIT56_CHANGE(GraphForm& g)
+{
+    Session& s = g.m.s;
+    s.app.CHANGE_COUNT += 1;
+    const auto u = splitCommit(g.text("EDIT56"));
+    if (!u) {
+        // A key or a paste: the text waits for the window's next command
+        // while it reads as another limit than the one in force.
+        const std::string text = g.text("EDIT56");
+        if (limitText(text) == s.graphWindow.PRECISION_LIMIT) g.limitLeft.reset();
+        else g.limitLeft = text;
+        return;
+    }
+    if (*u == "\r\n") return;
+    // A text that is not one number leaves the limit in force, and the
+    // strip as it is.
+    const std::optional<std::string> taken = takenLimit(g, *u);
+    if (!taken) {
+        FOC_2(g);
+        return;
+    }
+    putLimitInForce(g, *taken);
+    g.takeFocus();
+}
+
+std::optional<bool> takeLimitLeft(GraphForm& g)
+{
+    if (!g.limitLeft) return std::nullopt;
+    const std::string text = *std::exchange(g.limitLeft, std::nullopt);
+    const std::optional<std::string> taken = takenLimit(g, text);
+    if (!taken) return false;
+    // The focus stays where the user put it.
+    putLimitInForce(g, *taken);
+    return true;
 }
 
 void RADIO_OPTION_ON(GraphForm& g, const std::string& radio)

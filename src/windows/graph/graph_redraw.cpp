@@ -99,7 +99,6 @@ bool redraw(GraphForm& g, windows::graph::RedrawMode mode, bool boxesOverStored 
     }
     // A bad scale has unloaded the window; nothing more to show on it.
     if (!drawn) return false;
-    keepAcceptedScales(g);
     g.markDirty();
     return true;
 }

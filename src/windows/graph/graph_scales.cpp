@@ -1,5 +1,6 @@
 // The graph window's scale boxes: the one check, the Enter commit, the
 // division lists and the update buttons.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -100,11 +101,20 @@ std::optional<present::scale::Reference> boxBounds(Session& s, const present::sc
     return graphBoxBounds(Guide(b.tag) == Guide::Residual ? all->residual : all->difference, placeOf(b));
 }
 
-// An interval the decimals in use show as 0 is too small: told, it gives way
-// to the least that keeps every pair of its plot on the axis drawn next (with
-// the divisions its list shows, from the minimum in force). So, with
+// The bounds of the box `b` for the pairs drawn next: what an interval the
+// program puts in place is held to.
+std::optional<present::scale::Reference> nextBounds(Session& s, const present::scale::BoxRow& b)
+{
+    const records::WindowScales& next = s.graphWindow.scales.drawnNext();
+    return graphBoxBounds(Guide(b.tag) == Guide::Residual ? next.residual : next.difference, placeOf(b));
+}
+
+// An interval the decimals in use show as 0 is too small: it gives way to
+// the least that keeps every pair its plot draws next on the axis (with the
+// divisions its list shows, from the minimum in force): in the reduced view,
+// all pairs, which every drawing but the rejection's own draws. So, with
 // `stats::Reach::Largest`, is one nobody typed whose divisions no longer
-// reach the pairs drawn next. Nothing when `value` is not too small.
+// reach those pairs. Nothing when `value` is not too small.
 // `taking`: a taker judges the texts left in the boxes, a minimum left there
 // among them; an Enter in the interval box leaves such a minimum waiting,
 // and the axis is drawn from the one in force.
@@ -114,9 +124,7 @@ std::optional<double> raisedInterval(GraphForm& g, const present::scale::BoxRow&
     Session& s = g.m.s;
     const int d = s.data.DECIMAL_PLACES;
     const records::WindowScales& next = s.graphWindow.scales.drawnNext();
-    const records::PlotScale& plot = reach == stats::Reach::Zoom       ? plotOf(s, b)
-                                     : Guide(b.tag) == Guide::Residual ? next.residual
-                                                                       : next.difference;
+    const records::PlotScale& plot = Guide(b.tag) == Guide::Residual ? next.residual : next.difference;
     double minimum = 0;
     if (Guide(b.tag) == Guide::X) {
         const present::scale::BoxRow& min = kScaleBoxes[0];
@@ -131,17 +139,25 @@ std::optional<double> raisedInterval(GraphForm& g, const present::scale::BoxRow&
     return kept.interval;
 }
 
+// Told once an act, however many intervals it raised, once their boxes show
+// them.
 void tellTooSmall(GraphForm& g)
 {
+    if (std::exchange(g.tooSmallTold, true)) return;
     platform::msgBox(&g, kTooSmallText, kBadDataTitle, platform::Buttons::OK, platform::Icon::Information);
 }
 
-// The same, told.
-std::optional<double> raisedAndTold(GraphForm& g, const present::scale::BoxRow& b, double value, bool taking = false)
+// An interval the program puts in place in the box `b`: in force as its own,
+// for the pairs drawn next (in the reduced view, all pairs, whose scale the
+// view gives way to as it ends).
+void putInPlace(GraphForm& g, const present::scale::BoxRow& b, const std::string& text)
 {
-    const std::optional<double> raised = raisedInterval(g, b, value, taking);
-    if (raised) tellTooSmall(g);
-    return raised;
+    Session& s = g.m.s;
+    g.setText(b.box, text);
+    present::scale::acceptBoxText(scaleOf(s, b), text, present::scale::Whose::Program);
+    if (std::optional<records::WindowScales>& all = s.graphWindow.scales.allPairs)
+        present::scale::acceptBoxText((Guide(b.tag) == Guide::Residual ? all->residual : all->difference)[placeOf(b)],
+                                      text, present::scale::Whose::Program);
 }
 
 // Which boxes a check judges: those whose texts wait as the user left them
@@ -180,7 +196,7 @@ public:
         if (b.kind != present::scale::BoxKind::Interval) return;
         const double v = numeric::readValue(text, numeric::Overflow::SignedInfinity);
         if (!std::isfinite(v) || v == 0) return;
-        if (const std::optional<double> raised = raisedAndTold(g_, b, v, judged_ == Judged::Pending)) {
+        if (const std::optional<double> raised = raisedInterval(g_, b, v, judged_ == Judged::Pending)) {
             g_.setText(b.box, displayForm(*raised, g_.m.s.data.DECIMAL_PLACES));
             replaced.push_back(&b);
         }
@@ -204,16 +220,10 @@ private:
     Judged judged_;
 };
 
-bool boxesPass(GraphForm& g, std::span<const present::scale::BoxRow> boxes)
+// The user's value in force in the box `b`.
+void acceptUsers(GraphForm& g, const present::scale::BoxRow& b, const std::string& text)
 {
-    GraphCheckWindow window(g);
-    return present::scale::checkBoxes(g, {boxes}, window);
-}
-
-// The value the box `b` shows as accepted (whose it is: acceptBoxText).
-void accept(GraphForm& g, const present::scale::BoxRow& b, const std::string& text)
-{
-    present::scale::acceptBoxText(scaleOf(g.m.s, b), text);
+    present::scale::acceptBoxText(scaleOf(g.m.s, b), text, present::scale::Whose::User);
 }
 
 EmptiedEntries entriesOf(const present::scale::BoxRow& b)
@@ -261,6 +271,7 @@ void holdIntervalsToPairs(GraphForm& g, const std::string& changed, const record
     const auto valueOf = [](const std::string& t) {
         return numeric::readValue(t, numeric::Overflow::SignedInfinity);
     };
+    bool told = false;
     for (const present::scale::BoxRow& b : kScaleBoxes) {
         if (b.kind != present::scale::BoxKind::Interval) continue;
         if (changed != divisionsList(b) && !(changed == kScaleBoxes[0].box && Guide(b.tag) == Guide::X)) continue;
@@ -278,24 +289,14 @@ void holdIntervalsToPairs(GraphForm& g, const std::string& changed, const record
         const std::optional<double> raised = raisedInterval(g, b, v, false, stats::Reach::Largest);
         if (!raised) continue;
         const std::string text = displayForm(*raised, d);
-        if (!present::scale::textPasses(text, b.kind, boxBounds(s, b))) continue;
-        tellTooSmall(g);
-        g.setText(b.box, text);
-        // Made for the pairs drawn next: in the reduced view, all pairs,
-        // whose scale the view gives way to as it ends.
-        plotOf(s, b).show(placeOf(b), text);
-        if (std::optional<records::WindowScales>& all = s.graphWindow.scales.allPairs)
-            (Guide(b.tag) == Guide::Residual ? all->residual : all->difference).show(placeOf(b), text);
+        if (!present::scale::textPasses(text, b.kind, nextBounds(s, b))) continue;
+        putInPlace(g, b, text);
+        told = true;
     }
+    if (told) tellTooSmall(g);
 }
 
 }  // namespace
-
-void keepAcceptedScales(GraphForm& g)
-{
-    for (const present::scale::BoxRow& b : kScaleBoxes)
-        if (!scaleOf(g.m.s, b).pending) accept(g, b, g.text(b.box));
-}
 
 namespace {
 
@@ -305,11 +306,19 @@ void rewriteInDecimals(GraphForm& g, const present::scale::RewriteRow& r)
     present::scale::rewriteBoxes(g, std::span(&r, 1), g.m.s.data.DECIMAL_PLACES, present::scale::ZeroInterval::Kept);
 }
 
-// The closing rewrite of every box but one whose text waits for a taker.
+// The closing rewrite of every value in force, but one whose box holds a
+// text that waits for a taker: the same number, whoever's it is, shown in
+// the mask of the decimals in use.
 void rewriteSettled(GraphForm& g, std::string_view except = {})
 {
-    for (const present::scale::RewriteRow& r : kRewriteOrder)
-        if (r.box != except && !scaleOf(g.m.s, scaleBox(r.box)).pending) rewriteInDecimals(g, r);
+    for (const present::scale::RewriteRow& r : kRewriteOrder) {
+        records::PlotScale::Box& box = scaleOf(g.m.s, scaleBox(r.box));
+        if (r.box == except || box.pending) continue;
+        const auto t = present::scale::reformatted(box.text, g.m.s.data.DECIMAL_PLACES, r.zeroToHalf);
+        if (!t) continue;
+        box.text = *t;
+        g.setText(r.box, *t);
+    }
 }
 
 // The boxes whose texts wait for a taker. The check's own writes (an
@@ -329,30 +338,37 @@ std::vector<const present::scale::BoxRow*> pendingBoxes(Session& s)
 
 bool takeTextsLeft(GraphForm& g)
 {
+    // The precision limit left there is judged as its Enter judges it.
+    const std::optional<bool> limit = takeLimitLeft(g);
     const std::vector<const present::scale::BoxRow*> left = pendingBoxes(g.m.s);
-    if (left.empty()) return true;
+    if (left.empty()) return !limit || (*limit && KIOKU_2(g));
     GraphCheckWindow window(g, Judged::Pending);
     if (!present::scale::checkBoxes(g, {kScaleBoxes}, window)) return false;
     // What passed is in force, in the mask of the decimals in use, an
     // interval put in place of one too small too: a later refusal puts it
-    // back.
+    // back. The user's text is his; what replaced it, the program's.
     for (const present::scale::BoxRow* waited : left) {
         const present::scale::BoxRow& b = *waited;
         scaleOf(g.m.s, b).pending.reset();
+        if (std::find(window.replaced.begin(), window.replaced.end(), waited) != window.replaced.end()) {
+            putInPlace(g, b, g.text(b.box));
+            continue;
+        }
         for (const present::scale::RewriteRow& r : kRewriteOrder)
             if (b.box == std::string_view(r.box)) rewriteInDecimals(g, r);
-        accept(g, b, g.text(b.box));
+        acceptUsers(g, b, g.text(b.box));
     }
     // Stored at once, so that a redraw of the command (an option's, which
     // draws from the side file) draws what is in force, never what an
     // earlier store left there.
-    if (window.replaced.empty()) return KIOKU_2(g);
+    if (window.replaced.empty()) return KIOKU_2(g) && limit.value_or(true);
     // An interval put in place of the user's is in force at once, as its
     // Enter would put it: stored and drawn, whatever the command goes on to
     // do. The focus stays where the user put it.
+    tellTooSmall(g);
     for (const present::scale::BoxRow* b : window.replaced) emptyEntries(g.m.s, entriesOf(*b));
     if (KIOKU_2(g)) MONITA_2(g);
-    return loaded(g);
+    return loaded(g) && limit.value_or(true);
 }
 
 void FORM2_SCALE_CHECK(GraphForm& g, const GraphCheck& options)
@@ -362,7 +378,6 @@ void FORM2_SCALE_CHECK(GraphForm& g, const GraphCheck& options)
         rewriteSettled(g);
         emptyEntries(g.m.s, options.emptied);
     }
-    keepAcceptedScales(g);
 }
 
 void takeShownScales(GraphForm& g)
@@ -385,37 +400,42 @@ void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
     const present::scale::BoxRow& b = scaleBox(name);
     const auto committed = splitCommit(g.text(b.box));
     if (!committed) return boxKeyed(g, name);
+    g.tooSmallTold = false;
     g.setText(b.box, *committed);
     const records::WindowScales before = s.graphWindow.scales.shown;
-    if (!boxesPass(g, std::span(&b, 1))) return;
+    GraphCheckWindow check(g);
+    if (!present::scale::checkBoxes(g, {std::span(&b, 1)}, check)) return;
     const std::string text = g.text(b.box);
     const bool interval = b.kind == present::scale::BoxKind::Interval;
     const int d = s.data.DECIMAL_PLACES;
     const double typed = numeric::readValue(text, numeric::Overflow::SignedInfinity);
-    double a = numeric::roundR(typed, d);
-    if (interval) {
-        // Judged as typed: rounded first, half a unit would pass as one.
-        if (const std::optional<double> raised = raisedAndTold(g, b, typed)) {
-            // Held to the same test as a typed one: a value the window
-            // cannot accept is never written.
-            a = *raised;
-            GraphCheckWindow window(g);
-            if (!present::scale::textPasses(displayForm(a, d), b.kind, window.reference(b))) {
-                refuseScale(g, PutBack::AllButLeft);
-                return;
-            }
-        }
+    // Judged as typed: rounded first, half a unit would pass as one. The
+    // check may have put the interval in place already.
+    const std::optional<double> raised = !check.replaced.empty() ? std::optional<double>(typed)
+                                         : interval              ? raisedInterval(g, b, typed)
+                                                                 : std::nullopt;
+    // Held to the same test as a typed one: a value the window cannot
+    // accept is never written.
+    if (raised && !present::scale::textPasses(displayForm(*raised, d), b.kind, nextBounds(s, b))) {
+        tellTooSmall(g);
+        refuseScale(g, PutBack::AllButLeft);
+        return;
     }
-    g.setText(b.box, displayForm(a, d));
-    const bool moved = present::scale::anotherNumber(scaleOf(s, b).text, g.text(b.box));
-    accept(g, b, g.text(b.box));
+    const std::string shown = displayForm(raised.value_or(numeric::roundR(typed, d)), d);
+    const bool moved = present::scale::anotherNumber(scaleOf(s, b).text, shown);
+    if (raised) {
+        putInPlace(g, b, shown);
+        tellTooSmall(g);
+    } else {
+        g.setText(b.box, shown);
+        acceptUsers(g, b, shown);
+    }
     if (!interval && moved) holdIntervalsToPairs(g, b.box, before);
     // Should the write below fail, the keys that follow go after the value.
     g.control(b.box).caretToEnd();
     // A text another box holds as the user left it waits there for a taker;
     // what this Enter stores and draws holds that box's value in force.
     rewriteSettled(g, name);
-    keepAcceptedScales(g);
     emptyEntries(s, entriesOf(b));
     storeAndRedraw(g);
     s.app.CHANGE_COUNT += 1;

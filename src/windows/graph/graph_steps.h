@@ -18,7 +18,7 @@ bool loaded(GraphForm& g);
 std::string limitText(std::string_view text);
 
 // The limit taken from the precision box showing `text` (by its Enter, or
-// by a command that reads it, RETURN and 印刷): the text as typed
+// by the window's next command, which takes it left there): the text as typed
 // (limitText). A text that is not one number (a unit after it, a decimal
 // comma) is no figure to judge sigma by: it is refused as a scale value out
 // of range is (the message), the box shows the limit in force again, and

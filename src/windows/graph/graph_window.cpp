@@ -268,18 +268,21 @@ void installGraphFormHandlers(GraphForm& g)
     GraphForm* w = &g;
     MainWindow& m = g.m;
     for (const FocusCheck& row : kFocusChecks) g.on(row.event, [w, &row] { focusCheck(*w, row); });
-    // Every command of the window (its buttons, options and division lists)
-    // takes what the user left in a scale box before it runs. A refusal ends
-    // the command, but for 印刷 and a division pick: the refusal has put the
-    // values in force back in the boxes, the pages are printed with them, and
-    // the divisions picked, which the list shows, are drawn with them.
+    // Every command of the window (its buttons, options, division lists and
+    // its close box) takes what the user left in a scale box or the
+    // precision limit before it runs. A refusal ends the command, but for
+    // 印刷 and a division pick: the refusal has put the values in force back
+    // in the boxes, the pages are printed with them, and the divisions
+    // picked, which the list shows, are drawn with them.
     g.setGate([w](const platform::Event& e) {
-        if (!present::isCommand(*w, e.name)) return true;
+        w->tooSmallTold = false;
+        if (!present::isCommand(*w, e.name) && e.name != "FORM2_QUERYCLOSE") return true;
         w->scalesBeforeCommand = w->m.s.graphWindow.scales.shown;
         if (takeTextsLeft(*w)) return true;
         return e.name == "BUTTON19_ON" || (e.name.starts_with("COMBO") && e.name.ends_with("_CHANGE"));
     });
     g.watchProgramWrites([w](const std::string& box) {
+        if (box == "EDIT56") w->limitLeft.reset();
         if (records::PlotScale::Box* b = w->m.s.graphWindow.scales.shown.box(box)) b->pending.reset();
     });
     for (const char* box : {"EDIT18", "EDIT19", "EDIT20", "EDIT22"})

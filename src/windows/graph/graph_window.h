@@ -42,6 +42,12 @@ public:
     // judgement of the texts left redrew the window: what a division pick
     // holds an interval nobody typed to.
     std::optional<records::WindowScales> scalesBeforeCommand;
+    // 「設定した値が小さすぎます。」 has been told in the act now running (each
+    // event the gate is asked about, and each Enter, starts one).
+    bool tooSmallTold = false;
+    // The text the user left in the precision limit box without Enter, while
+    // it reads as another limit than the one in force.
+    std::optional<std::string> limitLeft;
 
 private:
     std::unique_ptr<platform::SurfaceCanvas> canvas_;
@@ -78,9 +84,10 @@ void FORM2_SCALE_CHECK(GraphForm& g, const GraphCheck& options);
 void takeShownScales(GraphForm& g);
 // A key or a paste has changed the scale box `name`.
 void boxKeyed(GraphForm& g, const std::string& name);
-// The texts of the scale boxes become the accepted state of their plots'
-// scales (m.s.graphWindow.scales), but for a text that waits for a taker.
-void keepAcceptedScales(GraphForm& g);
+// The precision limit left in its box without Enter, judged as its Enter
+// judges it: nothing when none waits; false when refused (told, the limit in
+// force back in the box); true when taken, in force and its verdict shown.
+std::optional<bool> takeLimitLeft(GraphForm& g);
 
 // ---- the frame's procedures ----
 void FORM2_START(GraphForm& g);

@@ -41,7 +41,7 @@ TEST_F(AccuracyOpeners, BothButtonsOpenTheirWindowOverTheEvaluationWindow)
 
     // The structural window: the scale check re-shows only the intervals,
     // the tidy-up clears the selections, the window covers FORM3.
-    f.setText("EDIT29", "5");
+    showInForce(f, "EDIT29", "5");
     f.control("EDIT28").selectAll();
     press(f, "BUTTON36");
     ASSERT_NE(s.windows.FORM8_OBJECT, nullptr);

@@ -217,7 +217,7 @@ TEST_F(BootWindow, TheFinishedWindowAsAUserSeesIt)
     // A residual scale wide enough for the outliers, as the user would set
     // it: in its box, and in the scale of the plot the window draws.
     f->setText("EDIT33", "20");
-    windows::evaluation::acceptBox(s, windows::evaluation::kEvalBoxes.back(), "20");
+    windows::evaluation::acceptBox(s, windows::evaluation::kEvalBoxes.back(), "20", present::scale::Whose::User);
     ASSERT_TRUE(runBoot(*f, BootMode::RedrawOnly));
     const QImage img = f->surface();
     korvel::testing::keepForLooking(img, QStringLiteral("form3_boot.png"));

@@ -89,6 +89,16 @@ protected:
         return *f;
     }
 
+    // `text` in the scale box `box` as the program puts a value there: in
+    // force, the program's.
+    static void showInForce(EvalForm& f, const std::string& box, const std::string& text)
+    {
+        f.setText(box, text);
+        records::PlotScale::Box* b = f.m.s.evalWindow.scales.shown.box(box);
+        b->text = numeric::trim(text);
+        b->typed = false;
+    }
+
     // The accuracy openers usable and scales in every scale box that the
     // window's check accepts.
     static void readyTheOpeners(EvalForm& f)
@@ -100,7 +110,7 @@ protected:
                               {"EDIT31", "10"},
                               {"EDIT32", "5"},
                               {"EDIT33", "2"}})
-            f.setText(box, t);
+            showInForce(f, box, t);
     }
 
     // Runs the handler as the platform raises it.

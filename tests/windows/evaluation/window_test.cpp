@@ -252,9 +252,9 @@ TEST_F(EvalWindow, ResidualYIsBoundByTheSizeOfTheLargestResidual)
 TEST_F(EvalWindow, ClosingRewritesAllSixOrOnlyTheIntervals)
 {
     EvalForm& f = start();
-    f.setText("EDIT28", "12");
-    f.setText("EDIT31", "");
-    f.setText("EDIT29", "12");
+    showInForce(f, "EDIT28", "12");
+    showInForce(f, "EDIT31", "");
+    showInForce(f, "EDIT29", "12");
     FORM3_SCALE_CHECK(f, EvalClosing::Intervals);
     EXPECT_EQ(f.text("EDIT28"), "12");
     EXPECT_EQ(f.text("EDIT31"), "");
@@ -347,9 +347,9 @@ TEST_F(EvalWindow, EnterInsideTheTextJoinsItsHalvesAndRewritesTheOtherIntervals)
 {
     diffScale().xHigh = 1000;
     EvalForm& f = start();
-    f.setText("EDIT30", "2.4");
-    f.setText("EDIT31", "12.3456");
-    f.setText("EDIT29", "1234");
+    showInForce(f, "EDIT30", "2.4");
+    showInForce(f, "EDIT31", "12.3456");
+    showInForce(f, "EDIT29", "1234");
     auto* edit = static_cast<QPlainTextEdit*>(f.control("EDIT29").widget());
     QTextCursor cur = edit->textCursor();
     cur.setPosition(2);
@@ -431,7 +431,7 @@ TEST_F(EvalWindow, OnlyTheResidualYListClosesTheHoverPopup)
 TEST_F(EvalWindow, ListChangeKeepsTheMinimumAsTypedTheUpdateButtonRewritesIt)
 {
     EvalForm& f = start();
-    f.setText("EDIT31", "12.3456");
+    showInForce(f, "EDIT31", "12.3456");
     f.control("COMBO7").setIndex(0);
     raise(f, "COMBO7_CHANGE");
     EXPECT_EQ(f.text("EDIT31"), "12.3456");
@@ -580,8 +580,8 @@ TEST_F(EvalWindow, ReturnStoresTheWindowAndGivesTheGraphWindowBack)
     EvalForm& f = start();
     fs::remove(path("SYS_F/SEIKA"));
     s.outliers.EVAL_OUTLIERS_REMOVED = true;
-    f.setText("EDIT28", " 5 ");
-    f.setText("EDIT29", "5");
+    showInForce(f, "EDIT28", " 5 ");
+    showInForce(f, "EDIT29", "5");
     f.control("COMBO6").setIndex(-1);
 
     raise(f, "BUTTON21_ON");
@@ -606,7 +606,7 @@ TEST_F(EvalWindow, ReturnGoesBackEvenWhenTheSideFileCannotBeWritten)
     EvalForm& f = start();
     fs::remove(path("DATA_F/abc.VSC"));
     fs::create_directory(path("DATA_F/abc.VSC"));
-    f.setText("EDIT28", "7");
+    showInForce(f, "EDIT28", "7");
     raise(f, "BUTTON21_ON");
     EXPECT_EQ(messageTitles().size(), 1u);
     EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::EVAL_DIFF_X_MIN], "7");
@@ -633,8 +633,8 @@ TEST_F(EvalWindow, HelpChecksTheIntervalsThenOpensItsTopic)
     EvalForm& f = start();
     s.data.DECIMAL_PLACES = 1;
     leaveTyped(f, "EDIT29", "0");
-    f.setText("EDIT28", "1.24");
-    f.setText("EDIT30", "2");
+    showInForce(f, "EDIT28", "1.24");
+    showInForce(f, "EDIT30", "2");
     click(f, "BUTTON44");
     EXPECT_EQ(messageTitles(), std::vector<std::string>{"BAD DATA"});
     EXPECT_EQ(f.text("EDIT29"), "5.0");
@@ -649,11 +649,11 @@ TEST_F(EvalWindow, HelpChecksTheIntervalsThenOpensItsTopic)
 TEST_F(EvalWindow, PrintTakesTheTenCopiesAndOpensThePreview)
 {
     EvalForm& f = start();
-    f.setText("EDIT28", "1.5");
-    f.setText("EDIT29", "1.25");
+    showInForce(f, "EDIT28", "1.5");
+    showInForce(f, "EDIT29", "1.25");
     f.control("COMBO5").setIndex(0);
-    f.setText("EDIT31", "10");
-    f.setText("EDIT32", "5");
+    showInForce(f, "EDIT31", "10");
+    showInForce(f, "EDIT32", "5");
     f.control("COMBO7").setIndex(2);
     raise(f, "BUTTON22_ON");
     const ReportOptions& r = s.report;

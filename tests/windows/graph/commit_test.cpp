@@ -85,7 +85,7 @@ TEST_F(GraphCommitTest, CommittedValuesAreTestedRoundedAndShown)
         SCOPED_TRACE(std::string(c.box) + " " + c.typed + " d=" + std::to_string(c.d));
         s.data.DECIMAL_PLACES = c.d;
         windows::graph::GraphForm& g = graphWith(c.gx, 10);
-        g.setText("EDIT19", "3");
+        showInForce(g, "EDIT19", "3");
         for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_RESID_Y_DIVISIONS)) s.settings.SETTINGS[e] = "x";
         commit(g, c.box, c.typed);
         EXPECT_EQ(s.app.CHANGE_COUNT, 1);
@@ -193,7 +193,7 @@ TEST_F(GraphCommitTest, TheWindowsStoreWritesTheBoxesTrimmedAsOneRecord)
     // program makes them (a stored scale read, a redraw's own).
     g.setText("EDIT18", "　0.50 ");
     g.setText("EDIT19", "0.00");  // stored as shown: the zero rule is RETURN's
-    windows::graph::keepAcceptedScales(g);
+    windows::graph::takeShownScales(g);
     g.control("COMBO2").setIndex(-1);
     ASSERT_TRUE(windows::graph::KIOKU_2(g));
     const std::string bytes = readBytes(s.vscPath());

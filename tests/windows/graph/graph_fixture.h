@@ -100,10 +100,20 @@ protected:
         g.setText("EDIT19", "1");
         g.setText("EDIT22", "1");
         // As a pass leaves them: the values shown are in force.
-        windows::graph::keepAcceptedScales(g);
+        windows::graph::takeShownScales(g);
         harness.restartDialogs();
         s.app.CHANGE_COUNT = 0;
         return g;
+    }
+
+    // `text` in the scale box `box` as the program puts a value there: in
+    // force, the program's.
+    static void showInForce(GraphForm& g, const std::string& box, const std::string& text)
+    {
+        g.setText(box, text);
+        records::PlotScale::Box* b = g.m.s.graphWindow.scales.shown.box(box);
+        b->text = numeric::trim(text);
+        b->typed = false;
     }
 
     // The pairs the window's difference plot is drawn with, as a pass

@@ -244,3 +244,28 @@ TEST_P(ReducedScalesWays, TheSideFileKeepsTheScalesOfAllPairs)
 
 INSTANTIATE_TEST_SUITE_P(EveryWayOut, ReducedScalesWays, ::testing::ValuesIn(ways()),
                          [](const ::testing::TestParamInfo<Way>& i) { return std::string(i.param.name); });
+
+// An interval too small in the reduced view, left there and taken by 棄却前
+// or entered, gives way to one that holds the pairs drawn next, all of them:
+// told once, nothing refused, every difference inside the plot, and the side
+// file stores what the box shows.
+class TooSmallInTheReducedView : public ReducedScales, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TooSmallInTheReducedView, HoldsAllPairsBack)
+{
+    const bool entered = GetParam();
+    openFile("eight.CSV", kEight);
+    GraphForm& g = graphWindow();
+    reject(g);
+    harness.restartDialogs();
+    typeIntoBox(g, "EDIT19", "0.01", entered ? nullptr : "EDIT22");
+    if (!entered) press(g, "BUTTON43");
+    EXPECT_EQ(shown(), std::vector<std::string>{"BAD DATA: 設定した値が小さすぎます。     "});
+    holdsAllPairs(g);
+    EXPECT_EQ(stored()[2], boxesOf(g)[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TooSmallInTheReducedView, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& i) {
+                             return std::string(i.param ? "Entered" : "LeftThenAllPairs");
+                         });

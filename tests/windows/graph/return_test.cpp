@@ -47,7 +47,7 @@ TEST_F(GraphReturnTest, APassStoresTheWindowAndBringsTheMainWindowBack)
     leaveAsUser(g, "EDIT17", "My title");
     EXPECT_EQ(messages(), 0);
     for (E::Id e : E::range(E::EVAL_DIFF_X_MIN, E::EVAL_RESID_Y_DIVISIONS)) s.settings.SETTINGS[e] = "x";
-    g.setText("EDIT56", "0.5\r\n");
+    leaveAsUser(g, "EDIT56", "0.5");
     g.control("COMBO3").setIndex(1);
     g.control("COMBO4").setIndex(2);
     g.control("BUTTON26").setEnabled(false);
@@ -73,7 +73,7 @@ TEST_F(GraphReturnTest, APassStoresTheWindowAndBringsTheMainWindowBack)
     EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, "0.5");
     EXPECT_TRUE(g.control("BUTTON26").enabled());
     EXPECT_EQ(s.mainGraph.DECIMAL_PLACES_CHANGED, 0);
-    EXPECT_EQ(s.app.CHANGE_COUNT, 0);
+    EXPECT_EQ(s.app.CHANGE_COUNT, 3);  // each key of the limit
 
     EXPECT_EQ(graphForm(*w), &g);
     EXPECT_FALSE(g.isVisible());
@@ -188,7 +188,8 @@ TEST_F(GraphReturnTest, PrintCopiesTakeTheCheckedBoxes)
     leaveAsUser(g, "EDIT18", "-2.5");
     leaveAsUser(g, "EDIT19", "1");
     leaveAsUser(g, "EDIT22", " 1.5 ");
-    g.setText("EDIT56", " 0.3 ");
+    g.control("EDIT56").setVisible(true);
+    leaveAsUser(g, "EDIT56", " 0.3 ");
     g.control("COMBO2").setIndex(0);
     g.control("COMBO3").setIndex(2);
     g.control("COMBO4").setIndex(3);

@@ -2990,17 +2990,26 @@ private:
     // left: in the graph window each interval too small, in the check's
     // order, up to the first refusal, which ends the check and the command;
     // in the evaluation window each refusal and each interval too small.
-    int leftMessages(const ScaleWindow& w) const
+    // The boxes the window's judgement of the texts left shows, with the
+    // intervals nobody typed that the command raises after it (`raises`):
+    // each refusal (the graph window's first ends its judgement, and the
+    // intervals it had put in place go back untold), and one act's intervals
+    // too small told once.
+    int leftMessages(const ScaleWindow& w, int raises = 0) const
     {
-        int n = 0;
+        int refusals = 0;
+        bool tooSmall = false;
         if (const auto texts = left_.find(&w); texts != left_.end())
             for (const auto& [k, l] : texts->second) {
-                if (l.replaced) ++n;
+                if (l.replaced) tooSmall = true;
                 if (!l.beyond) continue;
-                ++n;
-                if (&w == &kGraphWindow) break;
+                ++refusals;
+                if (&w == &kGraphWindow) {
+                    tooSmall = false;
+                    break;
+                }
             }
-        return n;
+        return refusals + (tooSmall || raises > 0 ? 1 : 0);
     }
     // The graph window's next command is refused, and does not run.
     bool leftRefused(const ScaleWindow& w) const
@@ -3133,7 +3142,6 @@ private:
                 QWidget* c = g.control(name).widget();
                 const int before = g.control(name).index();
                 // A pick or 更新 is a command: it judges the texts left first.
-                const int judging = leftMessages(w);
                 const bool zoom = left_.count(&w) && std::any_of(left_[&w].begin(), left_[&w].end(),
                                                                  [](const auto& l) { return l.second.zoom; });
                 const HeldBefore held = heldBefore(g, w);
@@ -3158,7 +3166,7 @@ private:
                                        ? heldRaises(g, w, name, held, &raisedBoxes)
                                        : 0;
                 const std::vector<std::string> inForceBefore = inForceTexts(g, w);
-                graphBoxes(from, (judged ? judging : 0) + raises, when, w);
+                graphBoxes(from, judged ? leftMessages(w, raises) : raises, when, w);
                 if (!graphFailure_.empty()) return;
                 // Drawn with all pairs after the kept pairs' view, a box
                 // refused shows their scale, or the value set in the view;
@@ -6341,7 +6349,7 @@ constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  
                                      1000007,   3000025,    5000004,   118500759, 118600120, 119700577,
                                      423000017, 323000205, 619000189, 622000123, 622000191, 719000156,
                                      922000045, 922000226, 34000137,  143000200, 144000005, 555000037,
-                                     866000145, 968000138};
+                                     866000145, 968000138, 1520000084, 1520000240};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 

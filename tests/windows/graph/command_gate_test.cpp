@@ -1,0 +1,357 @@
+// What the graph and evaluation windows' commands do with the texts the user
+// left in their boxes, and whose value each box then holds: an interval the
+// program put in place of one too small stays its own, so a later division
+// pick raises it (told) where one the user typed stays; a command the
+// judgement ends leaves its own check box or option button as it was; the
+// close box judges as RETURN does before the windows go; a refused Enter
+// leaves a text waiting in another box as it is, and the redraw holds the
+// values in force; the precision limit left there is taken by the next
+// command as its Enter takes it; one act tells 「設定した値が小さすぎます。」
+// once, with every box showing the new scale. Every act goes in as a user's
+// does, from OPEN on.
+#include <QApplication>
+#include <QComboBox>
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/files/side_files.h"
+#include "core/numeric/numeric.h"
+#include "present/file_texts.h"
+#include "present/plot/graph_plots.h"
+#include "replaced_interval_fixture.h"
+#include "support/recorded_canvas.h"
+#include "support/user_input.h"
+#include "windows/graph/graph_window.h"
+
+using platform::Answer;
+using windows::graph::GraphForm;
+using namespace korvel::testing::interval;
+using F = files::VscField;
+
+namespace {
+
+class CommandGate : public ReplacedInterval {
+public:
+    const Pairs& pairs() const { return dataSets()[1].pairs; }  // whole numbers, 12 to 897
+    void openData(const std::string& name) { openFile(name + ".CSV", fileBytes(dataSets()[1])); }
+
+    std::string stored(F::Id field) const
+    {
+        return numeric::trim(files::readSettingsFile(s.vscPath()).fields[field]);
+    }
+    void enterIn(platform::FormWindow& f, const char* box, const std::string& text)
+    {
+        QApplication::setActiveWindow(&f);
+        settle();
+        ASSERT_TRUE(enterAsUser(f.control(box).widget(), text));
+    }
+    static void pick(platform::FormWindow& f, const char* list, int item)
+    {
+        korvel::testing::userPick(static_cast<QComboBox*>(f.control(list).widget()), item);
+        settle();
+    }
+    static int lastItem(platform::FormWindow& f, const char* list)
+    {
+        return static_cast<QComboBox*>(f.control(list).widget())->count() - 1;
+    }
+    static double number(platform::FormWindow& f, const char* box) { return valueOf(f.control(box).text()); }
+    static int divisions(platform::FormWindow& f, const char* list) { return int(valueOf(f.control(list).text())); }
+    // The question of the close box answered はい whenever it comes.
+    static void closeAnsweredYes() { answerByTitle({{present::filetext::CAN_NOT_END, Answer::Yes}}); }
+    std::vector<std::string> titles() const
+    {
+        std::vector<std::string> t;
+        for (const auto& b : platform::dialogScript().shown) t.push_back(b.title);
+        return t;
+    }
+    // A close request from the window manager.
+    void requestClose(platform::FormWindow& f)
+    {
+        f.close();
+        settle();
+    }
+};
+
+// An axis of the graph or evaluation window's difference plot.
+struct Axis {
+    const char* name;
+    bool eval;
+    const char* interval;
+    const char* minimum;  // none: a symmetric axis from 0
+    const char* list;
+    const char* update;
+    F::Id field;
+};
+const Axis kAxes[] = {
+    {"GraphY", false, "EDIT19", nullptr, "COMBO3", "BUTTON9", F::GRAPH_DIFF_Y_INTERVAL},
+    {"GraphX", false, "EDIT18", "EDIT20", "COMBO2", "BUTTON9", F::GRAPH_DIFF_X_INTERVAL},
+    {"EvalY", true, "EDIT30", nullptr, "COMBO6", "BUTTON23", F::EVAL_DIFF_Y_INTERVAL},
+    {"EvalX", true, "EDIT29", "EDIT28", "COMBO5", "BUTTON23", F::EVAL_DIFF_X_INTERVAL},
+};
+
+// 0.5 in whole numbers, by Enter or left for the update button: told, and
+// the least interval that holds the pairs with the most divisions put in
+// place. The fewest divisions picked then leave it short: told again and
+// raised, so that every pair stays on the plot. An interval the user typed
+// after it with Enter is his: the pick leaves it.
+TEST_F(CommandGate, AnIntervalPutInPlaceIsTheProgramsAndAPickRaisesIt)
+{
+    for (const Axis& a : kAxes)
+        for (const bool byEnter : {true, false})
+            for (const bool thenTyped : {false, true}) {
+                SCOPED_TRACE(std::string(a.name) + (byEnter ? " Enter" : " update") + (thenTyped ? " typed" : ""));
+                openData(std::string("W") + a.name + (byEnter ? "E" : "U") + (thenTyped ? "T" : ""));
+                GraphForm& g = graphWindow();
+                platform::FormWindow& f = a.eval ? evaluation(g) : g;
+                pick(f, a.list, lastItem(f, a.list));
+                harness.restartDialogs();
+                if (byEnter) {
+                    enterIn(f, a.interval, "0.5");
+                } else {
+                    typeOver(f, a.interval, "0.5");
+                    press(f, a.update);
+                }
+                EXPECT_EQ(texts(), std::vector<std::string>{kTooSmall});
+                const double from = a.minimum ? number(f, a.minimum) : 0;
+                const double top = a.minimum ? largestMean(pairs()) : largestDifference(pairs());
+                const double replaced = number(f, a.interval);
+                EXPECT_GE(from + replaced * divisions(f, a.list), top - 1e-9);
+                ASSERT_LT(from + replaced * 4, top) << "the fewest divisions do not reach with it";
+                const double typed = replaced + 1;
+                if (thenTyped) enterIn(f, a.interval, std::to_string(int(typed)));
+                harness.restartDialogs();
+                pick(f, a.list, 0);
+                ASSERT_EQ(divisions(f, a.list), 4);
+                if (thenTyped) {
+                    EXPECT_EQ(texts(), std::vector<std::string>{});
+                    EXPECT_EQ(number(f, a.interval), typed);
+                } else {
+                    EXPECT_EQ(texts(), std::vector<std::string>{kTooSmall});
+                    EXPECT_GE(from + number(f, a.interval) * 4, top - 1e-9);
+                }
+                if (a.eval) press(f, "BUTTON21");  // RETURN: the graph window stores nothing of the evaluation's
+                EXPECT_EQ(stored(a.field), numeric::trim(f.control(a.interval).text()));
+                press(g, "BUTTON7");
+            }
+}
+
+// A refused text left in a scale box ends the command of a check box or an
+// option button: the control shows what the window is doing, and the next
+// click is the same choice again.
+TEST_F(CommandGate, ACommandTheJudgementEndsLeavesItsControlAsItWas)
+{
+    openData("CHECKED");
+    GraphForm& g = graphWindow();
+    ASSERT_FALSE(g.control("CHECK1").checked());
+    for (const char* left : {"0", "2z"}) {
+        SCOPED_TRACE(left);
+        typeOver(g, "EDIT18", left);
+        harness.restartDialogs();
+        tick(g, "CHECK1");
+        EXPECT_EQ(texts(), std::vector<std::string>{kOutOfRange});
+        EXPECT_FALSE(g.control("CHECK1").checked());
+        EXPECT_FALSE(g.control("EDIT56").widget()->isVisible());
+        EXPECT_EQ(s.graphWindow.PRECISION_MODE, 0);
+    }
+    std::map<std::string, bool> radios;
+    for (int k = 6; k <= 11; ++k)
+        radios["RADIO" + std::to_string(k)] = g.control("RADIO" + std::to_string(k)).checked();
+    const int background = s.graphWindow.BACKGROUND_CHOICE;
+    for (const char* radio : {"RADIO7", "RADIO8", "RADIO10"}) {
+        SCOPED_TRACE(radio);
+        typeOver(g, "EDIT19", "2,5");
+        harness.restartDialogs();
+        tick(g, radio);
+        EXPECT_EQ(texts(), std::vector<std::string>{kOutOfRange});
+        for (const auto& [name, on] : radios) EXPECT_EQ(g.control(name).checked(), on) << name;
+        EXPECT_EQ(s.graphWindow.BACKGROUND_CHOICE, background);
+    }
+    harness.restartDialogs();
+    tick(g, "CHECK1");
+    EXPECT_EQ(texts(), std::vector<std::string>{});
+    EXPECT_TRUE(g.control("CHECK1").checked());
+    EXPECT_TRUE(g.control("EDIT56").widget()->isVisible());
+    EXPECT_EQ(s.graphWindow.PRECISION_MODE, 1);
+}
+
+// The close box judges what the user left as RETURN does: a refusal is told
+// and keeps the window with the value in force back; an interval too small
+// is told and its replacement stored; a passing text is stored. In the
+// evaluation window a refusal never ends the command: told, then the
+// question, and the value in force stored.
+TEST_F(CommandGate, TheCloseBoxJudgesATextLeftBeforeTheWindowsClose)
+{
+    struct Row {
+        const char* left;
+        bool eval;
+        bool closes;
+        const char* told;  // none: the question only
+    };
+    const Row rows[] = {{"0", false, false, kOutOfRange}, {"0.5", false, true, kTooSmall},
+                        {"100", false, true, nullptr},    {"0", true, true, kOutOfRange},
+                        {"0.5", true, true, kTooSmall},   {"100", true, true, nullptr}};
+    int n = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.left) + (r.eval ? " evaluation" : " graph"));
+        openData("CLOSE" + std::to_string(n++));
+        GraphForm& g = graphWindow();
+        platform::FormWindow& f = r.eval ? evaluation(g) : g;
+        const char* box = r.eval ? "EDIT29" : "EDIT18";
+        const F::Id field = r.eval ? F::EVAL_DIFF_X_INTERVAL : F::GRAPH_DIFF_X_INTERVAL;
+        const std::string inForce = numeric::trim(f.control(box).text());
+        typeOver(f, box, r.left);
+        harness.restartDialogs();
+        closeAnsweredYes();
+        requestClose(f);
+        platform::dialogScript().whileShown = nullptr;
+        std::vector<std::string> expected;
+        if (r.told) expected.push_back("BAD DATA");
+        if (r.closes) expected.push_back(present::filetext::CAN_NOT_END);
+        EXPECT_EQ(titles(), expected);
+        if (r.told) {
+            EXPECT_EQ(texts().front(), r.told);
+        }
+        if (!r.closes) {
+            ASSERT_EQ(windows::graph::graphForm(*w), &g);
+            EXPECT_EQ(numeric::trim(g.text(box)), inForce);
+            press(g, "BUTTON7");
+            continue;
+        }
+        EXPECT_EQ(windows::graph::graphForm(*w), nullptr);
+        EXPECT_EQ(s.windows.FORM3_OBJECT.data(), nullptr);
+        const std::string kept = stored(field);
+        if (std::string(r.left) == "100") {
+            EXPECT_EQ(valueOf(kept), 100);
+        } else if (std::string(r.left) == "0") {
+            EXPECT_EQ(kept, inForce);
+        } else {
+            const int divisions =
+                4 + int(valueOf(stored(r.eval ? F::EVAL_DIFF_X_DIVISIONS : F::GRAPH_DIFF_X_DIVISIONS)));
+            EXPECT_GE(valueOf(stored(r.eval ? F::EVAL_DIFF_X_MIN : F::GRAPH_DIFF_X_MIN)) + valueOf(kept) * divisions,
+                      largestMean(pairs()) - 1e-9);
+        }
+    }
+}
+
+// An Enter refused in one box leaves the text waiting in another as the user
+// left it, and the window it draws again holds the value in force there; the
+// next command takes the text.
+TEST_F(CommandGate, ARefusedEnterLeavesATextWaitingElsewhereAndDrawsTheValueInForce)
+{
+    openData("WAITING");
+    GraphForm& g = graphWindow();
+    const double minimum = number(g, "EDIT20");
+    ASSERT_NE(minimum, 50);
+    typeOver(g, "EDIT20", "50");
+    harness.restartDialogs();
+    const size_t from = drawn.entries().size();
+    enterIn(g, "EDIT19", "0");
+    EXPECT_EQ(texts(), std::vector<std::string>{kOutOfRange});
+    EXPECT_EQ(g.text("EDIT20"), "50");
+    ASSERT_GT(drawn.entries().size(), from) << "the refusal draws the window again";
+    EXPECT_EQ(drawnAxes(drawn, present::plot::kGraphDifference.box, korvel::testing::lastWindowClear(drawn)).xLow,
+              minimum);
+    EXPECT_EQ(valueOf(stored(F::GRAPH_DIFF_X_MIN)), minimum);
+    harness.restartDialogs();
+    press(g, "BUTTON9");
+    EXPECT_EQ(texts(), std::vector<std::string>{});
+    EXPECT_EQ(valueOf(g.text("EDIT20")), 50);
+    EXPECT_EQ(valueOf(stored(F::GRAPH_DIFF_X_MIN)), 50);
+    EXPECT_EQ(drawnAxes(drawn, present::plot::kGraphDifference.box, korvel::testing::lastWindowClear(drawn)).xLow,
+              50);
+}
+
+// The precision limit left in its box without Enter is judged by the next
+// command as its Enter would judge it: an emptied box is no limit, on the
+// screen, in the side file and on the paper alike; a text that is not one
+// number is told, and the limit in force stays everywhere.
+TEST_F(CommandGate, ThePrecisionLimitLeftIsTakenByTheNextCommand)
+{
+    ASSERT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), "1"));
+    struct Row {
+        const char* left;
+        const char* command;
+        const char* inForce;
+        bool told;
+    };
+    const Row rows[] = {{"", "BUTTON9", "", false},
+                        {"", "BUTTON19", "", false},
+                        {"3", "BUTTON19", "3", false},
+                        {"2z", "BUTTON9", "2.5", true},
+                        {"0,2", "BUTTON19", "2.5", true}};
+    int n = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string("「") + r.left + "」 " + r.command);
+        openData("LIMIT" + std::to_string(n++));
+        GraphForm& g = graphWindow();
+        ASSERT_TRUE(g.control("EDIT56").widget()->isVisible());
+        enterIn(g, "EDIT56", "2.5");
+        ASSERT_TRUE(windows::graph::precisionLegendOf(s).hasVerdict);
+        leaveAsUser(g, "EDIT56", r.left);
+        // An Enter in a scale box is no command: the limit waits on.
+        enterIn(g, "EDIT18", numeric::trim(g.text("EDIT18")));
+        EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, "2.5");
+        harness.restartDialogs();
+        press(g, r.command);
+        const std::vector<std::string> told = texts();
+        EXPECT_EQ(told, r.told ? std::vector<std::string>{kOutOfRange} : std::vector<std::string>{});
+        EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, r.inForce);
+        EXPECT_EQ(numeric::trim(g.text("EDIT56")), r.inForce);
+        EXPECT_EQ(windows::graph::precisionLegendOf(s).hasVerdict, *r.inForce != '\0');
+        EXPECT_EQ(stored(F::PRECISION_LIMIT), r.inForce);
+        if (std::string(r.command) == "BUTTON19") {
+            EXPECT_EQ(s.report.PRINT_PRECISION_LIMIT, r.inForce);
+            platform::FormWindow* preview = s.windows.FORM12_OBJECT.data();
+            ASSERT_TRUE(preview);
+            press(*preview, "BUTTON53");  // RETURN
+        }
+        QApplication::setActiveWindow(&g);
+        settle();
+        press(g, "BUTTON7");
+    }
+}
+
+// Two intervals too small left in the boxes, then one command: told once,
+// and by then both boxes show the intervals put in place.
+TEST_F(CommandGate, OneActTellsATooSmallIntervalOnceWithEveryBoxShown)
+{
+    struct Row {
+        const char* name;
+        bool eval;
+        std::vector<const char*> boxes;
+        const char* command;
+    };
+    const Row rows[] = {{"GraphUpdate", false, {"EDIT18", "EDIT19"}, "BUTTON9"},
+                        {"EvalPick", true, {"EDIT29", "EDIT30"}, "COMBO6"},
+                        {"EvalUpdate", true, {"EDIT29", "EDIT30", "EDIT33"}, "BUTTON23"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        openData(std::string("ONCE") + r.name);
+        GraphForm& g = graphWindow();
+        platform::FormWindow& f = r.eval ? evaluation(g) : g;
+        for (const char* box : r.boxes) typeOver(f, box, "0.5");
+        harness.restartDialogs();
+        std::vector<std::vector<std::string>> shownThen;
+        platform::dialogScript().whileShown = [&](const platform::ShownBox&) {
+            std::vector<std::string> t;
+            for (const char* box : r.boxes) t.push_back(numeric::trim(f.control(box).text()));
+            shownThen.push_back(t);
+        };
+        if (std::string(r.command).starts_with("COMBO")) pick(f, r.command, lastItem(f, r.command));
+        else press(f, r.command);
+        platform::dialogScript().whileShown = nullptr;
+        EXPECT_EQ(texts(), std::vector<std::string>{kTooSmall});
+        ASSERT_EQ(shownThen.size(), 1u);
+        for (size_t k = 0; k < r.boxes.size(); ++k) {
+            EXPECT_NE(shownThen[0][k], "0.5") << r.boxes[k];
+            EXPECT_EQ(shownThen[0][k], numeric::trim(f.control(r.boxes[k]).text())) << r.boxes[k];
+        }
+        if (r.eval) press(f, "BUTTON21");
+        press(g, "BUTTON7");
+    }
+}
+
+}  // namespace
