@@ -78,7 +78,7 @@ public:
     }
     void accepted(const present::scale::BoxRow& b, const std::string&) override
     {
-        if (refused_.count(b.box) == 0) passed.push_back(placeOf(b.box));
+        if (refused_.count(b.box) == 0) taken.push_back(placeOf(b.box));
     }
     present::scale::AfterRefusal refuse(const present::scale::BoxRow& b) override
     {
@@ -86,7 +86,7 @@ public:
         windows::main::params::refuse(m_, b.box);
         return present::scale::AfterRefusal::GoOn;
     }
-    std::vector<records::ScaleBox> passed;
+    std::vector<records::ScaleBox> taken;
 
 private:
     records::ScaleBox placeOf(const std::string& box) const
@@ -258,7 +258,7 @@ std::vector<records::ScaleBox> judgeTextsLeft(MainForm& m, const std::string& en
 {
     PendingCheck check(m, entered);
     present::scale::checkBoxes(m, kMainRow, check);
-    return check.passed;
+    return check.taken;
 }
 
 void rewriteInDecimals(MainForm& m, const std::string& box)

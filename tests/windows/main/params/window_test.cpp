@@ -2546,3 +2546,124 @@ TEST_P(OpenAfterLeft, RefusesItOnceBeforeItsOwnQuestionAndDialog)
 
 INSTANTIATE_TEST_SUITE_P(Left, OpenAfterLeft, ::testing::ValuesIn(kOpenLeft),
                          [](const ::testing::TestParamInfo<OpenLeftCase>& i) { return std::string(i.param.name); });
+
+// ---- one value in force per box: the gate of every command and Enter ----
+
+namespace {
+
+const char* const kTenths = "10.5,11.2\r\n20.1,19.8\r\n30.2,31.0\r\n14.4,15.1\r\n";
+
+}  // namespace
+
+// A text left that SAVE takes is in force at once: stored, shown as the
+// check writes it, and what a later refusal in another box leaves standing;
+// the next drawing draws it.
+TEST_F(ParamsWindow, ATextTakenBySaveStaysInForceThroughARefusalElsewhere)
+{
+    openShown("SAVEFIRST.CSV", kTenths);
+    platform::dialogScript().shown.clear();
+    clickInto("EDIT7");
+    selectAllAtFocus();
+    ASSERT_TRUE(typeAtFocus("20"));
+    platform::dialogScript().files = {path("DATA_F/SAVEFIRST2.CSV")};
+    click("BUTTON3");
+    activate();
+    EXPECT_EQ(messages(), 0u) << lastMessage();
+    EXPECT_EQ(m().text("EDIT7"), "20.0");
+    EXPECT_EQ(vsc()[F::MAIN_X_INTERVAL], "20.0");
+
+    clickInto("EDIT12");
+    selectAllAtFocus();
+    ASSERT_TRUE(typeAtFocus("0"));
+    const std::string yInForce = s.mainGraph.scale[records::ScaleBox::YInterval].text;
+    click("BUTTON6");
+    activate();
+    ASSERT_EQ(messages(), 1u);
+    EXPECT_EQ(lastMessage(), kRange);
+    EXPECT_EQ(m().text("EDIT12"), yInForce);
+    EXPECT_EQ(m().text("EDIT7"), "20.0");
+    EXPECT_EQ(vsc()[F::MAIN_X_INTERVAL], "20.0");
+    EXPECT_DOUBLE_EQ(s.mainGraph.SCALE_X[2], 20);
+}
+
+// A click neither judges nor rewrites a text left: a title's key stores
+// the value in force; the next taker applies the sign step and puts the
+// text in force, in the box, the side file and the drawing.
+TEST_F(ParamsWindow, ANegativeIntervalLeftWaitsThroughAClickAndATitleKey)
+{
+    openShown("SIGNSTEP.CSV", kTenths);
+    enter("EDIT7", "4");
+    ASSERT_EQ(m().text("EDIT7"), "4.0");
+    platform::dialogScript().shown.clear();
+    clickInto("EDIT7");
+    selectAllAtFocus();
+    ASSERT_TRUE(typeAtFocus("-8.0"));
+    clickInto("EDIT12");
+    EXPECT_EQ(m().text("EDIT7"), "-8.0");
+    clickInto("EDIT6");
+    korvel::testing::userKey(QApplication::focusWidget(), Qt::Key_End);
+    ASSERT_TRUE(typeAtFocus("A"));
+    EXPECT_EQ(m().text("EDIT7"), "-8.0");
+    EXPECT_EQ(vsc()[F::MAIN_X_INTERVAL], "4.0");
+    EXPECT_DOUBLE_EQ(s.mainGraph.SCALE_X[2], 4);
+
+    click("BUTTON6");
+    activate();
+    EXPECT_EQ(messages(), 0u) << lastMessage();
+    EXPECT_EQ(m().text("EDIT7"), "8.0");
+    EXPECT_EQ(vsc()[F::MAIN_X_INTERVAL], "8.0");
+    EXPECT_DOUBLE_EQ(s.mainGraph.SCALE_X[2], 8);
+}
+
+// Whose the interval in force is decides what a division pick does: the
+// user's Enter of the very number in force makes it his zoom, which stays;
+// the automatic one nobody typed is raised to reach the pairs. The pick
+// raises both axes' intervals then, and tells it once.
+TEST_F(ParamsWindow, AnIntervalEnteredAsItStandsIsTheUsersZoom)
+{
+    for (const bool entered : {false, true}) {
+        SCOPED_TRACE(entered ? "entered" : "automatic");
+        openShown(entered ? "ZOOMTYPED.CSV" : "ZOOMAUTO.CSV", kTenths);
+        const std::string x = m().text("EDIT7"), y = m().text("EDIT12");
+        if (entered) {
+            enter("EDIT7", x);
+            enter("EDIT12", y);
+        }
+        platform::dialogScript().shown.clear();
+        korvel::testing::userPick(static_cast<QComboBox*>(widget("COMBO1")), 0);
+        activate();
+        if (entered) {
+            EXPECT_EQ(messages(), 0u) << lastMessage();
+            EXPECT_EQ(m().text("EDIT7"), x);
+            EXPECT_EQ(m().text("EDIT12"), y);
+        } else {
+            EXPECT_EQ(messages(), 1u);
+            EXPECT_EQ(lastMessage(), kSmall);
+            EXPECT_NE(m().text("EDIT7"), x);
+            EXPECT_NE(m().text("EDIT12"), y);
+        }
+        EXPECT_EQ(vsc()[F::MAIN_X_INTERVAL], m().text("EDIT7"));
+        EXPECT_EQ(vsc()[F::MAIN_Y_INTERVAL], m().text("EDIT12"));
+    }
+}
+
+// A data file opened again shows its own scale, whatever the file opened
+// between held and whatever its gate refused.
+TEST_F(ParamsWindow, ADataFileOpenedAgainShowsItsOwnScale)
+{
+    openShown("FIRST.CSV", kTenths);
+    const std::string first = scaleTexts();
+    openShown("OTHER.CSV", "0.012,0.015\r\n0.020,0.018\r\n0.033,0.035\r\n");
+    ASSERT_NE(scaleTexts(), first);
+    platform::dialogScript().shown.clear();
+    clickInto("EDIT13");
+    selectAllAtFocus();
+    ASSERT_TRUE(typeAtFocus("0,5"));
+    clickInto("EDIT12");
+    platform::dialogScript().files = {path("DATA_F/FIRST.CSV")};
+    click("BUTTON2");
+    activate();
+    EXPECT_EQ(messages(), 1u);
+    EXPECT_EQ(lastMessage(), kRange);
+    EXPECT_EQ(scaleTexts(), first);
+}
