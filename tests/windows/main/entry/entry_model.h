@@ -687,7 +687,9 @@ struct Model {
         const std::string& last = accepted[static_cast<size_t>(b)];
         const auto typed = leftTyped.find(b);
         const bool pending = typed != leftTyped.end() && typed->second == t;
-        return pending && !trim(last).empty() && (notOneNumber(t) || valueOf(trim(t)) != valueOf(trim(last)));
+        // A text that reads as the value in force is none; the same number
+        // written otherwise ("19.00" beside "19.0") waits as typed.
+        return pending && !trim(last).empty() && trim(t) != trim(last);
     }
     std::string inForce(int b) const
     {

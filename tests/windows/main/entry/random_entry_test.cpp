@@ -1888,8 +1888,11 @@ private:
             // to be stored and drawn, and an interval there is judged first.
             // A text left that the range check refuses stands on either
             // axis, and the button refuses it as every other command does.
-            // A decimals button is a command: its gate takes a text left.
-            if (divisions() > 0) commandJudgesLeft(windows::main::form::decimalsButton(a.row).c_str());
+            // A decimals button is a command: its gate takes a text left,
+            // which is the user's scale, whatever it holds.
+            if (divisions() > 0 && w_->control(windows::main::form::decimalsButton(a.row)).enabled() &&
+                gateTakes().taken)
+                decimalsHeld_ = false;
             clickControl(windows::main::form::decimalsButton(a.row).c_str());
             m.tidy();
             m.headingsFollowTitles();
@@ -6345,7 +6348,8 @@ constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  
                                      1000007,   3000025,    5000004,   118500759, 118600120, 119700577,
                                      423000017, 323000205, 619000189, 622000123, 622000191, 719000156,
                                      922000045, 922000226, 34000137,  143000200, 144000005, 555000037,
-                                     866000145, 968000138, 118701038, 29000184,  1191001073, 27000030};
+                                     866000145, 968000138, 118701038, 29000184,  1191001073, 27000030,
+                                     4000005,   2000028,    5000013};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 

@@ -104,6 +104,14 @@ protected:
         for (records::PlotScale::Box& b : s.mainGraph.scale.boxes) b.text.clear();
         boxes(xMin, xStep, xMax, yMin, yStep, yMax);
     }
+    // A click into a box, its text selected and `text` typed over it, left
+    // there without Enter.
+    void leaveIn(const char* box, const std::string& text)
+    {
+        clickInto(box);
+        selectAllAtFocus();
+        ASSERT_TRUE(typeAtFocus(text));
+    }
     // A command of the window, whose gate takes the texts left.
     void command() { w->fire("BUTTON6_ON"); }
 
@@ -2562,9 +2570,7 @@ TEST_F(ParamsWindow, ATextTakenBySaveStaysInForceThroughARefusalElsewhere)
 {
     openShown("SAVEFIRST.CSV", kTenths);
     platform::dialogScript().shown.clear();
-    clickInto("EDIT7");
-    selectAllAtFocus();
-    ASSERT_TRUE(typeAtFocus("20"));
+    ASSERT_NO_FATAL_FAILURE(leaveIn("EDIT7", "20"));
     platform::dialogScript().files = {path("DATA_F/SAVEFIRST2.CSV")};
     click("BUTTON3");
     activate();
@@ -2572,9 +2578,7 @@ TEST_F(ParamsWindow, ATextTakenBySaveStaysInForceThroughARefusalElsewhere)
     EXPECT_EQ(m().text("EDIT7"), "20.0");
     EXPECT_EQ(vsc()[F::MAIN_X_INTERVAL], "20.0");
 
-    clickInto("EDIT12");
-    selectAllAtFocus();
-    ASSERT_TRUE(typeAtFocus("0"));
+    ASSERT_NO_FATAL_FAILURE(leaveIn("EDIT12", "0"));
     const std::string yInForce = s.mainGraph.scale[records::ScaleBox::YInterval].text;
     click("BUTTON6");
     activate();
@@ -2595,9 +2599,7 @@ TEST_F(ParamsWindow, ANegativeIntervalLeftWaitsThroughAClickAndATitleKey)
     enter("EDIT7", "4");
     ASSERT_EQ(m().text("EDIT7"), "4.0");
     platform::dialogScript().shown.clear();
-    clickInto("EDIT7");
-    selectAllAtFocus();
-    ASSERT_TRUE(typeAtFocus("-8.0"));
+    ASSERT_NO_FATAL_FAILURE(leaveIn("EDIT7", "-8.0"));
     clickInto("EDIT12");
     EXPECT_EQ(m().text("EDIT7"), "-8.0");
     clickInto("EDIT6");
@@ -2656,9 +2658,7 @@ TEST_F(ParamsWindow, ADataFileOpenedAgainShowsItsOwnScale)
     openShown("OTHER.CSV", "0.012,0.015\r\n0.020,0.018\r\n0.033,0.035\r\n");
     ASSERT_NE(scaleTexts(), first);
     platform::dialogScript().shown.clear();
-    clickInto("EDIT13");
-    selectAllAtFocus();
-    ASSERT_TRUE(typeAtFocus("0,5"));
+    ASSERT_NO_FATAL_FAILURE(leaveIn("EDIT13", "0,5"));
     clickInto("EDIT12");
     platform::dialogScript().files = {path("DATA_F/FIRST.CSV")};
     click("BUTTON2");
