@@ -1,7 +1,8 @@
 #pragma once
 // The main window's graph parameters: decimals choice, update button and
-// divisions choice, axis titles, minimum, tick-interval and lambda boxes, and
-// the focus handlers that re-check the scale as the user moves about.
+// divisions choice, axis titles, minimum, tick-interval and lambda boxes, the
+// window's gate that takes a text left at every command and Enter, and the
+// focus handlers, which judge nothing as the user moves about.
 #include <string>
 #include <string_view>
 
@@ -53,7 +54,8 @@ void takeMainScale(MainForm& m);
 // one too small is in force as the program's, told once; what fails is told
 // and its value in force comes back. Afterwards nothing is pending there.
 void takeTextsLeft(MainForm& m, const std::string& entered = {});
-// EDIT6/7/8/11/12/13_SETFOCUS.
+// EDIT6/7/8/11/12/13_SETFOCUS: the values in force shown in the decimals in
+// use, the box's text selected; a text left waits as typed.
 void scaleBoxFocus(MainForm& m, const std::string& box);
 
 // Scale boxes, titles, decimals, lambda.

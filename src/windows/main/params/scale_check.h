@@ -1,9 +1,10 @@
 #pragma once
-// The main window's scale check: the minimum and tick-interval boxes of both
-// axes judged against five times their axis maximum, the refusal that puts the
-// last accepted scale back, and the rewrite of the four typed boxes in the
-// mask of the decimals in use (never dropping a decimal a box's number
-// needs), by the shared scale rules.
+// The main window's scale check: each box's record (its value in force and
+// the text the user left there), the judgement of the texts left against
+// five times their axis maximum by the shared scale rules, the refusal that
+// puts a box's value in force back, and the rewrite of the four typed boxes'
+// values in force in the mask of the decimals in use (never dropping a
+// decimal a box's number needs).
 #include <array>
 #include <string>
 #include <vector>

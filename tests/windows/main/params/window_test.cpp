@@ -2620,7 +2620,8 @@ TEST_F(ParamsWindow, ANegativeIntervalLeftWaitsThroughAClickAndATitleKey)
 // Whose the interval in force is decides what a division pick does: the
 // user's Enter of the very number in force makes it his zoom, which stays;
 // the automatic one nobody typed is raised to reach the pairs. The pick
-// raises both axes' intervals then, and tells it once.
+// raises both axes' intervals then, and tells it once, the boxes showing
+// the whole new scale by the time the box is up.
 TEST_F(ParamsWindow, AnIntervalEnteredAsItStandsIsTheUsersZoom)
 {
     for (const bool entered : {false, true}) {
@@ -2632,8 +2633,19 @@ TEST_F(ParamsWindow, AnIntervalEnteredAsItStandsIsTheUsersZoom)
             enter("EDIT12", y);
         }
         platform::dialogScript().shown.clear();
+        // The boxes as the box of the raise finds them.
+        std::string whileTold;
+        platform::dialogScript().whileShown = [&](const platform::ShownBox&) { whileTold = scaleTexts(); };
         korvel::testing::userPick(static_cast<QComboBox*>(widget("COMBO1")), 0);
+        platform::dialogScript().whileShown = nullptr;
         activate();
+        if (!entered) {
+            // The whole new scale, each maximum where its divisions end.
+            EXPECT_EQ(whileTold, scaleTexts());
+            const auto v = [&](const char* b) { return numeric::readValue(m().text(b), numeric::Overflow::Zero); };
+            EXPECT_NEAR(v("EDIT8") + 4 * v("EDIT7"), v("EDIT10"), 1e-9) << scaleTexts();
+            EXPECT_NEAR(v("EDIT13") + 4 * v("EDIT12"), v("EDIT15"), 1e-9) << scaleTexts();
+        }
         if (entered) {
             EXPECT_EQ(messages(), 0u) << lastMessage();
             EXPECT_EQ(m().text("EDIT7"), x);
