@@ -731,6 +731,9 @@ struct Model {
             if (refusedLeft(b)) {
                 ++g.refused;
                 scales[static_cast<size_t>(b)] = accepted[static_cast<size_t>(b)];
+                // A refusal puts the divisions in force back in the list too:
+                // what the gate judges after it is judged with them.
+                divisions = this->divisions;
                 continue;
             }
             std::string t = trim(scales[static_cast<size_t>(b)]);
