@@ -4,7 +4,7 @@
 # runs the tests under qemu's user-mode emulation: the figures must be those
 # of x86-64 on a processor with a fused multiply-add. GoogleTest for aarch64
 # is built there too, from the source the googletest package ships.
-# The setup (scripts/setup.sh) installs the cross compiler and qemu.
+# ./test.sh installs the cross compiler and qemu with the tests' other tools.
 #   JOBS        parallel compile jobs (default: all processors)
 #   TEST_JOBS   parallel tests (default: JOBS)
 set -e
@@ -16,12 +16,12 @@ TOOLCHAIN=$PWD/cmake/aarch64.cmake
 GTEST_SRC=/usr/src/googletest
 for tool in aarch64-linux-gnu-g++ qemu-aarch64; do
   if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "$0: $tool is missing: scripts/setup.sh installs it" >&2
+    echo "$0: $tool is missing: ./test.sh installs it" >&2
     exit 1
   fi
 done
 if [ ! -f "$GTEST_SRC/CMakeLists.txt" ]; then
-  echo "$0: GoogleTest's source is missing ($GTEST_SRC): scripts/setup.sh installs it" >&2
+  echo "$0: GoogleTest's source is missing ($GTEST_SRC): ./test.sh installs it" >&2
   exit 1
 fi
 mkdir -p "$BUILD"
@@ -34,7 +34,7 @@ cmake --build "$BUILD/googletest" -j"$JOBS"
 cmake --install "$BUILD/googletest" >/dev/null
 
 cmake -S . -B "$BUILD/tree" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
-  -DKORVEL_CORE_ONLY=ON -DKORVEL_WERROR=ON -DGTest_DIR="$BUILD/gtest/lib/cmake/GTest" >/dev/null
+  -DKORVEL_CORE_ONLY=ON -DKORVEL_WERROR=ON -DKORVEL_TESTS=ON -DGTest_DIR="$BUILD/gtest/lib/cmake/GTest" >/dev/null
 cmake --build "$BUILD/tree" -j"$JOBS"
 
 # Left out under emulation, each with its reason:
@@ -43,4 +43,4 @@ cmake --build "$BUILD/tree" -j"$JOBS"
 #           not for aarch64's cross-built glibc.
 LEAVE_OUT='^Cp932'
 cd "$BUILD/tree"
-ctest --output-on-failure -j"$TEST_JOBS" -E "$LEAVE_OUT"
+ctest --output-on-failure --no-tests=error -j"$TEST_JOBS" -E "$LEAVE_OUT"

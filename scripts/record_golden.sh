@@ -10,7 +10,7 @@ set -e
 cd "$(dirname "$0")/.."
 BUILD=${BUILD:-build-test}
 JOBS=${JOBS:-$(nproc)}
-[ -f "$BUILD/CMakeCache.txt" ] || cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Test >/dev/null
+[ -f "$BUILD/CMakeCache.txt" ] || cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Test -DKORVEL_TESTS=ON >/dev/null
 cmake --build "$BUILD" --target test_golden -j"$JOBS"
 QT_QPA_PLATFORM=offscreen KORVEL_UPDATE_GOLDEN=1 "$BUILD/test_golden" "$@"
 git status --short tests/data/golden

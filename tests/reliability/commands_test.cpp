@@ -369,8 +369,8 @@ TEST_F(Reliability, ASideFileThatCannotBeWrittenIsToldOnceForItsCause)
 
 // Enter in a title box whose side file cannot be written is told, and the
 // box is left as it was before Enter: the keys after it are typing, told
-// once for their cause, and only Enter commits the title once the file can
-// be written again.
+// once for their cause, and the heading keeps the title in force until a
+// key or Enter stores one once the file can be written again.
 TEST_F(Reliability, TheKeysAfterAFailedEnterInATitleBoxAreTyping)
 {
     writeFile(csv, "1,2\r\n3,4\r\n5,7\r\n");
@@ -413,9 +413,10 @@ TEST_F(Reliability, TheKeysAfterAFailedEnterInATitleBoxAreTyping)
         QApplication::sendEvent(w->control(b.box).widget(), &back);
         settle();
         ASSERT_EQ(w->text(b.box), std::string(b.title) + "CQRS");
+        // The key stores the title again, which the heading shows at once.
         type(b.box, "T");
         EXPECT_EQ(w->text(b.box), std::string(b.title) + "CQRST");
-        EXPECT_EQ(w->text(b.display), b.title);  // not committed
+        EXPECT_EQ(w->text(b.display), std::string(b.title) + "CQRST");
         type(b.box, "\n");
         EXPECT_EQ(told(), 3u);
         EXPECT_EQ(w->text(b.box), std::string(b.title) + "CQRST");

@@ -562,7 +562,8 @@ TEST_F(ExitTest, NoToTheOverwriteQuestionLeavesASettingsFileSomeoneElseWrote)
 TEST_F(ExitTest, YesToTheOverwriteQuestionKeepsTheLinesTheOpenLeftOut)
 {
     const std::string csv = path("DATA_F/TD41.CSV");
-    // A byte order mark and a heading of two lines that both hold digits.
+    // A byte order mark and a heading of two lines that both hold digits:
+    // the first is the file's heading, the second is told.
     const std::string heading = "\xEF\xBB\xBFSample 1,Sample 2\r\nLot 24,mg/dL\r\n", below = "12.5,<0.5",
                       notDone = "n.d.,31.2";
     std::string bytes = heading, saved = heading;
@@ -587,7 +588,7 @@ TEST_F(ExitTest, YesToTheOverwriteQuestionKeepsTheLinesTheOpenLeftOut)
     const auto& shown = platform::dialogScript().shown;
     const auto told = std::find_if(shown.begin(), shown.end(), [](const auto& b) { return b.title == "LEFT OUT"; });
     ASSERT_NE(told, shown.end());
-    EXPECT_NE(told->text.find("行番号 : 1, 2, 10, 20\r\n"), std::string::npos);
+    EXPECT_NE(told->text.find("行番号 : 2, 10, 20\r\n"), std::string::npos) << told->text;
     click("RADIO3");  // a decimals choice
 
     forgetBoxes();

@@ -193,19 +193,38 @@ void refuse(PairReadResult& r, std::string_view line, int lineNo)
     r.readings.clear();
 }
 
-// The first field of a line that holds a comma, cut as its X would be, is
-// one number to its end.
+// A value's text (trimmed) is one number to its end, tabs after it aside:
+// the number rules read "5\t" as 5, as they read "5 ".
+bool isOneNumber(std::string_view text, const numeric::ValueReading& reading)
+{
+    if (reading.number.wholeNumber) return true;
+    if (!reading.number.startsNumber || !text.ends_with('\t')) return false;
+    return numeric::isWholeNumber(text.substr(0, text.find_last_not_of(" \t") + 1));
+}
+
+// The first field of a line, cut as its X would be, is one number to its end.
 bool firstFieldIsOneNumber(std::string_view line)
 {
     numeric::ValueReading first;
-    if (line.find('"') == std::string_view::npos) {
-        (void)valueText(line.substr(0, line.find(',')), first);
-    } else {
+    if (line.find('"') == std::string_view::npos)
+        return isOneNumber(valueText(line.substr(0, line.find(',')), first), first);
+    const std::vector<std::string> f = splitFields(fromFirstNonBlank(line));
+    return !f.empty() && isOneNumber(valueText(f[0], first), first);
+}
+
+// Every field after the second of a line holds nothing but blanks: the empty
+// column an export writes after the pair ("2.23,2.37,") is no field.
+bool blankBeyondTwo(std::string_view line)
+{
+    if (line.find('"') != std::string_view::npos) {
         const std::vector<std::string> f = splitFields(fromFirstNonBlank(line));
-        if (f.empty()) return false;
-        (void)valueText(f[0], first);
+        return f.size() > 2 &&
+               std::all_of(f.begin() + 2, f.end(), [](const std::string& t) { return isBlankLine(t); });
     }
-    return first.number.wholeNumber;
+    std::string_view rest = line.substr(line.find(',', line.find(',') + 1) + 1);
+    for (size_t comma; (comma = rest.find(',')) != std::string_view::npos; rest.remove_prefix(comma + 1))
+        if (!isBlankLine(rest.substr(0, comma))) return false;
+    return isBlankLine(rest);
 }
 
 PairReadResult readPairs(const fs::path& path, const std::function<bool(const PairReadProgress&)>& onPair)
@@ -301,26 +320,38 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
         if (plain) {
             p.x.assign(line.substr(plainLine.x, plainLine.xLength));
             p.y.assign(line.substr(plainLine.y, plainLine.yLength));
-        } else if (beyondTwo) {
-            // Values in more columns than two are a file of another form,
-            // which no pair of it can be taken from. A line whose first
-            // field is no one number holds no value (an analyser's note, a
-            // date, a specimen number with words after it): it is one text,
-            // as a line without a comma is, and no pair.
-            if (firstFieldIsOneNumber(line)) {
-                refuse(r, line, lineNo);
-                return r;
-            }
+        } else if (beyondTwo && !firstFieldIsOneNumber(line)) {
+            // A line whose first field is no one number holds no value (an
+            // analyser's note, a date, a specimen number with words after
+            // it), however many commas it holds: it is one text, as a line
+            // without a comma is, and no pair.
             p.x = valueText(line, read.x);
-        } else if (line.find('"') == std::string_view::npos) {
-            // No quotes: the fields are what lies around the comma.
-            const size_t comma = line.find(',');
-            p.x = valueText(line.substr(0, comma), read.x);
-            if (comma != std::string_view::npos) p.y = valueText(line.substr(comma + 1), read.y);
+        } else if (beyondTwo && !blankBeyondTwo(line)) {
+            // Values in more columns than two are a file of another form,
+            // which no pair of it can be taken from.
+            refuse(r, line, lineNo);
+            return r;
         } else {
-            const std::vector<std::string> f = splitFields(fromFirstNonBlank(line));
-            if (!f.empty()) p.x = valueText(f[0], read.x);
-            if (f.size() > 1) p.y = valueText(f[1], read.y);
+            if (line.find('"') == std::string_view::npos) {
+                // No quotes: the fields are what lies around the first comma,
+                // up to the next.
+                const size_t comma = line.find(',');
+                p.x = valueText(line.substr(0, comma), read.x);
+                if (comma != std::string_view::npos)
+                    p.y = valueText(line.substr(comma + 1, line.find(',', comma + 1) - comma - 1), read.y);
+            } else {
+                const std::vector<std::string> f = splitFields(fromFirstNonBlank(line));
+                if (!f.empty()) p.x = valueText(f[0], read.x);
+                if (f.size() > 1) p.y = valueText(f[1], read.y);
+            }
+            // A number followed by words ("1006 repeated", "12 mg/dL") is no
+            // number either: the line is a note, one text and no pair, and
+            // what the number would read as is held to no limit of a value.
+            if (read.x.number.startsNumber && !isOneNumber(p.x, read.x) && line.find(',') != std::string_view::npos) {
+                p.x = valueText(line, read.x);
+                p.y.clear();
+                read.y = noValue;
+            }
         }
         r.lines.push_back({lineNo, static_cast<size_t>(line.data() - r.bytes.data()), line.size()});
 
@@ -436,6 +467,9 @@ void forgetPair(KeptLines& lines, std::size_t index)
 
 bool isHeadingLine(std::string_view lineBytes)
 {
+    if (!firstFieldIsOneNumber(lineBytes)) return true;
+    // Names that the number rules would read as one ("&HA" is 10) are names
+    // still where no digit stands among them.
     if (std::any_of(lineBytes.begin(), lineBytes.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
     const std::string text = decodeText(lineBytes);
     for (const char* digit : {"０", "１", "２", "３", "４", "５", "６", "７", "８", "９"})

@@ -108,9 +108,11 @@ int countColumns(std::string_view line);
 // Reads the data file. The first line must hold exactly two columns (an empty
 // or unreadable file counts as one column); after it, empty lines are
 // skipped, a one-value line gives a pair with an empty Y, and a line of more
-// than two columns refuses the file when its first field is one number, and
-// otherwise gives the line as one text, a pair with an empty Y. Quotes
-// around a value are accepted.
+// than two columns refuses the file when its first field is one number and
+// a field after the second holds more than blanks. A line whose first field
+// is no one number but starts one, and one of more than two columns whose
+// first field is no one number, give the line as one text, a pair with an
+// empty Y. Quotes around a value are accepted.
 // Stops after MAX_PAIRS data: pairs of two measurements
 // (numeric::isMeasurement) without a double-byte character. A heading, a
 // comment or a QC marker among them is read as a pair as well, for the
@@ -150,8 +152,10 @@ void forgetPair(KeptLines& lines, std::size_t index);
 // spaces, or nothing at all.
 bool isBlankLine(std::string_view lineBytes);
 
-// True for a line that names the columns rather than holding values: it
-// holds no digit, half-width or full-width.
+// True for a first line that names the columns rather than holding values,
+// whatever characters it holds: its first field, cut as its X is, is not one
+// number (numeric::isWholeNumber), or the line holds no digit, half-width or
+// full-width.
 bool isHeadingLine(std::string_view lineBytes);
 
 // " " + X in 10 columns + " , " + Y in 10 columns + "   " + CR LF, the texts

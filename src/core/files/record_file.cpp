@@ -11,7 +11,25 @@ namespace {
 
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
+// What an editor leaves on a line of its own: blanks, tabs, and the
+// end-of-file byte with a line end saved after it.
+bool holdsNothing(std::string_view bytes)
+{
+    return bytes.find_first_not_of(std::string_view(" \t\x1A", 3)) == std::string_view::npos;
+}
+
 }  // namespace
+
+void FieldCutter::endLine(bool quoted)
+{
+    state_ = State::LineStart;
+    if (!quoted && !lineHasField_ && holdsNothing(field_)) {
+        field_.clear();
+        return;
+    }
+    endField(!quoted);
+    sink_.lineEnd();
+}
 
 void FieldCutter::endField(bool trim)
 {
@@ -21,6 +39,7 @@ void FieldCutter::endField(bool trim)
         f = b == std::string_view::npos ? std::string_view() : f.substr(b, f.find_last_not_of(' ') - b + 1);
     }
     sink_.field(f);
+    lineHasField_ = true;
     field_.clear();
 }
 
@@ -38,8 +57,12 @@ void FieldCutter::feed(std::string_view t)
         switch (state_) {
         case State::LineStart:
             // Blank or empty lines hold no field.
-            if (c == ' ' || isLineEnd(c)) ++i;
-            else state_ = State::FieldStart;
+            if (c == ' ' || isLineEnd(c)) {
+                ++i;
+            } else {
+                state_ = State::FieldStart;
+                lineHasField_ = false;
+            }
             break;
         case State::FieldStart:
             if (c == ' ') {
@@ -49,6 +72,7 @@ void FieldCutter::feed(std::string_view t)
                 const size_t from = i;
                 while (i < n && t[i] == ',') ++i;
                 sink_.emptyFields(i - from);
+                lineHasField_ = true;
             } else if (c == '"') {
                 state_ = State::Quoted;
                 ++i;
@@ -65,16 +89,16 @@ void FieldCutter::feed(std::string_view t)
             field_.append(t.data() + i, end - i);
             i = end;
             if (i == n) break;
-            endField(!quoted);
             if (t[i] == '"') {
+                endField(false);
                 state_ = State::AfterQuote;
                 ++i;
             } else if (t[i] == ',') {
+                endField(true);
                 state_ = State::FieldStart;  // a trailing comma gives one more (empty) field
                 ++i;
             } else {
-                state_ = State::LineStart;  // which skips the line end
-                sink_.lineEnd();
+                endLine(quoted);  // LineStart, which skips the line end
             }
             break;
         }
@@ -93,9 +117,9 @@ void FieldCutter::feed(std::string_view t)
 
 void FieldCutter::finish()
 {
-    if (state_ == State::FieldStart || state_ == State::Unquoted) endField(true);
-    else if (state_ == State::Quoted) endField(false);
-    if (state_ != State::LineStart) sink_.lineEnd();
+    if (state_ == State::FieldStart || state_ == State::Unquoted || state_ == State::Quoted)
+        endLine(state_ == State::Quoted);
+    else if (state_ == State::AfterQuote) sink_.lineEnd();
     state_ = State::LineStart;
 }
 

@@ -18,9 +18,11 @@ using Record = std::vector<std::string>;
 
 // The fields of a whole record-file text, in file order, cut on its bytes:
 // the readers cut a file's code page 932 bytes, then decode each field.
-// Empty lines hold no field; a trailing comma gives an empty last field; a
-// quoted field ends at its closing quote or, unclosed, at the line end;
-// anything between a closing quote and the next comma is ignored.
+// Empty lines hold no field, and neither does a line of nothing but blanks,
+// tabs and end-of-file bytes (what an editor leaves after the last record);
+// a trailing comma gives an empty last field; a quoted field ends at its
+// closing quote or, unclosed, at the line end; anything between a closing
+// quote and the next comma is ignored.
 std::vector<std::string> splitFields(std::string_view text);
 
 // The same cut made on bytes as they arrive, piece by piece: each field goes
@@ -51,8 +53,11 @@ public:
 private:
     enum class State { LineStart, FieldStart, Unquoted, Quoted, AfterQuote };
     void endField(bool trim);
+    // The field open at a line end (or the text's end) ends, and the line with it.
+    void endLine(bool quoted);
     Sink& sink_;
     State state_ = State::LineStart;
+    bool lineHasField_ = false;  // a field of the current line went to the sink
     std::string field_;
 };
 
@@ -61,10 +66,11 @@ struct [[nodiscard]] RecordRead {
     bool found = false;  // the file exists and could be read
     int records = 0;     // complete records of K fields in the file
     Record fields;       // always exactly K fields (empty texts where nothing was read)
-    // The last complete record starts a line and nothing follows it: the
-    // file ends with lines of exactly its K fields. A field deleted or added
-    // by hand, or a file cut short, leaves fields over, or a last record that
-    // starts inside a line with fields of another.
+    // The last complete record starts a line and no field follows it: the
+    // file ends with lines of exactly its K fields, whatever line ends, blank
+    // lines and end-of-file bytes an editor left after them. A field deleted
+    // or added by hand, or a file cut short, leaves fields over, or a last
+    // record that starts inside a line with fields of another.
     bool whole = false;
 };
 

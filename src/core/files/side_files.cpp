@@ -68,17 +68,18 @@ WriteResult SettingsRecord::write(const fs::path& path, std::string_view lambdaT
 
 namespace {
 
-// The record is read by position: a record of any other length than the
+// A side record is read by position: a record of any other length than the
 // one every writer writes would give each field after the change another
 // field's text (a chart title "0", an interval of another axis, λ as the
-// precision limit), so no field of it is taken.
+// precision limit, one page's title under another's), so no field of it is
+// taken.
 template <class Read>
-RecordRead wholeSettingsRecord(const fs::path& path, Read read)
+RecordRead wholeRecord(const fs::path& path, int fieldCount, Read read)
 {
-    RecordRead r = read(path, SETTINGS_FIELD_COUNT);
+    RecordRead r = read(path, fieldCount);
     if (!r.whole) {
         r.records = 0;
-        r.fields.assign(SETTINGS_FIELD_COUNT, std::string());
+        r.fields.assign(static_cast<size_t>(fieldCount), std::string());
     }
     return r;
 }
@@ -87,7 +88,7 @@ RecordRead wholeSettingsRecord(const fs::path& path, Read read)
 
 SettingsRead readSettingsFile(const fs::path& path)
 {
-    RecordRead r = wholeSettingsRecord(path, readLastRecord);
+    RecordRead r = wholeRecord(path, SETTINGS_FIELD_COUNT, readLastRecord);
     return {r.found, r.records, SettingsFields{toArray<SETTINGS_FIELD_COUNT>(r.fields)}};
 }
 
@@ -98,7 +99,7 @@ WriteResult writeSettingsFile(const fs::path& path, const SettingsFields& fields
     // were decoded from the file: a field whose text is what the file holds
     // keeps the file's bytes, even where they are not code page 932 (another
     // editor's UTF-8, a stray byte), so that only what changed changes.
-    Record bytes = wholeSettingsRecord(keptFrom.empty() ? path : keptFrom, readLastRecordBytes).fields;
+    Record bytes = wholeRecord(keptFrom.empty() ? path : keptFrom, SETTINGS_FIELD_COUNT, readLastRecordBytes).fields;
     for (VscField::Id f : VscField::all()) bytes[f] = keptFieldBytes(bytes[f], fields[f]);
     return writeRecordBytes(path, bytes, durability);
 }
@@ -110,7 +111,7 @@ std::string settingsFileBytes(const SettingsFields& fields)
 
 TitleRead readTitleFile(const fs::path& path)
 {
-    RecordRead r = readLastRecord(path, TITLE_FIELD_COUNT);
+    RecordRead r = wholeRecord(path, TITLE_FIELD_COUNT, readLastRecord);
     return {r.found, r.records, toArray<TITLE_FIELD_COUNT>(r.fields)};
 }
 
@@ -124,7 +125,7 @@ TitleUpdate updateTitleFields(const fs::path& path, const std::vector<TitleField
     // The fields the command does not change keep their bytes exactly, even
     // where they are not code page 932 (another editor's UTF-8, stray bytes).
     TitleUpdate u;
-    Record bytes = readLastRecordBytes(path, TITLE_FIELD_COUNT).fields;
+    Record bytes = wholeRecord(path, TITLE_FIELD_COUNT, readLastRecordBytes).fields;
     for (size_t i = 0; i < u.fields.size(); ++i) u.fields[i] = decodeText(bytes[i]);
     for (const TitleField& c : changes) {
         if (c.field < 1 || c.field > TITLE_FIELD_COUNT) continue;

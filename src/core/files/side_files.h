@@ -208,9 +208,11 @@ struct [[nodiscard]] SettingsRead {
 };
 
 // Tolerant: a missing file gives found = false and empty fields; several
-// records give the last. A file whose last record is not whole (RecordRead::
-// whole: a field deleted or added by hand, an unquoted decimal comma, a file
-// cut short) stores no setting: found, no record, every field empty.
+// records give the last, and whatever an editor leaves after it (line ends,
+// blank lines, the end-of-file byte with a line end after it) is nothing. A
+// file whose last record is not whole (RecordRead::whole: a field deleted or
+// added by hand, an unquoted decimal comma, a file cut short) stores no
+// setting: found, no record, every field empty.
 SettingsRead readSettingsFile(const fs::path& path);
 // Replaces the side file with the fields as its one record. A field whose
 // text is what the file's field reads as now keeps that field's bytes (see
@@ -229,6 +231,8 @@ struct [[nodiscard]] TitleRead {
     TitleFields fields{};
 };
 
+// As readSettingsFile: a file whose last record is not the 40 fields every
+// writer writes stores no title (found, no record, every field empty).
 TitleRead readTitleFile(const fs::path& path);
 WriteResult writeTitleFile(const fs::path& path, const TitleFields& fields);
 
@@ -256,11 +260,12 @@ struct TitleField {
     std::string text;
 };
 
-// Reads the record (missing or short: empty fields), replaces only the given
-// fields and writes the file back as that one record, even when nothing
-// changed; a missing file is created. Every other field keeps its bytes, and
-// so does a given field whose new text is what it reads as (keptFieldBytes). Returns the record as written (or as
-// it would have been) with the outcome of the write.
+// Reads the record (missing, or not whole as readTitleFile judges it: empty
+// fields), replaces only the given fields and writes the file back as that
+// one record, even when nothing changed; a missing file is created. Every
+// other field keeps its bytes, and so does a given field whose new text is
+// what it reads as (keptFieldBytes). Returns the record as written (or as it
+// would have been) with the outcome of the write.
 struct TitleUpdate {
     WriteResult write;
     TitleFields fields{};

@@ -48,6 +48,20 @@ void monitorBorder(platform::Canvas &c)
                present::plot::palette::white());
 }
 
+// The axis titles: X turned beside the box, Y above it.
+void drawTitles(platform::Canvas &c, const QString &x, const QString &y)
+{
+    const Colour black = palette::black();
+    c.setFont(gothic(), 10);
+    c.setTextColour(black);
+    c.turnedText(974, 649, x, black, 1);
+    c.text(821, 486, y);
+}
+
+// Where the titles lie, inside the area a redraw clears: above the box, and
+// right of it, where a turned glyph may reach into the border.
+constexpr Rect kTitlePlaces[] = {{818, 482, 1004, 497}, {972, 482, 1004, 652}};
+
 // A line y = a + b*x across the whole X range, its ends brought near the
 // clip. Empty when an end cannot be placed (`skipped` then counts it) or the
 // line is not shown or misses the box.
@@ -240,10 +254,7 @@ void drawMonitor(platform::Canvas &c, const MonitorModel &m, const std::function
     stage(MonitorStage::FullView);
 
     const Colour black = palette::black();
-    c.setFont(gothic(), 10);
-    c.setTextColour(black);
-    c.turnedText(974, 649, m.xTitle, black, 1);
-    c.text(821, 486, m.yTitle);
+    drawTitles(c, m.xTitle, m.yTitle);
     stage(MonitorStage::Titles);
 
     if (step > 0) {
@@ -278,6 +289,16 @@ MonitorResult drawMonitorPlot(platform::Canvas &c, const MonitorInput &in)
     const MonitorModel m = buildMonitor(in);
     drawMonitor(c, m, in.progress);
     return m.result;
+}
+
+void drawMonitorTitlesAgain(platform::Canvas &c, const std::string &xTitle, const std::string &yTitle)
+{
+    const platform::DrawState before = c.state();
+    const Colour bg = windowColour();
+    for (const Rect &r : kTitlePlaces) c.fillBox(r.x1, r.y1, r.x2, r.y2, bg, bg);
+    monitorBorder(c);
+    drawTitles(c, q(monitorTitle("X : ", xTitle)), q(monitorTitle("Y : ", yTitle)));
+    c.restoreState(before);
 }
 
 void drawEmptyMonitor(platform::Canvas &c)

@@ -127,6 +127,12 @@ void drawMonitor(platform::Canvas &c, const MonitorModel &m, const std::function
 // Both: the input's model drawn with the input's progress.
 MonitorResult drawMonitorPlot(platform::Canvas &c, const MonitorInput &in);
 
+// The axis titles drawn again over those the plot shows: their places
+// painted as a redraw leaves them, the border that reaches into them drawn
+// again, then the titles as drawMonitor() draws them. The canvas state is
+// left as it was.
+void drawMonitorTitlesAgain(platform::Canvas &c, const std::string &xTitle, const std::string &yTitle);
+
 // The empty monitor of the static layout: cleared frame area, border, box,
 // six-part grid with ticks inside the frame, and the "MONITOR" watermark.
 void drawEmptyMonitor(platform::Canvas &c);

@@ -108,9 +108,7 @@ TEST(PairFile, PlainAndOtherLinesGiveTheirTextsAndReadings)
         {" 123.4     , 125.67      ", {"123.4", "125.67"}},
         {"-0.5,+.25", {"-0.5", "+.25"}},
         {"5.,-0", {"5.", "-0"}},
-        {"1 2,3", {"1 2", "3"}},
         {"1,2 ", {"1", "2"}},
-        {"1-2,3", {"1-2", "3"}},
         {"-,3", {"-", "3"}},
         {",5", {"", "5"}},
         {"5,", {"5", ""}},
@@ -126,6 +124,20 @@ TEST(PairFile, PlainAndOtherLinesGiveTheirTextsAndReadings)
         {",,,", {",,,", ""}},
         {"1006 rep,5,6", {"1006 rep,5,6", ""}},
         {"\"1,5\",2", {"\"1,5\",2", ""}},
+        // A number followed by words is no number either: one text.
+        {"1006 repeated,2.5", {"1006 repeated,2.5", ""}},
+        {"1 2,3", {"1 2,3", ""}},
+        {"1-2,3", {"1-2,3", ""}},
+        {"12 mg/dL,5", {"12 mg/dL,5", ""}},
+        {"5\t,6", {"5\t", "6"}},  // a tab after the number is no word
+        {"\"1006 repeated\",\"2.5\"", {"\"1006 repeated\",\"2.5\"", ""}},
+        // Fields after the second that hold nothing but blanks are none.
+        {"2.23,2.37,", {"2.23", "2.37"}},
+        {" 2.23 , 2.37 , \t ", {"2.23", "2.37"}},
+        {"2.23,2.37,,\x81\x40,", {"2.23", "2.37"}},
+        {"\"2.23\",\"2.37\",", {"2.23", "2.37"}},
+        {"\"2.23\",\"2.37\",\" \"", {"2.23", "2.37"}},
+        {"2.23,,", {"2.23", ""}},
     };
     std::string file = "x,y\r\n";
     for (const auto& c : cases) file += std::string(c.line) + "\r\n";
@@ -159,15 +171,15 @@ TEST(PairFile, AByteLeadingADoubleByteCharacterMovesNoValue)
     TempFolder dir;
     writeBytes(dir / "d.CSV",
                "0,0\r\n"
-               "1\x82,2\r\n"
-               "\"3\xE6\xB8\xAC\xE5\xAE\x9A\",\"4\"\r\n"  // UTF-8 text ending in a lead byte
+               "a\x82,2\r\n"
+               "\"a\xE6\xB8\xAC\xE5\xAE\x9A\",\"4\"\r\n"  // UTF-8 text ending in a lead byte
                "\x81\x40\"5\",6\xFC\r\n"                  // a full-width blank before the quote
                "\x81\x40\r\n");                           // a blank line
     auto r = files::readPairFile(dir / "d.CSV");
     ASSERT_EQ(r.status, PairReadStatus::Ok);
     EXPECT_EQ(r.pairs, (std::vector<PairText>{{"0", "0"},
-                                              {"1\uFFFD", "2"},
-                                              {"3" + files::decodeText("\xE6\xB8\xAC\xE5\xAE\x9A"), "4"},
+                                              {"a\uFFFD", "2"},
+                                              {"a" + files::decodeText("\xE6\xB8\xAC\xE5\xAE\x9A"), "4"},
                                               {"5", "6\uFFFD"}}));
 }
 
@@ -183,6 +195,12 @@ TEST(PairFile, RefusesFilesThatAreNotTwoColumns)
         {"1,2\r\n3,4,5\r\n6,7\r\n", 3, 2},  // a later line with three
         {"1,2\r\n# a,b\r\n 3 ,a,b,\r\n", 4, 3},  // ... its first one number, whatever follows
         {"1,2\r\n\"3\",\"4,5\"\r\n", 3, 2},   // ... quoted
+        // ... a field after the pair that holds more than blanks
+        {"1,2\r\n2.23,2.37,x\r\n", 3, 2},
+        {"1,2\r\n2.23,2.37,,5\r\n", 4, 2},
+        {"1,2\r\n\"2.23\",\"2.37\",\"x\"\r\n", 3, 2},
+        // the first line's empty third column counts
+        {"2.23,2.37,\r\n1,2\r\n", 3, 1},
         {"\"1,5\",2\r\n", 3, 1},            // commas inside quotes count on the first line
         {"1\x82,2,3\r\n", 3, 1},            // a byte that leads a double-byte character hides no comma
         {"1\r\n2,3\r\n", 1, 1},             // one column
@@ -241,6 +259,8 @@ TEST(PairFile, TheLimitCountsDataWhateverLinesStandAmongThem)
         std::string other;
     } cases[] = {
         {"a heading", "TSH_A,TSH_B\r\n", 0, ""},
+        {"a heading the number rules read as values", "&HA,&HB\r\n", 0, ""},
+        {"a heading with words after a number", "1006 repeated,2.5\r\n", 0, ""},
         {"comments", "", 200, "# run of the day\r\n"},
         {"QC markers", "TSH_A,TSH_B\r\n", 1000, "QC,LOW\r\n"},
         {"values missing and double-byte", "", 5000, "n.d.,5\r\n\x82\x50\x82\x51,3\r\n"},

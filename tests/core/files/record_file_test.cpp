@@ -150,7 +150,7 @@ TEST(RecordFile, StreamedReadAgreesWithCuttingTheWholeText)
     TempFolder dir;
     std::mt19937 rng(7);
     const auto below = [&](size_t n) { return static_cast<size_t>(rng() % n); };
-    const std::string alphabet = std::string("\",,  \r\n\x1A\x81\xE6") + "ab";
+    const std::string alphabet = std::string("\",,  \t\r\n\x1A\x81\xE6") + "ab";
     const auto randomText = [&](size_t length) {
         std::string t;
         for (size_t i = 0; i < length; ++i) t += alphabet[below(alphabet.size())];

@@ -47,6 +47,13 @@ inline std::vector<std::string> splitFields(std::string_view t, std::vector<bool
             } else {
                 size_t end = i;
                 while (end < n && t[end] != ',' && !isLineEnd(t[end])) ++end;
+                // A line of nothing but blanks, tabs and end-of-file bytes holds no field.
+                const bool lineAlone = out.size() == lineFirst && (end == n || isLineEnd(t[end]));
+                if (lineAlone && t.substr(i, end - i).find_first_not_of(std::string_view(" \t\x1A", 3)) ==
+                                     std::string_view::npos) {
+                    i = skipLineEnd(end);
+                    break;
+                }
                 out.push_back(trim(t.substr(i, end - i)));
                 i = end;
             }
@@ -57,7 +64,7 @@ inline std::vector<std::string> splitFields(std::string_view t, std::vector<bool
             i = skipLineEnd(i);
             break;
         }
-        if (firstOfLine) {
+        if (firstOfLine && out.size() > lineFirst) {
             firstOfLine->resize(out.size(), false);
             (*firstOfLine)[lineFirst] = true;
         }

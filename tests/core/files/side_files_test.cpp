@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/files/settings_store.h"
 #include "core/files/side_files.h"
 #include "temp_folder.h"
 #include "side_round_trip.h"
 
+#include <functional>
 #include <random>
 
 using testutil::readBytes;
@@ -18,6 +20,23 @@ std::string emptyRecordBytes(int k)
     std::string s;
     for (int i = 0; i < k; ++i) s += i ? ",\"\"" : "\"\"";
     return s + "\r\n\x1A";
+}
+
+// A side file of `k` fields (the settings file's 28, the title file's 40) as
+// its reader reads it, or as the store does.
+struct SideRead {
+    bool found = false;
+    int records = 0;
+    std::vector<std::string> fields;
+};
+SideRead readSide(const files::fs::path& file, int k, files::SettingsStore* store = nullptr)
+{
+    if (k == files::SETTINGS_FIELD_COUNT) {
+        const files::SettingsRead r = store ? store->settings(file) : files::readSettingsFile(file);
+        return {r.found, r.records, {r.fields.begin(), r.fields.end()}};
+    }
+    const files::TitleRead r = store ? store->titles(file) : files::readTitleFile(file);
+    return {r.found, r.records, {r.fields.begin(), r.fields.end()}};
 }
 }  // namespace
 
@@ -120,62 +139,191 @@ TEST(SideFiles, TwoRecordsGiveTheSecondAndTitleRecordsReadTheSameWay)
     EXPECT_EQ(again.fields, t.fields);
 }
 
-// The settings record is read by position, so only the 28 fields every
-// writer writes are a stored setting: a record of other fields, as an editor
-// leaves it, reads as none (every field empty), and the next store writes
-// every field from its text. Several whole records give the last, and one
-// broken over lines by an editor still reads whole.
-TEST(SideFiles, ASettingsRecordOfAnotherLengthStoresNothing)
+// A side record is read by position, so only the fields every writer writes
+// (28 in the settings file, 40 in the title file) are a stored setting: a
+// record of other fields, as an editor leaves it, reads as none (every field
+// empty), and the next store writes a whole record. Several whole records
+// give the last, one broken over lines by an editor still reads whole, and
+// whatever an editor leaves after it (line ends of either kind, blank lines,
+// blanks and tabs, the end-of-file byte with a line end saved after it) is
+// nothing.
+TEST(SideFiles, ASideRecordOfAnotherLengthStoresNothing)
 {
     TempFolder dir;
-    const auto vsc = dir / "s.VSC";
     const auto record = [](int from, int to, const char* prefix = "v") {
         std::string r;
         for (int k = from; k <= to; ++k) r += (k > from ? ",\"" : "\"") + (prefix + std::to_string(k)) + "\"";
         return r;
     };
-    const std::string whole = record(1, 28), eol = "\r\n", eof = "\x1A";
-    const std::string commas(27, ',');
-    struct Case {
-        const char* what;
-        std::string bytes;
-        int records;  // 0: no stored setting
-        const char* field1;
-    };
-    const Case cases[] = {
-        {"as written", whole + eol + eof, 1, "v1"},
-        {"without its line end and end-of-file byte", whole, 1, "v1"},
-        {"broken over two lines", record(1, 12) + eol + record(13, 28) + eol + eof, 1, "v1"},
-        {"two records, the last wins", record(1, 28, "a") + eol + whole + eol + eof, 2, "v1"},
-        {"28 empty fields", commas + eol + eof, 1, ""},
-        {"a field deleted", record(1, 8) + "," + record(10, 28) + eol + eof, 0, ""},
-        {"an unquoted decimal comma", record(1, 8) + ",2,5," + record(10, 28) + eol + eof, 0, ""},
-        {"a field added at the end", whole + ",\"1\"" + eol + eof, 0, ""},
-        {"cut short in a field", record(1, 19) + ",\"v2", 0, ""},
-        {"cut short after a comma", record(1, 19) + ",", 0, ""},
-        {"an end-of-file byte, then a line end", whole + eol + eof + eol, 0, ""},
-        {"a whole record, then one short of a field", whole + eol + record(1, 27) + eol + eof, 0, ""},
-        {"27 fields, then 29: 56 across the lines", record(1, 27) + eol + record(1, 29) + eol + eof, 0, ""},
-        {"two records on one line", whole + "," + whole + eol + eof, 0, ""},
-        {"56 empty fields on one line", commas + "," + commas + eol + eof, 0, ""},
-        {"nothing", "", 0, ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        writeBytes(vsc, c.bytes);
-        const files::SettingsRead r = files::readSettingsFile(vsc);
-        EXPECT_TRUE(r.found);
-        EXPECT_EQ(r.records, c.records);
-        EXPECT_EQ(r.fields[F::AXIS_X_TITLE], c.field1);
-        if (c.records == 0) EXPECT_EQ(r.fields, files::SettingsFields{});
-        else EXPECT_EQ(r.fields[F::PRECISION_LIMIT], c.field1[0] ? "v28" : "");
+    for (const int k : {files::SETTINGS_FIELD_COUNT, files::TITLE_FIELD_COUNT}) {
+        const bool settings = k == files::SETTINGS_FIELD_COUNT;
+        const auto file = dir / (settings ? "s.VSC" : "s.HDI");
+        const std::string whole = record(1, k), eol = "\r\n", eof = "\x1A";
+        const std::string commas(static_cast<size_t>(k - 1), ',');
+        struct Case {
+            const char* what;
+            std::string bytes;
+            int records;  // 0: no stored setting
+            const char* field1;
+        };
+        const Case cases[] = {
+            {"as written", whole + eol + eof, 1, "v1"},
+            {"without its line end and end-of-file byte", whole, 1, "v1"},
+            {"broken over two lines", record(1, 12) + eol + record(13, k) + eol + eof, 1, "v1"},
+            {"two records, the last wins", record(1, k, "a") + eol + whole + eol + eof, 2, "v1"},
+            {"28 or 40 empty fields", commas + eol + eof, 1, ""},
+            // What an editor leaves after the record when it saves the file.
+            {"an end-of-file byte, then a line end", whole + eol + eof + eol, 1, "v1"},
+            {"an end-of-file byte, then a line feed", whole + eol + eof + "\n", 1, "v1"},
+            {"an end-of-file byte and a line end on the record's line", whole + eof + eol, 1, "v1"},
+            {"line feeds throughout", record(1, 12) + "\n" + record(13, k) + "\n" + eof + "\n", 1, "v1"},
+            {"a blank line, no end-of-file byte", whole + eol + eol, 1, "v1"},
+            {"a blank line before the end-of-file byte", whole + eol + eol + eof + eol, 1, "v1"},
+            {"blanks and tabs after the record", whole + " \t " + eol + eof, 1, "v1"},
+            {"a line of blanks and tabs last", whole + eol + eof + eol + " \t\t ", 1, "v1"},
+            {"a line of blanks and tabs, then the end-of-file byte", whole + eol + "\t \r\n" + eof, 1, "v1"},
+            {"two end-of-file bytes on lines of their own", whole + eol + eof + eol + eof + eol, 1, "v1"},
+            // Another length, or a field after the record.
+            {"a field deleted", record(1, 8) + "," + record(10, k) + eol + eof, 0, ""},
+            {"an unquoted decimal comma", record(1, 8) + ",2,5," + record(10, k) + eol + eof, 0, ""},
+            {"a field added at the end", whole + ",\"1\"" + eol + eof, 0, ""},
+            {"a field after the end-of-file byte", whole + eol + eof + eol + "\"1\"" + eol, 0, ""},
+            {"a text after the end-of-file byte on its line", whole + eol + eof + "x" + eol, 0, ""},
+            {"an empty field after a line of its own", whole + eol + "\t," + eol + eof, 0, ""},
+            {"cut short in a field", record(1, 19) + ",\"v2", 0, ""},
+            {"cut short after a comma", record(1, 19) + ",", 0, ""},
+            {"a whole record, then one short of a field", whole + eol + record(1, k - 1) + eol + eof, 0, ""},
+            {"one short of a field, then one over: twice the fields across the lines",
+             record(1, k - 1) + eol + record(1, k + 1) + eol + eof, 0, ""},
+            {"two records on one line", whole + "," + whole + eol + eof, 0, ""},
+            {"twice the empty fields on one line", commas + "," + commas + eol + eof, 0, ""},
+            {"nothing", "", 0, ""},
+            {"nothing but what an editor leaves", eol + eof + eol, 0, ""},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(settings ? "settings: " : "titles: ") + c.what);
+            writeBytes(file, c.bytes);
+            const auto [found, records, fields] = readSide(file, k);
+            EXPECT_TRUE(found);
+            EXPECT_EQ(records, c.records);
+            ASSERT_EQ(fields.size(), static_cast<size_t>(k));
+            EXPECT_EQ(fields[0], c.field1);
+            if (c.records == 0) EXPECT_EQ(fields, std::vector<std::string>(static_cast<size_t>(k)));
+            else EXPECT_EQ(fields.back(), c.field1[0] ? "v" + std::to_string(k) : "");
 
-        // Whatever the file held, the next store writes one whole record.
-        files::SettingsFields next{};
-        next[F::AXIS_X_TITLE] = "Glucose";
-        next[F::LAMBDA_TEXT] = "1.00";
-        ASSERT_TRUE(files::writeSettingsFile(vsc, next));
-        EXPECT_EQ(readBytes(vsc), files::settingsFileBytes(next));
+            // Whatever the file held, the next store writes one whole record:
+            // what it does not set is no field of the record it replaced.
+            if (settings) {
+                files::SettingsFields next{};
+                next[F::AXIS_X_TITLE] = "Glucose";
+                next[F::LAMBDA_TEXT] = "1.00";
+                ASSERT_TRUE(files::writeSettingsFile(file, next));
+                EXPECT_EQ(readBytes(file), files::settingsFileBytes(next));
+            } else {
+                const files::TitleUpdate u = files::updateTitleFields(file, {{1, "Glucose"}});
+                ASSERT_TRUE(u.write);
+                files::TitleFields next = u.fields;
+                if (c.records == 0) {
+                    next = {};
+                    next[0] = "Glucose";
+                    EXPECT_EQ(u.fields, next);
+                }
+                ASSERT_TRUE(files::writeTitleFile(dir / "written.HDI", next));
+                EXPECT_EQ(readBytes(file), readBytes(dir / "written.HDI"));
+            }
+        }
+    }
+}
+
+// What each writer of the side files writes, saved again by an editor as
+// editors save (a line end after the end-of-file byte, line feeds for line
+// ends, a blank line, blanks and tabs at the end), reads in every reader as
+// it was written: field by field, as its bytes, through the settings store,
+// and the next store keeps every field's bytes.
+TEST(SideFiles, WhatTheProgramWroteReadsAlikeAfterAnEditorSavedIt)
+{
+    TempFolder dir;
+    files::SettingsFields settings{};
+    settings[F::AXIS_X_TITLE] = "Glucose, hexokinase";
+    settings[F::AXIS_Y_TITLE] = "グルコース 新法";
+    settings[F::GRAPH_DIFF_X_INTERVAL] = "300";
+    settings[F::GRAPH_TITLE] = "Lab run 12";
+    settings[F::DECIMAL_PLACES_SETTING] = " 2";
+    settings[F::LAMBDA_TEXT] = "1.00";  // field 28, the last, stays empty: the record ends ""
+    files::TitleFields titles{};
+    titles[0] = "Method comparison";
+    titles[1] = "  run 12, serum";
+    titles[files::BIAS_LIMIT - 1] = "2.0";
+
+    const auto crlfToLf = [](std::string b) {
+        for (size_t at; (at = b.find("\r\n")) != std::string::npos;) b.erase(at, 1);
+        return b;
+    };
+    const struct {
+        const char* name;
+        std::function<std::string(const std::string&)> save;
+    } editors[] = {
+        {"as written", [](const std::string& b) { return b; }},
+        {"a line end after the end-of-file byte", [](const std::string& b) { return b + "\r\n"; }},
+        {"a line feed after the end-of-file byte", [](const std::string& b) { return b + "\n"; }},
+        {"line feeds throughout", [&](const std::string& b) { return crlfToLf(b) + "\n"; }},
+        {"the end-of-file byte dropped", [](const std::string& b) { return b.substr(0, b.size() - 1); }},
+        {"a blank line after it", [](const std::string& b) { return b + "\r\n\r\n"; }},
+        {"blanks and tabs on a last line", [](const std::string& b) { return b + "\r\n \t "; }},
+    };
+    const struct {
+        const char* name;
+        int k;
+        std::function<void(const files::fs::path&)> write;
+    } writers[] = {
+        {"the settings writer", files::SETTINGS_FIELD_COUNT,
+         [&](const files::fs::path& p) { ASSERT_TRUE(files::writeSettingsFile(p, settings)); }},
+        {"the empty settings record", files::SETTINGS_FIELD_COUNT,
+         [](const files::fs::path& p) { ASSERT_TRUE(files::writeEmptySettingsFile(p)); }},
+        {"the title writer", files::TITLE_FIELD_COUNT,
+         [&](const files::fs::path& p) { ASSERT_TRUE(files::writeTitleFile(p, titles)); }},
+        {"the title merge", files::TITLE_FIELD_COUNT,
+         [&](const files::fs::path& p) {
+             files::fs::remove(p);
+             ASSERT_TRUE(
+                 files::updateTitleFields(p, {{1, titles[0]}, {2, titles[1]}, {files::BIAS_LIMIT, "2.0"}}).write);
+         }},
+    };
+    for (const auto& wr : writers) {
+        const bool isSettings = wr.k == files::SETTINGS_FIELD_COUNT;
+        const files::fs::path file = dir / (isSettings ? "d.VSC" : "d.HDI");
+        wr.write(file);
+        const std::string written = readBytes(file);
+        const files::RecordRead asWritten = files::readLastRecordBytes(file, wr.k);
+        ASSERT_TRUE(asWritten.whole);
+        const std::vector<std::string> fields = readSide(file, wr.k).fields;
+        for (const auto& ed : editors) {
+            SCOPED_TRACE(std::string(wr.name) + ", " + ed.name);
+            writeBytes(file, ed.save(written));
+            files::SettingsStore store;
+            const SideRead r = readSide(file, wr.k);
+            const std::vector<std::string>& read = r.fields;
+            EXPECT_EQ(r.records, 1);
+            EXPECT_EQ(read, fields);
+            EXPECT_EQ(readSide(file, wr.k, &store).fields, fields);
+            const files::RecordRead bytes = files::readLastRecordBytes(file, wr.k);
+            EXPECT_TRUE(bytes.whole);
+            EXPECT_EQ(bytes.fields, asWritten.fields);
+            const auto all = files::readAllRecords(file, wr.k);
+            ASSERT_TRUE(all);
+            EXPECT_EQ(all->size(), 1u);
+
+            // The next store of the same texts writes the file as the
+            // program wrote it.
+            if (isSettings) {
+                files::SettingsFields same{};
+                std::copy(read.begin(), read.end(), same.begin());
+                ASSERT_TRUE(files::writeSettingsFile(file, same));
+            } else {
+                ASSERT_TRUE(files::updateTitleFields(file, {{1, read[0]}}).write);
+            }
+            EXPECT_EQ(readBytes(file), written);
+        }
     }
 }
 
@@ -211,14 +359,15 @@ TEST(SideFiles, TitleMergeReplacesOnlyItsFieldsAndLeavesOneRecord)
     EXPECT_EQ(back.fields, want);
     EXPECT_EQ(u.fields[36], "f37");
 
-    // A short record reads with empty fields and is written whole.
+    // A short record is no stored title: the merge writes a whole record of
+    // the given field alone.
     writeBytes(hdi, "\"t1\",\"t2\"\r\n");
     ASSERT_TRUE(files::updateTitleFields(hdi, {{files::RELATION_LEVEL1, "50"}}).write);
     const auto shortBack = files::readTitleFile(hdi);
-    EXPECT_EQ(shortBack.fields[0], "t1");
-    EXPECT_EQ(shortBack.fields[1], "t2");
-    EXPECT_EQ(shortBack.fields[36], "50");
-    EXPECT_EQ(shortBack.fields[39], "");
+    EXPECT_EQ(shortBack.records, 1);
+    files::TitleFields onlyLevel{};
+    onlyLevel[36] = "50";
+    EXPECT_EQ(shortBack.fields, onlyLevel);
 }
 
 // Fields the writer does not change keep their bytes, whatever they are:

@@ -66,10 +66,10 @@ inline SideRoundTrip sideRoundTrip(SideFile kind, const std::filesystem::path& f
     }
     trip.after = files::readLastRecordBytes(file, k);
     if (trip.after.records != 1) trip.failures += "records: " + std::to_string(trip.after.records) + "\n";
-    // A settings record that does not read as 28 fields (an unquoted field
-    // that begins with a quote runs over commas) stores nothing: every other
-    // field is written empty.
-    const bool nothingKept = kind == SideFile::Settings && !trip.before.whole;
+    // A record that does not read as its K fields (an unquoted field that
+    // begins with a quote runs over commas) stores nothing: every other field
+    // is written empty.
+    const bool nothingKept = !trip.before.whole;
     for (size_t i = 0; i < static_cast<size_t>(k); ++i) {
         const std::string was = nothingKept ? std::string() : trip.before.fields[i];
         const std::string& is = trip.after.fields[i];

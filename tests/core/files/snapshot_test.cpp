@@ -477,3 +477,30 @@ TEST(Snapshot, AFieldEndingInALeadByteMovesNoOtherInAnyReader)
     EXPECT_EQ(files::readPairSnapshot(dir.path()),
               (std::vector<PairText>{{"1" + files::decodeText(sokutei), "2"}, {"3", "4"}}));
 }
+
+// The snapshots are record files too: whatever an editor leaves after their
+// last record (a line end after the end-of-file byte, line feeds, a line of
+// blanks and tabs) is nothing to any of their readers.
+TEST(Snapshot, WhatAnEditorLeavesAfterTheLastRecordIsNothingToAnyReader)
+{
+    Opened o;
+    o.take();
+    const std::optional<files::SnapshotOrigin> origin = files::readSnapshotOrigin(o.sys);
+    ASSERT_TRUE(origin);
+    const std::vector<std::string> names = {files::SNAPSHOT_ORIGIN_NAME, files::PAIR_SNAPSHOT_NAME,
+                                            files::SETTINGS_SNAPSHOT_NAME};
+    std::vector<std::string> taken;
+    for (const std::string& name : names) taken.push_back(readBytes(o.sys / name));
+    for (const std::string tail : {"\r\n", "\n", "\r\n\t \r\n", "\n\x1A\n"}) {
+        SCOPED_TRACE(testing::PrintToString(tail));
+        for (size_t i = 0; i < names.size(); ++i) writeBytes(o.sys / names[i], taken[i] + tail);
+        const std::optional<files::SnapshotOrigin> again = files::readSnapshotOrigin(o.sys);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->stem, origin->stem);
+        EXPECT_EQ(again->dataFilePath, origin->dataFilePath);
+        EXPECT_TRUE(again->pairsRestorable);
+        EXPECT_TRUE(again->settingsRestorable);
+        EXPECT_EQ(files::readPairSnapshot(o.sys), o.pairs);
+        EXPECT_EQ(files::readSettingsSnapshot(o.sys), o.settings);
+    }
+}

@@ -307,7 +307,9 @@ void DRAW_MONITOR_PLOT(MainForm& m, MonitorSource source)
 {
     const PlotCaller& caller = plotCaller(source);
 
-    const present::plot::MonitorModel model = present::plot::buildMonitor(monitorInput(m, source));
+    const present::plot::MonitorInput in = monitorInput(m, source);
+    const present::plot::MonitorModel model = present::plot::buildMonitor(in);
+    m.monitorTitles = {in.xTitle, in.yTitle};
     {
         platform::SurfaceCanvas& c = m.canvas();
         platform::SurfaceCanvas::Hold hold(c);

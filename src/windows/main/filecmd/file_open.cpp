@@ -164,8 +164,8 @@ bool offerSave(MainForm& m)
     }
 }
 
-// Pair `i` was read from the file's first line, which holds no digit: the
-// names of the columns, no values.
+// Pair `i` was read from the file's first line, whose first field is no one
+// number: the names of the columns, no values, whatever characters they hold.
 bool isHeading(const files::PairReadResult& read, size_t i)
 {
     return read.lines[i].number == 1 && files::isHeadingLine(read.lineBytes(i));

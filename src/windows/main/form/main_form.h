@@ -5,9 +5,11 @@
 #include <QImage>
 #include <QPointer>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -73,6 +75,9 @@ public:
 
     ScaleCheckState scaleCheck;
     KeptLayout keptLayout;
+    // The axis titles the monitor plot was drawn with; none while the
+    // layout's empty monitor stands there.
+    std::optional<std::array<std::string, 2>> monitorTitles;
 };
 
 }  // namespace windows::main::form

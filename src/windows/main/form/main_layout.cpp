@@ -346,6 +346,7 @@ void drawOrPutBackLayout(MainForm& m)
 void SAKUZU(MainForm& m)
 {
     drawOrPutBackLayout(m);
+    m.monitorTitles.reset();
     m.setProperty("korvelBlocksShown", 0);
     m.setText("EDIT6", "X-axis");
     m.setText("EDIT11", "Y-axis");

@@ -104,9 +104,10 @@ void titleChanged(MainForm& m, const TitleBox& b)
     // A character the side file cannot hold is neither stored nor committed.
     // The keys typed before it stored what the box held then: the file goes
     // back to the title in force, so that nothing of the refused text
-    // outlasts the refusal.
+    // outlasts the refusal, and the headings and the monitor plot show it.
     if (!present::screenFileText(m, b.box)) {
         if (!titleStoredInForce(m, b.box)) writeAsTyped(m);
+        showTitlesInForce(m);
         return;
     }
     const auto committed = splitCommit(m.text(b.box));
@@ -114,9 +115,11 @@ void titleChanged(MainForm& m, const TitleBox& b)
         // A key stores the title with the scale in force and judges nothing:
         // a message now would take the keys that follow it. A text left in a
         // scale box waits for a command, or for this title's Enter. The title
-        // stored is the one in force for every reader, and a change to save.
+        // stored is the one in force for every reader, the headings over the
+        // list and the monitor plot at once among them, and a change to save.
         if (writeAsTyped(m)) {
             m.noteTitleStored(b.box);
+            showTitlesInForce(m);
             ++m.s.app.CHANGE_COUNT;
         }
         return;

@@ -9,6 +9,7 @@
 #include "windows/main/form/decimals_buttons.h"
 #include "core/numeric/numeric.h"
 #include "present/file_text.h"
+#include "present/plot/monitor_plot.h"
 #include "present/scale_rules.h"
 #include "windows/main/params/scale_check.h"
 
@@ -170,6 +171,12 @@ void showTitlesInForce(MainForm& m)
 {
     for (const auto& [box, heading] : {std::pair{"EDIT6", "EDIT9"}, std::pair{"EDIT11", "EDIT14"}})
         m.setText(heading, numeric::trim(titleInForce(m, box)));
+    // The monitor plot names its axes with them too.
+    const std::array<std::string, 2> inForce{titleInForce(m, "EDIT6"), titleInForce(m, "EDIT11")};
+    if (!m.monitorTitles || *m.monitorTitles == inForce) return;
+    present::plot::drawMonitorTitlesAgain(m.canvas(), inForce[0], inForce[1]);
+    m.monitorTitles = inForce;
+    m.markDirty();
 }
 
 bool titleStoredInForce(MainForm& m, std::string_view box)

@@ -87,7 +87,8 @@ std::string titleForRecord(std::string_view title);
 // (EDIT9, EDIT14) shows. Nothing of a refused text is ever taken.
 std::string titleInForce(MainForm& m, std::string_view box);
 
-// The headings over the data list (EDIT9, EDIT14) show the titles in force.
+// The headings over the data list (EDIT9, EDIT14) show the titles in force,
+// and so does the monitor plot where it names its axes with others.
 void showTitlesInForce(MainForm& m);
 
 // Whether the side file keeps the title in force of that box (or there is

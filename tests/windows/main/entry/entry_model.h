@@ -851,16 +851,20 @@ struct Model {
     // stores the title as typed so far, which is the title in force for
     // every reader and a change to save. A key the files cannot hold is
     // refused, and so is every later key while the box holds it: what the
-    // keys before it typed stays in force. The box keeps all of it.
+    // keys before it typed stays in force. The box keeps all of it. Each key
+    // shows both titles in force over the list.
     void titleTyped(int axis, const std::string& typed)
     {
         const std::string held = heldTitle(typed);
         const std::optional<std::string> unheld = unheldIn(held);
         const std::string stored = unheld ? held.substr(0, held.find(*unheld)) : held;
         (axis == 0 ? xTitle : yTitle) = held;
-        if (stored.empty()) return;
-        titlePut(axis, stored);
-        changed = true;
+        if (!stored.empty()) {
+            titlePut(axis, stored);
+            changed = true;
+        }
+        xCopy = trim(titleInForce(0));
+        yCopy = trim(titleInForce(1));
     }
 
     // Enter in a title box: blanks around it go; an empty one is the default.

@@ -66,7 +66,8 @@
 // offer to save at OPEN, new data and a paste,
 // the file the data set belongs to, λ, the titles, the decimals and the scale
 // boxes as texts, the titles in force (each key of a title stores it as typed
-// so far, a change to save; a title refused for a character the files cannot
+// so far, a change to save, and the headings over the list show the titles
+// in force at once; a title refused for a character the files cannot
 // hold keeps what the keys before that character stored, left in its box,
 // then the acts that read it) in the side file each setting writes and in
 // the monitor plot's drawing, the scale in force in what the writers store

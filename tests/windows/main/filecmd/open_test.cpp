@@ -385,8 +385,9 @@ TEST_F(OpenTest, LimitsThemselvesPassAndUnwrittenOrDoubleByteTextsAreNotTested)
 
 // Lines of the file that give no pair are told in one box, by their line
 // numbers in the file (blank lines counted), the first few with their text;
-// a first line without any digit is the file's heading and is not told. The
-// list and the statistics count the pairs alone, as they always have.
+// a first line whose first field is no one number is the file's heading and
+// is not told. The list and the statistics count the pairs alone, as they
+// always have.
 TEST_F(OpenTest, LinesThatGiveNoPairAreToldByTheirLineNumbersButAHeadingIsNot)
 {
     open();
@@ -450,11 +451,58 @@ TEST_F(OpenTest, LinesThatGiveNoPairAreToldByTheirLineNumbersButAHeadingIsNot)
     EXPECT_EQ(text.find("7 行目"), std::string::npos);
 }
 
+// A first line whose first field is no one number names the columns,
+// whatever characters it holds (digits, units, a number with words, another
+// editor's UTF-8 after its byte-order mark): it is left out without a word,
+// and a save writes it back first, byte for byte. A later line of the same
+// kind is told.
+TEST_F(OpenTest, AHeadingIsLeftOutWithoutAWordWhateverItHoldsAndKeptFirst)
+{
+    open();
+    const std::vector<std::string> pairs = inrPairs();
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string headings[] = {
+        "Sample,Glucose",
+        cp932::fromUtf8("HbA1c ref (%),HbA1c new (%)"),
+        "INR_1,INR_2",
+        "\"INR 1\",\"INR 2\"",
+        "1006 repeated,2.5",
+        "12 mg/dL,Method 2",
+        ",INR",
+        bom + "Sample,Glucose",
+        bom + "HbA1c ref (%),HbA1c new (%)",
+        bom + "INR_1,INR_2",
+        bom + "\xE6\xA4\x9C\xE4\xBD\x93 1,\xE6\xA4\x9C\xE4\xBD\x93 2",  // 検体 1, 検体 2 in UTF-8
+    };
+    for (const std::string& heading : headings) {
+        SCOPED_TRACE(heading);
+        std::string bytes = heading + "\r\n";
+        for (const std::string& p : pairs) bytes += p + "\r\n";
+        clickOpen(bytes);
+        EXPECT_EQ(titles(), std::vector<std::string>{"<open>"});
+        EXPECT_EQ(s.data.PAIR_COUNT, 50);
+        ASSERT_EQ(w->control("LIST1").count(), 50);
+        EXPECT_EQ(w->control("LIST1").item(0), windows::main::entry::DataListRow::make(1, "0.90", "0.95"));
+        const std::vector<std::string> lines = savedLines();
+        ASSERT_EQ(lines.size(), 51u);
+        EXPECT_EQ(lines[0], heading);
+
+        // The same line after the first pair is told.
+        bytes = pairs[0] + "\r\n" + heading.substr(heading.starts_with(bom) ? bom.size() : 0) + "\r\n";
+        for (size_t i = 1; i < pairs.size(); ++i) bytes += pairs[i] + "\r\n";
+        clickOpen(bytes);
+        ASSERT_EQ(titles(), (std::vector<std::string>{"<open>", "LEFT OUT"}));
+        EXPECT_NE(lastMessage()->text.find("行番号 : 2\r\n"), std::string::npos) << lastMessage()->text;
+        EXPECT_EQ(s.data.PAIR_COUNT, 50);
+    }
+}
+
 // A comment among the pairs holds no value, however long: the open leaves
 // its line out and tells it by its number, as it tells a short one, and a
 // save writes it back where it stood. Before the first pair, between pairs
 // and after the last, in Latin letters and in Japanese, on either side of
-// the comma.
+// the comma. As the first line, one whose first field is no one number is
+// the file's heading, and is not told.
 TEST_F(OpenTest, CommentLinesOfAnyLengthAreLeftOutToldAndKeptWhereTheyStood)
 {
     open();
@@ -462,12 +510,13 @@ TEST_F(OpenTest, CommentLinesOfAnyLengthAreLeftOutToldAndKeptWhereTheyStood)
     const struct {
         std::string line;   // as the file holds it (code page 932)
         std::string shown;  // after the line number in the box
+        bool heading;       // as the first line, the file's heading
     } comments[] = {
-        {"# specimen 1006 repeated, see log", "# specimen 1006 repeated, see log"},
-        {cp932::fromUtf8("# 検体1006は再検査, ログ参照"), "# 検体1006は再検査, ログ参照"},
+        {"# specimen 1006 repeated, see log", "# specimen 1006 repeated, see log", true},
+        {cp932::fromUtf8("# 検体1006は再検査, ログ参照"), "# 検体1006は再検査, ログ参照", true},
         // Its "decimals" are no number's decimals either.
-        {"# run 2 repeated, see lab.comments", "# run 2 repeated, see lab.comments"},
-        {"2.35,hemolysed - repeated next day", "2.35,hemolysed - repeated next day"},
+        {"# run 2 repeated, see lab.comments", "# run 2 repeated, see lab.comments", true},
+        {"2.35,hemolysed - repeated next day", "2.35,hemolysed - repeated next day", false},
     };
     for (const auto& c : comments) {
         for (const size_t at : {size_t{0}, size_t{21}, size_t{50}}) {
@@ -479,6 +528,14 @@ TEST_F(OpenTest, CommentLinesOfAnyLengthAreLeftOutToldAndKeptWhereTheyStood)
             }
             clickOpen(bytes);
 
+            if (at == 0 && c.heading) {
+                EXPECT_EQ(titles(), std::vector<std::string>{"<open>"});
+                EXPECT_EQ(s.data.PAIR_COUNT, 50);
+                const std::vector<std::string> lines = savedLines();
+                ASSERT_EQ(lines.size(), 51u);
+                EXPECT_EQ(lines[0], c.line);
+                continue;
+            }
             ASSERT_EQ(titles(), (std::vector<std::string>{"<open>", "LEFT OUT"}));
             const std::string number = std::to_string(at + 1);
             EXPECT_NE(lastMessage()->text.find("このファイルの 1 行は"), std::string::npos);
@@ -520,6 +577,10 @@ TEST_F(OpenTest, CommentLinesOfAnyNumberOfFieldsAreLeftOutToldAndKeptWhereTheySt
         {"2026-12-31, rerun, specimen 1006", "2026-12-31, rerun, specimen 1006"},
         {"1006 repeated, see log", "1006 repeated, see log"},
         {"1006 repeated, see log, 2 tubes", "1006 repeated, see log, 2 tubes"},
+        // A number followed by words is no number, whatever follows it.
+        {"1006 repeated,2.5", "1006 repeated,2.5"},
+        {"12345678901 repeated,2.5", "12345678901 repeated,2.5"},
+        {"6.49 (rerun),6.68", "6.49 (rerun),6.68"},
         {",,,", ",,,"},
         {"# a,b,c", "# a,b,c"},
     };
@@ -560,8 +621,9 @@ TEST_F(OpenTest, CommentLinesOfAnyNumberOfFieldsAreLeftOutToldAndKeptWhereTheySt
 // A line of more values than two whose first is one number is a file of
 // another form, and a number too long is a value the program cannot hold:
 // either refuses the file, its line named as a line left out is, while a
-// line beside it that holds no pair opens. The first line is held to two
-// columns whatever it holds.
+// line beside it that holds no pair opens. Fields after the pair that hold
+// nothing but blanks are none: the line is its pair. The first line is held
+// to two columns whatever it holds.
 TEST_F(OpenTest, AnotherFormOrANumberTooLongRefusesTheFileByItsLine)
 {
     const std::string tooLong = "本プログラムで扱える範囲を超えたデータがあります。(L)         ";
@@ -570,17 +632,27 @@ TEST_F(OpenTest, AnotherFormOrANumberTooLongRefusesTheFileByItsLine)
         std::string refused;  // the box's title, "" when the file opens
         std::string text;     // its text, after the line named for a refusal
         bool first = false;
+        bool pair = false;  // the line opens as a pair, told by no box
     } cases[] = {
         {"1.10,1.15,1.20", "CAN NOT USE", notTwoColumns(3)},
         {"# 1.10,1.15,1.20", "", ""},
         {"1006, repeated, see log", "CAN NOT USE", notTwoColumns(3)},
         {"1006 repeated, see log", "", ""},
-        {"\"1.10\",\"1.15\",", "CAN NOT USE", notTwoColumns(3)},
+        {"1006 repeated,2.5", "", ""},
+        {"\"1.10\",\"1.15\",", "", "", false, true},
+        {"1.10,1.15,", "", "", false, true},
+        {"1.10,1.15, \t ,", "", "", false, true},
+        {"1.10,1.15,x", "CAN NOT USE", notTwoColumns(3)},
+        {"1.10,1.15, ,0", "CAN NOT USE", notTwoColumns(4)},
+        {"\"1.10\",\"1.15\",\"x\"", "CAN NOT USE", notTwoColumns(3)},
         {"\"1.10 1.15\",\"1.20\",", "", ""},
         {"12345678901,1.20", "bad data", tooLong},
         {"1.20,12345678901", "bad data", tooLong},
+        {"12345678901,1.20,", "bad data", tooLong},
         {"12345678901 repeated, see log", "", ""},
         {"INR ref,INR new,lot", "CAN NOT USE", notTwoColumns(3), true},
+        {"INR ref,INR new,", "CAN NOT USE", notTwoColumns(3), true},
+        {"1.10,1.15,", "CAN NOT USE", notTwoColumns(3), true},
         {"INR ref,INR new", "", "", true},
     };
     open();
@@ -599,13 +671,16 @@ TEST_F(OpenTest, AnotherFormOrANumberTooLongRefusesTheFileByItsLine)
         }
         clickOpen(bytes);
         if (c.refused.empty()) {
-            // A heading is not told; another line is, by its number.
-            ASSERT_EQ(titles(), c.first ? (std::vector<std::string>{"<open>"})
-                                        : (std::vector<std::string>{"<open>", "LEFT OUT"}));
-            if (!c.first) {
+            // A heading is not told, nor is a pair; another line is, by its number.
+            ASSERT_EQ(titles(), c.first || c.pair ? (std::vector<std::string>{"<open>"})
+                                                  : (std::vector<std::string>{"<open>", "LEFT OUT"}));
+            if (!c.first && !c.pair) {
                 EXPECT_EQ(lastMessage()->text, oneLineLeftOut(22, c.line));
             }
-            EXPECT_EQ(s.data.PAIR_COUNT, 50);
+            EXPECT_EQ(s.data.PAIR_COUNT, c.pair ? 51 : 50);
+            if (c.pair) {
+                EXPECT_EQ(w->control("LIST1").item(21), windows::main::entry::DataListRow::make(22, "1.10", "1.15"));
+            }
             EXPECT_EQ(s.data.DATA_FILE_PATH, csv);
             continue;
         }

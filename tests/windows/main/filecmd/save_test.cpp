@@ -252,7 +252,7 @@ TEST_F(SaveTest, LinesTheOpenLeftOutAreSavedBackByteForByte)
          "3, 5"},
         {"a byte order mark before a heading with a digit",
          "\xEF\xBB\xBFSample 1,Sample 2\r\n1.5,2\r\n4,5\r\n",
-         "\xEF\xBB\xBFSample 1,Sample 2\r\n" + pad("1.5", "2") + pad("4", "5"), "1"},
+         "\xEF\xBB\xBFSample 1,Sample 2\r\n" + pad("1.5", "2") + pad("4", "5"), ""},
         {"a byte order mark before a pair", "\xEF\xBB\xBF" "1.5,2\r\n4,5\r\n",
          "\xEF\xBB\xBF" + pad("1.5", "2") + pad("4", "5"), ""},
         {"a heading of two lines", "Analyte,Method\r\nLot 24,mg/dL\r\n1.5,2\r\n4,5\r\n",
