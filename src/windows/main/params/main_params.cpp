@@ -150,7 +150,8 @@ void titleChanged(MainForm& m, const TitleBox& b)
 
 // The intervals in force held to the divisions and minima shown (below).
 enum class Divisions { Picked, AsInForce };
-bool holdIntervals(MainForm& m, const char* except, Divisions divisions = Divisions::Picked);
+bool holdIntervals(MainForm& m, const char* except, Divisions divisions = Divisions::Picked,
+                   const std::string& unjudged = {});
 
 struct MinimumBox {
     const char* box;
@@ -322,8 +323,9 @@ bool reachedBefore(MainForm& m, const IntervalBox& b)
 // program's choice for the data: where under the divisions or the minimum
 // now shown it no longer reaches the largest value, it gives way to the
 // least that does. One he typed is his zoom, held only to the lower limit
-// of the divisions picked. `except`: the interval whose own Enter judges it.
-bool holdIntervals(MainForm& m, const char* except, Divisions divisions)
+// of the divisions picked. `except`: the interval whose own Enter judges it;
+// `unjudged`: a minimum whose own Enter is still to judge it.
+bool holdIntervals(MainForm& m, const char* except, Divisions divisions, const std::string& unjudged)
 {
     const int n = divisionCount(m);
     const bool divisionsChanged =
@@ -334,7 +336,9 @@ bool holdIntervals(MainForm& m, const char* except, Divisions divisions)
         const records::PlotScale::Box& box = m.s.mainGraph.scale[b->scaleBox];
         const double v = numeric::readValue(box.text, numeric::Overflow::SignedInfinity);
         if (!std::isfinite(v) || v == 0) continue;
-        const bool holdsData = !box.typed && (divisionsChanged || minimumMoved(m, *b)) && reachedBefore(m, *b);
+        // A minimum whose own Enter is still to judge it has not moved yet.
+        const bool moved = b->minBox != unjudged && minimumMoved(m, *b);
+        const bool holdsData = !box.typed && (divisionsChanged || moved) && reachedBefore(m, *b);
         if (!divisionsChanged && !holdsData) continue;
         const LimitedInterval l = limitedInterval(m, *b, v, n, holdsData ? stats::Reach::Largest : stats::Reach::Zoom);
         if (!l.raised) continue;
@@ -548,7 +552,7 @@ void takeTextsLeft(MainForm& m, const std::string& entered)
     }
     // An interval nobody typed is drawn from a minimum taken, which is put in
     // force after it (the hold asks whether the minimum moved).
-    raised = holdIntervals(m, nullptr, Divisions::AsInForce) || raised;
+    raised = holdIntervals(m, nullptr, Divisions::AsInForce, entered) || raised;
     for (records::ScaleBox p : passed) {
         if (p != records::ScaleBox::XMin && p != records::ScaleBox::YMin) continue;
         sc.show(p, m.text(sc[p].name));

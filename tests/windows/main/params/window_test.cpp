@@ -2679,3 +2679,22 @@ TEST_F(ParamsWindow, ADataFileOpenedAgainShowsItsOwnScale)
     EXPECT_EQ(lastMessage(), kRange);
     EXPECT_EQ(scaleTexts(), first);
 }
+
+// The gate of a minimum's Enter judges a text left elsewhere before the
+// minimum: a refusal there puts that box's value in force back, and the
+// minimum, still to be judged, moves no interval nobody typed.
+TEST_F(ParamsWindow, AMinimumsEnterJudgesATextLeftBeforeItself)
+{
+    openShown("BEFORE.CSV", kTenths);
+    const std::string y = m().text("EDIT12"), yMin = m().text("EDIT13");
+    platform::dialogScript().shown.clear();
+    ASSERT_NO_FATAL_FAILURE(leaveIn("EDIT12", "99999999"));
+    enter("EDIT13", "-180.0");
+    const auto shown = badData();
+    ASSERT_EQ(shown.size(), 2u) << lastMessage();
+    EXPECT_EQ(shown[0].text, present::kOutOfRangeText);
+    EXPECT_EQ(shown[1].text, present::kOutOfRangeText);
+    EXPECT_EQ(m().text("EDIT12"), y);
+    EXPECT_EQ(m().text("EDIT13"), yMin);
+    EXPECT_EQ(vsc()[F::MAIN_Y_INTERVAL], y);
+}
