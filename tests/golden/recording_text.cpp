@@ -277,13 +277,6 @@ Lines sessionLines(const records::Session& s)
     F(mainGraph, Y_MAX_TEXT);
     F(mainGraph, X_TICK_TEXT);
     F(mainGraph, Y_TICK_TEXT);
-    F(mainGraph, LAST_X_MIN_TEXT);
-    F(mainGraph, LAST_X_STEP_TEXT);
-    F(mainGraph, LAST_X_MAX_TEXT);
-    F(mainGraph, LAST_Y_MIN_TEXT);
-    F(mainGraph, LAST_Y_STEP_TEXT);
-    F(mainGraph, LAST_Y_MAX_TEXT);
-    F(mainGraph, LAST_DIVISIONS_INDEX);
 
     for (std::size_t i = 0; i < s.settings.SETTINGS.size(); ++i)
         out.push_back("settings.SETTINGS[" + std::to_string(i) +

@@ -33,6 +33,15 @@ void PlotScale::show(ScaleBox b, const std::string& text)
     box.typed = false;
 }
 
+void PlotScale::forgetValues()
+{
+    for (Box& b : boxes) {
+        b.text.clear();
+        b.pending.reset();
+        b.typed = false;
+    }
+}
+
 PlotScale monitorScale()
 {
     PlotScale p;

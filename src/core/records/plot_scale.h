@@ -3,9 +3,8 @@
 // plot of the main, graph or evaluation window is drawn with, that its boxes
 // show, that its check bounds (from the pairs it was made for), that a
 // refusal puts back and that the side file stores. The shared records of
-// these (the guides DIFF_X_MAX_GUIDE and the rest, LAST_SCALE_TEXT, the main
-// window's restore copies, the stored fields) are written from it; no window
-// reads them back.
+// these (the guides DIFF_X_MAX_GUIDE and the rest, LAST_SCALE_TEXT, the
+// stored fields) are written from it; no window reads them back.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -35,20 +34,19 @@ struct PlotScale {
         std::string name;    // the control that shows it ("EDIT20"); empty: the plot has no such box
         std::string text;    // the value in force, trimmed: the box shows it while nothing is pending
         std::optional<std::string> pending;
-        bool typed = false;  // the user's (entered, or left in the box and accepted), else the program's
+        // Whose the value in force is: the user's (his Enter of a number, or
+        // his text a taker passed, whether or not its number changed), else
+        // the program's (the automatic scale, a stored one, a value put in
+        // place of his). Every rule that asks whose it is reads this.
+        bool typed = false;
         // The user's key or paste has left `boxText` in the box: pending,
         // unless it reads as the value in force (never judged).
         void keyed(const std::string& boxText);
-        // The main window: the text its check last took in this box since a
-        // calculation made the scale (a value left there without Enter
-        // included), trimmed; it is not judged again while the data set is
-        // the same. Empty: none.
-        std::string passed;
     };
     std::array<Box, 6> boxes{};  // by ScaleBox
     int xDivisions = 0, yDivisions = 0;
-    // The main window: the division list's entry accepted with the texts
-    // (-1: none).
+    // The main window: the division list's entry in force with the texts
+    // (-1: none); a refusal puts it back.
     int divisionsEntry = -1;
     int decimals = 0;
     // The pairs it is drawn with, as its window's guides show them: the
@@ -76,6 +74,9 @@ struct PlotScale {
     // A drawn value as its box is to show it: a text other than the one
     // accepted is the program's; the same text keeps whose it was.
     void show(ScaleBox b, const std::string& text);
+    // The boxes emptied for a new data set: no value in force, nobody's,
+    // nothing pending.
+    void forgetValues();
 };
 
 // The main window's monitor plot as nothing has scaled it yet: its boxes

@@ -136,19 +136,18 @@ struct StatResults {
 };
 
 // The main window's records of its monitor plot. Its scale is one value,
-// `scale` (../shared/DESIGN.md, "one scale per plot"): the last accepted
-// texts of its six boxes and the division entry with them, what its check
-// took and judges no more, the sizes the axes were scaled to hold and the
-// list revision of the pairs it was made for. Its boxes show it, the bounds
-// of its check come from it and the pairs listed, a refusal puts it back.
-// Only a calculation (the automatic scale or the one stored), the redraw
-// from the side file, an Enter in a minimum or interval box, a decimals
-// button, the division list and the check passing a box change it
-// (windows/main/params/scale_check.cpp, acceptScale and the rest); a value
-// left in a box without Enter is judged by the check before anything draws
-// from it. The records the drawing and the pages read (SCALE_X, SCALE_Y,
-// their texts and ticks) are the scale as drawn, and the restore copies
-// (LAST_*) are written with it; no one reads those back.
+// `scale` (../shared/DESIGN.md, "one scale per plot"): each of its six
+// boxes' value in force and whose it is, the text the user left there
+// without Enter, the division entry in force, the sizes the axes were
+// scaled to hold and the list revision of the pairs it was made for. Its
+// boxes show it, every writer, plot and page reads it, the bounds of its
+// check come from it and the pairs listed, a refusal puts it back. Only a
+// calculation (the automatic scale or the one stored), the redraw from the
+// side file, an Enter in a minimum or interval box, a decimals button, the
+// division list, the program's own writes and the window's gate passing a
+// text left change it (windows/main/params/scale_check.cpp,
+// main_params.cpp). The records the drawing and the pages read (SCALE_X,
+// SCALE_Y, their texts and ticks) are the scale as drawn.
 struct MainGraphSettings {
     int GRAPH_UPDATE_COUNT = 0;
     int DECIMAL_PLACES_CHANGED = 0;
@@ -162,11 +161,6 @@ struct MainGraphSettings {
     std::string Y_MIN_TEXT, Y_STEP_TEXT, Y_MAX_TEXT;
     std::array<std::string, 10> X_TICK_TEXT;  // 1..9
     std::array<std::string, 10> Y_TICK_TEXT;  // 1..9
-    // The restore copies, as the scale's last accepted state was taken
-    // (written with `scale`, never read back).
-    std::string LAST_X_MIN_TEXT, LAST_X_STEP_TEXT, LAST_X_MAX_TEXT;
-    std::string LAST_Y_MIN_TEXT, LAST_Y_STEP_TEXT, LAST_Y_MAX_TEXT;
-    int LAST_DIVISIONS_INDEX = 1;
     PlotScale scale = monitorScale();
     // The X and Y titles in force: what a title box holding a text the files
     // cannot hold gives way to, on every heading, file and page.

@@ -203,8 +203,9 @@ TEST_F(HeldInterval, AnIntervalNobodyTypedStillReachesTheLargestValuePlotted)
                 EXPECT_GE(fromY + stepY * n, topY - 1e-9) << w->text("EDIT12");
                 raisedY = fromY + (stepY - unit) * n < topY ? 1 : 0;
             }
+            // One pick that raises both intervals tells it once.
             std::vector<std::string> told = texts();
-            if (raisedY) told.pop_back();
+            if (raisedY && (typed || reachedAsItWas)) told.pop_back();
             if (typed || reachedAsItWas) {
                 EXPECT_EQ(told, std::vector<std::string>{});
                 EXPECT_DOUBLE_EQ(interval, interval0);

@@ -457,7 +457,7 @@ void calculate(MainForm& m, ReadRows& readAlready, ListUse use = ListUse::Packed
     for (const char* box : kParameterBoxes) m.setText(box, "");
     // The boxes no longer show a scale made for earlier data.
     s.mainGraph.scale.xLargest = s.mainGraph.scale.yLargest = 0;
-    windows::main::params::forgetAccepted(m);
+    windows::main::params::forgetScale(m);
     m.control("COMBO1").setIndex(-1);
     for (const char* name : kEnabledByRun) m.control(name).setEnabled(true);
 

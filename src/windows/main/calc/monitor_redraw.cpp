@@ -101,33 +101,32 @@ std::string comboText(platform::Control& combo)
 }
 
 struct AxisControls {
-    const char* minBox;
-    const char* stepBox;
+    records::ScaleBox min, step;
     files::VscField::Id minField;  // side-file fields
     files::VscField::Id stepField;
 };
 
-// The scale of one axis from its minimum and step boxes (or stored fields).
-// A stored value the box could not show reads as not stored: the box keeps
-// its value. (An interval that rounds to 0 takes the default step, as a
-// stored 0 does.)
+// The scale of one axis from its stored fields, or from its boxes' values
+// in force where a field is not stored: a stored value the box could not
+// show reads as not stored. Never a text the user left in a box that no
+// taker has judged. (An interval that rounds to 0 takes the default step, as
+// a stored 0 does.)
 stats::AxisScale givenScale(MainForm& m, const files::SettingsFields& f, const AxisControls& a)
 {
     const int d = m.s.data.DECIMAL_PLACES;
-    const auto& minText = f[a.minField];
-    const auto& stepText = f[a.stepField];
-    // Where no field is stored the axis keeps the box's value in force, never
-    // a text the user left there that no command has judged.
-    if (present::scale::storedValue(minText, d)) m.setText(a.minBox, minText);
+    const records::PlotScale& sc = m.s.mainGraph.scale;
+    const auto given = [&](files::VscField::Id field, records::ScaleBox b) -> const std::string& {
+        return present::scale::storedValue(f[field], d) ? f[field] : sc[b].text;
+    };
     double lo = 0, step = 0;
-    guarded([&] { lo = guardedValue(windows::main::params::scaleInForce(m, a.minBox)); });
-    if (present::scale::storedValue(stepText, d)) m.setText(a.stepBox, stepText);
-    guarded([&] { step = guardedValue(windows::main::params::scaleInForce(m, a.stepBox)); });
+    guarded([&] { lo = guardedValue(given(a.minField, a.min)); });
+    guarded([&] { step = guardedValue(given(a.stepField, a.step)); });
     return stats::givenAxisScale(lo, step, m.s.data.DECIMAL_PLACES, m.s.mainGraph.AXIS_DIVISIONS);
 }
 
-const AxisControls kXAxis{"EDIT8", "EDIT7", files::VscField::MAIN_X_MIN, files::VscField::MAIN_X_INTERVAL};
-const AxisControls kYAxis{"EDIT13", "EDIT12", files::VscField::MAIN_Y_MIN,
+const AxisControls kXAxis{records::ScaleBox::XMin, records::ScaleBox::XInterval, files::VscField::MAIN_X_MIN,
+                          files::VscField::MAIN_X_INTERVAL};
+const AxisControls kYAxis{records::ScaleBox::YMin, records::ScaleBox::YInterval, files::VscField::MAIN_Y_MIN,
                           files::VscField::MAIN_Y_INTERVAL};
 
 // The division count that the division list's item shows.
@@ -146,7 +145,6 @@ void takeGivenScale(MainForm& m, const files::SettingsFields& f)
 {
     MainGraphSettings& g = m.s.mainGraph;
     const int d = m.s.data.DECIMAL_PLACES;
-    const std::array<bool, 6> taken = windows::main::params::boxesTaken(m);
     const stats::AxisScale x = givenScale(m, f, kXAxis);
     const stats::AxisScale y = givenScale(m, f, kYAxis);
     storeAxisScale(x, d, &numeric::formatX, g.SCALE_X, xAxisTexts(g));
@@ -156,7 +154,6 @@ void takeGivenScale(MainForm& m, const files::SettingsFields& f)
     // program took included.
     windows::main::params::acceptScale(m, windows::main::params::AcceptedFrom::Drawn);
     windows::main::params::showAcceptedScale(m);
-    windows::main::params::retakeRewritten(m, taken);
     // The ends the scale reaches are those of the scale just accepted.
     if (std::exchange(m.scaleCheck.holdShownScale, false)) {
         using records::ScaleBox;

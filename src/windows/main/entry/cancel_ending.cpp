@@ -34,6 +34,7 @@ void pasteReset(MainForm& m)
         m.setText(n, "");
         m.control(n).setEnabled(false);
     }
+    m.s.mainGraph.scale.forgetValues();
     m.setText("EDIT11", std::string(AXIS_Y));
     m.control("EDIT11").setEnabled(false);
     // Whatever the paste had reached, the window holds a new, empty data set:

@@ -125,6 +125,7 @@ void resetMainBoxes(MainForm& m)
             m.control(n).setEnabled(false);
         }
     }
+    m.s.mainGraph.scale.forgetValues();
     m.control("COMBO1").setIndex(-1);
     for (const char* n : {"COMBO1", "BUTTON4", "BUTTON6"}) m.control(n).setEnabled(false);
 }

@@ -272,7 +272,7 @@ void entryChange(MainForm& m, const EntryBox& t)
 
 void entryFocus(MainForm& m, const EntryBox& t)
 {
-    MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision, windows::main::params::CheckAt::Focus);
+    MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
     m.setInputMethod(false);
     platform::Control& list = m.control("LIST1");
     // A selected row is the one the next Enter corrects, whatever a command
@@ -309,7 +309,7 @@ void EDIT2_SETFOCUS(MainForm& m) { entryFocus(m, Y_BOX); }
 
 void LIST1_CLICK(MainForm& m)
 {
-    MAIN_SCALE_CHECK(m, ScaleCheck::SkipIfNoDivision, windows::main::params::CheckAt::Focus);
+    MAIN_SCALE_CHECK(m, ScaleCheck::SkipIfNoDivision);
     platform::Control& list = m.control("LIST1");
     m.s.data.LIST_ROW_COUNT = list.count();
     const int k = list.index();
@@ -382,6 +382,7 @@ void DAME_DESU(MainForm& m)
         if (c.kind() == platform::Kind::Combo) c.setIndex(-1);
         else c.setText("");
     }
+    m.s.mainGraph.scale.forgetValues();
     LOCK_MAIN_BOXES(m);
 }
 

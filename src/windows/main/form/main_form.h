@@ -29,7 +29,6 @@ using records::Session;
 // revision of its rows. What the user left in a box is the box's own record's
 // (records::PlotScale::Box::pending).
 struct ScaleCheckState {
-    int depth = 0;
     int messages = 0;
     std::set<std::string> quietFocus;
     std::uint64_t listRevision = 0;
@@ -38,6 +37,8 @@ struct ScaleCheckState {
     // The next redraw shows a scale read from the side file: its ends join
     // the sizes the bounds hold.
     bool holdShownScale = false;
+    // The gate has put a text left in force that no drawing has drawn yet.
+    bool takenSinceDrawn = false;
 };
 
 // Drawings of the static layout that SAKUZU made (main_layout.cpp), kept

@@ -362,6 +362,7 @@ void CLEAR_MAIN_BOXES(MainForm& m)
     m.setText("EDIT3", "  No.");
     for (const char* n : {"EDIT6", "EDIT7", "EDIT8", "EDIT10", "EDIT11", "EDIT12", "EDIT13", "EDIT15"})
         m.setText(n, "");
+    m.s.mainGraph.scale.forgetValues();
     m.setText("EDIT9", "X-axis");
     m.setText("EDIT14", "Y-axis");
     // No division count goes with blank scale boxes: until a calculation

@@ -1,6 +1,8 @@
 #include "windows/main/params/main_params.h"
 
+#include <algorithm>
 #include <cmath>
+#include <set>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "core/numeric/lambda_text.h"
 #include "present/file_text.h"
 #include "present/scale_bounds.h"
+#include "present/window_chrome.h"
 #include "platform/busy_pointer.h"
 #include "platform/commit.h"
 #include "present/write_failure.h"
@@ -36,6 +39,11 @@ using windows::main::form::decimalsButton;
 using windows::main::form::kMaxDecimals;
 namespace {
 
+// The boxes whose Enter is a taker: λ, the titles, the minima and intervals.
+const std::set<std::string> kEnterBoxes{"EDIT34", "EDIT6", "EDIT11", "EDIT7", "EDIT8", "EDIT12", "EDIT13"};
+
+void tellTooSmall(MainForm& m) { showBadData(m, kTooSmallText); }
+
 // The closing focus move of a committed entry. When the run has already shown
 // its messages, the box's focus check is not run again.
 void passFocus(MainForm& m, const std::string& box, int messagesBefore)
@@ -54,32 +62,13 @@ void storeAndRedraw(MainForm& m, Tidy tidy = Tidy::Window)
     if (tidy == Tidy::Window) FOC(m);
 }
 
-// The texts left without Enter in the scale boxes, judged as their own Enter
-// would judge them, before a command stores or draws the scale: the range
-// check first, then the lower limit of an interval.
-void judgeTextsLeft(MainForm& m);
-// The same, and what stands of them afterwards is the scale in force, which
-// the writers store: true when a box held such a text.
-bool takeTextsLeft(MainForm& m);
-// The lower limit of each interval box whose text is not the one in force.
-void limitUnentered(MainForm& m);
-
-// The other scale boxes' texts left without Enter go with this Enter: the
-// range check judges them first. A refusal among them puts the accepted scale
-// back, and this box's own text, judged already, goes back in over it.
-void judgeRangesBeside(MainForm& m, const std::string& box, const std::string& own)
-{
-    m.setText(box, own);
-    const int before = refusalCount(m);
-    MAIN_SCALE_CHECK(m, ScaleCheck::TextsLeft);
-    if (refusalCount(m) != before) m.setText(box, own);
-}
-
-// The end of a committed box: the redraw, the focus on to the next box, and
-// one more unsaved change.
-void entryCommitted(MainForm& m, const std::string& next, int messagesBefore)
+// The end of a committed box: the redraw, the message of an interval the
+// Enter raised (once the boxes show the whole new scale), the focus on to
+// the next box, and one more unsaved change.
+void entryCommitted(MainForm& m, const std::string& next, int messagesBefore, bool raised = false)
 {
     storeAndRedraw(m);
+    if (raised) tellTooSmall(m);
     passFocus(m, next, messagesBefore);
     ++m.s.app.CHANGE_COUNT;
 }
@@ -136,9 +125,6 @@ void titleChanged(MainForm& m, const TitleBox& b)
         return;
     }
     const int before = refusalCount(m);
-    // The title's Enter takes a text left in a scale box, judged as its own
-    // Enter would judge it, and the redraw below draws what it stores.
-    takeTextsLeft(m);
     // Enter is a command: a write that fails ends it and is told every time.
     // The line break is out of the box first: left in, it would make every
     // key after a failed write another Enter.
@@ -160,40 +146,12 @@ void titleChanged(MainForm& m, const TitleBox& b)
     entryCommitted(m, b.next, before);
 }
 
-// ---- texts left ----
-
-// A text the user left in a scale box that the judgement of a command or of
-// another box's Enter keeps is his, as its own Enter would make it; one the
-// program raised in its place is not. The boxes' texts before the judgement,
-// then those it kept: still another number than the value accepted, and
-// the number the user left.
-using LeftTexts = std::vector<std::pair<records::ScaleBox, std::string>>;
-LeftTexts textsShown(MainForm& m, const char* except = nullptr)
-{
-    LeftTexts t;
-    for (records::ScaleBox b : {records::ScaleBox::XMin, records::ScaleBox::XInterval, records::ScaleBox::YMin,
-                                records::ScaleBox::YInterval})
-        if (!except || m.s.mainGraph.scale[b].name != except) t.push_back({b, m.text(m.s.mainGraph.scale[b].name)});
-    return t;
-}
-LeftTexts textsKept(MainForm& m, const LeftTexts& before)
-{
-    LeftTexts kept;
-    for (const auto& [b, text] : before) {
-        const records::PlotScale::Box& box = m.s.mainGraph.scale[b];
-        const std::string now = m.text(box.name);
-        if (present::scale::anotherNumber(box.text, now) && !present::scale::anotherNumber(text, now))
-            kept.push_back({b, now});
-    }
-    return kept;
-}
-// Once the texts kept are accepted.
-void markTyped(MainForm& m, const LeftTexts& kept)
-{
-    for (const auto& [b, text] : kept) m.s.mainGraph.scale[b].typed = true;
-}
-
 // ---- minimum boxes ----
+
+// The intervals in force held to the divisions and minima shown (below).
+enum class Divisions { Picked, AsInForce };
+bool holdIntervals(MainForm& m, const char* except, Divisions divisions = Divisions::Picked,
+                   const std::string& unjudged = {});
 
 struct MinimumBox {
     const char* box;
@@ -229,7 +187,6 @@ void minimumCommitted(MainForm& m, const MinimumBox& b)
     const auto committed = splitCommit(m.text(b.box));
     if (!committed) return noteScaleTyped(m, b.box);
     m.s.mainGraph.scale[b.scaleBox].pending.reset();
-    const LeftTexts others = textsShown(m, b.box);
     const int before = refusalCount(m);
     std::string t = *committed;
     if (notAValue(m, b.box, t)) {
@@ -237,26 +194,22 @@ void minimumCommitted(MainForm& m, const MinimumBox& b)
         t = lastAccepted(m, b.scaleBox);
     }
     for (present::scale::Side side : {present::scale::Side::Upper, present::scale::Side::Lower}) {
-        if (!acceptedBefore(m, b.box, t) && present::scale::rangeRefused(t, axisReference(m, b.maxBox), side)) {
+        if (!showsInForce(m, b.box, t) && present::scale::rangeRefused(t, axisReference(m, b.maxBox), side)) {
             refuse(m, b.box);
             t = lastAccepted(m, b.scaleBox);
         }
     }
     const bool taken = refusalCount(m) == before;
-    judgeRangesBeside(m, b.box, t);
     const int d = m.s.data.DECIMAL_PLACES;
     const double v = numeric::readValue(t, numeric::Overflow::SignedInfinity);
     m.setText(b.box, shownValue(std::isfinite(v) ? numeric::roundR(v, d) : v, d, t));
-    if (taken) takeAccepted(m, b.box, m.text(b.box));
-    // An interval left beside it is drawn from this minimum.
-    limitUnentered(m);
-    const LeftTexts kept = textsKept(m, others);
+    // An interval nobody typed is drawn from this minimum.
+    const bool raised = holdIntervals(m, nullptr);
     acceptEntered(m, b.scaleBox, taken);
-    markTyped(m, kept);
     // Should the write below fail, the keys that follow go after the value.
     m.control(b.box).caretToEnd();
     storeScaleRecord(m);
-    entryCommitted(m, b.next, before);
+    entryCommitted(m, b.next, before, raised);
 }
 
 // ---- tick-interval boxes ----
@@ -270,6 +223,7 @@ struct IntervalBox {
     const char* box;
     const char* maxBox;
     const char* minBox;
+    records::ScaleBox minScaleBox;
     records::ScaleBox scaleBox;
     double MainGraphSettings::*largest;
     std::initializer_list<Rewrite> others;
@@ -281,6 +235,7 @@ const IntervalBox& xInterval()
     static const IntervalBox b{"EDIT7",
                                "EDIT10",
                                "EDIT8",
+                               records::ScaleBox::XMin,
                                records::ScaleBox::XInterval,
                                &MainGraphSettings::STEP_CHECK_X_MAX,
                                {{"EDIT12", true}},
@@ -292,6 +247,7 @@ const IntervalBox& yInterval()
     static const IntervalBox b{"EDIT12",
                                "EDIT15",
                                "EDIT13",
+                               records::ScaleBox::YMin,
                                records::ScaleBox::YInterval,
                                &MainGraphSettings::STEP_CHECK_Y_MAX,
                                {{"EDIT7", true}, {"EDIT8", false}, {"EDIT13", false}},
@@ -320,10 +276,12 @@ struct LimitedInterval {
     bool raised = false;
 };
 LimitedInterval limitedInterval(MainForm& m, const IntervalBox& b, double v, int divisions,
-                                stats::Reach reach = stats::Reach::Zoom)
+                                stats::Reach reach = stats::Reach::Zoom, const std::string& entered = {})
 {
     const int d = m.s.data.DECIMAL_PLACES;
-    const double minimum = numeric::readValue(m.text(b.minBox), numeric::Overflow::SignedInfinity);
+    // A minimum whose own Enter is still to judge it is drawn from as in force.
+    const std::string& minimumText = b.minBox == entered ? lastAccepted(m, b.minScaleBox) : m.text(b.minBox);
+    const double minimum = numeric::readValue(minimumText, numeric::Overflow::SignedInfinity);
     const stats::IntervalLimit lim =
         stats::limitInterval(v, d, divisions, m.s.mainGraph.*b.largest, minimum, stats::LowerLimit::Fifteenth, reach);
     LimitedInterval out{shownValue(lim.interval, d, numeric::numberText(lim.interval)), lim.tooSmall};
@@ -332,7 +290,6 @@ LimitedInterval limitedInterval(MainForm& m, const IntervalBox& b, double v, int
     if (lim.tooSmall && reach == stats::Reach::Largest &&
         !present::scale::textPasses(out.text, present::scale::BoxKind::Interval, axisReference(m, b.maxBox)))
         return {shownValue(v, d, numeric::numberText(v)), false};
-    if (lim.tooSmall) showBadData(m, kTooSmallText);
     return out;
 }
 
@@ -360,33 +317,36 @@ bool reachedBefore(MainForm& m, const IntervalBox& b)
            stats::axisReaches(from, std::fabs(step), m.s.data.DECIMAL_PLACES, n, m.s.mainGraph.*b.largest);
 }
 
-// An interval typed and left without Enter, which a command takes, is judged
-// as Enter judges it: one too small for the data is raised, not drawn with
-// the data off the plot. So is the interval in force taken with divisions
-// other than those it was accepted with. One the user did not type (the
+// The intervals in force under divisions other than those they were taken
+// with, or drawn from another minimum. One the user did not type (the
 // automatic one, a stored one, one the program put in place) is the
-// program's choice for the data: where under other divisions or another
-// minimum it no longer reaches the largest value, it gives way to the least
-// that does. One he typed is his zoom, whatever follows.
-void limitUnentered(MainForm& m)
+// program's choice for the data: where under the divisions or the minimum
+// now shown it no longer reaches the largest value, it gives way to the
+// least that does. One he typed is his zoom, held only to the lower limit
+// of the divisions picked. `except`: the interval whose own Enter judges it;
+// `unjudged`: a minimum whose own Enter is still to judge it.
+bool holdIntervals(MainForm& m, const char* except, Divisions divisions, const std::string& unjudged)
 {
     const int n = divisionCount(m);
-    const bool divisionsChanged = m.control("COMBO1").index() != m.s.mainGraph.scale.divisionsEntry;
+    const bool divisionsChanged =
+        divisions == Divisions::Picked && m.control("COMBO1").index() != m.s.mainGraph.scale.divisionsEntry;
+    bool raised = false;
     for (const IntervalBox* b : {&xInterval(), &yInterval()}) {
-        const double v = numeric::readValue(m.text(b->box), numeric::Overflow::SignedInfinity);
-        const double last = numeric::readValue(lastAccepted(m, b->scaleBox), numeric::Overflow::SignedInfinity);
+        if (except && std::string_view(except) == b->box) continue;
+        const records::PlotScale::Box& box = m.s.mainGraph.scale[b->scaleBox];
+        const double v = numeric::readValue(box.text, numeric::Overflow::SignedInfinity);
         if (!std::isfinite(v) || v == 0) continue;
-        const bool holdsData = v == last && !m.s.mainGraph.scale[b->scaleBox].typed &&
-                               (divisionsChanged || minimumMoved(m, *b)) && reachedBefore(m, *b);
-        if (v == last && !divisionsChanged && !holdsData) continue;
-        const stats::Reach reach = holdsData ? stats::Reach::Largest : stats::Reach::Zoom;
-        const LimitedInterval l = limitedInterval(m, *b, v, n, reach);
+        // A minimum whose own Enter is still to judge it has not moved yet.
+        const bool moved = b->minBox != unjudged && minimumMoved(m, *b);
+        const bool holdsData = !box.typed && (divisionsChanged || moved) && reachedBefore(m, *b);
+        if (!divisionsChanged && !holdsData) continue;
+        const LimitedInterval l = limitedInterval(m, *b, v, n, holdsData ? stats::Reach::Largest : stats::Reach::Zoom);
         if (!l.raised) continue;
-        m.setText(b->box, l.text);
-        // Taken by the check as it was written, it is not judged again when
-        // a paste narrows the bounds.
-        if (holdsData) takeAccepted(m, b->box, l.text);
+        putScaleText(m, b->box, l.text);
+        m.s.mainGraph.scale[b->scaleBox].typed = false;
+        raised = true;
     }
+    return raised;
 }
 
 void intervalCommitted(MainForm& m, const IntervalBox& b)
@@ -394,7 +354,6 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
     const auto committed = splitCommit(m.text(b.box));
     if (!committed) return noteScaleTyped(m, b.box);
     m.s.mainGraph.scale[b.scaleBox].pending.reset();
-    const LeftTexts others = textsShown(m, b.box);
     const int before = refusalCount(m);
     std::string t = *committed;
     // Before the sign step, which would show the number it starts with.
@@ -406,15 +365,14 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
         m.setText(b.box, t);
     }
     // The zero test reads the committed text: an empty entry is refused too.
-    if (!acceptedBefore(m, b.box, t) &&
+    if (!showsInForce(m, b.box, t) &&
         (present::scale::rangeRefused(t, axisReference(m, b.maxBox), present::scale::Side::Both) ||
          present::scale::zeroRefused(t))) {
         refuse(m, b.box);
         t = lastAccepted(m, b.scaleBox);
     }
     const bool refused = refusalCount(m) != before;
-    // The minimum the interval is drawn from is judged before the interval.
-    judgeRangesBeside(m, b.box, t);
+    m.setText(b.box, t);
     const int n = divisionCount(m);
     if (n > 0) m.s.mainGraph.AXIS_DIVISIONS = n;
     const int d = m.s.data.DECIMAL_PLACES;
@@ -423,38 +381,17 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
     const std::string& shown = limited.text;
     m.setText(b.box, shown);
     const bool taken = !refused && !limited.raised;
-    if (taken && numeric::readValue(shown, numeric::Overflow::SignedInfinity) != 0) takeAccepted(m, b.box, shown);
-    // The other interval, left without Enter, meets its lower limit too.
-    limitUnentered(m);
+    // The other interval meets the divisions picked too.
+    const bool held = holdIntervals(m, b.box);
     // Should the write below fail, the keys that follow go after the value.
     m.control(b.box).caretToEnd();
     for (const Rewrite& r : b.others)
         if (auto txt = present::scale::reformatted(m.text(r.box), d, r.interval, present::scale::ZeroInterval::Kept,
                                                    present::scale::Digits::Kept))
             m.setText(r.box, *txt);
-    const LeftTexts kept = textsKept(m, others);
     acceptEntered(m, b.scaleBox, taken);
-    markTyped(m, kept);
     storeScaleRecord(m);
-    entryCommitted(m, b.next, before);
-}
-
-void judgeTextsLeft(MainForm& m)
-{
-    MAIN_SCALE_CHECK(m, ScaleCheck::TestsOnly);
-    limitUnentered(m);
-}
-
-bool takeTextsLeft(MainForm& m)
-{
-    const LeftTexts typed = textsShown(m);
-    judgeTextsLeft(m);
-    const LeftTexts kept = textsKept(m, typed);
-    const bool left = scaleLeftInBoxes(m);
-    acceptScale(m, AcceptedFrom::LeftInBoxes);
-    markTyped(m, kept);
-    scaleTypedTaken(m);
-    return left;
+    entryCommitted(m, b.next, before, limited.raised || held);
 }
 
 // ---- update button and divisions choice ----
@@ -463,7 +400,7 @@ bool takeTextsLeft(MainForm& m)
 void putInForce(MainForm& m, bool fromButton, Tidy tidy = Tidy::Window)
 {
     storeScaleRecord(m);
-    MAIN_SCALE_CHECK(m, ScaleCheck::RewriteOnly);
+    MAIN_SCALE_CHECK(m);
     ++m.s.app.CHANGE_COUNT;
     std::optional<platform::BusyPointer> busy;
     if (fromButton) {
@@ -473,10 +410,14 @@ void putInForce(MainForm& m, bool fromButton, Tidy tidy = Tidy::Window)
     storeAndRedraw(m, tidy);
 }
 
+// The divisions picked (or the same ones again) put in force with the
+// scale: an interval they raise is told once the boxes show the whole new
+// scale.
 void updateParameters(MainForm& m, bool fromButton)
 {
-    takeTextsLeft(m);
+    const bool raised = holdIntervals(m, nullptr);
     putInForce(m, fromButton);
+    if (raised) tellTooSmall(m);
 }
 
 void focusSettled(MainForm& m, const std::string& box, bool inputMethodOn)
@@ -507,8 +448,8 @@ void showScalesIn(MainForm& m, int d)
         if (sc.min == numeric::roundR(lo, d) && sc.step == numeric::roundR(step, d)) continue;
         const std::optional<std::string> minText = a.format(sc.min, d), stepText = a.format(sc.step, d);
         if (!minText || !stepText) continue;
-        m.setText(a.minBox, numeric::trim(*minText));
-        m.setText(a.stepBox, numeric::trim(*stepText));
+        putScaleText(m, a.minBox, numeric::trim(*minText));
+        putScaleText(m, a.stepBox, numeric::trim(*stepText));
     }
 }
 
@@ -554,10 +495,7 @@ void RADIO_ON(MainForm& m, int d)
     ++m.s.mainGraph.DECIMAL_PLACES_CHANGED;
     m.s.settings.clearEntries();
     if (blank) return;
-    dropUnentered(m);
-    // What stands of a text left is stored and drawn in the decimals chosen.
-    takeTextsLeft(m);
-    MAIN_SCALE_CHECK(m, ScaleCheck::RewriteOnly);
+    MAIN_SCALE_CHECK(m);
     SYOKIKA(m);
     ++m.s.app.CHANGE_COUNT;
     m.s.data.LIST_ROW_COUNT = m.control("LIST1").count();
@@ -572,16 +510,67 @@ void RADIO_ON(MainForm& m, int d)
 
 void takeMainScale(MainForm& m)
 {
-    // A text left that changes the scale is put in force as the update
-    // button puts it: what is stored next is what is drawn, and the maxima
-    // show where the axes end.
-    if (takeTextsLeft(m)) putInForce(m, false, Tidy::LeftToCommand);
-    else MAIN_SCALE_CHECK(m, ScaleCheck::RewriteOnly);
+    // A text the gate has put in force since the last drawing is put in
+    // force as the update button puts it: what is stored next is what is
+    // drawn, and the maxima show where the axes end.
+    if (m.scaleCheck.takenSinceDrawn) putInForce(m, false, Tidy::LeftToCommand);
+    else MAIN_SCALE_CHECK(m);
+}
+
+void takeTextsLeft(MainForm& m, const std::string& entered)
+{
+    records::PlotScale& sc = m.s.mainGraph.scale;
+    // The Enter's own text waits for its own judgement: no refusal here puts
+    // a value over it.
+    if (records::PlotScale::Box* e = sc.box(entered)) e->pending = m.text(entered);
+    const bool left = std::any_of(std::begin(records::kMonitorBoxes), std::end(records::kMonitorBoxes),
+                                  [&](records::ScaleBox b) { return sc[b].pending && sc[b].name != entered; });
+    if (!left) return;
+    const std::vector<records::ScaleBox> passed = judgeTextsLeft(m, entered);
+    bool raised = false;
+    for (records::ScaleBox p : passed) {
+        const std::string& name = sc[p].name;
+        rewriteInDecimals(m, name);
+        // The user's text is his, as his Enter would make it, whether or
+        // not its number changed; an interval put in place of one too small
+        // for the data is the program's.
+        bool his = true;
+        for (const IntervalBox* b : {&xInterval(), &yInterval()}) {
+            if (b->scaleBox != p) continue;
+            const double v = numeric::readValue(m.text(name), numeric::Overflow::SignedInfinity);
+            if (!std::isfinite(v) || v == 0) continue;
+            const LimitedInterval l = limitedInterval(m, *b, v, divisionCount(m), stats::Reach::Zoom, entered);
+            if (!l.raised) continue;
+            m.setText(name, l.text);
+            his = false;
+            raised = true;
+        }
+        if (p == records::ScaleBox::XMin || p == records::ScaleBox::YMin) continue;
+        sc.show(p, m.text(name));
+        sc[p].typed = his;
+        sc[p].pending.reset();
+    }
+    // An interval nobody typed is drawn from a minimum taken, which is put in
+    // force after it (the hold asks whether the minimum moved).
+    raised = holdIntervals(m, nullptr, Divisions::AsInForce, entered) || raised;
+    for (records::ScaleBox p : passed) {
+        if (p != records::ScaleBox::XMin && p != records::ScaleBox::YMin) continue;
+        sc.show(p, m.text(sc[p].name));
+        sc[p].typed = true;
+        sc[p].pending.reset();
+    }
+    if (raised) tellTooSmall(m);
+    if (passed.empty()) return;
+    // In force at once, whether or not the command draws: stored now, so
+    // that every writer after it (SAVE's copy of the settings included)
+    // stores it.
+    m.scaleCheck.takenSinceDrawn = true;
+    KIOKU_1(m);
 }
 
 void BUTTON6_ON(MainForm& m) { updateParameters(m, true); }
 void COMBO1_CHANGE(MainForm& m) { updateParameters(m, false); }
-void COMBO1_SETFOCUS(MainForm& m) { MAIN_SCALE_CHECK(m, ScaleCheck::Always, CheckAt::Focus); }
+void COMBO1_SETFOCUS(MainForm& m) { MAIN_SCALE_CHECK(m); }
 
 void EDIT6_CHANGE(MainForm& m) { titleChanged(m, kXTitle); }
 void EDIT11_CHANGE(MainForm& m) { titleChanged(m, kYTitle); }
@@ -641,13 +630,13 @@ void EDIT34_CHANGE(MainForm& m)
 
 void EDIT34_SETFOCUS(MainForm& m)
 {
-    MAIN_SCALE_CHECK(m, ScaleCheck::Always, CheckAt::Focus);
+    MAIN_SCALE_CHECK(m);
     focusSettled(m, "EDIT34", false);
 }
 
 void MAINFORM_CLICK(MainForm& m)
 {
-    MAIN_SCALE_CHECK(m, ScaleCheck::SkipIfNoDivision, CheckAt::Focus);
+    MAIN_SCALE_CHECK(m, ScaleCheck::SkipIfNoDivision);
     FOC(m);
 }
 
@@ -661,13 +650,27 @@ void scaleBoxFocus(MainForm& m, const std::string& box)
         return;
     }
     if (divisionsBlank(m)) return;
-    MAIN_SCALE_CHECK(m, ScaleCheck::Always, CheckAt::Focus);
+    MAIN_SCALE_CHECK(m);
     focusSettled(m, box, title);
 }
 
 void installGraphParamHandlers(MainForm& m)
 {
     m.scaleCheck = {};
+    // Every command of the window (its buttons, menu commands, option and
+    // check boxes, the division list) and every Enter of λ, a title or a
+    // scale box first takes what the user left in a scale box; the command
+    // goes on with the values in force.
+    m.setGate([&m](const platform::Event& e) {
+        if (present::isCommand(m, e.name)) {
+            takeTextsLeft(m);
+        } else if (e.name.ends_with("_CHANGE")) {
+            const std::string box = e.name.substr(0, e.name.size() - std::string_view("_CHANGE").size());
+            if (kEnterBoxes.count(box) > 0 && m.hasControl(box) && splitCommit(m.text(box))) takeTextsLeft(m, box);
+        }
+        return true;
+    });
+    m.watchProgramWrites([&m](const std::string& box) { scaleBoxWritten(m, box); });
     for (int d = 0; d <= kMaxDecimals; ++d) m.on(decimalsButton(d) + "_ON", [&m, d] { RADIO_ON(m, d); });
     m.on("BUTTON6_ON", [&m] { BUTTON6_ON(m); });
     m.on("COMBO1_CHANGE", [&m] { COMBO1_CHANGE(m); });

@@ -1,7 +1,8 @@
 #pragma once
 // The main window's graph parameters: decimals choice, update button and
-// divisions choice, axis titles, minimum, tick-interval and lambda boxes, and
-// the focus handlers that re-check the scale as the user moves about.
+// divisions choice, axis titles, minimum, tick-interval and lambda boxes, the
+// window's gate that takes a text left at every command and Enter, and the
+// focus handlers, which judge nothing as the user moves about.
 #include <string>
 #include <string_view>
 
@@ -39,12 +40,22 @@ void EDIT12_CHANGE(MainForm& m);
 void EDIT34_CHANGE(MainForm& m);
 void EDIT34_SETFOCUS(MainForm& m);
 void MAINFORM_CLICK(MainForm& m);
-// The scale check as a command that takes the main scale (GRAPH) runs it: a
-// text left without Enter in a scale box is judged as its Enter judges it
-// and, where it changes the scale, stored and drawn before the command goes
-// on; the boxes are rewritten in the decimals in use.
+// A command that takes the main scale (GRAPH, λ's Enter) puts in force, as
+// the update button does, what the gate took since the last drawing: stored
+// and drawn before the command goes on; the boxes are shown in the decimals
+// in use.
 void takeMainScale(MainForm& m);
-// EDIT6/7/8/11/12/13_SETFOCUS.
+// The gate of the main window, which every command and every Enter passes
+// before its handler runs: each text left without Enter in a minimum or
+// interval box (but the box `entered`, whose own Enter judges it) is judged
+// once, by the check row's rules and the lower limit of an interval, as its
+// own Enter would judge it. What passes is in force at once, shown in the
+// mask of the decimals in use and the user's; an interval put in place of
+// one too small is in force as the program's, told once; what fails is told
+// and its value in force comes back. Afterwards nothing is pending there.
+void takeTextsLeft(MainForm& m, const std::string& entered = {});
+// EDIT6/7/8/11/12/13_SETFOCUS: the values in force shown in the decimals in
+// use, the box's text selected; a text left waits as typed.
 void scaleBoxFocus(MainForm& m, const std::string& box);
 
 // Scale boxes, titles, decimals, lambda.

@@ -119,39 +119,35 @@ const TitleHeading& headingOf(std::string_view box)
     throw std::logic_error("no title box " + std::string(box));
 }
 
-// A scale box as stored: its value in force, never a text left being typed
-// that no command has judged.
-std::string inForce(MainForm& m, const char* box) { return numeric::trim(scaleInForce(m, box)); }
-
-// How a main-window store treats a tick interval that reads as 0.
-enum class StepRule {
-    AsTyped,      // stored as it stands
-    DefaultStep,  // the default step shown and stored first
-    // the default step stored, then the box emptied again when its axis has
-    // neither minimum nor maximum (no interval to show)
-    DefaultStepWithRange,
+// The boxes of each axis and the entries that store their values in force.
+struct ScaleAxis {
+    records::ScaleBox min, step;
+    const char* maxBox;
+    VscEntry::Id minEntry, stepEntry;
 };
+constexpr ScaleAxis kScaleAxes[] = {
+    {records::ScaleBox::XMin, records::ScaleBox::XInterval, "EDIT10", VscEntry::MAIN_X_MIN, VscEntry::MAIN_X_INTERVAL},
+    {records::ScaleBox::YMin, records::ScaleBox::YInterval, "EDIT15", VscEntry::MAIN_Y_MIN, VscEntry::MAIN_Y_INTERVAL}};
 
-// Entries 1-7 and 16 from the main window's boxes, COMBO1 and the decimal
-// places, as every main-window writer stores them before it writes.
-void storeMainEntries(MainForm& m, StepRule rule)
+const records::PlotScale::Box& scaleBox(MainForm& m, records::ScaleBox b) { return m.s.mainGraph.scale[b]; }
+
+// An interval in force that reads as 0 shows the default step first, never
+// over a text that waits for a taker.
+void putDefaultSteps(MainForm& m)
+{
+    for (const ScaleAxis& a : kScaleAxes) applyDefaultStep(m, scaleBox(m, a.step).name);
+}
+
+// Entries 1-7 and 16 from the values in force of the main window's boxes,
+// COMBO1 and the decimal places, as every main-window writer stores them
+// before it writes.
+void storeMainEntries(MainForm& m)
 {
     for (const TitleHeading& t : kTitleHeadings)
         entry(m, files::settingsEntryOf(t.field)) = titleForRecord(titleInForce(m, t.box));
-    struct Axis {
-        const char *minBox, *stepBox, *maxBox;
-        VscEntry::Id minEntry, stepEntry;
-    };
-    for (const Axis& a : {Axis{"EDIT8", "EDIT7", "EDIT10", VscEntry::MAIN_X_MIN, VscEntry::MAIN_X_INTERVAL},
-                          Axis{"EDIT13", "EDIT12", "EDIT15", VscEntry::MAIN_Y_MIN, VscEntry::MAIN_Y_INTERVAL}}) {
-        entry(m, a.minEntry) = inForce(m, a.minBox);
-        // A text being typed is the user's, not a step to be put in its place.
-        if (rule != StepRule::AsTyped && scaleInForce(m, a.stepBox) == m.text(a.stepBox))
-            applyDefaultStep(m, a.stepBox);
-        entry(m, a.stepEntry) = inForce(m, a.stepBox);
-        if (rule == StepRule::DefaultStepWithRange && numeric::isBlank(m.text(a.minBox)) &&
-            numeric::isBlank(m.text(a.maxBox)))
-            m.setText(a.stepBox, "");
+    for (const ScaleAxis& a : kScaleAxes) {
+        entry(m, a.minEntry) = scaleBox(m, a.min).text;
+        entry(m, a.stepEntry) = scaleBox(m, a.step).text;
     }
     m.s.settings.MAIN_DIVISIONS = divisionsIndexText(m);
     entry(m, VscEntry::MAIN_DIVISIONS) = m.s.settings.MAIN_DIVISIONS;
@@ -310,9 +306,10 @@ std::string divisionsIndexText(MainForm& m)
 
 void applyDefaultStep(MainForm& m, const std::string& box)
 {
-    if (numeric::readValue(m.text(box), numeric::Overflow::SignedInfinity) != 0) return;
+    const records::PlotScale::Box* b = m.s.mainGraph.scale.box(box);
+    if (!b || b->pending || numeric::readValue(b->text, numeric::Overflow::SignedInfinity) != 0) return;
     const int d = m.s.data.DECIMAL_PLACES;
-    if (auto t = numeric::formatX(d == 0 ? 1.0 : 0.1, d)) m.setText(box, numeric::trim(*t));
+    if (auto t = numeric::formatX(d == 0 ? 1.0 : 0.1, d)) putScaleText(m, box, numeric::trim(*t));
 }
 
 void storeScaleRecord(MainForm& m)
@@ -327,11 +324,11 @@ void storeScaleRecord(MainForm& m)
         if (!kept) entry(m, id).clear();
     }
     const std::string index = divisionsIndexText(m);
-    entry(m, VscEntry::EVAL_DIFF_X_MIN) = inForce(m, "EDIT8");
-    entry(m, VscEntry::EVAL_DIFF_X_INTERVAL) = inForce(m, "EDIT7");
+    entry(m, VscEntry::EVAL_DIFF_X_MIN) = scaleBox(m, records::ScaleBox::XMin).text;
+    entry(m, VscEntry::EVAL_DIFF_X_INTERVAL) = scaleBox(m, records::ScaleBox::XInterval).text;
     entry(m, VscEntry::EVAL_DIFF_X_DIVISIONS) = index;
-    entry(m, VscEntry::EVAL_RESID_X_MIN) = inForce(m, "EDIT13");
-    entry(m, VscEntry::EVAL_RESID_X_INTERVAL) = inForce(m, "EDIT12");
+    entry(m, VscEntry::EVAL_RESID_X_MIN) = scaleBox(m, records::ScaleBox::YMin).text;
+    entry(m, VscEntry::EVAL_RESID_X_INTERVAL) = scaleBox(m, records::ScaleBox::YInterval).text;
     entry(m, VscEntry::EVAL_RESID_X_DIVISIONS) = index;
     writeVsc(m, VscWriter::ScaleRecord);
 }
@@ -339,7 +336,8 @@ void storeScaleRecord(MainForm& m)
 void storeMainSettingsForGraph(MainForm& m, bool defaultStep)
 {
     keepTypedTitles(m);
-    storeMainEntries(m, defaultStep ? StepRule::DefaultStep : StepRule::AsTyped);
+    if (defaultStep) putDefaultSteps(m);
+    storeMainEntries(m);
     writeVsc(m, VscWriter::Kioku1);
 }
 
@@ -348,14 +346,15 @@ void storeMainSettingsForGraph(MainForm& m, bool defaultStep)
 void KIOKU_1(MainForm& m)
 {
     if (const std::optional<int> d = checkedDecimals(m)) m.s.data.DECIMAL_PLACES_SETTING = *d;
-    storeMainEntries(m, StepRule::AsTyped);
+    storeMainEntries(m);
     writeVsc(m, VscWriter::Kioku1);
 }
 
 void MIDA_KESU(MainForm& m)
 {
     keepTypedTitles(m);
-    storeMainEntries(m, StepRule::DefaultStep);
+    putDefaultSteps(m);
+    storeMainEntries(m);
     entry(m, VscEntry::GRAPH_TITLE).clear();
     writeVsc(m, VscWriter::MidaKesu);
 }
@@ -374,7 +373,12 @@ void SYOKIKA(MainForm& m)
     m.setText("EDIT3", "");
     m.setText("EDIT3", "  No.");
     m.s.mainGraph.SETTINGS_RESET_FLAG = 1;
-    storeMainEntries(m, StepRule::DefaultStepWithRange);
+    putDefaultSteps(m);
+    storeMainEntries(m);
+    // An axis with neither minimum nor maximum has no interval to show.
+    for (const ScaleAxis& a : kScaleAxes)
+        if (numeric::isBlank(m.text(scaleBox(m, a.min).name)) && numeric::isBlank(m.text(a.maxBox)))
+            putScaleText(m, scaleBox(m, a.step).name, "");
     writeVsc(m, VscWriter::Syokika);
 }
 

@@ -23,7 +23,8 @@ using windows::main::form::MainForm;
 // Every writer of the settings side file. One routine writes them all
 // (`writeVsc`); a writer is a row of its table: where the titles and lambda
 // come from, which fields it empties, which it writes as they stand.
-// Each stores the λ in force and the scale in force (scaleInForce).
+// Each stores the λ in force and the scale in force: each box's value in
+// force, never a text left being typed that no taker has judged.
 enum class VscWriter {
     Kioku1,        // main-window settings, decimals from the radio buttons
     MidaKesu,      // on every edit of an axis title: chart title emptied
@@ -117,8 +118,9 @@ void writeVsc(MainForm& m, VscWriter writer);
 // plot X settings are emptied, then the record is written.
 void storeScaleRecord(MainForm& m);
 
-// The tick interval of a box that reads as 0 replaced by the default step (1
-// with no decimals, else 0.1) in the mask of the decimals in use.
+// The tick interval in force of a box that reads as 0 replaced by the
+// default step (1 with no decimals, else 0.1) in the mask of the decimals in
+// use, as the program's; never over a text that waits for a taker.
 void applyDefaultStep(MainForm& m, const std::string& box);
 
 // What opening the graph window stores of the main window: the axis titles

@@ -5,6 +5,7 @@
 #include "windows/main/calc/keisan.h"
 #include "windows/main/entry/list_row.h"
 #include "core/files/side_files.h"
+#include "core/numeric/numeric.h"
 #include "platform/long_work.h"
 #include "platform/system.h"
 #include "support/app_fixture.h"
@@ -317,7 +318,7 @@ TEST_F(KeisanWindow, StoredScalesWinOutsideTheCalculateCommand)
     EXPECT_EQ(s.mainGraph.SCALE_X[1], 0);
     EXPECT_EQ(s.mainGraph.SCALE_X[2], 2);
     EXPECT_EQ(s.mainGraph.SCALE_X[3], 12);
-    EXPECT_EQ(s.mainGraph.LAST_X_STEP_TEXT, s.mainGraph.X_STEP_TEXT);
+    EXPECT_EQ(s.mainGraph.scale[records::ScaleBox::XInterval].text, numeric::trim(s.mainGraph.X_STEP_TEXT));
     EXPECT_EQ(m.control("COMBO1").index(), 2);
     EXPECT_EQ(m.text("EDIT6"), "Old method");
     EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::GRAPH_DIFF_X_DIVISIONS], "6");

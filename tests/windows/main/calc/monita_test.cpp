@@ -10,6 +10,7 @@
 #include "windows/main/calc/monitor.h"
 #include "windows/main/entry/list_row.h"
 #include "windows/main/form/main_layout.h"
+#include "windows/main/params/scale_check.h"
 #include "windows/main/params/settings_writers.h"
 #include "core/files/side_files.h"
 #include "core/numeric/numeric.h"
@@ -90,10 +91,10 @@ TEST_F(MonitaTest, WorkedExamplesOfScalesMasksAndTickTexts)
         MainForm& m = ready();
         s.data.DECIMAL_PLACES_SETTING = k.d;
         s.settings.MAIN_DIVISIONS = std::to_string(k.divisionIndex);
-        m.setText("EDIT8", k.min);
-        m.setText("EDIT7", k.step);
-        m.setText("EDIT13", k.min);
-        m.setText("EDIT12", k.step);
+        windows::main::params::putScaleText(m, "EDIT8", k.min);
+        windows::main::params::putScaleText(m, "EDIT7", k.step);
+        windows::main::params::putScaleText(m, "EDIT13", k.min);
+        windows::main::params::putScaleText(m, "EDIT12", k.step);
         windows::main::calc::MONITA(m);
         const auto& g = s.mainGraph;
         EXPECT_DOUBLE_EQ(g.SCALE_X[1], k.xMin);
@@ -113,8 +114,8 @@ TEST_F(MonitaTest, ThirteenCharacterTextsOfTheWorkedExamples)
     MainForm& m = ready();
     s.data.DECIMAL_PLACES_SETTING = 1;
     s.settings.MAIN_DIVISIONS = "0";
-    m.setText("EDIT8", "10");
-    m.setText("EDIT7", "2.5");
+    windows::main::params::putScaleText(m, "EDIT8", "10");
+    windows::main::params::putScaleText(m, "EDIT7", "2.5");
     windows::main::calc::MONITA(m);
     EXPECT_EQ(s.mainGraph.X_MAX_TEXT, pad(6, "20.0", 3));
     EXPECT_EQ(s.mainGraph.X_MIN_TEXT, pad(6, "10.0", 3));
@@ -122,10 +123,10 @@ TEST_F(MonitaTest, ThirteenCharacterTextsOfTheWorkedExamples)
     EXPECT_EQ(m.text("EDIT7"), "2.5");
 
     s.data.DECIMAL_PLACES_SETTING = 0;
-    m.setText("EDIT8", "0");
-    m.setText("EDIT7", "25");
-    m.setText("EDIT13", "0");
-    m.setText("EDIT12", "25");
+    windows::main::params::putScaleText(m, "EDIT8", "0");
+    windows::main::params::putScaleText(m, "EDIT7", "25");
+    windows::main::params::putScaleText(m, "EDIT13", "0");
+    windows::main::params::putScaleText(m, "EDIT12", "25");
     windows::main::calc::MONITA(m);
     const auto& g = s.mainGraph;
     EXPECT_EQ(g.X_TICK_TEXT[1], pad(6, "25", 5));
@@ -185,8 +186,8 @@ TEST_F(MonitaTest, DivisionChoiceWithoutStoredIndexIsFiveAndStoredChoicesAreKept
         MainForm& m = ready();
         m.control("COMBO1").setIndex(4);
         s.settings.MAIN_DIVISIONS = k.stored;
-        m.setText("EDIT8", "3");
-        m.setText("EDIT7", "2");
+        windows::main::params::putScaleText(m, "EDIT8", "3");
+        windows::main::params::putScaleText(m, "EDIT7", "2");
         windows::main::calc::MONITA(m);
         EXPECT_EQ(m.control("COMBO1").index(), k.index);
         EXPECT_EQ(s.mainGraph.AXIS_DIVISIONS, k.divisions);
@@ -224,30 +225,35 @@ TEST_F(MonitaTest, StoredDecimalsWithoutAMaskReadAsNotStored)
     }
 }
 
-// Every redraw takes the scale it draws as the last accepted one, a
-// parameter change's included.
-TEST_F(MonitaTest, RestoreCopiesOnEveryPass)
+// Every redraw takes the scale it draws as the one in force, a parameter
+// change's included.
+TEST_F(MonitaTest, TheScaleDrawnIsInForceOnEveryPass)
 {
     MainForm& m = ready();
+    using records::ScaleBox;
+    auto& g = s.mainGraph;
+    const auto put = [&](ScaleBox b, const char* text) {
+        m.setText(g.scale[b].name, text);
+        g.scale[b].text = text;
+    };
     s.settings.MAIN_DIVISIONS = "2";
-    m.setText("EDIT8", "1");
-    m.setText("EDIT7", "3");
+    put(ScaleBox::XMin, "1");
+    put(ScaleBox::XInterval, "3");
     s.app.CALC_PASS_COUNT = 0;  // as the calculation leaves it
     windows::main::calc::MONITA(m);
-    const auto& g = s.mainGraph;
-    EXPECT_EQ(g.LAST_X_MIN_TEXT, g.X_MIN_TEXT);
-    EXPECT_EQ(g.LAST_X_STEP_TEXT, g.X_STEP_TEXT);
-    EXPECT_EQ(g.LAST_Y_MAX_TEXT, g.Y_MAX_TEXT);
-    EXPECT_EQ(g.LAST_DIVISIONS_INDEX, 2);
+    EXPECT_EQ(g.scale[ScaleBox::XMin].text, numeric::trim(g.X_MIN_TEXT));
+    EXPECT_EQ(g.scale[ScaleBox::XInterval].text, numeric::trim(g.X_STEP_TEXT));
+    EXPECT_EQ(g.scale[ScaleBox::YMax].text, numeric::trim(g.Y_MAX_TEXT));
+    EXPECT_EQ(g.scale.divisionsEntry, 2);
 
-    const auto copies = g.LAST_X_MIN_TEXT;
-    m.setText("EDIT8", "4");
+    const auto before = g.scale[ScaleBox::XMin].text;
+    put(ScaleBox::XMin, "4");
     s.settings.MAIN_DIVISIONS = "0";
     windows::main::calc::MONITA(m);  // pass 2: a parameter change
-    EXPECT_NE(g.X_MIN_TEXT, copies);
-    EXPECT_EQ(g.LAST_X_MIN_TEXT, g.X_MIN_TEXT);
-    EXPECT_EQ(g.LAST_X_MAX_TEXT, g.X_MAX_TEXT);
-    EXPECT_EQ(g.LAST_DIVISIONS_INDEX, 0);
+    EXPECT_NE(numeric::trim(g.X_MIN_TEXT), before);
+    EXPECT_EQ(g.scale[ScaleBox::XMin].text, numeric::trim(g.X_MIN_TEXT));
+    EXPECT_EQ(g.scale[ScaleBox::XMax].text, numeric::trim(g.X_MAX_TEXT));
+    EXPECT_EQ(g.scale.divisionsEntry, 0);
 }
 
 TEST_F(MonitaTest, StoringStepWritesTheSideFileOnTheFirstRedrawAfterOpening)
@@ -260,8 +266,8 @@ TEST_F(MonitaTest, StoringStepWritesTheSideFileOnTheFirstRedrawAfterOpening)
     s.stats.LAMBDA_TEXT = " 2.00 ";
     s.settings.MAIN_DIVISIONS = "3";
     m.setText("EDIT6", "  Method A ");
-    m.setText("EDIT8", "1");
-    m.setText("EDIT7", "0.5");
+    windows::main::params::putScaleText(m, "EDIT8", "1");
+    windows::main::params::putScaleText(m, "EDIT7", "0.5");
     windows::main::calc::MONITA(m);
     EXPECT_EQ(s.mainGraph.X_AXIS_TITLE, "  Method A ");
     const auto read = files::readSettingsFile(s.vscPath());
@@ -306,10 +312,10 @@ TEST_F(MonitaTest, ThePlotReachesTheSurfaceAndTheTimerRuns)
     m.timer("TIMER1").setEnabled(false);
     s.data.DECIMAL_PLACES_SETTING = 0;
     s.settings.MAIN_DIVISIONS = "1";
-    m.setText("EDIT8", "0");
-    m.setText("EDIT7", "20");
-    m.setText("EDIT13", "0");
-    m.setText("EDIT12", "20");
+    windows::main::params::putScaleText(m, "EDIT8", "0");
+    windows::main::params::putScaleText(m, "EDIT7", "20");
+    windows::main::params::putScaleText(m, "EDIT13", "0");
+    windows::main::params::putScaleText(m, "EDIT12", "20");
     s.data.PAIR_COUNT = 2;
     s.data.PAIR_TABLE = {{0, 0}, {50, 50}, {30, 90}};
     s.graphWindow.PLOT_COLOR = 1;
@@ -352,21 +358,16 @@ TEST_F(MonitaTest, CalculationPlotTakesRestoreCopiesOnEveryPass)
     const auto expectAccepted = [&] {
         const auto& g = s.mainGraph;
         using records::ScaleBox;
-        for (const auto& [box, drawn, copy] :
-             {std::tuple{ScaleBox::XMin, &g.X_MIN_TEXT, &g.LAST_X_MIN_TEXT},
-              std::tuple{ScaleBox::XInterval, &g.X_STEP_TEXT, &g.LAST_X_STEP_TEXT},
-              std::tuple{ScaleBox::XMax, &g.X_MAX_TEXT, &g.LAST_X_MAX_TEXT},
-              std::tuple{ScaleBox::YMin, &g.Y_MIN_TEXT, &g.LAST_Y_MIN_TEXT},
-              std::tuple{ScaleBox::YInterval, &g.Y_STEP_TEXT, &g.LAST_Y_STEP_TEXT},
-              std::tuple{ScaleBox::YMax, &g.Y_MAX_TEXT, &g.LAST_Y_MAX_TEXT}}) {
+        for (const auto& [box, drawn] :
+             {std::pair{ScaleBox::XMin, &g.X_MIN_TEXT}, std::pair{ScaleBox::XInterval, &g.X_STEP_TEXT},
+              std::pair{ScaleBox::XMax, &g.X_MAX_TEXT}, std::pair{ScaleBox::YMin, &g.Y_MIN_TEXT},
+              std::pair{ScaleBox::YInterval, &g.Y_STEP_TEXT}, std::pair{ScaleBox::YMax, &g.Y_MAX_TEXT}}) {
             SCOPED_TRACE(g.scale[box].name);
             EXPECT_FALSE(numeric::trim(*drawn).empty());
             EXPECT_EQ(g.scale[box].text, numeric::trim(*drawn));
             EXPECT_EQ(m.text(g.scale[box].name), g.scale[box].text);
-            EXPECT_EQ(*copy, *drawn);
         }
         EXPECT_EQ(g.scale.divisionsEntry, m.control("COMBO1").index());
-        EXPECT_EQ(g.LAST_DIVISIONS_INDEX, g.scale.divisionsEntry);
     };
     platform::dialogScript().answers = {platform::Answer::Yes};
     korvel::testing::userClick(widget("BUTTON1"));
@@ -417,10 +418,10 @@ TEST_F(MonitaTest, RenderForInspection)
         std::string(qgetenv("KORVEL_RENDER_DIV").isEmpty() ? "1" : qgetenv("KORVEL_RENDER_DIV").constData());
     m.setText("EDIT6", "Method A (mg/dL)");
     m.setText("EDIT11", "Method B (mg/dL)");
-    m.setText("EDIT8", "0");
-    m.setText("EDIT7", "20");
-    m.setText("EDIT13", "0");
-    m.setText("EDIT12", "20");
+    windows::main::params::putScaleText(m, "EDIT8", "0");
+    windows::main::params::putScaleText(m, "EDIT7", "20");
+    windows::main::params::putScaleText(m, "EDIT13", "0");
+    windows::main::params::putScaleText(m, "EDIT12", "20");
     s.data.PAIR_COUNT = 12;
     s.data.PAIR_TABLE = {{0, 0},   {12, 15}, {20, 18}, {33, 35}, {41, 47},  {50, 49}, {57, 63},
                          {66, 62}, {72, 80}, {81, 79}, {90, 97}, {97, 101}, {0, 0}};
@@ -453,8 +454,8 @@ TEST_F(MonitaTest, RedrawPlotRecordedFromTheWindowsRecords)
     s.data.DECIMAL_PLACES_SETTING = 0;
     s.settings.MAIN_DIVISIONS = "0";  // four divisions
     m.setText("EDIT6", " Method A ");
-    for (const char* b : {"EDIT8", "EDIT13"}) m.setText(b, "0");
-    for (const char* b : {"EDIT7", "EDIT12"}) m.setText(b, "25");
+    for (const char* b : {"EDIT8", "EDIT13"}) windows::main::params::putScaleText(m, b, "0");
+    for (const char* b : {"EDIT7", "EDIT12"}) windows::main::params::putScaleText(m, b, "25");
     s.data.PAIR_COUNT = 1;
     s.data.PAIR_TABLE = {{0, 0}, {50, 25}};
     s.stats.LS_LINE_SLOPE = 1;

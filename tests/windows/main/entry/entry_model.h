@@ -306,10 +306,11 @@ struct Model {
         if (isInterval(b) && !t.empty() && t[0] == '-') t = t.substr(1);
         return t;
     }
+    // A text that reads as the box's value in force is never judged again,
+    // whatever the data listed since (a paste may narrow the bounds).
     bool passedBefore(int b, const std::string& text) const
     {
-        const auto it = passed.find(b);
-        return it != passed.end() && !trim(text).empty() && it->second == judgedText(b, text);
+        return !trim(text).empty() && trim(text) == trim(accepted[static_cast<size_t>(b)]);
     }
     bool scaled = false, ownScales = false;
     bool typedScales = false;  // the user typed scales for the data set since it was opened or began
@@ -515,17 +516,6 @@ struct Model {
             v = valueOf(trim(text));
             if (isInterval(b)) v = std::fabs(v);
         }
-        // A text left in another box that the range check refuses is
-        // refused by this Enter: the accepted scale back beside this value.
-        if (!r.refused) {
-            const std::string own = scales[static_cast<size_t>(b)];
-            for (int o : {XMin, XStep, YMin, YStep})
-                if (o != b && pendingLeft(o) && refusedLeft(o)) {
-                    r.besideRefused = true;
-                    scales = accepted;
-                    scales[static_cast<size_t>(b)] = own;
-                }
-        }
         const double unit = std::pow(10.0, decimals);
         v = isInterval(b) ? static_cast<double>(intervalUnits(text)) / unit : std::round(v * unit) / unit;
         if (isInterval(b) && spansTooLittle(intervalUnits(text), divisions, axisOf(b))) {
@@ -564,7 +554,13 @@ struct Model {
     {
         bool refused = false;
         std::set<int> refusedHere, leftAlone;
+        // Where the focus moves nothing is judged: a text left waits, as
+        // typed, for the gate of the next command or Enter.
+        if (atFocus)
+            for (int b : {XMin, XStep, YMin, YStep})
+                if (pendingLeft(b)) leftAlone.insert(b);
         for (int b : {XMin, XStep, YMin, YStep}) {
+            if (atFocus) break;
             const std::string t = trim(scales[static_cast<size_t>(b)]);
             // An interval the user emptied is judged as 0 is; a box the
             // program left blank (no data) is no text of the user's.
@@ -691,7 +687,9 @@ struct Model {
         const std::string& last = accepted[static_cast<size_t>(b)];
         const auto typed = leftTyped.find(b);
         const bool pending = typed != leftTyped.end() && typed->second == t;
-        return pending && !trim(last).empty() && (notOneNumber(t) || valueOf(trim(t)) != valueOf(trim(last)));
+        // A text that reads as the value in force is none; the same number
+        // written otherwise ("19.00" beside "19.0") waits as typed.
+        return pending && !trim(last).empty() && trim(t) != trim(last);
     }
     std::string inForce(int b) const
     {
@@ -705,6 +703,87 @@ struct Model {
     }
     // A command has taken every text left: none is pending.
     void textsLeftTaken() { leftTyped.clear(); }
+
+    // The gate every command and every Enter of the main window passes
+    // first: each text left without Enter (but in `except`, whose own Enter
+    // judges it) judged once. A refusal puts back that box's value in force
+    // alone; what passes is in force at once, as the check writes it (the
+    // sign step, the decimals in use), the user's, and stored; an interval
+    // too small for the `divisions` shown gives way to the least that
+    // passes, the program's, and an interval nobody typed is held to a
+    // minimum taken; those raises are told once.
+    struct Gate {
+        int refused = 0;
+        bool raised = false, taken = false;
+    };
+    // An axis whose value in force a gate took since its last drawing: its
+    // maximum box shows where the drawing ends (a command that does not
+    // draw, SAVE, leaves the drawing as it is).
+    std::array<bool, 2> undrawn{false, false};
+    Gate gate(int divisions, int except = -1)
+    {
+        Gate g;
+        if (!scaled) return g;
+        std::vector<int> taken;
+        for (int b : {XMin, XStep, YMin, YStep}) {
+            if (b == except || !pendingLeft(b)) continue;
+            leftTyped.erase(b);
+            if (refusedLeft(b)) {
+                ++g.refused;
+                scales[static_cast<size_t>(b)] = accepted[static_cast<size_t>(b)];
+                // A refusal puts the divisions in force back in the list too:
+                // what the gate judges after it is judged with them.
+                divisions = this->divisions;
+                continue;
+            }
+            std::string t = trim(scales[static_cast<size_t>(b)]);
+            if (isInterval(b) && !t.empty() && t[0] == '-') t = t.substr(1);
+            const double v = valueOf(t);
+            if (const std::optional<int> k = decimalsNeeded(v)) t = fixed(v, std::max(decimals, *k));
+            scales[static_cast<size_t>(b)] = t;
+            taken.push_back(b);
+        }
+        for (int b : taken) {
+            if (!isInterval(b)) continue;
+            const int axis = axisOf(b), min = axis == 0 ? XMin : YMin;
+            std::string& t = scales[static_cast<size_t>(b)];
+            // A minimum whose own Enter is still to judge it: the one in force.
+            const std::string minShown = scales[static_cast<size_t>(min)];
+            if (min == except) scales[static_cast<size_t>(min)] = accepted[static_cast<size_t>(min)];
+            if (valueOf(t) != 0 && spansTooLittle(intervalUnits(t), divisions, axis)) {
+                t = fixed(raisedInterval(axis, divisions), decimals);
+                intervalTyped[static_cast<size_t>(axis)] = false;
+                g.raised = true;
+            } else {
+                intervalTypedAs(axis, t);
+            }
+            scales[static_cast<size_t>(min)] = minShown;
+            accepted[static_cast<size_t>(b)] = t;
+        }
+        for (int b : taken) {
+            if (isInterval(b)) continue;
+            const int axis = axisOf(b), step = axis == 0 ? XStep : YStep;
+            const double v = valueOf(trim(accepted[static_cast<size_t>(step)]));
+            const double from = valueOf(trim(scales[static_cast<size_t>(b)]));
+            const double was = valueOf(trim(accepted[static_cast<size_t>(b)]));
+            if (!intervalTyped[static_cast<size_t>(axis)] && from != was && std::isfinite(v) && v != 0 &&
+                reachesTop(axis, was, v, this->divisions) && !reachesTop(axis, from, v, divisions)) {
+                const double r = raisedInterval(axis, divisions);
+                if (!beyond(r, bound(axis))) {
+                    scales[static_cast<size_t>(step)] = accepted[static_cast<size_t>(step)] = fixed(r, decimals);
+                    g.raised = true;
+                }
+            }
+            accepted[static_cast<size_t>(b)] = scales[static_cast<size_t>(b)];
+        }
+        g.taken = !taken.empty();
+        for (int b : taken) undrawn[static_cast<size_t>(axisOf(b))] = true;
+        if (g.taken) {
+            ownScales = typedScales = true;
+            settingsStored();
+        }
+        return g;
+    }
 
     // 更新, or a pick in the division list, after the scale check: the
     // texts left judged (above), then every box is shown in the decimals
@@ -723,6 +802,7 @@ struct Model {
     // boxes in the decimals in use.
     void redrawn()
     {
+        undrawn = {false, false};
         const double unit = std::pow(10.0, decimals);
         for (int b : {XMin, XStep, YMin, YStep}) {
             const std::string t = trim(scales[static_cast<size_t>(b)]);
@@ -1046,10 +1126,17 @@ struct Model {
         if (chosen) chosenMax = endsOf(shown);
         // An interval the program shows as another number is the program's;
         // the same number keeps whose it was.
+        // A calculation (`chosen`) sets every box's value in force and whose
+        // it is: the automatic scale and a stored one are the program's
+        // (rule: OPEN sets whose a value is from the file it opens). Shown
+        // in other decimals, an interval the program shows as another
+        // number is the program's; the same number keeps whose it was.
         for (int axis = 0; axis < 2; ++axis) {
             const size_t b = axis == 0 ? XStep : YStep;
-            if (valueOf(trim(shown[b])) != typedAt[static_cast<size_t>(axis)]) intervalTyped[static_cast<size_t>(axis)] = false;
+            if (chosen || valueOf(trim(shown[b])) != typedAt[static_cast<size_t>(axis)])
+                intervalTyped[static_cast<size_t>(axis)] = false;
         }
+        undrawn = {false, false};
         scales = accepted = shown;
         decimals = d;
         scaled = ownScales = true;

@@ -1011,7 +1011,7 @@ TEST_F(ListCopiesTest, ARecalculationStoppedWithZChangesNothing)
         EXPECT_EQ(now.graph.SCALE_Y, before.graph.SCALE_Y);
         EXPECT_EQ(now.graph.scale.xLargest, before.graph.scale.xLargest);
         EXPECT_EQ(now.graph.scale.yLargest, before.graph.scale.yLargest);
-        EXPECT_EQ(now.graph.LAST_X_MIN_TEXT, before.graph.LAST_X_MIN_TEXT);
+        EXPECT_EQ(now.graph.scale[records::ScaleBox::XMin].text, before.graph.scale[records::ScaleBox::XMin].text);
         EXPECT_EQ(now.intercept, before.intercept);
         EXPECT_EQ(now.slope, before.slope);
     };

@@ -648,6 +648,8 @@ std::string describe(const Act& a)
 //                         held more of them than the text it last judged: after a text refused,
 //                         "é" typed over it, or over the text OPEN or 計算 put there since ("R",
 //                         "Na"), was not told at its key (only Enter told it)
+//   graph-refused-tick    精密さを評価する clicked while a refused text is left in the graph window:
+//                         the refusal ends the command, and the box is to read as it did
 constexpr const char* kKnownFaults = "";
 
 struct LeaveOut {
@@ -1475,10 +1477,10 @@ private:
         // A scale text left where it is: the act's click moves the focus out
         // of its box, and that check runs first, as it does for a click
         // into another scale box.
-        if (const int b = std::exchange(leftThere_, -1); b >= 0 && a.kind != Act::Keys && model_.scaled) {
-            if (model_.scalesLeft(true)) expectBox(kScaleRefusal);
-            else if (!model_.refusedLeft(b)) model_.ownScales = model_.typedScales = true;
-        }
+        // It neither judges nor rewrites the text left (rule: a focus move
+        // judges nothing; the next command's or Enter's gate does).
+        if (const int b = std::exchange(leftThere_, -1); b >= 0 && a.kind != Act::Keys && model_.scaled)
+            model_.scalesLeft(true);
         staleBefore_ = model_.scaled && !model_.ownScales;
         typedBefore_ = model_.typedScales || openedTyped(a);
         const bool done = send(a);
@@ -1723,13 +1725,13 @@ private:
                 typeOver(keys, true);
                 m.tidy();
                 m.headingsFollowTitles();
+                gateTakes(a.row);
                 const Model::ScaleEnter r = m.scaleEntered(a.row, a.text, divisions());
                 if (r.refused) expectBox(kScaleRefusal);
-                if (r.tooSmall) expectBox(kScaleRefusal);
-                for (int i = 0; i < r.othersRaised; ++i) expectBox(kScaleRefusal);
-                if (r.besideRefused) expectBox(kScaleRefusal);
-                // The focus goes on to the next box, which checks them all.
-                if (a.row != entry_model::YStep && m.scalesLeft(true)) expectBox(kScaleRefusal);
+                // The intervals the Enter raises are told once (rule: one act, one box).
+                if (r.tooSmall || r.othersRaised > 0) expectBox(kScaleRefusal);
+                // The focus goes on to the next box, which judges nothing.
+                if (a.row != entry_model::YStep) m.scalesLeft(true);
             } else {
                 typeOver(keys, false);
                 m.scales[static_cast<size_t>(a.row)] = a.text;
@@ -1741,10 +1743,9 @@ private:
                     return true;
                 }
                 clickIn(kScaleBoxes[a.to], a);
-                // Accepted, the value left in its box is the user's scale;
-                // one the range check refuses waits, as typed, for a command.
-                if (m.scalesLeft(true)) expectBox(kScaleRefusal);
-                else if (!m.refusedLeft(a.row)) m.ownScales = m.typedScales = true;
+                // The click neither judges nor rewrites it: it waits, as
+                // typed, for a command or an Enter.
+                m.scalesLeft(true);
             }
             scaleRefused_ = refusalsExpected_ != before;
             m.focus = Focus::Unknown;
@@ -1768,17 +1769,17 @@ private:
             }
             const std::string lambdaBefore = m.lambda;
             const bool changedBefore = m.changed;
+            // λ's Enter passes the gate first, which takes a text left,
+            // judged with the divisions shown before the recalculation; what
+            // it took is put in force, stored and drawn, with the λ still in
+            // force, whatever then comes of the new one.
+            gateTakes();
+            const bool leftPutInForce = m.undrawn[0] || m.undrawn[1];
             // The Z key held from a look of the calculation on stops it.
             const bool stopped = withZ(a, [&] { typeOver(a.text, true); });
             m.tidy();
             m.headingsFollowTitles();
             if (m.lambdaEntered(a.text)) expectBox("BAD DATA", kBadLambdaText);
-            commandJudgesLeft("EDIT34");
-            // The recalculation stores and draws the scale boxes: a text left
-            // there is judged first and what is left put in force, with the
-            // λ still in force, whatever then comes of the new one.
-            for (int i = 0, raised = m.limitLeft(divisions(), false); i < raised; ++i) expectBox(kScaleRefusal);
-            const bool leftPutInForce = m.scaled && m.leftInBoxes();
             if (leftPutInForce) {
                 m.redrawn();
                 m.accepted = m.scales;
@@ -1851,16 +1852,15 @@ private:
             if (!a.text.empty()) m.titleTyped(a.row, a.text);
             m.focus = Focus::Unknown;
             if (a.to == 0) return true;
+            // The Enter passes the gate, which takes a scale text left, judged
+            // as its own Enter judges it, whatever the title holds.
+            gateTakes();
             // Enter takes nothing of a refused text, and tells it once more.
             if (unheld) {
                 expectBox("BAD DATA", unheldText(*unheld));
                 m.titleEntered(a.row, a.text);
                 return true;
             }
-            // Enter takes a scale text left without Enter, judged as its own
-            // Enter judges it: the range check, then an interval's lower limit.
-            if (m.scaled && m.scalesLeft()) expectBox(kScaleRefusal);
-            for (int i = 0, raised = m.limitLeft(divisions(), false); i < raised; ++i) expectBox(kScaleRefusal);
             m.tidy();
             m.titleEntered(a.row, a.text);
             m.headingsFollowTitles();
@@ -1872,8 +1872,8 @@ private:
             }
             m.textsLeftTaken();
             m.focus = Focus::Unknown;
-            // The focus goes on to the Y title, or to the X minimum, which checks the scales.
-            if (a.row == 1 && m.scaled && m.scalesLeft(true)) expectBox(kScaleRefusal);
+            // The focus goes on to the Y title, or to the X minimum, which judges nothing.
+            if (a.row == 1 && m.scaled) m.scalesLeft(true);
             return true;
         }
         case Act::Decimals: {
@@ -1889,24 +1889,11 @@ private:
             // to be stored and drawn, and an interval there is judged first.
             // A text left that the range check refuses stands on either
             // axis, and the button refuses it as every other command does.
-            if (divisions() > 0) {
-                for (int axis = 0; axis < 2; ++axis) {
-                    const auto [lo, step, hi] = axis == 0 ? std::array{entry_model::XMin, entry_model::XStep, entry_model::XMax}
-                                                          : std::array{entry_model::YMin, entry_model::YStep, entry_model::YMax};
-                    const double from = entry_model::valueOf(entry_model::trim(m.accepted[lo]));
-                    const double to = entry_model::valueOf(entry_model::trim(m.accepted[hi]));
-                    const bool holds = std::all_of(m.calculated.begin(), m.calculated.end(), [&](const Row& r) {
-                        const double v = entry_model::valueOf(axis == 0 ? r.x : r.y);
-                        return v >= from && v <= to;
-                    });
-                    if (!holds) continue;
-                    for (const int b : {lo, step})
-                        if (!entry_model::trim(m.accepted[b]).empty() && !(m.pendingLeft(b) && m.refusedLeft(b)))
-                            m.scales[b] = m.accepted[b];
-                }
-                commandJudgesLeft(windows::main::form::decimalsButton(a.row).c_str());
-                for (int i = 0, raised = m.limitLeft(divisions(), false); i < raised; ++i) expectBox(kScaleRefusal);
-            }
+            // A decimals button is a command: its gate takes a text left,
+            // which is the user's scale, whatever it holds.
+            if (divisions() > 0 && w_->control(windows::main::form::decimalsButton(a.row)).enabled() &&
+                gateTakes().taken)
+                decimalsHeld_ = false;
             clickControl(windows::main::form::decimalsButton(a.row).c_str());
             m.tidy();
             m.headingsFollowTitles();
@@ -1934,12 +1921,21 @@ private:
                 key(a.row > 0 ? Qt::Key_Down : Qt::Key_Up, Qt::NoModifier, {});
             }
             settle();
-            // The list's focus checks; its pick takes what that left.
-            if (m.scalesLeft(a.kind == Act::Divisions)) expectBox(kScaleRefusal);
-            // (A pick the range check refuses leaves the divisions as they were.)
+            // The list's focus judges nothing; 更新 and the pick pass the gate,
+            // judged with the divisions the list then shows. (A pick the
+            // range check refuses leaves the divisions as they were.)
+            if (a.kind == Act::Divisions) m.scalesLeft(true);
             const bool picks = a.row > 0 ? before + 1 < list.count() : before > 0;
-            const bool pickRefused =
-                a.kind == Act::Divisions && (list.index() != before || picks) && commandJudgesLeft("COMBO1");
+            int shownDivisions = divisions();
+            if (a.kind == Act::Divisions && picks && list.index() == before) {
+                const int pick = before + (a.row > 0 ? 1 : -1);
+                shownDivisions = std::max(0, std::atoi(entry_model::trim(list.item(pick)).c_str()));
+            }
+            const Model::Gate g =
+                a.kind == Act::Update || list.index() != before || picks ? model_.gate(shownDivisions) : Model::Gate{};
+            for (int i = 0; i < g.refused; ++i) expectBox(kScaleRefusal);
+            if (g.raised) expectBox(kScaleRefusal);
+            const bool pickRefused = a.kind == Act::Divisions && g.refused > 0;
             if (a.kind == Act::Divisions && list.index() == before) {
                 // The refusal tidies the window and shows the titles in force
                 // over the list, as the redraw would have, and stores the
@@ -1952,8 +1948,8 @@ private:
                 m.focus = Focus::Unknown;
                 return true;
             }
-            for (int i = 0, raised = m.updated(divisions(), list.index() != before); i < raised; ++i)
-                expectBox(kScaleRefusal);
+            // The intervals a pick raises are told once (rule: one act, one box).
+            if (m.updated(divisions(), list.index() != before) > 0) expectBox(kScaleRefusal);
             // Divisions the user picked make the scales his: they need hold the pairs no longer.
             if (a.kind == Act::Divisions) m.ownScales = m.typedScales = true;
             // The redraw tidies the window, as every setting's does.
@@ -2003,8 +1999,8 @@ private:
             const std::string pdf = dir_.path().toStdString() + "/PRINTED.pdf";
             QFile::remove(QString::fromStdString(pdf));
             harness_.printToPdf(pdf);
-            // Both printers run the scale check first.
-            if (m.scaled && m.scalesLeft()) expectBox(kScaleRefusal);
+            // Both printers pass the gate first.
+            commandJudgesLeft(a.row == 0 ? "BUTTON52" : "BUTTON5");
             clickControl(a.row == 0 ? "BUTTON52" : "BUTTON5");
             harness_.printToPdf({});
             m.focus = Focus::Unknown;
@@ -2021,7 +2017,10 @@ private:
         case Act::EvaluateReject: {
             if (!w_->control("BUTTON4").enabled()) return false;
             const int divisionsShown = divisions();
-            const bool leftRefused = m.file.kind == entry_model::DataFile::Named && commandJudgesLeft("BUTTON4");
+            const Model::Gate taken = gateTakes();
+            // What a gate put in force since the last drawing, this one's or
+            // an earlier command's that did not draw, is drawn first.
+            const bool undrawn = m.undrawn[0] || m.undrawn[1];
             clickControl("BUTTON4");
             m.focus = Focus::Unknown;
             // Data without a file are saved first: GRAPH says so.
@@ -2033,11 +2032,10 @@ private:
             // A text left in a scale box is judged as its Enter judges it and
             // put in force, as 更新 puts it: the graph window draws the scale
             // the boxes show and the side file stores.
-            const int raised = m.limitLeft(divisionsShown, false) + (leftRefused ? 1 : 0);
-            for (int i = leftRefused ? 1 : 0; i < raised; ++i) expectBox(kScaleRefusal);
+            const int raised = taken.refused + (taken.raised ? 1 : 0);
             // Its redraw shows the titles in force over the list, a title
             // typed and left in its box among them.
-            if (m.scaled && m.leftInBoxes()) {
+            if (undrawn) {
                 m.updated(divisionsShown, false);
                 m.headingsFollowTitles();
             }
@@ -3576,6 +3574,9 @@ private:
             // A refusal of a text left ends the command.
             graphBoxes(from, judging, "ticking 精密さを評価する");
             leftJudged(g, kGraphWindow, "ticking 精密さを評価する");
+            // A command the gate ends leaves its own control as it was.
+            if (ends && graphFailure_.empty() && tick.checked() && !LeaveOut::fromEnvironment().has("graph-refused-tick"))
+                graphFailure_ = "精密さを評価する reads ticked after a refusal ended its command";
             if (ends || !graphFailure_.empty()) return;
             if (!tick.checked()) {
                 graphFailure_ = "精密さを評価する is not ticked after a click on it";
@@ -3985,16 +3986,22 @@ private:
     // check refuses, which the moves of the focus left as typed, is refused
     // there (nothing else is left for it to refuse).
     // True when it refuses one.
-    bool commandJudgesLeft(const char* control)
+    // Every command of the main window (an enabled control's) and every
+    // Enter passes its gate first, which takes every text left (rule: no
+    // command judges a text without taking it). True when it refused one.
+    bool commandJudgesLeft(const char* control, int except = -1)
     {
-        Model& m = model_;
-        if (!m.scaled || !w_->control(control).enabled()) return false;
-        bool refusedLeft = false;
-        for (int b : {entry_model::XMin, entry_model::XStep, entry_model::YMin, entry_model::YStep})
-            refusedLeft = refusedLeft || (m.pendingLeft(b) && m.refusedLeft(b));
-        if (!refusedLeft || !m.scalesLeft()) return false;
-        expectBox(kScaleRefusal);
-        return true;
+        if (!w_->control(control).enabled()) return false;
+        return gateTakes(except).refused > 0;
+    }
+    Model::Gate gateTakes(int except = -1)
+    {
+        const Model::Gate g = model_.gate(divisions(), except);
+        for (int i = 0; i < g.refused; ++i) expectBox(kScaleRefusal);
+        if (g.raised) expectBox(kScaleRefusal);
+        // What it took is the user's scale, drawn whatever it holds.
+        if (g.taken) typedBefore_ = true;
+        return g;
     }
     // A box the act must show, by its title (kScaleRefusal: the scale
     // check's, by its text), and its whole text.
@@ -4550,6 +4557,7 @@ private:
                                            std::array{entry_model::YMin, entry_model::YStep, entry_model::YMax}}) {
             const auto value = [](const std::string& t) { return entry_model::valueOf(entry_model::trim(t)); };
             if (entry_model::trim(s.scales[hi]).empty() || entry_model::trim(s.scales[step]).empty()) continue;
+            if (m.undrawn[size_t(lo == entry_model::XMin ? 0 : 1)]) continue;
             if (value(s.scales[lo]) != value(m.accepted[lo]) || value(s.scales[step]) != value(m.accepted[step]))
                 continue;
             const double end = entry_model::roundTo(value(s.scales[lo]) + n * value(s.scales[step]), m.decimals);
@@ -6349,7 +6357,9 @@ constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  
                                      1000007,   3000025,    5000004,   118500759, 118600120, 119700577,
                                      423000017, 323000205, 619000189, 622000123, 622000191, 719000156,
                                      922000045, 922000226, 34000137,  143000200, 144000005, 555000037,
-                                     866000145, 968000138, 1520000084, 1520000240};
+                                     866000145, 968000138, 1520000084, 1520000240, 118701038, 29000184,
+                                     1191001073, 27000030,  4000005,   2000028,    5000013,   1402000165,
+                                     1601000254};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 

@@ -35,7 +35,7 @@ struct KeysCase {
     const char* left;     // typed into 目盛間隔 (X), no Enter
     const char* clicked;  // then clicked, its text selected and typed over at once
     const char* keys;
-    const char* told;     // the one message at the Enter in the box clicked
+    const char* told;     // the one message at the Enter in the box clicked; null: none
     // 目盛間隔 (X) and 最大値 (X) after it; null: the scale in force before.
     const char *interval, *max;
 };
@@ -49,8 +49,14 @@ const KeysCase kCases[] = {
     {"CommaThenYTitle",    "0,5",    "EDIT11", "INR (POC)", present::kOutOfRangeText, nullptr, nullptr},
     {"LetterThenYTitle",   "2z",     "EDIT11", "INR (POC)", present::kOutOfRangeText, nullptr, nullptr},
     {"CommaThenLambda",    "2,5",    "EDIT34", "1.5",       present::kOutOfRangeText, nullptr, nullptr},
+    {"EmptiedThenYTitle",  "",       "EDIT11", "INR (POC)", present::kOutOfRangeText, nullptr, nullptr},
+    {"EmptiedThenLambda",  "",       "EDIT34", "1.5",       present::kOutOfRangeText, nullptr, nullptr},
     // The least interval that holds X to 6.50 from 0.00.
     {"TooSmallThenYTitle", "0.01",   "EDIT11", "INR (POC)", present::kTooSmallText,   "1.30",  "6.50"},
+    // Texts that pass: the sign step applied at the Enter, not at the click,
+    // and a zoom that stays.
+    {"NegativeThenYTitle", "-8.0",   "EDIT11", "INR (POC)", nullptr,                  "8.00",  "40.00"},
+    {"ZoomThenLambda",     "1",      "EDIT34", "1.5",       nullptr,                  "1.00",  "5.00"},
     // clang-format on
 };
 
@@ -124,7 +130,10 @@ TEST_P(KeysAfterClickOnX, ReachTheBoxClickedAndItsEnterJudgesTheTextLeft)
     BoxesShown boxes;
     ASSERT_TRUE(waitUntil([&] { return onx::shownAt(centreOf("EDIT7")) == w->windowHandle(); }));
     std::vector<std::string> left = clickOn("EDIT7");
-    left.insert(left.end(), {"key", "ctrl+a", "type", "--delay", "35", c.left});
+    // (A text that starts with a minus would read as an option of xdotool's.)
+    if (*c.left == '-') left.insert(left.end(), {"key", "ctrl+a", "key", "minus", "type", "--delay", "35", c.left + 1});
+    else if (*c.left) left.insert(left.end(), {"key", "ctrl+a", "type", "--delay", "35", c.left});
+    else left.insert(left.end(), {"key", "ctrl+a", "key", "Delete"});
     ASSERT_TRUE(typedWhileRunning(left));
     ASSERT_EQ(w->text("EDIT7"), c.left);
     std::vector<std::string> keys = clickOn(c.clicked);
@@ -148,12 +157,21 @@ TEST_P(KeysAfterClickOnX, ReachTheBoxClickedAndItsEnterJudgesTheTextLeft)
     onx::BoxesAnswered answered(
         [](QDialog& d) -> QAbstractButton* { return static_cast<QMessageBox&>(d).button(QMessageBox::Ok); });
     onx::realInput({"key", "Return"});
-    ASSERT_TRUE(waitUntil([&] { return answered.seen().size() == 1 && !QApplication::activeModalWidget(); }));
-    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    ASSERT_EQ(boxes.texts().size(), before + 1);
-    EXPECT_EQ(boxes.texts().back(), c.told);
-    EXPECT_TRUE(answered.seen().front().inFront) << "the X server shows " << answered.seen().front().frontMost;
-    EXPECT_TRUE(answered.seen().front().answered);
+    if (c.told) {
+        ASSERT_TRUE(waitUntil([&] { return answered.seen().size() == 1 && !QApplication::activeModalWidget(); }));
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        ASSERT_EQ(boxes.texts().size(), before + 1);
+        EXPECT_EQ(boxes.texts().back(), c.told);
+        EXPECT_TRUE(answered.seen().front().inFront) << "the X server shows " << answered.seen().front().frontMost;
+        EXPECT_TRUE(answered.seen().front().answered);
+    } else {
+        // The Enter's commit: the title's heading, or λ in force.
+        ASSERT_TRUE(waitUntil([&] {
+            return std::string(c.clicked) == "EDIT11" ? w->text("EDIT14") == c.keys : s.stats.LAMBDA_TEXT != lambda;
+        }));
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        EXPECT_EQ(boxes.texts().size(), before) << "「" << boxes.texts().back() << "」";
+    }
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     const std::string scale = c.interval ? std::string("0.00 / ") + c.interval + " / " + c.max : "0.00 / 2.00 / 10.00";

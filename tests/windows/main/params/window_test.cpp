@@ -80,16 +80,40 @@ protected:
         sc.divisionsEntry = divisions;
     }
 
+    // The boxes' texts: the values in force where none is set yet; beside
+    // the values in force, a text that differs is one the user left there
+    // without Enter, which waits for a taker.
     void boxes(const char* xMin, const char* xStep, const char* xMax, const char* yMin, const char* yStep,
                const char* yMax)
     {
-        m().setText("EDIT8", xMin);
-        m().setText("EDIT7", xStep);
-        m().setText("EDIT10", xMax);
-        m().setText("EDIT13", yMin);
-        m().setText("EDIT12", yStep);
-        m().setText("EDIT15", yMax);
+        using records::ScaleBox;
+        for (const auto& [b, text] : {std::pair{ScaleBox::XMin, xMin}, std::pair{ScaleBox::XInterval, xStep},
+                                      std::pair{ScaleBox::XMax, xMax}, std::pair{ScaleBox::YMin, yMin},
+                                      std::pair{ScaleBox::YInterval, yStep}, std::pair{ScaleBox::YMax, yMax}}) {
+            records::PlotScale::Box& box = s.mainGraph.scale[b];
+            m().setText(box.name, text);
+            const bool shown = b == ScaleBox::XMax || b == ScaleBox::YMax;
+            if (box.text.empty()) box.text = numeric::trim(text);
+            else if (!shown && numeric::trim(text) != box.text) box.pending = text;
+        }
     }
+    // The boxes show the values in force.
+    void shownInForce(const char* xMin, const char* xStep, const char* xMax, const char* yMin, const char* yStep,
+                      const char* yMax)
+    {
+        for (records::PlotScale::Box& b : s.mainGraph.scale.boxes) b.text.clear();
+        boxes(xMin, xStep, xMax, yMin, yStep, yMax);
+    }
+    // A click into a box, its text selected and `text` typed over it, left
+    // there without Enter.
+    void leaveIn(const char* box, const std::string& text)
+    {
+        clickInto(box);
+        selectAllAtFocus();
+        ASSERT_TRUE(typeAtFocus(text));
+    }
+    // A command of the window, whose gate takes the texts left.
+    void command() { w->fire("BUTTON6_ON"); }
 
     // The parameter area's own messages (the recalculation and the redraw,
     // once linked in, may show theirs).
@@ -263,9 +287,9 @@ const std::string kLambda = std::string("BAD DATA|") + kBadLambdaText;
 
 // ---- the check ----
 
+// A text left is judged by the next command's gate.
 TEST_F(ParamsWindow, CheckPassesOnlyStrictlyInsideTheBand)
 {
-    restoreCopies("10", "20", "100", "10", "20", "100");
     m().control("COMBO1").setIndex(1);
     s.data.DECIMAL_PLACES = 2;
     struct Case {
@@ -282,9 +306,10 @@ TEST_F(ParamsWindow, CheckPassesOnlyStrictlyInsideTheBand)
         {"10", "", 1, "10.00", "20.00"},      {"1E400", "20", 1, "10.00", "20.00"},
     };
     for (const Case& c : cases) {
+        restoreCopies("10.00", "20.00", "100", "10", "20", "100");
         boxes(c.xMin, c.xStep, "100", "10", "20", "100");
         const size_t before = messages();
-        w->fire("COMBO1_SETFOCUS");
+        command();
         EXPECT_EQ(messages() - before, c.messages) << c.xMin << " / " << c.xStep;
         if (messages() > before) {
             EXPECT_EQ(lastMessage(), kRange);
@@ -300,7 +325,7 @@ TEST_F(ParamsWindow, EmptyBoxesAreRewrittenInTheMaskOfTheDecimalsInUse)
     const char* minimum[] = {"0", "0.0", "0.00", "0.000", "0.0000"};
     for (int d = 0; d <= 4; ++d) {
         s.data.DECIMAL_PLACES = d;
-        boxes("", "", "", "", "", "");
+        shownInForce("", "", "", "", "", "");
         w->fire("COMBO1_SETFOCUS");
         EXPECT_EQ(m().text("EDIT7"), interval[d]);
         EXPECT_EQ(m().text("EDIT12"), interval[d]);
@@ -310,7 +335,7 @@ TEST_F(ParamsWindow, EmptyBoxesAreRewrittenInTheMaskOfTheDecimalsInUse)
     EXPECT_EQ(messages(), 0u);
     // Decimals left beyond the masks by a refused entry: the boxes stay as they are.
     s.data.DECIMAL_PLACES = 5;
-    boxes("1.23456", "2", "", "", "", "");
+    shownInForce("1.23456", "2", "", "", "", "");
     w->fire("COMBO1_SETFOCUS");
     EXPECT_EQ(m().text("EDIT8"), "1.23456");
     EXPECT_EQ(m().text("EDIT7"), "2");
@@ -318,38 +343,42 @@ TEST_F(ParamsWindow, EmptyBoxesAreRewrittenInTheMaskOfTheDecimalsInUse)
 
 TEST_F(ParamsWindow, RefusedYMinimumIsJudgedAgainAsRestoredButXMinimumAsTyped)
 {
-    // Restore copies that are themselves out of range show what each test reads.
+    // Values in force that are themselves out of range show what each test reads.
     restoreCopies("-100", "1", "10", "0", "1", "10");
     m().control("COMBO1").setIndex(1);
     // X: test 1 refuses 100; test 2 judges the typed 100 again, which passes.
     boxes("100", "1", "10", "0", "1", "10");
-    w->fire("COMBO1_SETFOCUS");
+    command();
     EXPECT_EQ(messages(), 1u);
     EXPECT_EQ(m().text("EDIT8"), "-100");
-    // Y: test 5 refuses 100; test 6 judges the restored -100 and refuses it too.
+    // Y: test 5 refuses 100; test 6 judges the restored -100, a value in
+    // force, which is never judged again.
     restoreCopies("0", "1", "10", "-100", "1", "10");
     boxes("0", "1", "10", "100", "1", "10");
-    w->fire("COMBO1_SETFOCUS");
-    EXPECT_EQ(messages(), 3u);
+    command();
+    EXPECT_EQ(messages(), 2u);
+    EXPECT_EQ(m().text("EDIT13"), "-100");
 }
 
+// A focus move judges no text left, with a division choice or without.
 TEST_F(ParamsWindow, FocusHandlersEndAtOnceWithoutADivisionChoice)
 {
+    restoreCopies("0", "", "100", "", "", "");
     boxes("500", "", "100", "", "", "");
     m().control("COMBO1").setIndex(-1);
     for (const char* h : {"EDIT6_SETFOCUS", "EDIT8_SETFOCUS", "EDIT13_SETFOCUS", "EDIT12_SETFOCUS"}) w->fire(h);
     EXPECT_EQ(messages(), 0u);
     EXPECT_EQ(m().text("EDIT8"), "500");
-    // The lambda box has no such guard.
+    // The lambda box has no such guard, and judges nothing either.
     w->fire("EDIT34_SETFOCUS");
-    EXPECT_EQ(messages(), 1u);
+    EXPECT_EQ(messages(), 0u);
+    EXPECT_EQ(m().text("EDIT8"), "500");
 }
 
 TEST_F(ParamsWindow, OneUserActionGivesOneRoundOfMessages)
 {
     activate();
-    // Restore copies out of their own bounds: every refusal puts back texts
-    // that the focus check of the refused box would refuse again.
+    // Values in force out of their own bounds: never judged again.
     restoreCopies("100", "100", "10", "1", "1", "10");
     m().control("COMBO1").setIndex(1);
     boxes("100", "100", "10", "1", "1", "10");
@@ -357,21 +386,14 @@ TEST_F(ParamsWindow, OneUserActionGivesOneRoundOfMessages)
     settle();
     const size_t before = messages();
     w->fire("EDIT13_SETFOCUS");
-    settle();
-    // Test 1 (EDIT8) and test 3 (EDIT7) refuse; the focus ends in EDIT7, whose
-    // own focus check stays quiet.
-    EXPECT_EQ(messages() - before, 2u);
-    EXPECT_TRUE(m().control("EDIT7").hasFocus());
-
-    // The next user action gets its own round.
     w->fire("MAINFORM_CLICK");
     settle();
-    EXPECT_EQ(messages() - before, 4u);
+    EXPECT_EQ(messages() - before, 0u);
 
-    // An Enter in a minimum box: its refusals, and none from the box it hands on to.
+    // An Enter in a minimum box: its refusal, and none from the box it hands on to.
     m().setText("EDIT8", "");
-    type("EDIT8", "100\n");
-    EXPECT_EQ(messages() - before, 5u);
+    type("EDIT8", "500\n");
+    EXPECT_EQ(messages() - before, 1u);
     EXPECT_TRUE(m().control("EDIT13").hasFocus());
 }
 
@@ -555,10 +577,12 @@ const CommitScenario kCommitScenarios[] = {
     // Restore copies whose maximum is negative and whose minimum lies below its lower bound.
     // A table laid out by hand.
     // clang-format off
-    {"MinimumRefusedByBothTestsShowsTwoMessages", 1, {"0", "1", "10", "0", "1", "10"},
+    // The upper test refuses; the value in force it puts back is never
+    // judged again, below its lower bound or not.
+    {"MinimumRefusedByTheUpperTestIsNotJudgedAgainAsRestored", 1, {"0", "1", "10", "0", "1", "10"},
      {"-100", "1", "-10", "0", "1", "10"}, 0, 0, 0, {},
      // clang-format on
-     {{"EDIT8", "60", "-100", 2, {}, {}, -1, 1}},
+     {{"EDIT8", "60", "-100", 1, {}, {}, -1, 1}},
      {}},
     // A table laid out by hand.
     // clang-format off
@@ -734,6 +758,7 @@ TEST_F(ParamsWindow, UpdateButtonStoresTheMainScaleForTheEvaluationWindow)
 {
     m().setText("EDIT6", "X");
     m().setText("EDIT11", "Y");
+    restoreCopies("0", "5", "100", "0", "20", "100", 0);
     boxes("12.345", "5", "100", "0", "-20", "100");
     m().control("COMBO1").setIndex(0);
     s.data.DECIMAL_PLACES = 1;
@@ -741,11 +766,12 @@ TEST_F(ParamsWindow, UpdateButtonStoresTheMainScaleForTheEvaluationWindow)
     s.settings.SETTINGS[E::GRAPH_DIFF_Y_DIVISIONS] = " 12 ";
     s.settings.SETTINGS[E::EVAL_DIFF_Y_DIVISIONS] = "35";
 
-    // The own record, before the shared writer rewrites the file.
+    // The own record, before the shared writer rewrites the file: the
+    // values in force, not the texts left that no taker has judged.
     storeScaleRecord(m());
     EXPECT_EQ(vscBytes(),
               std::string("\"X\",\"Y\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\" 12 \",\"\",\"\",\"\","
-                          "\"\",\"12.345\",\"5\",\"0\",\"\",\"35\",\"0\",\"-20\",\"0\",\"\",\"\",\"1.00\","
+                          "\"\",\"0\",\"5\",\"0\",\"\",\"35\",\"0\",\"20\",\"0\",\"\",\"\",\"1.00\","
                           "\"\"\r\n\x1A"));
 
     w->fire("BUTTON6_ON");
@@ -756,8 +782,9 @@ TEST_F(ParamsWindow, UpdateButtonStoresTheMainScaleForTheEvaluationWindow)
     EXPECT_EQ(f[F::GRAPH_DIFF_Y_DIVISIONS], "12");
     EXPECT_EQ(f[F::MAIN_Y_INTERVAL], "20.0");
     for (F::Id k : F::range(F::GRAPH_DIFF_X_MIN, F::GRAPH_DIFF_X_DIVISIONS)) EXPECT_EQ(f[k], "") << F::number(k);
-    EXPECT_EQ(f[F::EVAL_DIFF_X_MIN], "12.345");    // as it stood before the reformat
-    EXPECT_EQ(f[F::EVAL_RESID_X_INTERVAL], "20");  // made positive by the check
+    // As the gate put them in force: rewritten, and made positive.
+    EXPECT_EQ(f[F::EVAL_DIFF_X_MIN], "12.345");
+    EXPECT_EQ(f[F::EVAL_RESID_X_INTERVAL], "20.0");
     EXPECT_EQ(f[F::EVAL_DIFF_X_DIVISIONS], "0");
     EXPECT_EQ(f[F::EVAL_RESID_X_DIVISIONS], "0");
 
@@ -795,7 +822,8 @@ TEST(UpdateHint, EngravedFrameAndText)
     EXPECT_EQ(texts[1].op.font.size, 16);
 }
 
-TEST_F(ParamsWindow, RefusedLambdaComesBeforeTheScaleMessageAndTheCommitGoesOn)
+// The gate of λ's Enter judges the text left first.
+TEST_F(ParamsWindow, RefusedLambdaComesAfterTheScaleMessageAndTheCommitGoesOn)
 {
     restoreCopies("10", "20", "100", "10", "20", "100");
     m().control("COMBO1").setIndex(-1);  // no guard on the lambda box
@@ -804,8 +832,8 @@ TEST_F(ParamsWindow, RefusedLambdaComesBeforeTheScaleMessageAndTheCommitGoesOn)
     type("EDIT34", "0\n");
     const auto shown = badData();
     ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[0].text, kBadLambdaText);
-    EXPECT_EQ(shown[1].text, kOutOfRangeText);
+    EXPECT_EQ(shown[0].text, kOutOfRangeText);
+    EXPECT_EQ(shown[1].text, kBadLambdaText);
     EXPECT_EQ(m().text("EDIT8"), "10");
     EXPECT_EQ(s.stats.LAMBDA_TEXT, "1.00");
     // The list is empty: no calculation is made, and nothing is stored.
@@ -813,6 +841,7 @@ TEST_F(ParamsWindow, RefusedLambdaComesBeforeTheScaleMessageAndTheCommitGoesOn)
     EXPECT_EQ(s.mainGraph.SETTINGS_RESET_FLAG, 0);
 }
 
+// A click on the window judges no text left; the next command does.
 TEST_F(ParamsWindow, ClickOnTheWindowChecksOnlyWithADivisionChoice)
 {
     restoreCopies("10", "20", "100", "10", "20", "100");
@@ -823,6 +852,9 @@ TEST_F(ParamsWindow, ClickOnTheWindowChecksOnlyWithADivisionChoice)
     EXPECT_EQ(m().text("EDIT8"), "500");
     m().control("COMBO1").setIndex(1);
     w->fire("MAINFORM_CLICK");
+    EXPECT_EQ(messages(), 0u);
+    EXPECT_EQ(m().text("EDIT8"), "500");
+    command();
     EXPECT_EQ(messages(), 1u);
     EXPECT_EQ(m().text("EDIT8"), "10");
 }
@@ -837,8 +869,9 @@ TEST_F(ParamsWindow, FocusHandlerChecksThenSelectsItsOwnText)
     m().control("EDIT13").setFocus();
     settle();
     EXPECT_EQ(messages(), 0u);
-    EXPECT_EQ(m().text("EDIT8"), "12.34");  // the rewrite keeps the decimals the number needs
-    EXPECT_EQ(m().text("EDIT7"), "5.0");
+    // Texts left wait as typed; the values in force are rewritten.
+    EXPECT_EQ(m().text("EDIT8"), "12.34");
+    EXPECT_EQ(m().text("EDIT7"), "-5");
     EXPECT_EQ(m().control("EDIT13").selectedText(), "10.0");
 }
 
@@ -1383,12 +1416,12 @@ TEST_F(ParamsWindow, OnAListEmptiedSinceTheCalculationADivisionOrIntervalIsTaken
     };
     const Case cases[] = {
         // Four divisions of the automatic intervals end below the largest
-        // X (107.4) and Y (162.7) calculated: each is told and raised.
+        // X (107.4) and Y (162.7) calculated: both are raised, told once.
         {"the division list's 4",
          true,
          [&] { korvel::testing::userPick(static_cast<QComboBox*>(widget("COMBO1")), 0); },
          " 4",
-         "-499945.8 125013.3 107.4 -999999.0 250040.5 163.0 ", 2},
+         "-499945.8 125013.3 107.4 -999999.0 250040.5 163.0 ", 1},
         {"17.5 and Enter in the X interval", false, [&] { enter("EDIT7", "17.5"); }, " 5",
          "0.00 17.50 87.50 0.00 24.00 120.00 "},
         {"30 left in the Y interval, then 更新",
@@ -1488,10 +1521,11 @@ TEST_F(ParamsWindow, APairOnTheLineAtZeroKeepsTheAutomaticXAxisAtZero)
     }
 }
 
-// A decimals button shows anew the scale on screen: an interval typed and
-// left without Enter, never drawn, is not used, and the axis spans what it
-// spanned, every pair inside it.
-TEST_F(ParamsWindow, ADecimalsButtonShowsTheScaleOnScreenNotATextLeftWithoutEnter)
+// A decimals button is a command: an interval typed and left without Enter
+// is taken by its gate (the sign step applied), the user's zoom, and the
+// scale is shown anew in the decimals chosen. The click before it neither
+// judged nor rewrote the text.
+TEST_F(ParamsWindow, ADecimalsButtonTakesATextLeftWithoutEnter)
 {
     openShown("THREE.CSV", "8,218.8\r\n15,307.849\r\n22,80.87\r\n");
     ASSERT_EQ(m().text("EDIT13") + " " + m().text("EDIT12") + " " + m().text("EDIT15"), "0.000 73.000 365.000");
@@ -1501,13 +1535,13 @@ TEST_F(ParamsWindow, ADecimalsButtonShowsTheScaleOnScreenNotATextLeftWithoutEnte
     ASSERT_TRUE(typeAtFocus("-36.500"));
     clickInto("EDIT7");
     ASSERT_EQ(messages(), 0u) << lastMessage();
-    ASSERT_EQ(m().text("EDIT12"), "36.500");
+    ASSERT_EQ(m().text("EDIT12"), "-36.500");
 
     korvel::testing::userClick(widget(windows::main::form::decimalsButton(4)));
     settle();
     EXPECT_EQ(messages(), 0u) << lastMessage();
-    EXPECT_EQ(m().text("EDIT13") + " " + m().text("EDIT12") + " " + m().text("EDIT15"), "0.0000 73.0000 365.0000");
-    EXPECT_EQ(numeric::readValue(vsc()[F::MAIN_Y_INTERVAL], numeric::Overflow::Zero), 73);
+    EXPECT_EQ(m().text("EDIT13") + " " + m().text("EDIT12") + " " + m().text("EDIT15"), "0.0000 36.5000 182.5000");
+    EXPECT_EQ(numeric::readValue(vsc()[F::MAIN_Y_INTERVAL], numeric::Overflow::Zero), 36.5);
 }
 
 // A minimum left (the check takes it as the focus goes on) and stored by a
@@ -1733,22 +1767,22 @@ struct LeftCase {
 void PrintTo(const LeftCase& c, std::ostream* os) { *os << c.name; }
 
 // From the automatic minimum 0, the least interval of four decimals whose
-// five divisions reach 1.0351 is 0.2071; from a minimum of 1 entered with it,
-// the least that spans a fifteenth of 1.0351 is 0.0139.
+// five divisions reach 1.0351 is 0.2071. The gate of a minimum's Enter takes
+// the interval left before the minimum, drawn from the one in force (0).
 const LeftCase kLeftCases[] = {
     // A table laid out by hand.
     // clang-format off
     {"XGraph",         kGravity, "EDIT7",  "0.001", Taker::Graph,         "0.2071", "1.0355"},
     {"XXTitle",        kGravity, "EDIT7",  "0.001", Taker::XTitle,        "0.2071", "1.0355"},
     {"XYTitle",        kGravity, "EDIT7",  "0.001", Taker::YTitle,        "0.2071", "1.0355"},
-    {"XOwnMinimum",    kGravity, "EDIT7",  "0.001", Taker::OwnMinimum,    "0.0139", "1.0695"},
+    {"XOwnMinimum",    kGravity, "EDIT7",  "0.001", Taker::OwnMinimum,    "0.2071", "2.0355"},
     {"XOtherMinimum",  kGravity, "EDIT7",  "0.001", Taker::OtherMinimum,  "0.2071", "1.0355"},
     {"XOtherInterval", kGravity, "EDIT7",  "0.001", Taker::OtherInterval, "0.2071", "1.0355"},
     {"XLambda",        kGravity, "EDIT7",  "0.001", Taker::Lambda,        "0.2071", "1.0355"},
     {"YGraph",         kGravity, "EDIT12", "0.001", Taker::Graph,         "0.2071", "1.0355"},
     {"YXTitle",        kGravity, "EDIT12", "0.001", Taker::XTitle,        "0.2071", "1.0355"},
     {"YYTitle",        kGravity, "EDIT12", "0.001", Taker::YTitle,        "0.2071", "1.0355"},
-    {"YOwnMinimum",    kGravity, "EDIT12", "0.001", Taker::OwnMinimum,    "0.0139", "1.0695"},
+    {"YOwnMinimum",    kGravity, "EDIT12", "0.001", Taker::OwnMinimum,    "0.2071", "2.0355"},
     {"YOtherMinimum",  kGravity, "EDIT12", "0.001", Taker::OtherMinimum,  "0.2071", "1.0355"},
     {"YOtherInterval", kGravity, "EDIT12", "0.001", Taker::OtherInterval, "0.2071", "1.0355"},
     {"YLambda",        kGravity, "EDIT12", "0.001", Taker::Lambda,        "0.2071", "1.0355"},
@@ -2062,8 +2096,8 @@ const LeftWhileStoredCase kLeftWhileStored[] = {
 class LeftWhileStored : public ParamsWindow, public ::testing::WithParamInterface<LeftWhileStoredCase> {};
 
 // A writer that takes no text left (a title's key, a title's refused
-// character, SAVE) stores the scale in force, never the text still being
-// typed, which stays in its box as the user's.
+// character) stores the scale in force, never the text still being typed,
+// which stays in its box as the user's.
 TEST_P(LeftWhileStored, StoresTheScaleInForce)
 {
     const LeftWhileStoredCase& c = GetParam();
@@ -2091,10 +2125,19 @@ TEST_P(LeftWhileStored, StoresTheScaleInForce)
         break;
     }
     activate();
-    // The scale shown, or none stored where the automatic one is in force
-    // (the next OPEN draws it again).
     const files::SettingsFields f = files::readSettingsFile(s.vscPath()).fields;
     const std::vector<std::string> stored{f[F::MAIN_X_MIN], f[F::MAIN_X_INTERVAL], f[F::MAIN_Y_MIN], f[F::MAIN_Y_INTERVAL]};
+    if (c.writer == Writer::Save) {
+        // SAVE is a command: its gate takes the text left (an interval too
+        // small raised, told once), and it stores what is then in force.
+        const std::vector<std::string> shown{m().text("EDIT8"), m().text("EDIT7"), m().text("EDIT13"),
+                                             m().text("EDIT12")};
+        EXPECT_EQ(stored, shown);
+        EXPECT_EQ(badData().size(), std::string(c.left) == "0.001" ? 1u : 0u) << lastMessage();
+        return;
+    }
+    // The scale shown, or none stored where the automatic one is in force
+    // (the next OPEN draws it again).
     EXPECT_TRUE(stored == inForce || stored == std::vector<std::string>(4)) << ::testing::PrintToString(stored);
     EXPECT_EQ(numeric::readValue(m().text(c.box), numeric::Overflow::SignedInfinity),
               numeric::readValue(c.left, numeric::Overflow::SignedInfinity));
@@ -2511,3 +2554,147 @@ TEST_P(OpenAfterLeft, RefusesItOnceBeforeItsOwnQuestionAndDialog)
 
 INSTANTIATE_TEST_SUITE_P(Left, OpenAfterLeft, ::testing::ValuesIn(kOpenLeft),
                          [](const ::testing::TestParamInfo<OpenLeftCase>& i) { return std::string(i.param.name); });
+
+// ---- one value in force per box: the gate of every command and Enter ----
+
+namespace {
+
+const char* const kTenths = "10.5,11.2\r\n20.1,19.8\r\n30.2,31.0\r\n14.4,15.1\r\n";
+
+}  // namespace
+
+// A text left that SAVE takes is in force at once: stored, shown as the
+// check writes it, and what a later refusal in another box leaves standing;
+// the next drawing draws it.
+TEST_F(ParamsWindow, ATextTakenBySaveStaysInForceThroughARefusalElsewhere)
+{
+    openShown("SAVEFIRST.CSV", kTenths);
+    platform::dialogScript().shown.clear();
+    ASSERT_NO_FATAL_FAILURE(leaveIn("EDIT7", "20"));
+    platform::dialogScript().files = {path("DATA_F/SAVEFIRST2.CSV")};
+    click("BUTTON3");
+    activate();
+    EXPECT_EQ(messages(), 0u) << lastMessage();
+    EXPECT_EQ(m().text("EDIT7"), "20.0");
+    EXPECT_EQ(vsc()[F::MAIN_X_INTERVAL], "20.0");
+
+    ASSERT_NO_FATAL_FAILURE(leaveIn("EDIT12", "0"));
+    const std::string yInForce = s.mainGraph.scale[records::ScaleBox::YInterval].text;
+    click("BUTTON6");
+    activate();
+    ASSERT_EQ(messages(), 1u);
+    EXPECT_EQ(lastMessage(), kRange);
+    EXPECT_EQ(m().text("EDIT12"), yInForce);
+    EXPECT_EQ(m().text("EDIT7"), "20.0");
+    EXPECT_EQ(vsc()[F::MAIN_X_INTERVAL], "20.0");
+    EXPECT_DOUBLE_EQ(s.mainGraph.SCALE_X[2], 20);
+}
+
+// A click neither judges nor rewrites a text left: a title's key stores
+// the value in force; the next taker applies the sign step and puts the
+// text in force, in the box, the side file and the drawing.
+TEST_F(ParamsWindow, ANegativeIntervalLeftWaitsThroughAClickAndATitleKey)
+{
+    openShown("SIGNSTEP.CSV", kTenths);
+    enter("EDIT7", "4");
+    ASSERT_EQ(m().text("EDIT7"), "4.0");
+    platform::dialogScript().shown.clear();
+    ASSERT_NO_FATAL_FAILURE(leaveIn("EDIT7", "-8.0"));
+    clickInto("EDIT12");
+    EXPECT_EQ(m().text("EDIT7"), "-8.0");
+    clickInto("EDIT6");
+    korvel::testing::userKey(QApplication::focusWidget(), Qt::Key_End);
+    ASSERT_TRUE(typeAtFocus("A"));
+    EXPECT_EQ(m().text("EDIT7"), "-8.0");
+    EXPECT_EQ(vsc()[F::MAIN_X_INTERVAL], "4.0");
+    EXPECT_DOUBLE_EQ(s.mainGraph.SCALE_X[2], 4);
+
+    click("BUTTON6");
+    activate();
+    EXPECT_EQ(messages(), 0u) << lastMessage();
+    EXPECT_EQ(m().text("EDIT7"), "8.0");
+    EXPECT_EQ(vsc()[F::MAIN_X_INTERVAL], "8.0");
+    EXPECT_DOUBLE_EQ(s.mainGraph.SCALE_X[2], 8);
+}
+
+// Whose the interval in force is decides what a division pick does: the
+// user's Enter of the very number in force makes it his zoom, which stays;
+// the automatic one nobody typed is raised to reach the pairs. The pick
+// raises both axes' intervals then, and tells it once, the boxes showing
+// the whole new scale by the time the box is up.
+TEST_F(ParamsWindow, AnIntervalEnteredAsItStandsIsTheUsersZoom)
+{
+    for (const bool entered : {false, true}) {
+        SCOPED_TRACE(entered ? "entered" : "automatic");
+        openShown(entered ? "ZOOMTYPED.CSV" : "ZOOMAUTO.CSV", kTenths);
+        const std::string x = m().text("EDIT7"), y = m().text("EDIT12");
+        if (entered) {
+            enter("EDIT7", x);
+            enter("EDIT12", y);
+        }
+        platform::dialogScript().shown.clear();
+        // The boxes as the box of the raise finds them.
+        std::string whileTold;
+        platform::dialogScript().whileShown = [&](const platform::ShownBox&) { whileTold = scaleTexts(); };
+        korvel::testing::userPick(static_cast<QComboBox*>(widget("COMBO1")), 0);
+        platform::dialogScript().whileShown = nullptr;
+        activate();
+        if (!entered) {
+            // The whole new scale, each maximum where its divisions end.
+            EXPECT_EQ(whileTold, scaleTexts());
+            const auto v = [&](const char* b) { return numeric::readValue(m().text(b), numeric::Overflow::Zero); };
+            EXPECT_NEAR(v("EDIT8") + 4 * v("EDIT7"), v("EDIT10"), 1e-9) << scaleTexts();
+            EXPECT_NEAR(v("EDIT13") + 4 * v("EDIT12"), v("EDIT15"), 1e-9) << scaleTexts();
+        }
+        if (entered) {
+            EXPECT_EQ(messages(), 0u) << lastMessage();
+            EXPECT_EQ(m().text("EDIT7"), x);
+            EXPECT_EQ(m().text("EDIT12"), y);
+        } else {
+            EXPECT_EQ(messages(), 1u);
+            EXPECT_EQ(lastMessage(), kSmall);
+            EXPECT_NE(m().text("EDIT7"), x);
+            EXPECT_NE(m().text("EDIT12"), y);
+        }
+        EXPECT_EQ(vsc()[F::MAIN_X_INTERVAL], m().text("EDIT7"));
+        EXPECT_EQ(vsc()[F::MAIN_Y_INTERVAL], m().text("EDIT12"));
+    }
+}
+
+// A data file opened again shows its own scale, whatever the file opened
+// between held and whatever its gate refused.
+TEST_F(ParamsWindow, ADataFileOpenedAgainShowsItsOwnScale)
+{
+    openShown("FIRST.CSV", kTenths);
+    const std::string first = scaleTexts();
+    openShown("OTHER.CSV", "0.012,0.015\r\n0.020,0.018\r\n0.033,0.035\r\n");
+    ASSERT_NE(scaleTexts(), first);
+    platform::dialogScript().shown.clear();
+    ASSERT_NO_FATAL_FAILURE(leaveIn("EDIT13", "0,5"));
+    clickInto("EDIT12");
+    platform::dialogScript().files = {path("DATA_F/FIRST.CSV")};
+    click("BUTTON2");
+    activate();
+    EXPECT_EQ(messages(), 1u);
+    EXPECT_EQ(lastMessage(), kRange);
+    EXPECT_EQ(scaleTexts(), first);
+}
+
+// The gate of a minimum's Enter judges a text left elsewhere before the
+// minimum: a refusal there puts that box's value in force back, and the
+// minimum, still to be judged, moves no interval nobody typed.
+TEST_F(ParamsWindow, AMinimumsEnterJudgesATextLeftBeforeItself)
+{
+    openShown("BEFORE.CSV", kTenths);
+    const std::string y = m().text("EDIT12"), yMin = m().text("EDIT13");
+    platform::dialogScript().shown.clear();
+    ASSERT_NO_FATAL_FAILURE(leaveIn("EDIT12", "99999999"));
+    enter("EDIT13", "-180.0");
+    const auto shown = badData();
+    ASSERT_EQ(shown.size(), 2u) << lastMessage();
+    EXPECT_EQ(shown[0].text, present::kOutOfRangeText);
+    EXPECT_EQ(shown[1].text, present::kOutOfRangeText);
+    EXPECT_EQ(m().text("EDIT12"), y);
+    EXPECT_EQ(m().text("EDIT13"), yMin);
+    EXPECT_EQ(vsc()[F::MAIN_Y_INTERVAL], y);
+}

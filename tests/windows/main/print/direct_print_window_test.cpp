@@ -88,6 +88,8 @@ protected:
         w->setText("EDIT13", "0");
         w->setText("EDIT12", "1");
         w->setText("EDIT15", "5");
+        // 5000 left in the X minimum without Enter, as the user leaves it.
+        s.mainGraph.scale[ScaleBox::XMin].pending = "5000";
     }
 
     QTemporaryDir out;
