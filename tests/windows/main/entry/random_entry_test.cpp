@@ -3201,10 +3201,10 @@ private:
                 std::set<std::string> raisedBoxes;
                 // (A pick goes on after a refusal of a text left: the list
                 // shows the divisions picked, which are drawn.)
-                const int raises = in.box == -2 && g.control(name).index() != before
-                                       ? heldRaises(g, w, name, held, keptView ? calculatedPairs() : shownPairs,
-                                                    &raisedBoxes)
-                                       : 0;
+                const int raises =
+                    in.box == -2 && g.control(name).index() != before
+                        ? heldRaises(g, w, name, held, keptView ? calculatedPairs() : shownPairs, &raisedBoxes)
+                        : 0;
                 const std::vector<std::string> inForceBefore = inForceTexts(g, w);
                 graphBoxes(from, judged ? leftMessages(w, raises) : raises, when, w);
                 if (!graphFailure_.empty()) return;
@@ -3509,10 +3509,15 @@ private:
             return;
         }
         // After its own rejection, the window's boxes and lists on the pairs
-        // it kept, drawn with the program's scales for them.
+        // it kept. Its run draws them on the scales in force where those
+        // hold them, each whose it was; a box it gives a value of its own is
+        // the program's.
         if (evalRejected_) {
             if (!graphFailure_.empty()) return;
-            own_.erase(&kEvalWindow);
+            for (size_t k = 0; k < kEvalWindow.boxes.size() && k < evalAllPairsBoxes_.size(); ++k)
+                if (entry_model::trim(e->control(kEvalWindow.boxes[k]).text()) !=
+                    entry_model::trim(evalAllPairsBoxes_[k]))
+                    own_[&kEvalWindow].erase(kEvalWindow.boxes[k]);
             std::optional<std::vector<std::string>> allPairsNext;
             typeIntoBoxes(*e, kEvalWindow, a.inEvalAfter, xTyped, reducedPairs(), &allPairsNext);
             if (!graphFailure_.empty() || stuck_) return;
@@ -3612,6 +3617,28 @@ private:
     // and to the offer to save, with the act's name: the file holds exactly
     // the pairs the window keeps, in their order, as the pairs calculated
     // read, and the window draws them inside its scales.
+    // The window's check boxes and option buttons as they read.
+    static std::map<std::string, bool> ticksOf(platform::FormWindow& g)
+    {
+        std::map<std::string, bool> t;
+        for (const std::string& n : g.controlNames())
+            if (platform::Control& c = g.control(n);
+                c.kind() == platform::Kind::Check || c.kind() == platform::Kind::Radio)
+                t[n] = c.checked();
+        return t;
+    }
+    // A command the gate ended leaves every check box and option button of
+    // its window as it was before it, its own among them.
+    static std::string ticksKept(platform::FormWindow& g, const std::map<std::string, bool>& before,
+                                 const std::string& when)
+    {
+        for (const auto& [name, was] : ticksOf(g))
+            if (const auto b = before.find(name); b != before.end() && b->second != was)
+                return when + ": " + name + " reads " + (was ? "ticked" : "unticked") +
+                       " after a refusal ended the command";
+        return {};
+    }
+
     void rejectAndSave(platform::FormWindow& g, const Act& a)
     {
         failKind_ = "reduced file";
@@ -3621,14 +3648,14 @@ private:
             QWidget* t = tick.widget();
             const int judging = leftMessages(kGraphWindow);
             const bool ends = leftRefused(kGraphWindow);
+            const std::map<std::string, bool> ticks = ticksOf(g);
             clickAt(t, QPoint(8, t->height() / 2));
             settle();
             // A refusal of a text left ends the command.
             graphBoxes(from, judging, "ticking 精密さを評価する");
             leftJudged(g, kGraphWindow, "ticking 精密さを評価する");
-            // A command the gate ends leaves its own control as it was.
-            if (ends && graphFailure_.empty() && tick.checked() && !LeaveOut::fromEnvironment().has("graph-refused-tick"))
-                graphFailure_ = "精密さを評価する reads ticked after a refusal ended its command";
+            if (ends && graphFailure_.empty() && !LeaveOut::fromEnvironment().has("graph-refused-tick"))
+                graphFailure_ = ticksKept(g, ticks, "ticking 精密さを評価する");
             if (ends || !graphFailure_.empty()) return;
             if (!tick.checked()) {
                 graphFailure_ = "精密さを評価する is not ticked after a click on it";
@@ -3657,6 +3684,7 @@ private:
         const int judging = leftMessages(kGraphWindow);
         const bool ends = leftRefused(kGraphWindow);
         const std::vector<std::string> allPairs = valuesAfterJudgement(g, kGraphWindow);
+        const std::map<std::string, bool> ticks = ticksOf(g);
         clickAt(reject, QPoint(reject->width() / 2, reject->height() / 2));
         settle();
         const auto titled = [](const char* t) { return [t](const Shown& b) { return b.title == t; }; };
@@ -3676,6 +3704,7 @@ private:
         // texts left came to is then the scale of all pairs, kept aside.
         leftJudged(g, kGraphWindow, "外れ値の棄却", !ends && asked && !cannot);
         if (ends) rejected_ = false;
+        if (ends && graphFailure_.empty()) graphFailure_ = ticksKept(g, ticks, "外れ値の棄却");
         if (ends || !graphFailure_.empty()) return;
         if (asked && cannot != !keptCalculable) {
             graphFailure_ = std::string("外れ値の棄却: the pairs kept, ") + pairsText(want.kept) +
@@ -3731,11 +3760,13 @@ private:
         QWidget* b = g.control("BUTTON43").widget();
         const int judging = leftMessages(kGraphWindow);
         const bool ends = leftRefused(kGraphWindow);
+        const std::map<std::string, bool> ticks = ticksOf(g);
         clickAt(b, QPoint(b->width() / 2, b->height() / 2));
         settle();
         graphBoxes(from, judging, "棄却前");
         if (!graphFailure_.empty()) return;
         leftJudged(g, kGraphWindow, "棄却前");
+        if (ends && graphFailure_.empty()) graphFailure_ = ticksKept(g, ticks, "棄却前");
         if (ends || !graphFailure_.empty()) return;
         graphAllPairsBoxes_.reset();
         model_.changed = true;
@@ -6416,7 +6447,7 @@ constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  
                                      922000045, 922000226, 34000137,  143000200, 144000005, 555000037,
                                      866000145, 968000138, 1520000084, 1520000240, 118701038, 29000184,
                                      1191001073, 27000030,  4000005,   2000028,    5000013,   1402000165,
-                                     1601000254};
+                                     1601000254, 1535000223};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
@@ -6557,6 +6588,10 @@ std::vector<FaultCase> faultCases()
         // A residual interval typed and left for another box, then a value
         // refused there: the boxes go back to the interval left.
         {"graph-restore", {openFile("PLAIN.CSV"), graphWith({{3, 1, false, 1}, {1, 2, true, 0}})}},
+        // The difference Y interval entered as it reads is the user's: fewer
+        // divisions picked after it leave it as it is, untold.
+        {"same-number-unowned",
+         {openFile("PLAIN.CSV"), graphWith({{2, 0, true, 0}, {-2, 0, false, 1}, {-2, 0, false, 1}})}},
         // A value typed and left in the graph window, then a paste: the
         // paste offers to save the setting first.
         // The rejection's RETURN stores the scales of the pairs kept: the
