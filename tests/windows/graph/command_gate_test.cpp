@@ -138,6 +138,41 @@ TEST_F(CommandGate, AnIntervalPutInPlaceIsTheProgramsAndAPickRaisesIt)
             }
 }
 
+// The automatic interval, short of the pairs with the fewest divisions: the
+// pick of them raises it, told. Entered as it stands first (the number
+// typed over itself, Enter), it is the user's: the pick says nothing and
+// leaves it, his zoom, in the box and the side file.
+TEST_F(CommandGate, TheAutomaticIntervalEnteredAsItStandsIsTheUsersAndAPickLeavesIt)
+{
+    for (const Axis& a : kAxes)
+        for (const bool entered : {false, true}) {
+            SCOPED_TRACE(std::string(a.name) + (entered ? " entered" : ""));
+            openData(std::string("A") + a.name + (entered ? "E" : ""));
+            GraphForm& g = graphWindow();
+            platform::FormWindow& f = a.eval ? evaluation(g) : g;
+            const std::string automatic = numeric::trim(f.control(a.interval).text());
+            const double from = a.minimum ? number(f, a.minimum) : 0;
+            const double top = a.minimum ? largestMean(pairs()) : largestDifference(pairs());
+            ASSERT_LT(from + valueOf(automatic) * 4, top) << "the fewest divisions do not reach with it";
+            harness.restartDialogs();
+            if (entered) enterIn(f, a.interval, automatic);
+            EXPECT_EQ(texts(), std::vector<std::string>{});
+            EXPECT_EQ(numeric::trim(f.control(a.interval).text()), automatic);
+            pick(f, a.list, 0);
+            ASSERT_EQ(divisions(f, a.list), 4);
+            if (entered) {
+                EXPECT_EQ(texts(), std::vector<std::string>{});
+                EXPECT_EQ(numeric::trim(f.control(a.interval).text()), automatic);
+            } else {
+                EXPECT_EQ(texts(), std::vector<std::string>{kTooSmall});
+                EXPECT_GE(from + number(f, a.interval) * 4, top - 1e-9);
+            }
+            if (a.eval) press(f, "BUTTON21");  // RETURN: the graph window stores nothing of the evaluation's
+            EXPECT_EQ(stored(a.field), numeric::trim(f.control(a.interval).text()));
+            press(g, "BUTTON7");
+        }
+}
+
 // A refused text left in a scale box ends the command of a check box or an
 // option button: the control shows what the window is doing, and the next
 // click is the same choice again.
