@@ -1,8 +1,9 @@
 // What the graph and evaluation windows' commands do with the texts the user
 // left in their boxes, and whose value each box then holds: an interval the
 // program put in place of one too small stays its own, so a later division
-// pick raises it (told) where one the user typed stays; a command the
-// judgement ends leaves its own check box or option button as it was; the
+// pick raises it (told) where one the user typed stays, the number in force
+// entered as it stands among them; a command the judgement ends leaves its
+// own check box or option button as it was; the
 // close box judges as RETURN does before the windows go; a refused Enter
 // leaves a text waiting in another box as it is, and the redraw holds the
 // values in force; the precision limit left there is taken by the next
