@@ -3359,6 +3359,13 @@ private:
             if (users && (name == std::string(w.xMin) || name == std::string(w.xStep))) xTyped = true;
             if (users && keptView && name == std::string(w.yStep)) yTyped = true;
             if (users && &w == &kGraphWindow && name == std::string("EDIT22")) residualSet_ = true;
+            // What a later pick or minimum asks of whose it is (heldBefore)
+            // holds this Enter: the box is the user's, whatever it held.
+            const records::WindowScales& scales =
+                &w == &kGraphWindow ? s_->graphWindow.scales.shown : s_->evalWindow.scales.shown;
+            if (const records::PlotScale::Box* entered = scales.box(name);
+                users && in.enter && entered && !entered->typed && graphFailure_.empty())
+                graphFailure_ = when + ": the value entered is kept as the program's, which a pick would raise";
             if (beyond) {
                 // A refusal puts back what the boxes showed; with Enter in
                 // the kept pairs' view, what all pairs are drawn with then.
