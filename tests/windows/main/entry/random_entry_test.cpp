@@ -3350,9 +3350,20 @@ private:
             // stored at RETURN without counting.
             if (in.enter || (beyond && &w == &kGraphWindow)) model_.changed = true;
             if (!beyond) graphTyped_ = true;
-            if (changedHere && (name == std::string(w.xMin) || name == std::string(w.xStep))) xTyped = true;
-            if (changedHere && keptView && name == std::string(w.yStep)) yTyped = true;
-            if (changedHere && &w == &kGraphWindow && name == std::string("EDIT22")) residualSet_ = true;
+            // An Enter of a number makes it the user's, the number in force
+            // typed again as well: his zoom, which need hold the pairs no
+            // longer.
+            const bool users = !beyond && (in.enter || changedHere);
+            if (users && (name == std::string(w.xMin) || name == std::string(w.xStep))) xTyped = true;
+            if (users && keptView && name == std::string(w.yStep)) yTyped = true;
+            if (users && &w == &kGraphWindow && name == std::string("EDIT22")) residualSet_ = true;
+            // What a later pick or minimum asks of whose it is (heldBefore)
+            // holds this Enter: the box is the user's, whatever it held.
+            const records::WindowScales& scales =
+                &w == &kGraphWindow ? s_->graphWindow.scales.shown : s_->evalWindow.scales.shown;
+            if (const records::PlotScale::Box* entered = scales.box(name);
+                users && in.enter && entered && !entered->typed && graphFailure_.empty())
+                graphFailure_ = when + ": the value entered is kept as the program's, which a pick would raise";
             if (beyond) {
                 // A refusal puts back what the boxes showed; with Enter in
                 // the kept pairs' view, what all pairs are drawn with then.
@@ -3370,20 +3381,9 @@ private:
                 continue;
             }
             const double shown = entry_model::valueOf(entry_model::trim(g.control(name).text()));
-            // An Enter on the value the kept pairs' view is drawn with is no
-            // value of the user's: all pairs are drawn with theirs (or one set
-            // in the view), as after a refused Enter. A text left in the box
-            // and entered as it reads is his.
-            const bool ownInView = keptView && in.enter &&
-                                   entry_model::valueOf(text) == entry_model::valueOf(entry_model::trim(inForce)) &&
-                                   !setInView[i];
-            if (ownInView) {
-                if (const std::string want = evalAllPairsBoxes_[i];
-                    entry_model::trim(g.control(name).text()) != entry_model::trim(want) &&
-                    !(evalRejected_ && leave.has("eval-rejection-scales")))
-                    graphFailure_ = when + ": the box reads " + inQuotes(g.control(name).text()) +
-                                    ", all pairs' scale " + inQuotes(want);
-            } else if (std::fabs(shown - entry_model::valueOf(text)) > std::pow(10.0, -d) / 2 + 1e-12 &&
+            // An Enter on the value the kept pairs' view is drawn with makes
+            // it the user's like any other: all pairs are drawn with it.
+            if (std::fabs(shown - entry_model::valueOf(text)) > std::pow(10.0, -d) / 2 + 1e-12 &&
                 !left("-typed-rewritten") && !(rejected_ && leave.has("reduced-scales")) &&
                 !(evalRejected_ && leave.has("eval-rejection-scales")))
                 graphFailure_ = when + ": the box reads " + inQuotes(g.control(name).text());
