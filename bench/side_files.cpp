@@ -39,8 +39,10 @@ void readEach(benchmark::State& state, const std::filesystem::path& file, Read r
         state.PauseTiming();
         readSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         scanSeconds += scan;
-        if (!peak || scan < 0 || !r.found || (records && r.records < 1))
+        if (!peak || scan < 0 || !r.found || (records && r.records < 1)) {
             state.SkipWithError("no record read, or no peak to measure");
+            break;
+        }
         peakExtraKb = std::max(peakExtraKb, statusKb("VmHWM") - before);
         state.ResumeTiming();
     }
@@ -59,10 +61,10 @@ void BM_ReadSideFileOfCommas(benchmark::State& state)
         const std::string commas(1 << 20, ',');
         for (int i = 0; i < 50; ++i) out << commas;
     }
-    // The commas end in no whole settings record, which stores nothing: the
-    // file is read to its end all the same.
+    // The commas end in no whole record of either file, which stores
+    // nothing: the file is read to its end all the same.
     if (state.range(0) == files::SETTINGS_FIELD_COUNT) readEach(state, file, files::readSettingsFile, false);
-    else readEach(state, file, files::readTitleFile);
+    else readEach(state, file, files::readTitleFile, false);
 }
 BENCHMARK(BM_ReadSideFileOfCommas)
     ->Arg(files::SETTINGS_FIELD_COUNT)

@@ -57,8 +57,7 @@ bool anotherNumber(const std::string& before, const std::string& now)
 void acceptBoxText(records::PlotScale::Box& box, const std::string& text, Whose whose)
 {
     const std::string t = numeric::trim(text);
-    if (whose == Whose::Program) box.typed = false;
-    else if (anotherNumber(box.text, t)) box.typed = true;
+    box.typed = whose == Whose::User;
     box.text = t;
 }
 

@@ -62,9 +62,10 @@ bool anotherNumber(const std::string& before, const std::string& now);
 enum class Whose { User, Program };
 // `text` accepted as the value in force of a plot's scale box, trimmed. The
 // program's is its own, and gives way where the pairs drawn next need
-// another; the user's is his where it reads another number than the box
-// held, while the same number (an Enter on what the program put there, or
-// its text in the decimals in use) keeps whose it was.
+// another; the user's is his zoom and stays, even where it reads the number
+// the box held (an Enter on what the program put there). Only the rewrite
+// of the same value in the decimals in use, which is no acceptance, keeps
+// whose it was.
 void acceptBoxText(records::PlotScale::Box& box, const std::string& text, Whose whose);
 
 // The number a guide of the windows' lists shows for `value` (rounded first

@@ -162,8 +162,8 @@ records::PlotScale& plotOf(Session& s, const EvalBox& box);
 records::ScaleBox placeOf(const EvalBox& box);
 records::PlotScale::Box& scaleOf(Session& s, const EvalBox& box);
 // A value in force in `box` (present::scale::acceptBoxText): an Enter's or
-// a text the check passed, the user's where it reads another number than
-// the box held; one the program put there, its own.
+// a text the check passed, the user's whatever number the box held; one the
+// program put there, its own.
 void acceptBox(Session& s, const EvalBox& box, const std::string& text, present::scale::Whose whose);
 // An interval the program puts in place in `box`: in force as its own, for
 // the pairs drawn next (after the window's own rejection, all pairs, whose

@@ -221,12 +221,13 @@ std::string caseName(const ::testing::TestParamInfo<Case>& i)
 
 INSTANTIATE_TEST_SUITE_P(EveryWayOut, KeptViewJudgement, ::testing::ValuesIn(cases()), caseName);
 
-// An Enter on the value the view of the pairs kept shows (the program's, made
-// for them) sets nothing: all pairs are drawn again on their own scale, the
-// pair rejected (60 | 75, 15 apart) inside the difference plot, and RETURN
-// stores that scale. Eight pairs whose kept ones lie within 0.3 of each
-// other: their difference Y interval is 0.1, that of all pairs 2.0.
-TEST_F(KeptView, AnEnterOnTheValueTheViewShowsDrawsAllPairsOnTheirOwnScale)
+// An Enter on the value the view of the pairs kept shows makes it the
+// user's, though its number is the one the program made for them: all pairs
+// are drawn again, every other box on their own scale, and the difference Y
+// interval stays the user's zoom, the pair rejected (60 | 75, 15 apart) off
+// the plot; RETURN stores it. Eight pairs whose kept ones lie within 0.3 of
+// each other: their difference Y interval is 0.1, that of all pairs 2.0.
+TEST_F(KeptView, AnEnterOnTheValueTheViewShowsKeepsItAsTheUsersZoomForAllPairs)
 {
     openFile("OUTLIER.CSV", "10,10.2\r\n20,19.9\r\n30,30.3\r\n40,39.8\r\n50,50.1\r\n60,75\r\n70,70.2\r\n80,79.9\r\n");
     GraphForm& g = graphWindow();
@@ -251,14 +252,16 @@ TEST_F(KeptView, AnEnterOnTheValueTheViewShowsDrawsAllPairsOnTheirOwnScale)
     settle();
     EXPECT_EQ(refusals(), 0);
     EXPECT_FALSE(s.outliers.EVAL_OUTLIERS_REMOVED) << "drawn again with all pairs";
-    EXPECT_EQ(boxes(e), allPairs);
+    std::vector<std::string> zoomed = allPairs;
+    zoomed[2] = "0.1";
+    EXPECT_EQ(boxes(e), zoomed);
     const auto* divisions = static_cast<QComboBox*>(e.control("COMBO6").widget());
     const double reach = numeric::val(numeric::trim(e.control("EDIT30").text())) *
                          numeric::val(numeric::trim(divisions->currentText().toStdString()));
-    EXPECT_GE(reach, 15) << "the difference of the pair rejected, 60 | 75";
+    EXPECT_LT(reach, 15) << "the user's zoom leaves the pair rejected, 60 | 75, off the plot";
     press(e, "BUTTON21");
     ASSERT_FALSE(s.windows.FORM3_OBJECT);
-    EXPECT_EQ(stored(s.vscPath(), "EDIT30"), "2.0");
+    EXPECT_EQ(stored(s.vscPath(), "EDIT30"), "0.1");
 }
 
 }  // namespace

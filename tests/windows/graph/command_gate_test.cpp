@@ -1,8 +1,9 @@
 // What the graph and evaluation windows' commands do with the texts the user
 // left in their boxes, and whose value each box then holds: an interval the
 // program put in place of one too small stays its own, so a later division
-// pick raises it (told) where one the user typed stays; a command the
-// judgement ends leaves its own check box or option button as it was; the
+// pick raises it (told) where one the user typed stays, the number in force
+// entered as it stands among them; a command the judgement ends leaves its
+// own check box or option button as it was; the
 // close box judges as RETURN does before the windows go; a refused Enter
 // leaves a text waiting in another box as it is, and the redraw holds the
 // values in force; the precision limit left there is taken by the next
@@ -136,6 +137,41 @@ TEST_F(CommandGate, AnIntervalPutInPlaceIsTheProgramsAndAPickRaisesIt)
                 EXPECT_EQ(stored(a.field), numeric::trim(f.control(a.interval).text()));
                 press(g, "BUTTON7");
             }
+}
+
+// The automatic interval, short of the pairs with the fewest divisions: the
+// pick of them raises it, told. Entered as it stands first (the number
+// typed over itself, Enter), it is the user's: the pick says nothing and
+// leaves it, his zoom, in the box and the side file.
+TEST_F(CommandGate, TheAutomaticIntervalEnteredAsItStandsIsTheUsersAndAPickLeavesIt)
+{
+    for (const Axis& a : kAxes)
+        for (const bool entered : {false, true}) {
+            SCOPED_TRACE(std::string(a.name) + (entered ? " entered" : ""));
+            openData(std::string("A") + a.name + (entered ? "E" : ""));
+            GraphForm& g = graphWindow();
+            platform::FormWindow& f = a.eval ? evaluation(g) : g;
+            const std::string automatic = numeric::trim(f.control(a.interval).text());
+            const double from = a.minimum ? number(f, a.minimum) : 0;
+            const double top = a.minimum ? largestMean(pairs()) : largestDifference(pairs());
+            ASSERT_LT(from + valueOf(automatic) * 4, top) << "the fewest divisions do not reach with it";
+            harness.restartDialogs();
+            if (entered) enterIn(f, a.interval, automatic);
+            EXPECT_EQ(texts(), std::vector<std::string>{});
+            EXPECT_EQ(numeric::trim(f.control(a.interval).text()), automatic);
+            pick(f, a.list, 0);
+            ASSERT_EQ(divisions(f, a.list), 4);
+            if (entered) {
+                EXPECT_EQ(texts(), std::vector<std::string>{});
+                EXPECT_EQ(numeric::trim(f.control(a.interval).text()), automatic);
+            } else {
+                EXPECT_EQ(texts(), std::vector<std::string>{kTooSmall});
+                EXPECT_GE(from + number(f, a.interval) * 4, top - 1e-9);
+            }
+            if (a.eval) press(f, "BUTTON21");  // RETURN: the graph window stores nothing of the evaluation's
+            EXPECT_EQ(stored(a.field), numeric::trim(f.control(a.interval).text()));
+            press(g, "BUTTON7");
+        }
 }
 
 // A refused text left in a scale box ends the command of a check box or an

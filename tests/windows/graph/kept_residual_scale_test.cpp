@@ -4,8 +4,8 @@
 // stays while it holds them and gives way to the automatic interval of the
 // pairs kept where it does not, and every kept pair lies inside the axis the
 // tick labels show. 棄却前, and RETURN then GRAPH, give back the scale of all
-// pairs. An interval the user typed stays his in that view too; one entered
-// as the program showed it is still the program's.
+// pairs. An interval the user typed stays his in that view too, one entered
+// as the program showed it as well: his zoom, whatever pairs it leaves off.
 #include <QApplication>
 #include <QComboBox>
 
@@ -82,6 +82,7 @@ struct Scale {
     const char* largest;   // 残差の最大値(Y)
     const char* interval;  // 目盛間隔(Y)
     int divisions;         // 分割数(Y)
+    int beyond = 0;        // pairs the user's zoom leaves off the plot
 };
 
 class KeptResidualScale : public korvel::testing::RecordedGraphFixture {
@@ -118,7 +119,8 @@ public:
 
     // The last pass drew the residual plot of `pairs` on `scale`: the boxes
     // show it, the tick labels reach its interval times its divisions, and
-    // every pair stands inside, where its residual from its own line puts it.
+    // every pair stands inside, where its residual from its own line puts it,
+    // but the `beyond` ones a zoom leaves off, which are not drawn.
     void expectDrawn(GraphForm& g, const Pairs& pairs, const Scale& scale, const std::string& when)
     {
         SCOPED_TRACE(when);
@@ -152,13 +154,19 @@ public:
         const auto near = [](QPointF a, QPointF b) {
             return std::fabs(a.x() - b.x()) <= 2.5 && std::fabs(a.y() - b.y()) <= 1.5;
         };
+        int beyond = 0;
         for (size_t i = 0; i < pairs.size(); ++i) {
-            EXPECT_LE(std::fabs(r[i]), limit)
-                << "the pair " << pairs[i][0] << " | " << pairs[i][1] << ", residual " << r[i] << ", beyond the axis";
+            if (std::fabs(r[i]) > limit) {
+                ++beyond;
+                EXPECT_FALSE(std::any_of(markers.begin(), markers.end(), [&](QPointF m) { return near(m, at[i]); }))
+                    << "the pair " << pairs[i][0] << " | " << pairs[i][1] << " drawn beyond the axis";
+                continue;
+            }
             EXPECT_TRUE(std::any_of(markers.begin(), markers.end(), [&](QPointF m) { return near(m, at[i]); }))
                 << "the pair " << pairs[i][0] << " | " << pairs[i][1] << " not drawn at " << at[i].x() << ","
                 << at[i].y();
         }
+        EXPECT_EQ(beyond, scale.beyond) << "pairs beyond the axis";
         // Pairs drawn on one pixel are one marker; none stands where no pair does.
         for (const QPointF& m : markers)
             EXPECT_TRUE(std::any_of(at.begin(), at.end(), [&](QPointF p) { return near(m, p); }))
@@ -196,15 +204,15 @@ const Case kCases[] = {
      },
      {"2.219", "0.8", 6},
      {"-1.272", "0.8", 6}},
-    // Enter on the interval the program shows sets nothing of the user's:
-    // the pairs kept take their own, as with no Enter.
+    // Enter on the interval the program shows makes it the user's: his zoom
+    // stays in the view of the pairs kept, 1.7596 | 1.6593 off it.
     {"TheIntervalShownEntered",
      &kEdge,
      {"140.02", "98.7"},
      21,
      [](KeptResidualScale&, GraphForm& g) { KeptResidualScale::enter(g, "EDIT22", "0.6048"); },
      {"1.759", "0.6048", 4},
-     {"-3.026", "1.0000", 4}},
+     {"-3.026", "0.6048", 4, 1}},
     // An interval the user typed is his in the view of the pairs kept.
     {"IntervalTyped",
      &kEight,

@@ -660,9 +660,10 @@ void installGraphParamHandlers(MainForm& m)
     // Every command of the window (its buttons, menu commands, option and
     // check boxes, the division list) and every Enter of λ, a title or a
     // scale box first takes what the user left in a scale box; the command
-    // goes on with the values in force.
+    // goes on with the values in force. So does the close box: what the
+    // exit saves is what was judged, never a text dropped without a word.
     m.setGate([&m](const platform::Event& e) {
-        if (present::isCommand(m, e.name)) {
+        if (present::isCommand(m, e.name) || e.name == "MAINFORM_QUERYCLOSE") {
             takeTextsLeft(m);
         } else if (e.name.ends_with("_CHANGE")) {
             const std::string box = e.name.substr(0, e.name.size() - std::string_view("_CHANGE").size());

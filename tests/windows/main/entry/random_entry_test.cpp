@@ -650,9 +650,7 @@ std::string describe(const Act& a)
 //                         "Na"), was not told at its key (only Enter told it)
 //   graph-refused-tick    精密さを評価する clicked while a refused text is left in the graph window:
 //                         the refusal ends the command, and the box is to read as it did
-//   same-number-unowned   a number entered or passed by a taker in the graph or evaluation window
-//                         makes its box the user's only when it is another than the one in force
-constexpr const char* kKnownFaults = "same-number-unowned";
+constexpr const char* kKnownFaults = "";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -2454,22 +2452,9 @@ private:
             if (waiting) own.insert(w.boxes[k]);
             else if (ended || l.beyond) continue;
             else if (l.replaced) own.erase(w.boxes[k]);
-            else if (userSets(w, k, l.text, l.inForce)) own.insert(w.boxes[k]);
+            else own.insert(w.boxes[k]);
         }
         return own;
-    }
-    // A number the box `k` takes, `text` beside `inForce`, makes it the
-    // user's. Left out (same-number-unowned): only a number other than the
-    // one in force does, as the check writes it (an interval's sign dropped).
-    bool userSets(const ScaleWindow& w, size_t k, const std::string& text, const std::string& inForce) const
-    {
-        if (!LeaveOut::fromEnvironment().has("same-number-unowned")) return true;
-        const bool interval = w.lowerBy[k] < 0;
-        const auto number = [&](const std::string& t) {
-            const double v = entry_model::roundTo(entry_model::valueOf(entry_model::trim(t)), model_.decimals);
-            return interval ? std::fabs(v) : v;
-        };
-        return number(text) != number(inForce);
     }
     static int listDivisions(platform::FormWindow& g, const char* list)
     {
@@ -3395,9 +3380,20 @@ private:
             // stored at RETURN without counting.
             if (in.enter || (beyond && &w == &kGraphWindow)) model_.changed = true;
             if (!beyond) graphTyped_ = true;
-            if (changedHere && (name == std::string(w.xMin) || name == std::string(w.xStep))) xTyped = true;
-            if (changedHere && keptView && name == std::string(w.yStep)) yTyped = true;
-            if (changedHere && &w == &kGraphWindow && name == std::string("EDIT22")) residualSet_ = true;
+            // An Enter of a number makes it the user's, the number in force
+            // typed again as well: his zoom, which need hold the pairs no
+            // longer.
+            const bool users = !beyond && (in.enter || changedHere);
+            if (users && (name == std::string(w.xMin) || name == std::string(w.xStep))) xTyped = true;
+            if (users && keptView && name == std::string(w.yStep)) yTyped = true;
+            if (users && &w == &kGraphWindow && name == std::string("EDIT22")) residualSet_ = true;
+            // What a later pick or minimum asks of whose it is (heldBefore)
+            // holds this Enter: the box is the user's, whatever it held.
+            const records::WindowScales& scales =
+                &w == &kGraphWindow ? s_->graphWindow.scales.shown : s_->evalWindow.scales.shown;
+            if (const records::PlotScale::Box* entered = scales.box(name);
+                users && in.enter && entered && !entered->typed && graphFailure_.empty())
+                graphFailure_ = when + ": the value entered is kept as the program's, which a pick would raise";
             if (beyond) {
                 // A refusal puts back what the boxes showed; with Enter in
                 // the kept pairs' view, what all pairs are drawn with then.
@@ -3415,24 +3411,11 @@ private:
                 continue;
             }
             const double shown = entry_model::valueOf(entry_model::trim(g.control(name).text()));
-            // The number entered is the user's, whether or not it changed, and
-            // all pairs are drawn with it after the kept pairs' view. Left out
-            // (same-number-unowned): an Enter on the value the view is drawn
-            // with is none of his, and all pairs are drawn with theirs (or one
-            // set in the view), as after a refused Enter; a text left in the
-            // box and entered as it reads is his.
-            const bool owned = userSets(w, i, text, inForce);
-            if (owned) own_[&w].insert(name);
-            const bool ownInView = keptView && in.enter && !owned &&
-                                   entry_model::valueOf(text) == entry_model::valueOf(entry_model::trim(inForce)) &&
-                                   !setInView[i];
-            if (ownInView) {
-                if (const std::string want = evalAllPairsBoxes_[i];
-                    entry_model::trim(g.control(name).text()) != entry_model::trim(want) &&
-                    !(evalRejected_ && leave.has("eval-rejection-scales")))
-                    graphFailure_ = when + ": the box reads " + inQuotes(g.control(name).text()) +
-                                    ", all pairs' scale " + inQuotes(want);
-            } else if (std::fabs(shown - entry_model::valueOf(text)) > std::pow(10.0, -d) / 2 + 1e-12 &&
+            // The number entered is the user's, whether or not it changed: an
+            // Enter on the value the kept pairs' view is drawn with too, all
+            // pairs then drawn with it.
+            own_[&w].insert(name);
+            if (std::fabs(shown - entry_model::valueOf(text)) > std::pow(10.0, -d) / 2 + 1e-12 &&
                 !left("-typed-rewritten") && !(rejected_ && leave.has("reduced-scales")) &&
                 !(evalRejected_ && leave.has("eval-rejection-scales")))
                 graphFailure_ = when + ": the box reads " + inQuotes(g.control(name).text());
@@ -6588,10 +6571,6 @@ std::vector<FaultCase> faultCases()
         // A residual interval typed and left for another box, then a value
         // refused there: the boxes go back to the interval left.
         {"graph-restore", {openFile("PLAIN.CSV"), graphWith({{3, 1, false, 1}, {1, 2, true, 0}})}},
-        // The difference Y interval entered as it reads is the user's: fewer
-        // divisions picked after it leave it as it is, untold.
-        {"same-number-unowned",
-         {openFile("PLAIN.CSV"), graphWith({{2, 0, true, 0}, {-2, 0, false, 1}, {-2, 0, false, 1}})}},
         // A value typed and left in the graph window, then a paste: the
         // paste offers to save the setting first.
         // The rejection's RETURN stores the scales of the pairs kept: the

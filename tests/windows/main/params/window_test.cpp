@@ -2590,6 +2590,34 @@ TEST_F(ParamsWindow, ATextTakenBySaveStaysInForceThroughARefusalElsewhere)
     EXPECT_DOUBLE_EQ(s.mainGraph.SCALE_X[2], 20);
 }
 
+// The close box is a command: a text left is judged before the program asks
+// whether to end. A refused one is told and the value in force comes back;
+// one that passes is taken and stored, whatever the answer.
+TEST_F(ParamsWindow, TheCloseBoxJudgesATextLeftBeforeItAsks)
+{
+    openShown("CLOSEBOX.CSV", kTenths);
+    const std::string xInForce = m().text("EDIT7");
+    platform::dialogScript().shown.clear();
+    ASSERT_NO_FATAL_FAILURE(leaveIn("EDIT7", "0"));
+    platform::dialogScript().answers = {platform::Answer::OK, platform::Answer::No};
+    EXPECT_FALSE(m().close());
+    activate();
+    const std::vector<platform::ShownBox>& shown = platform::dialogScript().shown;
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].title + "|" + shown[0].text, kRange);
+    EXPECT_EQ(shown[1].title, "終了 ･･････ The KORVEL_SUITE");
+    EXPECT_EQ(m().text("EDIT7"), xInForce);
+
+    platform::dialogScript().shown.clear();
+    ASSERT_NO_FATAL_FAILURE(leaveIn("EDIT7", "20"));
+    platform::dialogScript().answers = {platform::Answer::No};
+    EXPECT_FALSE(m().close());
+    activate();
+    EXPECT_EQ(messages(), 0u) << lastMessage();
+    EXPECT_EQ(m().text("EDIT7"), "20.0");
+    EXPECT_EQ(vsc()[F::MAIN_X_INTERVAL], "20.0");
+}
+
 // A click neither judges nor rewrites a text left: a title's key stores
 // the value in force; the next taker applies the sign step and puts the
 // text in force, in the box, the side file and the drawing.
