@@ -2404,45 +2404,57 @@ private:
     // symmetric axis from 0).
     struct HeldAxis {
         const char *list, *interval, *minimum;
-        bool residual;
     };
     static const std::vector<HeldAxis>& heldAxes(const ScaleWindow& w)
     {
-        static const std::vector<HeldAxis> graph{{"COMBO2", "EDIT18", "EDIT20", false},
-                                                 {"COMBO3", "EDIT19", nullptr, false},
-                                                 {"COMBO4", "EDIT22", nullptr, true}};
-        static const std::vector<HeldAxis> eval{{"COMBO5", "EDIT29", "EDIT28", false},
-                                                {"COMBO6", "EDIT30", nullptr, false},
-                                                {"COMBO7", "EDIT32", "EDIT31", true},
-                                                {"COMBO8", "EDIT33", nullptr, true}};
+        static const std::vector<HeldAxis> graph{
+            {"COMBO2", "EDIT18", "EDIT20"}, {"COMBO3", "EDIT19", nullptr}, {"COMBO4", "EDIT22", nullptr}};
+        static const std::vector<HeldAxis> eval{{"COMBO5", "EDIT29", "EDIT28"},
+                                                {"COMBO6", "EDIT30", nullptr},
+                                                {"COMBO7", "EDIT32", "EDIT31"},
+                                                {"COMBO8", "EDIT33", nullptr}};
         return &w == &kGraphWindow ? graph : eval;
     }
     // What a window's intervals and lists show before an act.
     struct HeldBefore {
         std::map<std::string, std::string> texts;
         std::map<std::string, int> divisions;
-        std::set<std::string> typed;  // interval boxes the user set
+        std::set<std::string> typed;  // interval boxes the user set, or left a text in that waits
     };
     // `waiting`: the act leaves the texts left waiting (an Enter in another
     // box), so that none of their intervals is held; else the act's
-    // judgement takes them, and one refused is the program's again.
+    // judgement takes them first.
     HeldBefore heldBefore(platform::FormWindow& g, const ScaleWindow& w, bool waiting = false) const
     {
         HeldBefore h;
-        const records::WindowScales& shown =
-            &w == &kGraphWindow ? s_->graphWindow.scales.shown : s_->evalWindow.scales.shown;
         for (const HeldAxis& a : heldAxes(w)) {
             h.texts[a.interval] = entry_model::trim(inForceOf(g, w, a.interval));
             if (a.minimum) h.texts[a.minimum] = entry_model::trim(inForceOf(g, w, a.minimum));
             h.divisions[a.list] = listDivisions(g, a.list);
-            if (const records::PlotScale::Box* b = shown.box(a.interval); b && b->typed) h.typed.insert(a.interval);
         }
-        // A text left in an interval box that the command's judgement takes
-        // is the user's.
-        if (const auto texts = left_.find(&w); texts != left_.end())
-            for (const auto& [k, l] : texts->second)
-                if (waiting || !l.beyond) h.typed.insert(w.boxes[k]);
+        h.typed = ownOnceJudged(w, waiting);
         return h;
+    }
+    // The boxes the user set once the window's next command has judged the
+    // texts left (`waiting`: they wait on, each one's box counted): a text
+    // that passes is his, whether or not its number changed; an interval put
+    // in place of one too small is the program's; a text refused, or every
+    // text when a refusal ends the graph window's judgement, leaves its box
+    // as it was.
+    std::set<std::string> ownOnceJudged(const ScaleWindow& w, bool waiting = false) const
+    {
+        std::set<std::string> own;
+        if (const auto o = own_.find(&w); o != own_.end()) own = o->second;
+        const auto texts = left_.find(&w);
+        if (texts == left_.end()) return own;
+        const bool ended = leftRefused(w);
+        for (const auto& [k, l] : texts->second) {
+            if (waiting) own.insert(w.boxes[k]);
+            else if (ended || l.beyond) continue;
+            else if (l.replaced) own.erase(w.boxes[k]);
+            else own.insert(w.boxes[k]);
+        }
+        return own;
     }
     static int listDivisions(platform::FormWindow& g, const char* list)
     {
@@ -2451,13 +2463,12 @@ private:
     }
     // A pick in a division list, or a minimum's Enter (`changed` names the
     // box), leaves the intervals nobody typed standing: each whose axis
-    // reached the largest value its plot draws next (as the window's guides
-    // give it) before, and no longer does, is told and raised. How many.
+    // reached the largest value its plot draws next from the pairs `next`
+    // (as the window's guides give it) before, and no longer does, is told
+    // and raised, the program's. How many.
     int heldRaises(platform::FormWindow& g, const ScaleWindow& w, const std::string& changed,
-                   const HeldBefore& before, std::set<std::string>* raisedBoxes = nullptr) const
+                   const HeldBefore& before, const Pairs& next, std::set<std::string>* raisedBoxes = nullptr)
     {
-        const records::WindowScales& next =
-            &w == &kGraphWindow ? s_->graphWindow.scales.drawnNext() : s_->evalWindow.scales.drawnNext();
         const int d = model_.decimals;
         const auto reaches = [d](double from, double step, int n, double top) {
             return n > 0 && entry_model::roundTo(from + entry_model::roundTo(std::fabs(step), d) * n, d) >= top - 1e-9 * std::max(1.0, std::fabs(top));
@@ -2468,12 +2479,14 @@ private:
             if (before.typed.count(a.interval)) continue;
             const double step = entry_model::valueOf(before.texts.at(a.interval));
             if (!std::isfinite(step) || step == 0) continue;
-            const records::PlotScale& plot = a.residual ? next.residual : next.difference;
-            const double top = a.minimum ? plot.xHigh : plot.yLargest;
+            const std::optional<Plotted> plotted = plottedOf(a.interval, next, d);
+            if (!plotted) continue;
+            const double top = plotted->high;
             const double was = a.minimum ? entry_model::valueOf(before.texts.at(a.minimum)) : 0.0;
             const double now = a.minimum ? entry_model::valueOf(entry_model::trim(g.control(a.minimum).text())) : 0.0;
             if (reaches(was, step, before.divisions.at(a.list), top) && !reaches(now, step, listDivisions(g, a.list), top)) {
                 ++raised;
+                own_[&w].erase(a.interval);
                 if (raisedBoxes) raisedBoxes->insert(a.interval);
             }
         }
@@ -2863,30 +2876,41 @@ private:
     // least one unit of the decimals in use. Nothing: the box is not bounded.
     std::optional<double> pairBound(const std::string& box, const Pairs& pairs, int d) const
     {
+        const std::optional<Plotted> p = plottedOf(box, pairs, d);
+        const double largest = p ? std::max(std::fabs(p->high), std::fabs(p->low)) : 0.0;
+        if (!(largest > 0) || !std::isfinite(largest)) return std::nullopt;
+        return 5 * std::max(largest, std::pow(10.0, -std::clamp(d, 0, 4)));
+    }
+    // What the pairs a plot draws give the axis of a box, as the window's
+    // guides show them: the highest and lowest values along an axis drawn
+    // from its minimum, the largest size (and 0) along a symmetric one.
+    // Nothing: too few pairs, or no spread, for the figure.
+    struct Plotted {
+        double high = 0, low = 0;
+    };
+    std::optional<Plotted> plottedOf(const std::string& box, const Pairs& pairs, int d) const
+    {
         if (pairs.empty()) return std::nullopt;
         d = std::clamp(d, 0, 4);
         const double unit = std::pow(10.0, -d);
-        const auto bounded = [&](double largest) -> std::optional<double> {
-            if (!(largest > 0) || !std::isfinite(largest)) return std::nullopt;
-            return 5 * std::max(largest, unit);
-        };
+        const auto symmetric = [](double largest) { return std::optional<Plotted>(Plotted{largest, 0.0}); };
         // A guide of d + 1 decimals; data finer than it (within a unit of d
         // of 0, reading 0) keep their own value.
         const auto guide = [&](double v) {
             const double g = entry_model::roundTo(v, d + 1);
             return g == 0 && v != 0 && std::fabs(v) < unit ? v : g;
         };
-        const auto xBound = [&](double high, double low) { return bounded(std::max(std::fabs(high), std::fabs(low))); };
+        const auto fromMinimum = [](double high, double low) { return std::optional<Plotted>(Plotted{high, low}); };
         double meanMax = -1e300, meanMin = 1e300, diffLargest = 0;
         for (const auto& [x, y] : pairs) {
             meanMax = std::max(meanMax, (x + y) / 2);
             meanMin = std::min(meanMin, (x + y) / 2);
             diffLargest = std::max(diffLargest, std::fabs(y - x));
         }
-        if (box == "EDIT20" || box == "EDIT18") return xBound(guide(meanMax), guide(meanMin));
+        if (box == "EDIT20" || box == "EDIT18") return fromMinimum(guide(meanMax), guide(meanMin));
         if (box == "EDIT28" || box == "EDIT29")
-            return xBound(entry_model::roundTo(meanMax, 4), entry_model::roundTo(meanMin, 4));
-        if (box == "EDIT19" || box == "EDIT30") return bounded(std::fabs(guide(diffLargest)));
+            return fromMinimum(entry_model::roundTo(meanMax, 4), entry_model::roundTo(meanMin, 4));
+        if (box == "EDIT19" || box == "EDIT30") return symmetric(std::fabs(guide(diffLargest)));
         const size_t n = pairs.size();
         double mx = 0, my = 0;
         for (const auto& [x, y] : pairs) mx += x, my += y;
@@ -2903,7 +2927,7 @@ private:
             if (!(syx > 0)) return std::nullopt;
             double largest = 0;
             for (const auto& [x, y] : pairs) largest = std::max(largest, std::fabs((y - a - b * x) / syx));
-            return bounded(entry_model::roundTo(largest, 3));
+            return symmetric(entry_model::roundTo(largest, 3));
         }
         // The evaluation window's residual plot: the structural line of λ.
         const std::string l = entry_model::trim(model_.lambda);
@@ -2920,7 +2944,7 @@ private:
                 const double t = x + b * (y - a - b * x) / (lambda + b * b);
                 hi = std::max(hi, t), lo = std::min(lo, t);
             }
-            return xBound(guide(hi), guide(lo));
+            return fromMinimum(guide(hi), guide(lo));
         }
         // varX - cov / b, as the determinant over the sum of the roots: Sxx
         // times the least-squares residual sum of squares.
@@ -2934,7 +2958,7 @@ private:
         double largest = 0;
         for (const auto& [x, y] : pairs)
             largest = std::max(largest, std::fabs(((y - a) - b * x) / std::sqrt(lambda + b * b) / std::sqrt(errorVar)));
-        return bounded(entry_model::roundTo(entry_model::roundTo(largest, 4), 3));
+        return symmetric(entry_model::roundTo(entry_model::roundTo(largest, 4), 3));
     }
 
     // The graph window as it opens, then the act's values typed into its boxes.
@@ -2945,6 +2969,7 @@ private:
         replacedDrawn_ = false;
         graphAllPairsBoxes_.reset();
         left_.clear();
+        own_.clear();
         // Its opening shows no refusal: nobody typed anything there.
         graphBoxes(std::exchange(mainBoxesFirst_, 0), 0, "the graph window's opening");
         keptPairs_.reset();
@@ -3037,6 +3062,7 @@ private:
             for (size_t k = 0; k < wanted.size() && k < putBack->size(); ++k)
                 if ((*putBack)[k].empty()) wanted[k].clear();
         const bool refusedAll = leftRefused(w);
+        own_[&w] = ownOnceJudged(w);
         const std::map<size_t, LeftText> texts = std::move(found->second);
         left_.erase(found);
         if (!graphFailure_.empty()) return false;
@@ -3160,9 +3186,10 @@ private:
                 std::set<std::string> raisedBoxes;
                 // (A pick goes on after a refusal of a text left: the list
                 // shows the divisions picked, which are drawn.)
-                const int raises = in.box == -2 && g.control(name).index() != before
-                                       ? heldRaises(g, w, name, held, &raisedBoxes)
-                                       : 0;
+                const int raises =
+                    in.box == -2 && g.control(name).index() != before
+                        ? heldRaises(g, w, name, held, keptView ? calculatedPairs() : shownPairs, &raisedBoxes)
+                        : 0;
                 const std::vector<std::string> inForceBefore = inForceTexts(g, w);
                 graphBoxes(from, judged ? leftMessages(w, raises) : raises, when, w);
                 if (!graphFailure_.empty()) return;
@@ -3308,7 +3335,8 @@ private:
             // typed to the pairs.
             texts.erase(i);
             const bool minimumEntered = by >= 0 && !(beyond && !unbounded);
-            const int raises = minimumEntered ? heldRaises(g, w, name, held) : 0;
+            const int raises =
+                minimumEntered ? heldRaises(g, w, name, held, keptView ? calculatedPairs() : shownPairs) : 0;
             const int refused =
                 graphBoxes(from, ((beyond && !unbounded) || replaced ? 1 : 0) + raises, when, w) - raises;
             if (!graphFailure_.empty()) return;
@@ -3321,9 +3349,11 @@ private:
                                     ", below one unit of the decimals in use";
                 if (graphFailure_.empty()) graphFailure_ = holds(when);
                 // The interval put in place is stored at once, however the
-                // box was left: a change of the data set's settings.
+                // box was left: a change of the data set's settings. It is
+                // the program's.
                 model_.changed = true;
                 graphTyped_ = true;
+                own_[&w].erase(name);
                 replacedIn_.insert(&w);
                 if (keptView && in.enter) leaveKeptView();
                 else if (keptView) setInView[i] = g.control(name).text();
@@ -3381,8 +3411,10 @@ private:
                 continue;
             }
             const double shown = entry_model::valueOf(entry_model::trim(g.control(name).text()));
-            // An Enter on the value the kept pairs' view is drawn with makes
-            // it the user's like any other: all pairs are drawn with it.
+            // The number entered is the user's, whether or not it changed: an
+            // Enter on the value the kept pairs' view is drawn with too, all
+            // pairs then drawn with it.
+            own_[&w].insert(name);
             if (std::fabs(shown - entry_model::valueOf(text)) > std::pow(10.0, -d) / 2 + 1e-12 &&
                 !left("-typed-rewritten") && !(rejected_ && leave.has("reduced-scales")) &&
                 !(evalRejected_ && leave.has("eval-rejection-scales")))
@@ -3406,6 +3438,7 @@ private:
     void inEvalWindow(platform::FormWindow& g, const Act& a)
     {
         left_.erase(&kEvalWindow);
+        own_.erase(&kEvalWindow);
         // The command judges the texts left in the graph window first: a
         // refusal ends it before its question.
         const int judging = leftMessages(kGraphWindow);
@@ -3458,9 +3491,16 @@ private:
             failKind_ = "graph";
             return;
         }
-        // After its own rejection, the window's boxes and lists on the pairs it kept.
+        // After its own rejection, the window's boxes and lists on the pairs
+        // it kept. Its run draws them on the scales in force where those
+        // hold them, each whose it was; a box it gives a value of its own is
+        // the program's.
         if (evalRejected_) {
             if (!graphFailure_.empty()) return;
+            for (size_t k = 0; k < kEvalWindow.boxes.size() && k < evalAllPairsBoxes_.size(); ++k)
+                if (entry_model::trim(e->control(kEvalWindow.boxes[k]).text()) !=
+                    entry_model::trim(evalAllPairsBoxes_[k]))
+                    own_[&kEvalWindow].erase(kEvalWindow.boxes[k]);
             std::optional<std::vector<std::string>> allPairsNext;
             typeIntoBoxes(*e, kEvalWindow, a.inEvalAfter, xTyped, reducedPairs(), &allPairsNext);
             if (!graphFailure_.empty() || stuck_) return;
@@ -3560,6 +3600,28 @@ private:
     // and to the offer to save, with the act's name: the file holds exactly
     // the pairs the window keeps, in their order, as the pairs calculated
     // read, and the window draws them inside its scales.
+    // The window's check boxes and option buttons as they read.
+    static std::map<std::string, bool> ticksOf(platform::FormWindow& g)
+    {
+        std::map<std::string, bool> t;
+        for (const std::string& n : g.controlNames())
+            if (platform::Control& c = g.control(n);
+                c.kind() == platform::Kind::Check || c.kind() == platform::Kind::Radio)
+                t[n] = c.checked();
+        return t;
+    }
+    // A command the gate ended leaves every check box and option button of
+    // its window as it was before it, its own among them.
+    static std::string ticksKept(platform::FormWindow& g, const std::map<std::string, bool>& before,
+                                 const std::string& when)
+    {
+        for (const auto& [name, was] : ticksOf(g))
+            if (const auto b = before.find(name); b != before.end() && b->second != was)
+                return when + ": " + name + " reads " + (was ? "ticked" : "unticked") +
+                       " after a refusal ended the command";
+        return {};
+    }
+
     void rejectAndSave(platform::FormWindow& g, const Act& a)
     {
         failKind_ = "reduced file";
@@ -3569,14 +3631,14 @@ private:
             QWidget* t = tick.widget();
             const int judging = leftMessages(kGraphWindow);
             const bool ends = leftRefused(kGraphWindow);
+            const std::map<std::string, bool> ticks = ticksOf(g);
             clickAt(t, QPoint(8, t->height() / 2));
             settle();
             // A refusal of a text left ends the command.
             graphBoxes(from, judging, "ticking 精密さを評価する");
             leftJudged(g, kGraphWindow, "ticking 精密さを評価する");
-            // A command the gate ends leaves its own control as it was.
-            if (ends && graphFailure_.empty() && tick.checked() && !LeaveOut::fromEnvironment().has("graph-refused-tick"))
-                graphFailure_ = "精密さを評価する reads ticked after a refusal ended its command";
+            if (ends && graphFailure_.empty() && !LeaveOut::fromEnvironment().has("graph-refused-tick"))
+                graphFailure_ = ticksKept(g, ticks, "ticking 精密さを評価する");
             if (ends || !graphFailure_.empty()) return;
             if (!tick.checked()) {
                 graphFailure_ = "精密さを評価する is not ticked after a click on it";
@@ -3605,6 +3667,7 @@ private:
         const int judging = leftMessages(kGraphWindow);
         const bool ends = leftRefused(kGraphWindow);
         const std::vector<std::string> allPairs = valuesAfterJudgement(g, kGraphWindow);
+        const std::map<std::string, bool> ticks = ticksOf(g);
         clickAt(reject, QPoint(reject->width() / 2, reject->height() / 2));
         settle();
         const auto titled = [](const char* t) { return [t](const Shown& b) { return b.title == t; }; };
@@ -3624,6 +3687,7 @@ private:
         // texts left came to is then the scale of all pairs, kept aside.
         leftJudged(g, kGraphWindow, "外れ値の棄却", !ends && asked && !cannot);
         if (ends) rejected_ = false;
+        if (ends && graphFailure_.empty()) graphFailure_ = ticksKept(g, ticks, "外れ値の棄却");
         if (ends || !graphFailure_.empty()) return;
         if (asked && cannot != !keptCalculable) {
             graphFailure_ = std::string("外れ値の棄却: the pairs kept, ") + pairsText(want.kept) +
@@ -3679,11 +3743,13 @@ private:
         QWidget* b = g.control("BUTTON43").widget();
         const int judging = leftMessages(kGraphWindow);
         const bool ends = leftRefused(kGraphWindow);
+        const std::map<std::string, bool> ticks = ticksOf(g);
         clickAt(b, QPoint(b->width() / 2, b->height() / 2));
         settle();
         graphBoxes(from, judging, "棄却前");
         if (!graphFailure_.empty()) return;
         leftJudged(g, kGraphWindow, "棄却前");
+        if (ends && graphFailure_.empty()) graphFailure_ = ticksKept(g, ticks, "棄却前");
         if (ends || !graphFailure_.empty()) return;
         graphAllPairsBoxes_.reset();
         model_.changed = true;
@@ -5120,6 +5186,11 @@ private:
         bool* xTyped = nullptr;   // the window's "a scale of the difference plot's X axis typed"
     };
     std::map<const ScaleWindow*, std::map<size_t, LeftText>> left_;
+    // The boxes of the graph and evaluation windows whose value in force the
+    // user set: by an Enter the box took, or a text of his a command's
+    // judgement passed. The window's opening, a rejection's run, an interval
+    // put in place of one too small and a raise make a box the program's.
+    std::map<const ScaleWindow*, std::set<std::string>> own_;
     bool leftAccepted_ = false;  // a value left in a box was taken by a command since the window's values began
     int leftThere_ = -1;  // the scale box a text was left in where it is, the focus still there
     static std::string bytesOf(const std::string& path)
@@ -6359,7 +6430,7 @@ constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  
                                      922000045, 922000226, 34000137,  143000200, 144000005, 555000037,
                                      866000145, 968000138, 1520000084, 1520000240, 118701038, 29000184,
                                      1191001073, 27000030,  4000005,   2000028,    5000013,   1402000165,
-                                     1601000254};
+                                     1601000254, 1535000223};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
