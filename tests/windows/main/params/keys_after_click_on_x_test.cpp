@@ -197,8 +197,7 @@ TEST(KeysAfterClickUnderX, WithoutAWindowManager)
 // (or the interval that holds the pairs in place), or takes it; it takes the
 // keys typed into a scale box clicked. The boxes and the side file then
 // show the values in force, and the monitor plot is drawn with them by
-// every taker but SAVE and a title's Enter, which leave the drawing as it
-// is.
+// every taker but SAVE, which leaves the drawing as it is.
 TEST_P(KeysAfterClickOnX, ReachTheBoxClickedAndTheTakerJudgesTheTextLeft)
 {
     const KeysCase& c = GetParam();
@@ -215,7 +214,7 @@ TEST_P(KeysAfterClickOnX, ReachTheBoxClickedAndTheTakerJudgesTheTextLeft)
     ASSERT_EQ(xScale(), kAutoX);
     ASSERT_EQ(yScale(), kAutoY);
     ASSERT_EQ(drawn(s.mainGraph.SCALE_X) + " | " + drawn(s.mainGraph.SCALE_Y), std::string(kAutoX) + " | " + kAutoY);
-    const std::string titleText = title ? w->text(c.clicked) : "", lambda = s.stats.LAMBDA_TEXT;
+    const std::string lambda = s.stats.LAMBDA_TEXT;
     const std::string stored = field(F::MAIN_X_INTERVAL);
     const std::string inForce = shownScale();
 
