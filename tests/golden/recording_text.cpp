@@ -303,7 +303,6 @@ Lines sessionLines(const records::Session& s)
     F(evalWindow, EVAL_REDRAW_ONLY);
     F(evalWindow, RESID_X_MAX_GUIDE);
     F(evalWindow, RESID_Y_MAX_GUIDE);
-    F(evalWindow, LAST_SCALE_TEXT);
 
     F(decision, BIAS_LIMIT_TEXT);
 

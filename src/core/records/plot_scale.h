@@ -3,8 +3,8 @@
 // plot of the main, graph or evaluation window is drawn with, that its boxes
 // show, that its check bounds (from the pairs it was made for), that a
 // refusal puts back and that the side file stores. The shared records of
-// these (the guides DIFF_X_MAX_GUIDE and the rest, LAST_SCALE_TEXT, the
-// stored fields) are written from it; no window reads them back.
+// these (the guides DIFF_X_MAX_GUIDE and the rest, the stored fields) are
+// written from it; no window reads them back.
 #include <array>
 #include <cstddef>
 #include <cstdint>

@@ -208,9 +208,6 @@ struct EvalWindowSettings {
     double RESID_X_MAX_GUIDE = 0, RESID_Y_MAX_GUIDE = 0;
     // The smallest Xi of the residual plot, as DIFF_X_MIN_GUIDE for the means.
     double RESID_X_MIN_GUIDE = 0;
-    // The last accepted texts of EDIT28..EDIT33 (1..6), as the window keeps
-    // them: written from the scales below, never read back.
-    std::array<std::string, 7> LAST_SCALE_TEXT;
     // The evaluation window's one scale of each plot (its difference plot:
     // EDIT28, EDIT29, EDIT30; its residual plot: EDIT31, EDIT32, EDIT33), of
     // the pairs it shows. Changed only by: the start (the side file's

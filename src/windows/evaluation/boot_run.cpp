@@ -297,8 +297,6 @@ void showDrawn(Run& r, records::PlotScale& plot, records::ScaleBox place, double
         // A text the user left in the box waits there for a taker.
         if (!box.name.empty() && !box.pending) r.f.setText(box.name, box.text);
     }
-    for (const EvalBox& b : kEvalBoxes)
-        if (b.name == box.name) r.s.evalWindow.LAST_SCALE_TEXT[static_cast<size_t>(b.copy)] = box.text;
 }
 
 // True when the box `place` of `plot` showing `v` passes the window's check

@@ -158,7 +158,6 @@ void acceptBox(Session& s, const EvalBox& b, const std::string& text, present::s
 {
     records::PlotScale::Box& box = scaleOf(s, b);
     present::scale::acceptBoxText(box, text, whose);
-    s.evalWindow.LAST_SCALE_TEXT[size_t(b.copy)] = box.text;
 }
 
 void putInPlace(EvalForm& f, const EvalBox& b, const std::string& text)
@@ -264,7 +263,6 @@ void showInDecimals(EvalForm& f, const EvalBox& b)
                                                present::scale::ZeroInterval::Avoided);
     if (!t) return;
     box.text = *t;
-    s.evalWindow.LAST_SCALE_TEXT[size_t(b.copy)] = box.text;
     f.setText(b.name, *t);
 }
 

@@ -66,27 +66,26 @@ struct EvalBox {
     const char* name;
     EvalBoxKind kind;
     EvalGuide guide;
-    int copy;                           // EvalWindowSettings.LAST_SCALE_TEXT[copy]
     files::VscEntry::Id entry;          // SettingsRecord.SETTINGS[entry]
     files::VscField::Id storedField;    // side-file field of the window's own setting
     files::VscField::Id fallbackField;  // side-file field used while none is stored
 };
 
 inline constexpr std::array<EvalBox, 6> kEvalBoxes{{
-    {"EDIT28", EvalBoxKind::Minimum, EvalGuide::DiffX, 1, files::VscEntry::EVAL_DIFF_X_MIN,
+    {"EDIT28", EvalBoxKind::Minimum, EvalGuide::DiffX, files::VscEntry::EVAL_DIFF_X_MIN,
      files::VscField::EVAL_DIFF_X_MIN, files::VscField::GRAPH_DIFF_X_MIN},
-    {"EDIT29", EvalBoxKind::Interval, EvalGuide::DiffX, 2, files::VscEntry::EVAL_DIFF_X_INTERVAL,
+    {"EDIT29", EvalBoxKind::Interval, EvalGuide::DiffX, files::VscEntry::EVAL_DIFF_X_INTERVAL,
      files::VscField::EVAL_DIFF_X_INTERVAL, files::VscField::GRAPH_DIFF_X_INTERVAL},
-    {"EDIT30", EvalBoxKind::Interval, EvalGuide::DiffY, 3, files::VscEntry::EVAL_DIFF_Y_INTERVAL,
+    {"EDIT30", EvalBoxKind::Interval, EvalGuide::DiffY, files::VscEntry::EVAL_DIFF_Y_INTERVAL,
      files::VscField::EVAL_DIFF_Y_INTERVAL, files::VscField::GRAPH_DIFF_Y_INTERVAL},
     // The residual plot's X axis is the scatter diagram's until one is set
     // for it: its minimum box starts from the main window's, not from the
     // difference plot's that the graph window may have set apart.
-    {"EDIT31", EvalBoxKind::Minimum, EvalGuide::ResidX, 4, files::VscEntry::EVAL_RESID_X_MIN,
+    {"EDIT31", EvalBoxKind::Minimum, EvalGuide::ResidX, files::VscEntry::EVAL_RESID_X_MIN,
      files::VscField::EVAL_RESID_X_MIN, files::VscField::MAIN_X_MIN},
-    {"EDIT32", EvalBoxKind::Interval, EvalGuide::ResidX, 5, files::VscEntry::EVAL_RESID_X_INTERVAL,
+    {"EDIT32", EvalBoxKind::Interval, EvalGuide::ResidX, files::VscEntry::EVAL_RESID_X_INTERVAL,
      files::VscField::EVAL_RESID_X_INTERVAL, files::VscField::MAIN_X_INTERVAL},
-    {"EDIT33", EvalBoxKind::Interval, EvalGuide::ResidY, 6, files::VscEntry::EVAL_RESID_Y_INTERVAL,
+    {"EDIT33", EvalBoxKind::Interval, EvalGuide::ResidY, files::VscEntry::EVAL_RESID_Y_INTERVAL,
      files::VscField::EVAL_RESID_Y_INTERVAL, files::VscField::GRAPH_RESID_Y_INTERVAL},
 }};
 

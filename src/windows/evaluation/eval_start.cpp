@@ -83,7 +83,6 @@ void fillBoxes(EvalForm& f, const files::SettingsFields& fields)
         box.text = numeric::trim(text);
         box.pending.reset();
         box.typed = false;
-        s.evalWindow.LAST_SCALE_TEXT[static_cast<size_t>(b.copy)] = box.text;
     };
     for (const EvalBox& b : kEvalBoxes) {
         // A stored value no box could show, or that its Enter would refuse

@@ -74,7 +74,7 @@ TEST_F(EvalWindow, StartFillsBoxesAndListsFromTheSideFileThenRunsOnNewSamples)
     for (size_t i = 0; i < std::size(boxes); ++i) {
         SCOPED_TRACE(boxes[i].first);
         EXPECT_EQ(f.text(boxes[i].first), boxes[i].second);
-        EXPECT_EQ(s.evalWindow.LAST_SCALE_TEXT[i + 1], boxes[i].second);
+        EXPECT_EQ(s.evalWindow.scales.shown.box(boxes[i].first)->text, boxes[i].second);
     }
     EXPECT_EQ(f.control("COMBO5").index(), 3);  // stored "-1", no choice: the graph window's
     EXPECT_EQ(f.control("COMBO6").index(), 1);  // stored "9" is passed over

@@ -2,14 +2,17 @@
 // real X server with a window manager and without one: the click and the
 // keys come from xdotool while the program takes its events, so a box shown
 // at the click would be in front when the keys arrive, and would take them.
-// A scale text left that its check refuses or finds too small waits for the
-// next Enter, whichever box it is typed in.
+// A scale text left in any scale box waits through the click and the keys
+// for the next command or Enter, which judges it once.
 #include <QApplication>
+#include <QFile>
 #include <QMessageBox>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,33 +33,85 @@ using onx::typedWhileRunning;
 using onx::waitUntil;
 using F = files::VscField;
 
+// What takes the texts left: the Enter in the box clicked, or a click on
+// 更新, GRAPH or SAVE (its dialog given a new name).
+enum class Taker { Enter, Update, Graph, Save };
+
 struct KeysCase {
     const char* name;
-    const char* left;     // typed into 目盛間隔 (X), no Enter
+    const char* box;      // the scale box typed over and left, no Enter
+    const char* left;
     const char* clicked;  // then clicked, its text selected and typed over at once
     const char* keys;
-    const char* told;     // the one message at the Enter in the box clicked; null: none
-    // 目盛間隔 (X) and 最大値 (X) after it; null: the scale in force before.
-    const char *interval, *max;
+    Taker taker;
+    const char* told;     // the one message of the taker; null: none
+    // The X and Y scales after it, "min / interval / max"; null: the
+    // automatic scale in force before.
+    const char *x, *y;
 };
 
 void PrintTo(const KeysCase& c, std::ostream* os) { *os << c.name; }
 
+// The automatic scales of the 50 INR results.
+constexpr const char* kAutoX = "0.00 / 2.00 / 10.00";
+constexpr const char* kAutoY = "0.00 / 2.00 / 10.00";
+constexpr const char* kRange = present::kOutOfRangeText;
+constexpr const char* kSmall = present::kTooSmallText;
+using enum Taker;
+
+// Every text in every scale box at least once, each other kind of box
+// clicked and each taker more than once; not the whole product, which would
+// run for minutes under each X server. The keys typed into a scale box
+// clicked are a value its taker passes.
 const KeysCase kCases[] = {
     // clang-format off
-    {"ZeroThenYTitle",     "0",      "EDIT11", "INR (POC)", present::kOutOfRangeText, nullptr, nullptr},
-    {"BeyondThenYTitle",   "100000", "EDIT11", "INR (POC)", present::kOutOfRangeText, nullptr, nullptr},
-    {"CommaThenYTitle",    "0,5",    "EDIT11", "INR (POC)", present::kOutOfRangeText, nullptr, nullptr},
-    {"LetterThenYTitle",   "2z",     "EDIT11", "INR (POC)", present::kOutOfRangeText, nullptr, nullptr},
-    {"CommaThenLambda",    "2,5",    "EDIT34", "1.5",       present::kOutOfRangeText, nullptr, nullptr},
-    {"EmptiedThenYTitle",  "",       "EDIT11", "INR (POC)", present::kOutOfRangeText, nullptr, nullptr},
-    {"EmptiedThenLambda",  "",       "EDIT34", "1.5",       present::kOutOfRangeText, nullptr, nullptr},
+    {"XStepZeroYTitleEnter",      "EDIT7",  "0",      "EDIT11", "INR (POC)", Enter,  kRange,  nullptr, nullptr},
+    {"XStepBeyondYTitleEnter",    "EDIT7",  "100000", "EDIT11", "INR (POC)", Enter,  kRange,  nullptr, nullptr},
+    {"XStepCommaYTitleEnter",     "EDIT7",  "0,5",    "EDIT11", "INR (POC)", Enter,  kRange,  nullptr, nullptr},
+    {"XStepLetterYTitleEnter",    "EDIT7",  "2z",     "EDIT11", "INR (POC)", Enter,  kRange,  nullptr, nullptr},
+    {"XStepCommaLambdaEnter",     "EDIT7",  "2,5",    "EDIT34", "1.5",       Enter,  kRange,  nullptr, nullptr},
+    {"XStepEmptiedYTitleEnter",   "EDIT7",  "",       "EDIT11", "INR (POC)", Enter,  kRange,  nullptr, nullptr},
+    {"XStepEmptiedLambdaEnter",   "EDIT7",  "",       "EDIT34", "1.5",       Enter,  kRange,  nullptr, nullptr},
     // The least interval that holds X to 6.50 from 0.00.
-    {"TooSmallThenYTitle", "0.01",   "EDIT11", "INR (POC)", present::kTooSmallText,   "1.30",  "6.50"},
-    // Texts that pass: the sign step applied at the Enter, not at the click,
-    // and a zoom that stays.
-    {"NegativeThenYTitle", "-8.0",   "EDIT11", "INR (POC)", nullptr,                  "8.00",  "40.00"},
-    {"ZoomThenLambda",     "1",      "EDIT34", "1.5",       nullptr,                  "1.00",  "5.00"},
+    {"XStepTooSmallYTitleEnter",  "EDIT7",  "0.01",   "EDIT11", "INR (POC)", Enter,  kSmall,  "0.00 / 1.30 / 6.50", nullptr},
+    // Texts that pass: the sign step applied at the taker, not at the
+    // click, and a zoom that stays.
+    {"XStepNegativeYTitleEnter",  "EDIT7",  "-8.0",   "EDIT11", "INR (POC)", Enter,  nullptr, "0.00 / 8.00 / 40.00", nullptr},
+    {"XStepZoomLambdaEnter",      "EDIT7",  "1",      "EDIT34", "1.5",       Enter,  nullptr, "0.00 / 1.00 / 5.00", nullptr},
+    {"XStepNegativeYStepUpdate",  "EDIT7",  "-8.0",   "EDIT12", "2.5",       Update, nullptr, "0.00 / 8.00 / 40.00", "0.00 / 2.50 / 12.50"},
+    // SAVE draws nothing: the maxima show where the axes drawn end.
+    {"XStepZeroXMinimumSave",     "EDIT7",  "0",      "EDIT8",  "0.5",       Save,   kRange,  "0.50 / 2.00 / 10.00", nullptr},
+
+    // The value in force typed again, or a minimum of 0 emptied, is
+    // nothing left.
+    {"XMinZeroYStepUpdate",       "EDIT8",  "0",      "EDIT12", "2.5",       Update, nullptr, nullptr,  "0.00 / 2.50 / 12.50"},
+    {"XMinEmptiedXTitleSave",     "EDIT8",  "",       "EDIT6",  "PT INR",    Save,   nullptr, nullptr, nullptr},
+    {"XMinCommaLambdaUpdate",     "EDIT8",  "0,5",    "EDIT34", "1.5",       Update, kRange,  nullptr, nullptr},
+    {"XMinLetterYMinimumGraph",   "EDIT8",  "2z",     "EDIT13", "0.5",       Graph,  kRange,  nullptr, "0.50 / 2.00 / 10.50"},
+    {"XMinCommaYTitleGraph",      "EDIT8",  "2,5",    "EDIT11", "INR (POC)", Graph,  kRange,  nullptr, nullptr},
+    {"XMinBeyondXStepSave",       "EDIT8",  "100000", "EDIT7",  "2.5",       Save,   kRange,  "0.00 / 2.50 / 10.00", nullptr},
+    // The interval nobody typed raised to hold X to 6.50, told.
+    {"XMinNegativeYTitleUpdate",  "EDIT8",  "-8.0",   "EDIT11", "INR (POC)", Update, kSmall,  "-8.00 / 2.90 / 6.50", nullptr},
+    {"XMinZoomYStepSave",         "EDIT8",  "1",      "EDIT12", "2.5",       Save,   nullptr, "1.00 / 2.00 / 10.00", "0.00 / 2.50 / 10.00"},
+
+    {"YMinZeroXStepGraph",        "EDIT13", "0",      "EDIT7",  "2.5",       Graph,  nullptr, "0.00 / 2.50 / 12.50", nullptr},
+    {"YMinEmptiedLambdaSave",     "EDIT13", "",       "EDIT34", "1.5",       Save,   nullptr, nullptr, nullptr},
+    {"YMinCommaXTitleUpdate",     "EDIT13", "0,5",    "EDIT6",  "PT INR",    Update, kRange,  nullptr, nullptr},
+    {"YMinLetterXMinimumSave",    "EDIT13", "2z",     "EDIT8",  "0.5",       Save,   kRange,  "0.50 / 2.00 / 10.00", nullptr},
+    {"YMinCommaYStepUpdate",      "EDIT13", "2,5",    "EDIT12", "2.5",       Update, kRange,  nullptr, "0.00 / 2.50 / 12.50"},
+    {"YMinBeyondYTitleGraph",     "EDIT13", "100000", "EDIT11", "INR (POC)", Graph,  kRange,  nullptr, nullptr},
+    // The least interval that holds Y to 6.80 from -8.00.
+    {"YMinNegativeXTitleGraph",   "EDIT13", "-8.0",   "EDIT6",  "PT INR",    Graph,  kSmall,  nullptr, "-8.00 / 2.96 / 6.80"},
+    {"YMinZoomLambdaUpdate",      "EDIT13", "1",      "EDIT34", "1.5",       Update, nullptr, nullptr, "1.00 / 2.00 / 11.00"},
+
+    {"YStepZeroXTitleGraph",      "EDIT12", "0",      "EDIT6",  "PT INR",    Graph,  kRange,  nullptr, nullptr},
+    {"YStepEmptiedXMinimumUpdate","EDIT12", "",       "EDIT8",  "0.5",       Update, kRange,  "0.50 / 2.00 / 10.50", nullptr},
+    {"YStepCommaYTitleSave",      "EDIT12", "0,5",    "EDIT11", "INR (POC)", Save,   kRange,  nullptr, nullptr},
+    {"YStepLetterLambdaSave",     "EDIT12", "2z",     "EDIT34", "1.5",       Save,   kRange,  nullptr, nullptr},
+    {"YStepCommaXStepGraph",      "EDIT12", "2,5",    "EDIT7",  "2.5",       Graph,  kRange,  "0.00 / 2.50 / 12.50", nullptr},
+    {"YStepBeyondYMinimumUpdate", "EDIT12", "100000", "EDIT13", "0.5",       Update, kRange,  nullptr, "0.50 / 2.00 / 10.50"},
+    {"YStepNegativeXMinimumGraph","EDIT12", "-8.0",   "EDIT8",  "0.5",       Graph,  nullptr, "0.50 / 2.00 / 10.50", "0.00 / 8.00 / 40.00"},
+    {"YStepZoomXTitleSave",       "EDIT12", "1",      "EDIT6",  "PT INR",    Save,   nullptr, nullptr, "0.00 / 1.00 / 10.00"},
     // clang-format on
 };
 
@@ -93,7 +148,37 @@ protected:
     // What xdotool does for a click on `box`: where the server shows it.
     std::vector<std::string> clickOn(const char* box) { return onx::clickOn(*widget(box)); }
     std::string field(F::Id f) const { return files::readSettingsFile(s.vscPath()).fields[f]; }
-    std::string xScale() { return w->text("EDIT8") + " / " + w->text("EDIT7") + " / " + w->text("EDIT10"); }
+    std::string scaleIn(const char* min, const char* step, const char* max)
+    {
+        return w->text(min) + " / " + w->text(step) + " / " + w->text(max);
+    }
+    std::string xScale() { return scaleIn("EDIT8", "EDIT7", "EDIT10"); }
+    std::string yScale() { return scaleIn("EDIT13", "EDIT12", "EDIT15"); }
+    std::string storedScale()
+    {
+        const files::SettingsFields f = files::readSettingsFile(s.vscPath()).fields;
+        return f[F::MAIN_X_MIN] + " / " + f[F::MAIN_X_INTERVAL] + " | " + f[F::MAIN_Y_MIN] + " / " + f[F::MAIN_Y_INTERVAL];
+    }
+    std::string shownScale()
+    {
+        return w->text("EDIT8") + " / " + w->text("EDIT7") + " | " + w->text("EDIT13") + " / " + w->text("EDIT12");
+    }
+    // The monitor plot's axes as drawn, in the boxes' decimals.
+    static std::string drawn(const std::array<double, 4>& axis)
+    {
+        char text[96];
+        std::snprintf(text, sizeof text, "%.2f / %.2f / %.2f", axis[1], axis[2], axis[3]);
+        return text;
+    }
+    // xdotool's keys that select a box's text and type `text` over it, or
+    // delete it.
+    static void typeOver(std::vector<std::string>& args, const char* text)
+    {
+        // (A text that starts with a minus would read as an option of xdotool's.)
+        if (*text == '-') args.insert(args.end(), {"key", "ctrl+a", "key", "minus", "type", "--delay", "35", text + 1});
+        else if (*text) args.insert(args.end(), {"key", "ctrl+a", "type", "--delay", "35", text});
+        else args.insert(args.end(), {"key", "ctrl+a", "key", "Delete"});
+    }
 };
 
 TEST(KeysAfterClickUnderX, WithAWindowManager)
@@ -105,14 +190,19 @@ TEST(KeysAfterClickUnderX, WithoutAWindowManager)
     onx::runUnderX("*/KeysAfterClickOnX.*", onx::Manager::None, {"xdotool"});
 }
 
-// 目盛間隔 (X) typed over and left, then a click into the Y title or λ and
-// at once Ctrl+A and the keys at 35 ms a key: every key reaches the box
-// clicked and no box comes. The Enter there tells the text left once, puts
-// the last accepted scale (or the one that holds the pairs) in the boxes and
-// the side file, and commits what the keys typed.
-TEST_P(KeysAfterClickOnX, ReachTheBoxClickedAndItsEnterJudgesTheTextLeft)
+// A scale box typed over and left, then a click into another scale box, a
+// title or λ and at once Ctrl+A and the keys at 35 ms a key: every key
+// reaches the box clicked and no box comes. The taker (that box's Enter, 更新,
+// GRAPH or SAVE) tells the text left once and puts the value in force back
+// (or the interval that holds the pairs in place), or takes it; it takes the
+// keys typed into a scale box clicked. The boxes and the side file then
+// show the values in force, and the monitor plot is drawn with them by
+// every taker but SAVE, which leaves the drawing as it is.
+TEST_P(KeysAfterClickOnX, ReachTheBoxClickedAndTheTakerJudgesTheTextLeft)
 {
     const KeysCase& c = GetParam();
+    const std::string clicked = c.clicked;
+    const bool title = clicked == "EDIT6" || clicked == "EDIT11", lambdaClicked = clicked == "EDIT34";
     open();
     w->show();
     ASSERT_TRUE(waitUntil([&] { return exposed(w.get()); }));
@@ -121,69 +211,96 @@ TEST_P(KeysAfterClickOnX, ReachTheBoxClickedAndItsEnterJudgesTheTextLeft)
     click("BUTTON2");
     ASSERT_EQ(s.data.PAIR_COUNT, 50);
     click("BUTTON1");
-    ASSERT_EQ(xScale(), "0.00 / 2.00 / 10.00");
-    const std::string title = w->text("EDIT11"), lambda = s.stats.LAMBDA_TEXT;
+    ASSERT_EQ(xScale(), kAutoX);
+    ASSERT_EQ(yScale(), kAutoY);
+    ASSERT_EQ(drawn(s.mainGraph.SCALE_X) + " | " + drawn(s.mainGraph.SCALE_Y), std::string(kAutoX) + " | " + kAutoY);
+    const std::string lambda = s.stats.LAMBDA_TEXT;
     const std::string stored = field(F::MAIN_X_INTERVAL);
+    const std::string inForce = shownScale();
 
     // From here every box is real, and only the user's keys or clicks answer it.
     harness.stopDialogs();
     BoxesShown boxes;
-    ASSERT_TRUE(waitUntil([&] { return onx::shownAt(centreOf("EDIT7")) == w->windowHandle(); }));
-    std::vector<std::string> left = clickOn("EDIT7");
-    // (A text that starts with a minus would read as an option of xdotool's.)
-    if (*c.left == '-') left.insert(left.end(), {"key", "ctrl+a", "key", "minus", "type", "--delay", "35", c.left + 1});
-    else if (*c.left) left.insert(left.end(), {"key", "ctrl+a", "type", "--delay", "35", c.left});
-    else left.insert(left.end(), {"key", "ctrl+a", "key", "Delete"});
+    ASSERT_TRUE(waitUntil([&] { return onx::shownAt(centreOf(c.box)) == w->windowHandle(); }));
+    std::vector<std::string> left = clickOn(c.box);
+    typeOver(left, c.left);
     ASSERT_TRUE(typedWhileRunning(left));
-    ASSERT_EQ(w->text("EDIT7"), c.left);
+    ASSERT_EQ(w->text(c.box), c.left);
     std::vector<std::string> keys = clickOn(c.clicked);
-    keys.insert(keys.end(), {"key", "ctrl+a", "type", "--delay", "35", c.keys});
+    typeOver(keys, c.keys);
     ASSERT_TRUE(typedWhileRunning(keys));
-    EXPECT_TRUE(boxes.texts().empty()) << "「" << boxes.texts().front() << "」 came before the Enter";
+    EXPECT_TRUE(boxes.texts().empty()) << "「" << boxes.texts().front() << "」 came before the taker";
     EXPECT_EQ(w->text(c.clicked), c.keys);
-    EXPECT_EQ(w->text("EDIT7"), c.left);
-    // Nothing stores the text left: the field keeps what it held, or the
-    // scale in force that a title's key writes with the title.
+    EXPECT_EQ(w->text(c.box), c.left);
+    // Nothing stores the texts left: the side file keeps what it held, or
+    // the scale in force that a title's key writes with the title.
     EXPECT_TRUE(field(F::MAIN_X_INTERVAL) == stored || field(F::MAIN_X_INTERVAL) == "2.00")
         << field(F::MAIN_X_INTERVAL);
-    if (std::string(c.clicked) == "EDIT11") {
-        EXPECT_EQ(field(F::AXIS_Y_TITLE), c.keys) << "a title's keys store it";
-    } else {
-        EXPECT_EQ(s.stats.LAMBDA_TEXT, lambda);
+    if (title) {
+        EXPECT_EQ(storedScale(), inForce) << "a title's keys store the scale in force";
     }
 
-    // The Enter in the box clicked; its box answered by a click on OK.
+    // The taker; a box it brings answered by a click on OK. SAVE's boxes
+    // and its dialog, which asks for a new name, are the script's: the keys
+    // typed before it were the user's.
     const std::size_t before = boxes.texts().size();
+    const std::string saved = path("DATA_F/INR2.CSV");
     onx::BoxesAnswered answered(
         [](QDialog& d) -> QAbstractButton* { return static_cast<QMessageBox&>(d).button(QMessageBox::Ok); });
-    onx::realInput({"key", "Return"});
-    if (c.told) {
-        ASSERT_TRUE(waitUntil([&] { return answered.seen().size() == 1 && !QApplication::activeModalWidget(); }));
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-        ASSERT_EQ(boxes.texts().size(), before + 1);
-        EXPECT_EQ(boxes.texts().back(), c.told);
-        EXPECT_TRUE(answered.seen().front().inFront) << "the X server shows " << answered.seen().front().frontMost;
-        EXPECT_TRUE(answered.seen().front().answered);
-    } else {
-        // The Enter's commit: the title's heading, or λ in force.
-        ASSERT_TRUE(waitUntil([&] {
-            return std::string(c.clicked) == "EDIT11" ? w->text("EDIT14") == c.keys : s.stats.LAMBDA_TEXT != lambda;
-        }));
-        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-        EXPECT_EQ(boxes.texts().size(), before) << "「" << boxes.texts().back() << "」";
+    const std::string xAfter = c.x ? c.x : kAutoX, yAfter = c.y ? c.y : kAutoY;
+    // The taker's end, as the user sees it.
+    std::function<bool()> done;
+    switch (c.taker) {
+    case Taker::Enter:
+        onx::realInput({"key", "Return"});
+        done = [&] { return title ? w->text("EDIT14") == c.keys : s.stats.LAMBDA_TEXT != lambda; };
+        break;
+    case Taker::Update:
+        onx::realClick(centreOf("BUTTON6"));
+        done = [&] { return xScale() == xAfter && yScale() == yAfter && storedScale() == shownScale(); };
+        break;
+    case Taker::Graph:
+        onx::realClick(centreOf("BUTTON4"));
+        done = [&] { return exposed(s.windows.FORM2_OBJECT.data()); };
+        break;
+    case Taker::Save:
+        platform::dialogScript().start();
+        platform::dialogScript().files = {saved};
+        onx::realClick(centreOf("BUTTON3"));
+        done = [&] {
+            return s.data.DATA_BASE_PATH.find("INR2") != std::string::npos && QFile::exists(QString::fromStdString(saved));
+        };
+        break;
+    }
+    ASSERT_TRUE(waitUntil([&] {
+        return (c.taker == Taker::Save || answered.seen().size() >= (c.told ? 1u : 0u)) &&
+               !QApplication::activeModalWidget() && done();
+    })) << boxes.texts().size() - before << " boxes";
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    std::vector<std::string> told(boxes.texts().begin() + std::ptrdiff_t(before), boxes.texts().end());
+    for (const platform::ShownBox& b : platform::dialogScript().shown)
+        if (b.kind == "message") told.push_back(b.text);
+    EXPECT_EQ(told, c.told ? std::vector<std::string>{c.told} : std::vector<std::string>{});
+    for (const onx::BoxesAnswered::Seen& seen : answered.seen()) {
+        EXPECT_TRUE(seen.inFront) << seen.title << ": the X server shows " << seen.frontMost;
+        EXPECT_TRUE(seen.answered) << seen.title;
     }
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
-    const std::string scale = c.interval ? std::string("0.00 / ") + c.interval + " / " + c.max : "0.00 / 2.00 / 10.00";
-    EXPECT_EQ(xScale(), scale);
-    EXPECT_EQ(field(F::MAIN_X_MIN) + " / " + field(F::MAIN_X_INTERVAL), w->text("EDIT8") + " / " + w->text("EDIT7"));
-    if (std::string(c.clicked) == "EDIT11") {
-        EXPECT_EQ(w->text("EDIT11"), c.keys);
-        EXPECT_EQ(w->text("EDIT14"), c.keys) << "the list heading shows the title in force";
-        EXPECT_EQ(field(F::AXIS_Y_TITLE), c.keys);
-    } else {
-        EXPECT_EQ(s.stats.LAMBDA_TEXT, c.keys);
-        EXPECT_EQ(w->text("EDIT11"), title);
+    EXPECT_EQ(xScale(), xAfter);
+    EXPECT_EQ(yScale(), yAfter);
+    // The side file holds the values in force, or none where nothing but
+    // the automatic scale has been in force (the next OPEN draws it again).
+    EXPECT_TRUE(storedScale() == shownScale() || (!c.x && !c.y && storedScale() == " /  |  / "))
+        << storedScale() << " for " << shownScale();
+    const bool draws = c.taker != Taker::Save;
+    EXPECT_EQ(drawn(s.mainGraph.SCALE_X) + " | " + drawn(s.mainGraph.SCALE_Y),
+              draws ? xAfter + " | " + yAfter : std::string(kAutoX) + " | " + kAutoY);
+    if (title) {
+        EXPECT_EQ(w->text(c.clicked), c.keys);
+        EXPECT_EQ(field(clicked == "EDIT6" ? F::AXIS_X_TITLE : F::AXIS_Y_TITLE), c.keys) << "a title's keys store it";
+    } else if (lambdaClicked) {
+        EXPECT_EQ(s.stats.LAMBDA_TEXT, c.taker == Taker::Enter ? c.keys : lambda);
     }
 }
 
