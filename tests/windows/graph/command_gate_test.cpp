@@ -34,6 +34,23 @@ using F = files::VscField;
 
 namespace {
 
+// An axis of the graph or evaluation window's difference plot.
+struct Axis {
+    const char* name;
+    bool eval;
+    const char* interval;
+    const char* minimum;  // none: a symmetric axis from 0
+    const char* list;
+    const char* update;
+    F::Id field;
+};
+const Axis kAxes[] = {
+    {"GraphY", false, "EDIT19", nullptr, "COMBO3", "BUTTON9", F::GRAPH_DIFF_Y_INTERVAL},
+    {"GraphX", false, "EDIT18", "EDIT20", "COMBO2", "BUTTON9", F::GRAPH_DIFF_X_INTERVAL},
+    {"EvalY", true, "EDIT30", nullptr, "COMBO6", "BUTTON23", F::EVAL_DIFF_Y_INTERVAL},
+    {"EvalX", true, "EDIT29", "EDIT28", "COMBO5", "BUTTON23", F::EVAL_DIFF_X_INTERVAL},
+};
+
 class CommandGate : public ReplacedInterval {
 public:
     const Pairs& pairs() const { return dataSets()[1].pairs; }  // whole numbers, 12 to 897
@@ -68,6 +85,28 @@ public:
         for (const auto& b : platform::dialogScript().shown) t.push_back(b.title);
         return t;
     }
+    // The fewest divisions picked on the axis `a` of `f`, whose interval
+    // leaves the pairs short with them: the user's interval (`users`, the
+    // value `kept`) is left as it is, without a word; the program's is told
+    // and raised to reach `top` from `from`. The side file keeps what the box
+    // shows; the graph window's RETURN ends the round.
+    void pickFewest(GraphForm& g, platform::FormWindow& f, const Axis& a, bool users, double kept, double from,
+                    double top)
+    {
+        harness.restartDialogs();
+        pick(f, a.list, 0);
+        ASSERT_EQ(divisions(f, a.list), 4);
+        if (users) {
+            EXPECT_EQ(texts(), std::vector<std::string>{});
+            EXPECT_EQ(number(f, a.interval), kept);
+        } else {
+            EXPECT_EQ(texts(), std::vector<std::string>{kTooSmall});
+            EXPECT_GE(from + number(f, a.interval) * 4, top - 1e-9);
+        }
+        if (a.eval) press(f, "BUTTON21");  // RETURN: the graph window stores nothing of the evaluation's
+        EXPECT_EQ(stored(a.field), numeric::trim(f.control(a.interval).text()));
+        press(g, "BUTTON7");
+    }
     // A close request from the window manager.
     void requestClose(platform::FormWindow& f)
     {
@@ -76,22 +115,6 @@ public:
     }
 };
 
-// An axis of the graph or evaluation window's difference plot.
-struct Axis {
-    const char* name;
-    bool eval;
-    const char* interval;
-    const char* minimum;  // none: a symmetric axis from 0
-    const char* list;
-    const char* update;
-    F::Id field;
-};
-const Axis kAxes[] = {
-    {"GraphY", false, "EDIT19", nullptr, "COMBO3", "BUTTON9", F::GRAPH_DIFF_Y_INTERVAL},
-    {"GraphX", false, "EDIT18", "EDIT20", "COMBO2", "BUTTON9", F::GRAPH_DIFF_X_INTERVAL},
-    {"EvalY", true, "EDIT30", nullptr, "COMBO6", "BUTTON23", F::EVAL_DIFF_Y_INTERVAL},
-    {"EvalX", true, "EDIT29", "EDIT28", "COMBO5", "BUTTON23", F::EVAL_DIFF_X_INTERVAL},
-};
 
 // 0.5 in whole numbers, by Enter or left for the update button: told, and
 // the least interval that holds the pairs with the most divisions put in
@@ -123,19 +146,7 @@ TEST_F(CommandGate, AnIntervalPutInPlaceIsTheProgramsAndAPickRaisesIt)
                 ASSERT_LT(from + replaced * 4, top) << "the fewest divisions do not reach with it";
                 const double typed = replaced + 1;
                 if (thenTyped) enterIn(f, a.interval, std::to_string(int(typed)));
-                harness.restartDialogs();
-                pick(f, a.list, 0);
-                ASSERT_EQ(divisions(f, a.list), 4);
-                if (thenTyped) {
-                    EXPECT_EQ(texts(), std::vector<std::string>{});
-                    EXPECT_EQ(number(f, a.interval), typed);
-                } else {
-                    EXPECT_EQ(texts(), std::vector<std::string>{kTooSmall});
-                    EXPECT_GE(from + number(f, a.interval) * 4, top - 1e-9);
-                }
-                if (a.eval) press(f, "BUTTON21");  // RETURN: the graph window stores nothing of the evaluation's
-                EXPECT_EQ(stored(a.field), numeric::trim(f.control(a.interval).text()));
-                press(g, "BUTTON7");
+                pickFewest(g, f, a, thenTyped, typed, from, top);
             }
 }
 
@@ -159,18 +170,7 @@ TEST_F(CommandGate, TheAutomaticIntervalEnteredAsItStandsIsTheUsersAndAPickLeave
             if (entered) enterIn(f, a.interval, automatic);
             EXPECT_EQ(texts(), std::vector<std::string>{});
             EXPECT_EQ(numeric::trim(f.control(a.interval).text()), automatic);
-            pick(f, a.list, 0);
-            ASSERT_EQ(divisions(f, a.list), 4);
-            if (entered) {
-                EXPECT_EQ(texts(), std::vector<std::string>{});
-                EXPECT_EQ(numeric::trim(f.control(a.interval).text()), automatic);
-            } else {
-                EXPECT_EQ(texts(), std::vector<std::string>{kTooSmall});
-                EXPECT_GE(from + number(f, a.interval) * 4, top - 1e-9);
-            }
-            if (a.eval) press(f, "BUTTON21");  // RETURN: the graph window stores nothing of the evaluation's
-            EXPECT_EQ(stored(a.field), numeric::trim(f.control(a.interval).text()));
-            press(g, "BUTTON7");
+            pickFewest(g, f, a, entered, valueOf(automatic), from, top);
         }
 }
 
