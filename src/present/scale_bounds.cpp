@@ -1,9 +1,12 @@
 #include "present/scale_bounds.h"
 
 #include <cmath>
+#include <utility>
 
 #include "core/numeric/numeric.h"
+#include "platform/dialogs.h"
 #include "platform/form_window.h"
+#include "present/program_error.h"
 
 namespace present::scale {
 
@@ -59,6 +62,12 @@ void acceptBoxText(records::PlotScale::Box& box, const std::string& text, Whose 
     const std::string t = numeric::trim(text);
     box.typed = whose == Whose::User;
     box.text = t;
+}
+
+void tellTooSmallOnce(platform::FormWindow& owner, bool& told)
+{
+    if (std::exchange(told, true)) return;
+    platform::msgBox(&owner, kTooSmallText, kBadDataTitle, platform::Buttons::OK, platform::Icon::Information);
 }
 
 std::optional<double> guideReading(double shown, double value, int d)

@@ -68,6 +68,10 @@ enum class Whose { User, Program };
 // whose it was.
 void acceptBoxText(records::PlotScale::Box& box, const std::string& text, Whose whose);
 
+// 「設定した値が小さすぎます。」 over `owner`, once an act however many intervals
+// it raised: `told` is the window's mark, cleared as each act begins.
+void tellTooSmallOnce(platform::FormWindow& owner, bool& told);
+
 // The number a guide of the windows' lists shows for `value` (rounded first
 // to `shown`), in the guide picture of d decimals: what the scale of a plot
 // keeps as the pairs it was made for. Data finer than the picture (within a

@@ -170,11 +170,7 @@ void putInPlace(EvalForm& f, const EvalBox& b, const std::string& text)
                                       present::scale::Whose::Program);
 }
 
-void tellTooSmall(EvalForm& f)
-{
-    if (std::exchange(f.tooSmallTold, true)) return;
-    platform::msgBox(&f, present::kTooSmallText, kBadDataTitle, platform::Buttons::OK, platform::Icon::Information);
-}
+void tellTooSmall(EvalForm& f) { present::scale::tellTooSmallOnce(f, f.tooSmallTold); }
 
 std::optional<SmallInterval> tooSmallInterval(EvalForm& f, const EvalBox& b, double value, bool taking,
                                               stats::Reach reach)

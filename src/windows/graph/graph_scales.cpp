@@ -141,11 +141,7 @@ std::optional<double> raisedInterval(GraphForm& g, const present::scale::BoxRow&
 
 // Told once an act, however many intervals it raised, once their boxes show
 // them.
-void tellTooSmall(GraphForm& g)
-{
-    if (std::exchange(g.tooSmallTold, true)) return;
-    platform::msgBox(&g, kTooSmallText, kBadDataTitle, platform::Buttons::OK, platform::Icon::Information);
-}
+void tellTooSmall(GraphForm& g) { present::scale::tellTooSmallOnce(g, g.tooSmallTold); }
 
 // An interval the program puts in place in the box `b`: in force as its own,
 // for the pairs drawn next (in the reduced view, all pairs, whose scale the
