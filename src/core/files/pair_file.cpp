@@ -212,6 +212,27 @@ bool firstFieldIsOneNumber(std::string_view line)
     return !f.empty() && isOneNumber(valueText(f[0], first), first);
 }
 
+// A field cut at the commas of its line that holds nothing but blanks, in
+// quotes or not ("", " ").
+bool isBlankField(std::string_view field)
+{
+    if (isBlankLine(field)) return true;
+    const size_t open = field.find('"');
+    const size_t close = field.rfind('"');
+    return open != close && isBlankLine(field.substr(0, open)) &&
+           isBlankLine(field.substr(open + 1, close - open - 1)) && isBlankLine(field.substr(close + 1));
+}
+
+// Every field after the second of a line of more than two columns, cut at
+// each comma whether quoted or not, holds nothing but blanks.
+bool blankAfterSecondComma(std::string_view line)
+{
+    std::string_view rest = line.substr(line.find(',', line.find(',') + 1) + 1);
+    for (size_t comma; (comma = rest.find(',')) != std::string_view::npos; rest.remove_prefix(comma + 1))
+        if (!isBlankField(rest.substr(0, comma))) return false;
+    return isBlankField(rest);
+}
+
 // Every field after the second of a line holds nothing but blanks: the empty
 // column an export writes after the pair ("2.23,2.37,") is no field.
 bool blankBeyondTwo(std::string_view line)
@@ -221,11 +242,18 @@ bool blankBeyondTwo(std::string_view line)
         return f.size() > 2 &&
                std::all_of(f.begin() + 2, f.end(), [](const std::string& t) { return isBlankLine(t); });
     }
-    std::string_view rest = line.substr(line.find(',', line.find(',') + 1) + 1);
-    for (size_t comma; (comma = rest.find(',')) != std::string_view::npos; rest.remove_prefix(comma + 1))
-        if (!isBlankLine(rest.substr(0, comma))) return false;
-    return isBlankLine(rest);
+    return blankAfterSecondComma(line);
 }
+
+}  // namespace
+
+int firstLineColumns(std::string_view line)
+{
+    const int columns = countColumns(line);
+    return columns > 2 && blankAfterSecondComma(line) ? 2 : columns;
+}
+
+namespace {
 
 PairReadResult readPairs(const fs::path& path, const std::function<bool(const PairReadProgress&)>& onPair)
 {
@@ -308,7 +336,7 @@ PairReadResult readPairs(const fs::path& path, const std::function<bool(const Pa
         if (!plain) {
             const size_t comma = line.find(',');
             beyondTwo = comma != std::string_view::npos && line.find(',', comma + 1) != std::string_view::npos;
-            if (lineNo == 1 && (comma == std::string_view::npos || beyondTwo)) {
+            if (lineNo == 1 && firstLineColumns(line) != 2) {
                 refuse(r, line, lineNo);
                 return r;
             }

@@ -105,11 +105,18 @@ struct [[nodiscard]] PairReadResult {
 // the line's bytes (no comma is ever part of a double-byte character).
 int countColumns(std::string_view line);
 
-// Reads the data file. The first line must hold exactly two columns (an empty
-// or unreadable file counts as one column); after it, empty lines are
-// skipped, a one-value line gives a pair with an empty Y, and a line of more
-// than two columns refuses the file when its first field is one number and
-// a field after the second holds more than blanks. A line whose first field
+// Columns of a data file's first line as the file is held to two: those of
+// countColumns, but two where every field after the second, cut at each
+// comma, holds nothing but blanks, in quotes or not: the comma an export
+// writes at the end of every line ("100,1037,") makes no third column.
+int firstLineColumns(std::string_view line);
+
+// Reads the data file. The first line must hold exactly two columns
+// (firstLineColumns; an empty or unreadable file counts as one column), and
+// is then read as any line is; after it, empty lines are skipped, a
+// one-value line gives a pair with an empty Y, and a line of more than two
+// columns refuses the file when its first field is one number and a field
+// after the second holds more than blanks. A line whose first field
 // is no one number but starts one, and one of more than two columns whose
 // first field is no one number, give the line as one text, a pair with an
 // empty Y. Quotes around a value are accepted.

@@ -199,9 +199,12 @@ TEST(PairFile, RefusesFilesThatAreNotTwoColumns)
         {"1,2\r\n2.23,2.37,x\r\n", 3, 2},
         {"1,2\r\n2.23,2.37,,5\r\n", 4, 2},
         {"1,2\r\n\"2.23\",\"2.37\",\"x\"\r\n", 3, 2},
-        // the first line's empty third column counts
-        {"2.23,2.37,\r\n1,2\r\n", 3, 1},
+        // the first line alike, a heading included
+        {"2.23,2.37,x\r\n1,2\r\n", 3, 1},
+        {"Crea enz (umol/L),Crea Jaffe (umol/L),lot\r\n1,2\r\n", 3, 1},
+        {"a,b, ,x,\r\n1,2\r\n", 5, 1},
         {"\"1,5\",2\r\n", 3, 1},            // commas inside quotes count on the first line
+        {"\"1,5\",2,\r\n", 4, 1},           // ... and cut its fields: the 2 is a third
         {"1\x82,2,3\r\n", 3, 1},            // a byte that leads a double-byte character hides no comma
         {"1\r\n2,3\r\n", 1, 1},             // one column
         {"\r\n1,2\r\n", 1, 1},              // empty first line
@@ -223,6 +226,50 @@ TEST(PairFile, RefusesFilesThatAreNotTwoColumns)
     EXPECT_EQ(missing.status, PairReadStatus::NotTwoColumns);
     EXPECT_EQ(missing.columns, 1);
     EXPECT_FALSE(missing.opened);
+}
+
+// An export that ends every line in a comma: the empty field after the pair
+// is no field on the first line either, which is the file's first pair or
+// its heading, as it would be without the comma.
+TEST(PairFile, AFirstLineEndingInBlankFieldsHoldsTwoColumns)
+{
+    const std::vector<PairText> six = {{"100", "1037"}, {"300", "790"}, {"500", "520"},
+                                       {"700", "400"},  {"800", "310"}, {"1037", "95"}};
+    std::string sixLines;
+    for (const PairText& p : six) sixLines += p.x + "," + p.y + ",\r\n";
+    std::vector<PairText> creatinine;
+    std::string creatinineLines;
+    for (int i = 0; i < 55; ++i) {
+        creatinine.push_back({std::to_string(40 + 11 * i), std::to_string(37 + 11 * i + i % 7)});
+        creatinineLines += creatinine.back().x + "," + creatinine.back().y + ",\r\n";
+    }
+    const struct {
+        const char* name;
+        std::string bytes;
+        bool heading;                // line 1 names the columns
+        std::vector<PairText> data;  // the pairs after a heading, or all of them
+    } cases[] = {
+        {"six pairs", sixLines, false, six},
+        {"under a heading", "Crea enz (umol/L),Crea Jaffe (umol/L),\r\n" + creatinineLines, true, creatinine},
+        {"a byte order mark first", "\xEF\xBB\xBF" + sixLines, false, six},
+        {"the first line without its comma", "100,1037\r\n" + sixLines.substr(sixLines.find('\n') + 1), false, six},
+        {"a blank third field", "a,b, \r\n" + sixLines, true, six},
+        {"blanks of every kind, quoted or not", "2.23,2.37,,\t,\x81\x40,\" \",\"\"\r\n1,2\r\n", false,
+         {{"2.23", "2.37"}, {"1", "2"}}},
+        {"quoted values", "\"2.23\",\"2.37\",\r\n1,2\r\n", false, {{"2.23", "2.37"}, {"1", "2"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(files::firstLineColumns(c.bytes.substr(0, c.bytes.find_first_of("\r\n"))), 2);
+        TempFolder dir;
+        writeBytes(dir / "d.CSV", c.bytes);
+        const auto r = files::readPairFile(dir / "d.CSV");
+        ASSERT_EQ(r.status, PairReadStatus::Ok);
+        ASSERT_EQ(r.pairs.size(), c.data.size() + (c.heading ? 1 : 0));
+        EXPECT_EQ(files::isHeadingLine(r.lineBytes(0)), c.heading);
+        EXPECT_EQ(std::vector<PairText>(r.pairs.begin() + (c.heading ? 1 : 0), r.pairs.end()), c.data);
+        EXPECT_EQ(r.lines.front().number, 1);
+    }
 }
 
 TEST(PairFile, StopsAt40000PairsAndSaysWhetherItCut)

@@ -63,20 +63,23 @@ bool refusedExtension(const std::string& ext)
     return std::any_of(REFUSED_EXTENSIONS.begin(), REFUSED_EXTENSIONS.end(), [&](const char* e) { return ext == e; });
 }
 
-// Columns of the file's first line; an empty file has one. Nothing when the
-// file cannot be read (missing, vanished, or no regular file). A first line
-// longer than any data line (a file of another kind, often without any line
-// end) is refused from its start, whatever it counts.
+// Columns of the file's first line, and its bytes; an empty file has one.
+// Nothing when the file cannot be read (missing, vanished, or no regular
+// file). A first line longer than any data line (a file of another kind,
+// often without any line end) is refused from its start, each of its commas
+// counted.
 struct FirstLineColumns {
     int columns = 1;
     bool tooLong = false;
+    std::string bytes;
 };
 std::optional<FirstLineColumns> firstLineColumns(const std::string& path)
 {
     const std::optional<files::FirstLine> line = files::readFirstLine(path);
     if (!line) return std::nullopt;
-    return FirstLineColumns{
-        files::countColumns(files::withoutTrailingEof(numeric::withoutByteOrderMark(line->bytes))), line->tooLong};
+    const std::string_view bytes = files::withoutTrailingEof(numeric::withoutByteOrderMark(line->bytes));
+    return FirstLineColumns{line->tooLong ? files::countColumns(bytes) : files::firstLineColumns(bytes),
+                            line->tooLong, std::string(bytes)};
 }
 
 void refuseUnreadable(MainForm& m, const std::string& path)
@@ -105,8 +108,10 @@ std::string shownLine(const ToldLine& line)
     return std::to_string(line.number) + present::filetext::LEFT_OUT_LINE + shown;
 }
 
-// The first line's refusal names no line; a later line that refuses the
-// file is one the user can only find by its number, and is shown.
+// A line that refuses the file for its values in more columns than two is
+// one the user can only find by its number, and is shown, the first line as
+// any other. A first line of one column, or longer than any data line, is
+// the file's whole form and is shown nowhere.
 void refuseColumns(MainForm& m, int columns, const std::optional<ToldLine>& line = std::nullopt)
 {
     std::string text = std::string(present::filetext::TWO_COL_1) + "\r\n （" + std::to_string(columns) +
@@ -124,7 +129,8 @@ bool firstLineAccepted(MainForm& m, const std::string& path)
         return false;
     }
     if (first->columns != 2 || first->tooLong) {
-        refuseColumns(m, first->columns);
+        refuseColumns(m, first->columns,
+                      first->columns > 2 && !first->tooLong ? std::optional(ToldLine{1, first->bytes}) : std::nullopt);
         return false;
     }
     return true;

@@ -623,7 +623,8 @@ TEST_F(OpenTest, CommentLinesOfAnyNumberOfFieldsAreLeftOutToldAndKeptWhereTheySt
 // either refuses the file, its line named as a line left out is, while a
 // line beside it that holds no pair opens. Fields after the pair that hold
 // nothing but blanks are none: the line is its pair. The first line is held
-// to two columns whatever it holds.
+// to two columns whatever it holds, its blank fields after the pair none as
+// well, and is named as any other line when it refuses the file.
 TEST_F(OpenTest, AnotherFormOrANumberTooLongRefusesTheFileByItsLine)
 {
     const std::string tooLong = "本プログラムで扱える範囲を超えたデータがあります。(L)         ";
@@ -651,8 +652,10 @@ TEST_F(OpenTest, AnotherFormOrANumberTooLongRefusesTheFileByItsLine)
         {"12345678901,1.20,", "bad data", tooLong},
         {"12345678901 repeated, see log", "", ""},
         {"INR ref,INR new,lot", "CAN NOT USE", notTwoColumns(3), true},
-        {"INR ref,INR new,", "CAN NOT USE", notTwoColumns(3), true},
-        {"1.10,1.15,", "CAN NOT USE", notTwoColumns(3), true},
+        {"1.10,1.15,x", "CAN NOT USE", notTwoColumns(3), true},
+        {"INR ref,INR new,", "", "", true},
+        {"INR ref,INR new, ", "", "", true},
+        {"1.10,1.15,", "", "", true, true},
         {"INR ref,INR new", "", "", true},
     };
     open();
@@ -679,15 +682,61 @@ TEST_F(OpenTest, AnotherFormOrANumberTooLongRefusesTheFileByItsLine)
             }
             EXPECT_EQ(s.data.PAIR_COUNT, c.pair ? 51 : 50);
             if (c.pair) {
-                EXPECT_EQ(w->control("LIST1").item(21), windows::main::entry::DataListRow::make(22, "1.10", "1.15"));
+                const int row = c.first ? 0 : 21;
+                EXPECT_EQ(w->control("LIST1").item(row),
+                          windows::main::entry::DataListRow::make(row + 1, "1.10", "1.15"));
             }
             EXPECT_EQ(s.data.DATA_FILE_PATH, csv);
             continue;
         }
         ASSERT_EQ(titles(), (std::vector<std::string>{"<open>", c.refused}));
-        EXPECT_EQ(lastMessage()->text, c.first ? c.text : c.text + "\r\n\r\n22 行目 : " + c.line);
+        EXPECT_EQ(lastMessage()->text, c.text + (c.first ? "\r\n\r\n1 行目 : " : "\r\n\r\n22 行目 : ") + c.line);
         EXPECT_EQ(w->control("LIST1").count(), 3);
         EXPECT_EQ(s.data.DATA_FILE_PATH, before);
+    }
+}
+
+// An export that writes a comma at the end of every line, with or without
+// a heading: OPEN lists every pair and tells nothing. SAVE writes the pairs
+// as the program writes them, the heading first as it stood, and the file
+// saved opens again to the same list.
+TEST_F(OpenTest, AFileWhoseEveryLineEndsInACommaOpensWithEveryPair)
+{
+    open();
+    std::vector<std::pair<std::string, std::string>> creatinine;
+    for (int i = 0; i < 55; ++i)
+        creatinine.emplace_back(std::to_string(40 + 11 * i), std::to_string(37 + 11 * i + i % 7));
+    const struct {
+        std::string heading;  // "" for none
+        std::vector<std::pair<std::string, std::string>> pairs;
+    } cases[] = {
+        {"", {{"100", "1037"}, {"300", "790"}, {"500", "520"}, {"700", "400"}, {"800", "310"}, {"1037", "95"}}},
+        {"Crea enz (umol/L),Crea Jaffe (umol/L),", creatinine},
+    };
+    const std::string saved = path("DATA_F/SAVED.CSV");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heading);
+        std::string bytes = c.heading.empty() ? "" : c.heading + "\r\n";
+        std::string written = bytes;
+        std::vector<std::string> listed;
+        for (size_t i = 0; i < c.pairs.size(); ++i) {
+            const auto& [x, y] = c.pairs[i];
+            bytes += x + "," + y + ",\r\n";
+            written += files::paddedPairLine(x, y);
+            listed.push_back(windows::main::entry::DataListRow::make(static_cast<int>(i) + 1, x, y));
+        }
+        clickOpen(bytes);
+        EXPECT_EQ(titles(), std::vector<std::string>{"<open>"});
+        EXPECT_EQ(rows(), listed);
+        EXPECT_EQ(s.data.PAIR_COUNT, static_cast<int>(c.pairs.size()));
+        EXPECT_EQ(s.data.DATA_FILE_PATH, csv);
+
+        clickSaveAs(saved);
+        EXPECT_EQ(readFile(saved), written);
+        clickOpen(readFile(saved), saved);
+        EXPECT_EQ(titles(), std::vector<std::string>{"<open>"});
+        EXPECT_EQ(rows(), listed);
+        EXPECT_EQ(s.data.DATA_FILE_PATH, saved);
     }
 }
 
@@ -725,7 +774,7 @@ TEST_F(OpenTest, FilesNotOfTwoColumnsAreRefused)
     EXPECT_EQ(lastMessage()->title, "CAN NOT USE");
     EXPECT_EQ(lastMessage()->text,
               "読み込んだファイルのデータ形式は本プログラムで扱えません。２元配列のデータを読み込んで下さい。       "
-              "\r\n （3元配列です） ");
+              "\r\n （3元配列です） \r\n\r\n1 行目 : 1,2,3");
     EXPECT_EQ(w->control("LIST1").count(), 2);
     EXPECT_EQ(s.data.DATA_FILE_PATH, "keep.CSV");
 
@@ -734,7 +783,7 @@ TEST_F(OpenTest, FilesNotOfTwoColumnsAreRefused)
     writeFile(csv, "1\x82,2,3\r\n4,5\r\n");
     openFile(csv);
     ASSERT_EQ(titles(), std::vector<std::string>({"<open>", "CAN NOT USE"}));
-    EXPECT_EQ(lastMessage()->text, notTwoColumns(3));
+    EXPECT_TRUE(lastMessage()->text.starts_with(notTwoColumns(3) + "\r\n\r\n1 行目 : 1")) << lastMessage()->text;
     EXPECT_EQ(s.data.DATA_FILE_PATH, "keep.CSV");
 
     // A later line of three values refuses the file too, once it is being
