@@ -110,8 +110,8 @@ std::string shownLine(const ToldLine& line)
 
 // A line that refuses the file for its values in more columns than two is
 // one the user can only find by its number, and is shown, the first line as
-// any other. A first line of one column, or longer than any data line, is
-// the file's whole form and is shown nowhere.
+// any other. A first line of one column, or one longer than any data line,
+// says the file is of another kind, and is not shown.
 void refuseColumns(MainForm& m, int columns, const std::optional<ToldLine>& line = std::nullopt)
 {
     std::string text = std::string(present::filetext::TWO_COL_1) + "\r\n （" + std::to_string(columns) +
