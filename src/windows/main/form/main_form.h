@@ -39,6 +39,11 @@ struct ScaleCheckState {
     bool holdShownScale = false;
     // The gate has put a text left in force that no drawing has drawn yet.
     bool takenSinceDrawn = false;
+    // 「設定した値が小さすぎます。」 is told once an act (`tooSmallTold`, cleared
+    // as each act begins), once every box shows the whole new scale: while
+    // the act is still to show it (`tooSmallHeld`), a raise only leaves the
+    // message owed (`tooSmallOwed`).
+    bool tooSmallTold = false, tooSmallHeld = false, tooSmallOwed = false;
 };
 
 // Drawings of the static layout that SAKUZU made (main_layout.cpp), kept
