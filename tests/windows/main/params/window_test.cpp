@@ -2888,3 +2888,24 @@ TEST_F(ParamsWindow, TheIntervalInForceTypedAgainAndLeftIsTheUsers)
         EXPECT_EQ(vsc()[F::MAIN_Y_INTERVAL], "2.39");
     }
 }
+
+// An interval left below zero passes with its sign dropped; an emptied
+// interval judged after it is refused, and the refusal puts back that box
+// alone: the first stays taken, in the box and the side file.
+TEST_F(ParamsWindow, ARefusalAfterANegativeIntervalPassedPutsBackItsOwnBoxOnly)
+{
+    openShown("SIGNED.CSV", kSixWhole);
+    platform::dialogScript().shown.clear();
+    ASSERT_NO_FATAL_FAILURE(leaveIn("EDIT7", "-300"));
+    clickInto("EDIT12");
+    selectAllAtFocus();
+    korvel::testing::userKey(widget("EDIT12"), Qt::Key_Delete);
+    ASSERT_EQ(m().text("EDIT12"), "");
+    click("BUTTON6");
+    activate();
+    EXPECT_EQ(messages(), 1u) << lastMessage();
+    EXPECT_EQ(lastMessage(), kRange);
+    EXPECT_EQ(scaleTexts(), "0 300 1500 0 249 1245 ");
+    EXPECT_EQ(vsc()[F::MAIN_X_INTERVAL], "300");
+    EXPECT_EQ(vsc()[F::MAIN_Y_INTERVAL], "249");
+}
