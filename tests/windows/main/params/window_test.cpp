@@ -2792,7 +2792,7 @@ TEST_P(EnterAfterLeft, TakesTheOtherTextAndTheBoxEnteredDecidesItsOwnValue)
     if (c.told) {
         EXPECT_EQ(shown[0].text, c.told);
     }
-    if (c.told == kTooSmallText) {
+    if (c.told && std::string(c.told) == kTooSmallText) {
         EXPECT_EQ(whileTold, c.axis);
     }
     EXPECT_EQ(axis(), c.axis);
