@@ -64,13 +64,30 @@ void tellRaised(MainForm& m, bool raised)
     if (std::exchange(c.tooSmallOwed, false) || raised) tellTooSmall(m);
 }
 
-// The acts whose own handler raises intervals after its gate: a division
-// pick, 更新, a minimum's or an interval's Enter. What the gate puts in place
-// is told with their raise, once the boxes show the whole new scale.
-bool raisesIntervals(const std::string& event)
+// An act begins at its gate: nothing told yet, and what the gate puts in
+// place waits to be told until the act shows its whole new scale.
+void actBegins(MainForm& m)
 {
-    return event == "COMBO1_CHANGE" || event == "BUTTON6_ON" || event == "EDIT7_CHANGE" || event == "EDIT8_CHANGE" ||
-           event == "EDIT12_CHANGE" || event == "EDIT13_CHANGE";
+    form::ScaleCheckState& c = m.scaleCheck;
+    c.tooSmallTold = c.tooSmallOwed = false;
+    c.tooSmallHeld = true;
+}
+
+// A division pick, 更新 and a minimum's or an interval's Enter raise intervals
+// themselves, after their gate: what the gate put in place is told with
+// their own raise.
+bool raisesIntervals(MainForm& m, const std::string& event)
+{
+    if (event == "COMBO1_CHANGE" || event == "BUTTON6_ON") return true;
+    for (const char* box : {"EDIT7", "EDIT8", "EDIT12", "EDIT13"})
+        if (event == std::string(box) + "_CHANGE") return splitCommit(m.text(box)).has_value();
+    return false;
+}
+
+// The gate has passed the event: every other act has its whole new scale now.
+void gatePassed(MainForm& m, const std::string& event)
+{
+    if (!raisesIntervals(m, event)) tellRaised(m, false);
 }
 
 // The closing focus move of a committed entry. When the run has already shown
@@ -694,19 +711,14 @@ void installGraphParamHandlers(MainForm& m)
     // goes on with the values in force. So does the close box: what the
     // exit saves is what was judged, never a text dropped without a word.
     m.setGate([&m](const platform::Event& e) {
-        form::ScaleCheckState& c = m.scaleCheck;
-        c.tooSmallTold = c.tooSmallOwed = false;
-        c.tooSmallHeld = true;
+        actBegins(m);
         if (present::isCommand(m, e.name) || e.name == "MAINFORM_QUERYCLOSE") {
             takeTextsLeft(m);
         } else if (e.name.ends_with("_CHANGE")) {
             const std::string box = e.name.substr(0, e.name.size() - std::string_view("_CHANGE").size());
             if (kEnterBoxes.count(box) > 0 && m.hasControl(box) && splitCommit(m.text(box))) takeTextsLeft(m, box);
-            else c.tooSmallHeld = false;
         }
-        // What the gate put in place is told after it, or after the act's
-        // own raise.
-        if (!c.tooSmallHeld || !raisesIntervals(e.name)) tellRaised(m, false);
+        gatePassed(m, e.name);
         return true;
     });
     m.watchProgramWrites([&m](const std::string& box) { scaleBoxWritten(m, box); });
