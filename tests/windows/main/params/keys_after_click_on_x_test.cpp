@@ -65,6 +65,25 @@ using enum Taker;
 // clicked are a value its taker passes.
 const KeysCase kCases[] = {
     // clang-format off
+    // A minimum left, then an Enter in the interval of its axis: the minimum
+    // is taken first, and the interval Entered decides its own value, the
+    // user's, the number in force included; 0 is refused, the value in
+    // force back.
+    {"YMinNegativeYStepEnter",    "EDIT13", "-8.0",   "EDIT12", "2.5",       Enter,  nullptr, nullptr, "-8.00 / 2.50 / 4.50"},
+    {"YMinNegativeYStepSameEnter","EDIT13", "-8.0",   "EDIT12", "2.00",      Enter,  nullptr, nullptr, "-8.00 / 2.00 / 2.00"},
+    {"XMinNegativeXStepZeroEnter","EDIT8",  "-8.0",   "EDIT7",  "0",         Enter,  kRange,  "-8.00 / 2.00 / 2.00", nullptr},
+    // An interval left, then an Enter in the minimum of its axis: one box
+    // for the interval put in place and its raise under the minimum.
+    {"XStepTooSmallXMinEnter",    "EDIT7",  "0.01",   "EDIT8",  "-8.0",      Enter,  kSmall,  "-8.00 / 2.90 / 6.50", nullptr},
+    {"YStepZoomYMinEnter",        "EDIT12", "1",      "EDIT13", "0.5",       Enter,  nullptr, nullptr, "0.50 / 1.00 / 5.50"},
+    // The interval in force typed again and left is the user's: a minimum
+    // moved beside it raises nothing, whatever takes them (SAVE leaves the
+    // maximum where the axis drawn ends).
+    {"XStepSameXMinEnter",        "EDIT7",  "2.00",   "EDIT8",  "-8.0",      Enter,  nullptr, "-8.00 / 2.00 / 2.00", nullptr},
+    {"XStepSameXMinUpdate",       "EDIT7",  "2.00",   "EDIT8",  "-8.0",      Update, nullptr, "-8.00 / 2.00 / 2.00", nullptr},
+    {"YStepSameYMinGraph",        "EDIT12", "2.00",   "EDIT13", "-8.0",      Graph,  nullptr, nullptr, "-8.00 / 2.00 / 2.00"},
+    {"YStepSameYMinSave",         "EDIT12", "2.00",   "EDIT13", "-8.0",      Save,   nullptr, nullptr, "-8.00 / 2.00 / 10.00"},
+
     {"XStepZeroYTitleEnter",      "EDIT7",  "0",      "EDIT11", "INR (POC)", Enter,  kRange,  nullptr, nullptr},
     {"XStepBeyondYTitleEnter",    "EDIT7",  "100000", "EDIT11", "INR (POC)", Enter,  kRange,  nullptr, nullptr},
     {"XStepCommaYTitleEnter",     "EDIT7",  "0,5",    "EDIT11", "INR (POC)", Enter,  kRange,  nullptr, nullptr},
@@ -113,23 +132,6 @@ const KeysCase kCases[] = {
     {"YStepNegativeXMinimumGraph","EDIT12", "-8.0",   "EDIT8",  "0.5",       Graph,  nullptr, "0.50 / 2.00 / 10.50", "0.00 / 8.00 / 40.00"},
     {"YStepZoomXTitleSave",       "EDIT12", "1",      "EDIT6",  "PT INR",    Save,   nullptr, nullptr, "0.00 / 1.00 / 10.00"},
 
-    // A minimum left, then an Enter in the interval of its axis: the minimum
-    // is taken first, and the interval Entered decides its own value, the
-    // user's, the number in force included; 0 is refused, the value in
-    // force back.
-    {"YMinNegativeYStepEnter",    "EDIT13", "-8.0",   "EDIT12", "2.5",       Enter,  nullptr, nullptr, "-8.00 / 2.50 / 4.50"},
-    {"YMinNegativeYStepSameEnter","EDIT13", "-8.0",   "EDIT12", "2.00",      Enter,  nullptr, nullptr, "-8.00 / 2.00 / 2.00"},
-    {"XMinNegativeXStepZeroEnter","EDIT8",  "-8.0",   "EDIT7",  "0",         Enter,  kRange,  "-8.00 / 2.00 / 2.00", nullptr},
-    // An interval left, then an Enter in the minimum of its axis: one box
-    // for the interval put in place and its raise under the minimum.
-    {"XStepTooSmallXMinEnter",    "EDIT7",  "0.01",   "EDIT8",  "-8.0",      Enter,  kSmall,  "-8.00 / 2.90 / 6.50", nullptr},
-    {"YStepZoomYMinEnter",        "EDIT12", "1",      "EDIT13", "0.5",       Enter,  nullptr, nullptr, "0.50 / 1.00 / 5.50"},
-    // The interval in force typed again and left is the user's: a minimum
-    // moved beside it raises nothing, whatever takes them.
-    {"XStepSameXMinEnter",        "EDIT7",  "2.00",   "EDIT8",  "-8.0",      Enter,  nullptr, "-8.00 / 2.00 / 2.00", nullptr},
-    {"XStepSameXMinUpdate",       "EDIT7",  "2.00",   "EDIT8",  "-8.0",      Update, nullptr, "-8.00 / 2.00 / 2.00", nullptr},
-    {"YStepSameYMinGraph",        "EDIT12", "2.00",   "EDIT13", "-8.0",      Graph,  nullptr, nullptr, "-8.00 / 2.00 / 2.00"},
-    {"YStepSameYMinSave",         "EDIT12", "2.00",   "EDIT13", "-8.0",      Save,   nullptr, nullptr, "-8.00 / 2.00 / 10.00"},
     // clang-format on
 };
 
