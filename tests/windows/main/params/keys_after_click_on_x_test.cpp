@@ -131,7 +131,6 @@ const KeysCase kCases[] = {
     {"YStepBeyondYMinimumUpdate", "EDIT12", "100000", "EDIT13", "0.5",       Update, kRange,  nullptr, "0.50 / 2.00 / 10.50"},
     {"YStepNegativeXMinimumGraph","EDIT12", "-8.0",   "EDIT8",  "0.5",       Graph,  nullptr, "0.50 / 2.00 / 10.50", "0.00 / 8.00 / 40.00"},
     {"YStepZoomXTitleSave",       "EDIT12", "1",      "EDIT6",  "PT INR",    Save,   nullptr, nullptr, "0.00 / 1.00 / 10.00"},
-
     // clang-format on
 };
 

@@ -2909,4 +2909,3 @@ TEST_F(ParamsWindow, AMinimumsEnterJudgesATextLeftBeforeItself)
     EXPECT_EQ(m().text("EDIT13"), yMin);
     EXPECT_EQ(vsc()[F::MAIN_Y_INTERVAL], y);
 }
-
