@@ -18,11 +18,7 @@ const PlotScale::Box* PlotScale::box(std::string_view name) const
     return nullptr;
 }
 
-void PlotScale::Box::keyed(const std::string& boxText)
-{
-    if (numeric::trim(boxText) == text) pending.reset();
-    else pending = boxText;
-}
+void PlotScale::Box::keyed(const std::string& boxText) { pending = boxText; }
 
 void PlotScale::show(ScaleBox b, const std::string& text)
 {

@@ -40,7 +40,8 @@ struct PlotScale {
         // place of his). Every rule that asks whose it is reads this.
         bool typed = false;
         // The user's key or paste has left `boxText` in the box: pending,
-        // unless it reads as the value in force (never judged).
+        // whatever number it reads, the value in force's included, so that
+        // the next taker makes it his.
         void keyed(const std::string& boxText);
     };
     std::array<Box, 6> boxes{};  // by ScaleBox

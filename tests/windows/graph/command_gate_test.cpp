@@ -152,14 +152,18 @@ TEST_F(CommandGate, AnIntervalPutInPlaceIsTheProgramsAndAPickRaisesIt)
 
 // The automatic interval, short of the pairs with the fewest divisions: the
 // pick of them raises it, told. Entered as it stands first (the number
-// typed over itself, Enter), it is the user's: the pick says nothing and
-// leaves it, his zoom, in the box and the side file.
+// typed over itself, Enter), or typed again and left for the pick to take,
+// it is the user's: the pick says nothing and leaves it, his zoom, in
+// the box and the side file.
 TEST_F(CommandGate, TheAutomaticIntervalEnteredAsItStandsIsTheUsersAndAPickLeavesIt)
 {
+    enum class Typed { Not, Entered, Left };
     for (const Axis& a : kAxes)
-        for (const bool entered : {false, true}) {
-            SCOPED_TRACE(std::string(a.name) + (entered ? " entered" : ""));
-            openData(std::string("A") + a.name + (entered ? "E" : ""));
+        for (const Typed typed : {Typed::Not, Typed::Entered, Typed::Left}) {
+            const bool entered = typed != Typed::Not;
+            const char* way = typed == Typed::Entered ? "E" : typed == Typed::Left ? "L" : "";
+            SCOPED_TRACE(std::string(a.name) + way);
+            openData(std::string("A") + a.name + way);
             GraphForm& g = graphWindow();
             platform::FormWindow& f = a.eval ? evaluation(g) : g;
             const std::string automatic = numeric::trim(f.control(a.interval).text());
@@ -167,7 +171,13 @@ TEST_F(CommandGate, TheAutomaticIntervalEnteredAsItStandsIsTheUsersAndAPickLeave
             const double top = a.minimum ? largestMean(pairs()) : largestDifference(pairs());
             ASSERT_LT(from + valueOf(automatic) * 4, top) << "the fewest divisions do not reach with it";
             harness.restartDialogs();
-            if (entered) enterIn(f, a.interval, automatic);
+            if (typed == Typed::Entered) enterIn(f, a.interval, automatic);
+            if (typed == Typed::Left) {
+                // A key too many taken back: the box reads the number in force.
+                typeOver(f, a.interval, automatic + "0");
+                korvel::testing::userKey(f.control(a.interval).widget(), Qt::Key_Backspace);
+                settle();
+            }
             EXPECT_EQ(texts(), std::vector<std::string>{});
             EXPECT_EQ(numeric::trim(f.control(a.interval).text()), automatic);
             pickFewest(g, f, a, entered, valueOf(automatic), from, top);

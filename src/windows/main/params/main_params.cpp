@@ -42,7 +42,53 @@ namespace {
 // The boxes whose Enter is a taker: λ, the titles, the minima and intervals.
 const std::set<std::string> kEnterBoxes{"EDIT34", "EDIT6", "EDIT11", "EDIT7", "EDIT8", "EDIT12", "EDIT13"};
 
-void tellTooSmall(MainForm& m) { showBadData(m, kTooSmallText); }
+// 「設定した値が小さすぎます。」 once an act, however many intervals it raised;
+// while the act is still to show its whole new scale, owed until it has.
+void tellTooSmall(MainForm& m)
+{
+    form::ScaleCheckState& c = m.scaleCheck;
+    if (c.tooSmallHeld) {
+        c.tooSmallOwed = true;
+        return;
+    }
+    if (!c.tooSmallTold) ++c.messages;
+    present::scale::tellTooSmallOnce(m, c.tooSmallTold);
+}
+
+// The act shows its whole new scale: what it raised (`raised`), or its gate
+// put in place before it, is told now, once.
+void tellRaised(MainForm& m, bool raised)
+{
+    form::ScaleCheckState& c = m.scaleCheck;
+    c.tooSmallHeld = false;
+    if (std::exchange(c.tooSmallOwed, false) || raised) tellTooSmall(m);
+}
+
+// An act begins at its gate: nothing told yet, and what the gate puts in
+// place waits to be told until the act shows its whole new scale.
+void actBegins(MainForm& m)
+{
+    form::ScaleCheckState& c = m.scaleCheck;
+    c.tooSmallTold = c.tooSmallOwed = false;
+    c.tooSmallHeld = true;
+}
+
+// A division pick, 更新 and a minimum's or an interval's Enter raise intervals
+// themselves, after their gate: what the gate put in place is told with
+// their own raise.
+bool raisesIntervals(MainForm& m, const std::string& event)
+{
+    if (event == "COMBO1_CHANGE" || event == "BUTTON6_ON") return true;
+    for (const char* box : {"EDIT7", "EDIT8", "EDIT12", "EDIT13"})
+        if (event == std::string(box) + "_CHANGE") return splitCommit(m.text(box)).has_value();
+    return false;
+}
+
+// The gate has passed the event: every other act has its whole new scale now.
+void gatePassed(MainForm& m, const std::string& event)
+{
+    if (!raisesIntervals(m, event)) tellRaised(m, false);
+}
 
 // The closing focus move of a committed entry. When the run has already shown
 // its messages, the box's focus check is not run again.
@@ -68,7 +114,7 @@ void storeAndRedraw(MainForm& m, Tidy tidy = Tidy::Window)
 void entryCommitted(MainForm& m, const std::string& next, int messagesBefore, bool raised = false)
 {
     storeAndRedraw(m);
-    if (raised) tellTooSmall(m);
+    tellRaised(m, raised);
     passFocus(m, next, messagesBefore);
     ++m.s.app.CHANGE_COUNT;
 }
@@ -417,7 +463,7 @@ void updateParameters(MainForm& m, bool fromButton)
 {
     const bool raised = holdIntervals(m, nullptr);
     putInForce(m, fromButton);
-    if (raised) tellTooSmall(m);
+    tellRaised(m, raised);
 }
 
 void focusSettled(MainForm& m, const std::string& box, bool inputMethodOn)
@@ -552,7 +598,9 @@ void takeTextsLeft(MainForm& m, const std::string& entered)
     }
     // An interval nobody typed is drawn from a minimum taken, which is put in
     // force after it (the hold asks whether the minimum moved).
-    raised = holdIntervals(m, nullptr, Divisions::AsInForce, entered) || raised;
+    // The interval being Entered is left to its Enter: nothing the gate
+    // holds or raises writes over what the user has just typed there.
+    raised = holdIntervals(m, entered.c_str(), Divisions::AsInForce, entered) || raised;
     for (records::ScaleBox p : passed) {
         if (p != records::ScaleBox::XMin && p != records::ScaleBox::YMin) continue;
         sc.show(p, m.text(sc[p].name));
@@ -663,12 +711,14 @@ void installGraphParamHandlers(MainForm& m)
     // goes on with the values in force. So does the close box: what the
     // exit saves is what was judged, never a text dropped without a word.
     m.setGate([&m](const platform::Event& e) {
+        actBegins(m);
         if (present::isCommand(m, e.name) || e.name == "MAINFORM_QUERYCLOSE") {
             takeTextsLeft(m);
         } else if (e.name.ends_with("_CHANGE")) {
             const std::string box = e.name.substr(0, e.name.size() - std::string_view("_CHANGE").size());
             if (kEnterBoxes.count(box) > 0 && m.hasControl(box) && splitCommit(m.text(box))) takeTextsLeft(m, box);
         }
+        gatePassed(m, e.name);
         return true;
     });
     m.watchProgramWrites([&m](const std::string& box) { scaleBoxWritten(m, box); });

@@ -78,7 +78,12 @@ public:
     }
     void accepted(const present::scale::BoxRow& b, const std::string&) override
     {
-        if (refused_.count(b.box) == 0) taken.push_back(placeOf(b.box));
+        if (refused_.count(b.box) > 0) return;
+        taken.push_back(placeOf(b.box));
+        // The sign step's write ended the wait: the text waits on for the
+        // gate to put it in force, so that a refusal of a box judged after it
+        // puts back that box alone.
+        if (records::PlotScale::Box* p = scaleBoxOf(m_, b.box)) p->pending = m_.text(b.box);
     }
     present::scale::AfterRefusal refuse(const present::scale::BoxRow& b) override
     {

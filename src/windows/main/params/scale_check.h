@@ -44,7 +44,7 @@ void putScaleText(MainForm& m, const std::string& box, const std::string& text);
 // it is come from the next calculation.
 void forgetScale(MainForm& m);
 // A key typed into a minimum or interval box without Enter: the box's text
-// is the user's pending edit, unless it reads as the value in force.
+// is the user's pending edit, whatever number it reads.
 void noteScaleTyped(MainForm& m, const std::string& box);
 // The program wrote the box `box`: nothing is pending there.
 void scaleBoxWritten(MainForm& m, const std::string& box);

@@ -687,9 +687,9 @@ struct Model {
         const std::string& last = accepted[static_cast<size_t>(b)];
         const auto typed = leftTyped.find(b);
         const bool pending = typed != leftTyped.end() && typed->second == t;
-        // A text that reads as the value in force is none; the same number
-        // written otherwise ("19.00" beside "19.0") waits as typed.
-        return pending && !trim(last).empty() && trim(t) != trim(last);
+        // A text typed waits whatever number it reads, the value in force
+        // typed again too: the taker makes it his.
+        return pending && !trim(last).empty();
     }
     std::string inForce(int b) const
     {
@@ -763,6 +763,11 @@ struct Model {
         for (int b : taken) {
             if (isInterval(b)) continue;
             const int axis = axisOf(b), step = axis == 0 ? XStep : YStep;
+            // The interval being Entered is left to its Enter.
+            if (step == except) {
+                accepted[static_cast<size_t>(b)] = scales[static_cast<size_t>(b)];
+                continue;
+            }
             const double v = valueOf(trim(accepted[static_cast<size_t>(step)]));
             const double from = valueOf(trim(scales[static_cast<size_t>(b)]));
             const double was = valueOf(trim(accepted[static_cast<size_t>(b)]));

@@ -1725,11 +1725,12 @@ private:
                 typeOver(keys, true);
                 m.tidy();
                 m.headingsFollowTitles();
-                gateTakes(a.row);
+                const bool gateRaised = gateTakes(a.row, Told::WithTheAct).raised;
                 const Model::ScaleEnter r = m.scaleEntered(a.row, a.text, divisions());
                 if (r.refused) expectBox(kScaleRefusal);
-                // The intervals the Enter raises are told once (rule: one act, one box).
-                if (r.tooSmall || r.othersRaised > 0) expectBox(kScaleRefusal);
+                // The intervals the gate and the Enter raise are told once
+                // (rule: one act, one box).
+                if (gateRaised || r.tooSmall || r.othersRaised > 0) expectBox(kScaleRefusal);
                 // The focus goes on to the next box, which judges nothing.
                 if (a.row != entry_model::YStep) m.scalesLeft(true);
             } else {
@@ -1934,12 +1935,12 @@ private:
             const Model::Gate g =
                 a.kind == Act::Update || list.index() != before || picks ? model_.gate(shownDivisions) : Model::Gate{};
             for (int i = 0; i < g.refused; ++i) expectBox(kScaleRefusal);
-            if (g.raised) expectBox(kScaleRefusal);
             const bool pickRefused = a.kind == Act::Divisions && g.refused > 0;
             if (a.kind == Act::Divisions && list.index() == before) {
                 // The refusal tidies the window and shows the titles in force
                 // over the list, as the redraw would have, and stores the
                 // scale it put back: a change to save.
+                if (g.raised) expectBox(kScaleRefusal);
                 if (pickRefused) {
                     m.tidy();
                     m.headingsFollowTitles();
@@ -1948,8 +1949,9 @@ private:
                 m.focus = Focus::Unknown;
                 return true;
             }
-            // The intervals a pick raises are told once (rule: one act, one box).
-            if (m.updated(divisions(), list.index() != before) > 0) expectBox(kScaleRefusal);
+            // The intervals the gate and the pick raise are told once (rule:
+            // one act, one box).
+            if (m.updated(divisions(), list.index() != before) > 0 || g.raised) expectBox(kScaleRefusal);
             // Divisions the user picked make the scales his: they need hold the pairs no longer.
             if (a.kind == Act::Divisions) m.ownScales = m.typedScales = true;
             // The redraw tidies the window, as every setting's does.
@@ -3315,18 +3317,16 @@ private:
             if (!in.enter) {
                 // The click into the next box judges nothing: no message
                 // between it and the keys typed after it, and the text
-                // waits as typed for the window's next command (a text that
-                // reads as the value in force does not wait).
+                // waits as typed for the window's next command, the value in
+                // force typed again too, which the command then makes his.
                 graphBoxes(from, 0, when, w);
                 if (!graphFailure_.empty()) return;
                 if (entry_model::trim(g.control(name).text()) != entry_model::trim(text))
                     graphFailure_ = when + ": the box reads " + inQuotes(g.control(name).text()) +
                                     ", the text left there " + inQuotes(text);
-                if (entry_model::trim(text) == entry_model::trim(inForce)) texts.erase(i);
-                else
-                    texts[i] = LeftText{text,     inForce,      beyond && !unbounded,
-                                        replaced, changedHere, keptView && name == std::string(w.yStep) && changedHere,
-                                        &xTyped};
+                texts[i] = LeftText{text,     inForce,      beyond && !unbounded,
+                                    replaced, changedHere, keptView && name == std::string(w.yStep) && changedHere,
+                                    &xTyped};
                 if (graphFailure_.empty()) graphFailure_ = holds(when);
                 continue;
             }
@@ -4060,11 +4060,13 @@ private:
         if (!w_->control(control).enabled()) return false;
         return gateTakes(except).refused > 0;
     }
-    Model::Gate gateTakes(int except = -1)
+    // Whether the gate's raise is told at once or with the act's own.
+    enum class Told { AtTheGate, WithTheAct };
+    Model::Gate gateTakes(int except = -1, Told told = Told::AtTheGate)
     {
         const Model::Gate g = model_.gate(divisions(), except);
         for (int i = 0; i < g.refused; ++i) expectBox(kScaleRefusal);
-        if (g.raised) expectBox(kScaleRefusal);
+        if (g.raised && told == Told::AtTheGate) expectBox(kScaleRefusal);
         // What it took is the user's scale, drawn whatever it holds.
         if (g.taken) typedBefore_ = true;
         return g;
@@ -6430,7 +6432,7 @@ constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  
                                      922000045, 922000226, 34000137,  143000200, 144000005, 555000037,
                                      866000145, 968000138, 1520000084, 1520000240, 118701038, 29000184,
                                      1191001073, 27000030,  4000005,   2000028,    5000013,   1402000165,
-                                     1601000254, 1535000223, 127400267};
+                                     1601000254, 1535000223, 127400267, 1255100097};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 

@@ -65,6 +65,25 @@ using enum Taker;
 // clicked are a value its taker passes.
 const KeysCase kCases[] = {
     // clang-format off
+    // A minimum left, then an Enter in the interval of its axis: the minimum
+    // is taken first, and the interval Entered decides its own value, the
+    // user's, the number in force included; 0 is refused, the value in
+    // force back.
+    {"YMinNegativeYStepEnter",    "EDIT13", "-8.0",   "EDIT12", "2.5",       Enter,  nullptr, nullptr, "-8.00 / 2.50 / 4.50"},
+    {"YMinNegativeYStepSameEnter","EDIT13", "-8.0",   "EDIT12", "2.00",      Enter,  nullptr, nullptr, "-8.00 / 2.00 / 2.00"},
+    {"XMinNegativeXStepZeroEnter","EDIT8",  "-8.0",   "EDIT7",  "0",         Enter,  kRange,  "-8.00 / 2.00 / 2.00", nullptr},
+    // An interval left, then an Enter in the minimum of its axis: one box
+    // for the interval put in place and its raise under the minimum.
+    {"XStepTooSmallXMinEnter",    "EDIT7",  "0.01",   "EDIT8",  "-8.0",      Enter,  kSmall,  "-8.00 / 2.90 / 6.50", nullptr},
+    {"YStepZoomYMinEnter",        "EDIT12", "1",      "EDIT13", "0.5",       Enter,  nullptr, nullptr, "0.50 / 1.00 / 5.50"},
+    // The interval in force typed again and left is the user's: a minimum
+    // moved beside it raises nothing, whatever takes them (SAVE leaves the
+    // maximum where the axis drawn ends).
+    {"XStepSameXMinEnter",        "EDIT7",  "2.00",   "EDIT8",  "-8.0",      Enter,  nullptr, "-8.00 / 2.00 / 2.00", nullptr},
+    {"XStepSameXMinUpdate",       "EDIT7",  "2.00",   "EDIT8",  "-8.0",      Update, nullptr, "-8.00 / 2.00 / 2.00", nullptr},
+    {"YStepSameYMinGraph",        "EDIT12", "2.00",   "EDIT13", "-8.0",      Graph,  nullptr, nullptr, "-8.00 / 2.00 / 2.00"},
+    {"YStepSameYMinSave",         "EDIT12", "2.00",   "EDIT13", "-8.0",      Save,   nullptr, nullptr, "-8.00 / 2.00 / 10.00"},
+
     {"XStepZeroYTitleEnter",      "EDIT7",  "0",      "EDIT11", "INR (POC)", Enter,  kRange,  nullptr, nullptr},
     {"XStepBeyondYTitleEnter",    "EDIT7",  "100000", "EDIT11", "INR (POC)", Enter,  kRange,  nullptr, nullptr},
     {"XStepCommaYTitleEnter",     "EDIT7",  "0,5",    "EDIT11", "INR (POC)", Enter,  kRange,  nullptr, nullptr},
@@ -203,6 +222,7 @@ TEST_P(KeysAfterClickOnX, ReachTheBoxClickedAndTheTakerJudgesTheTextLeft)
     const KeysCase& c = GetParam();
     const std::string clicked = c.clicked;
     const bool title = clicked == "EDIT6" || clicked == "EDIT11", lambdaClicked = clicked == "EDIT34";
+    const bool scaleClicked = !title && !lambdaClicked;
     open();
     w->show();
     ASSERT_TRUE(waitUntil([&] { return exposed(w.get()); }));
@@ -253,7 +273,10 @@ TEST_P(KeysAfterClickOnX, ReachTheBoxClickedAndTheTakerJudgesTheTextLeft)
     switch (c.taker) {
     case Taker::Enter:
         onx::realInput({"key", "Return"});
-        done = [&] { return title ? w->text("EDIT14") == c.keys : s.stats.LAMBDA_TEXT != lambda; };
+        done = [&] {
+            if (scaleClicked) return xScale() == xAfter && yScale() == yAfter && storedScale() == shownScale();
+            return title ? w->text("EDIT14") == c.keys : s.stats.LAMBDA_TEXT != lambda;
+        };
         break;
     case Taker::Update:
         onx::realClick(centreOf("BUTTON6"));

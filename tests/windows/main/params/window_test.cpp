@@ -1897,6 +1897,189 @@ TEST_P(IntervalLeft, IsJudgedByWhateverTakesIt)
 INSTANTIATE_TEST_SUITE_P(TooSmall, IntervalLeft, ::testing::ValuesIn(kLeftCases),
                          [](const ::testing::TestParamInfo<LeftCase>& i) { return std::string(i.param.name); });
 
+// ---- the box being Entered, a key typed, one box an act ----
+
+// Whole numbers up to 1037 on both axes; OPEN draws 0 / 249 / 1245 on each.
+constexpr const char* kSixWhole = "100,1037\r\n300,790\r\n500,520\r\n700,400\r\n800,310\r\n1037,95\r\n";
+
+struct EnterAfterLeftCase {
+    const char* name;
+    const char* leftBox;  // typed over and left without Enter
+    const char* left;
+    const char* enteredBox;  // then typed over and Entered
+    const char* entered;
+    const char* told;   // the one message of the act; null: none
+    const char* axis;   // the axis of both boxes after it: "min / interval / max"
+};
+
+void PrintTo(const EnterAfterLeftCase& c, std::ostream* os) { *os << c.name; }
+
+const EnterAfterLeftCase kEnterAfterLeft[] = {
+    // The minimum left is taken first; the interval Entered then decides its
+    // own value as the user's, the number in force included.
+    // clang-format off
+    {"YIntervalTyped",        "EDIT13", "-300", "EDIT12", "250", nullptr, "-300 / 250 / 950"},
+    {"YIntervalAsInForce",    "EDIT13", "-300", "EDIT12", "249", nullptr, "-300 / 249 / 945"},
+    {"YIntervalWider",        "EDIT13", "-300", "EDIT12", "300", nullptr, "-300 / 300 / 1200"},
+    {"YIntervalZeroRefused",  "EDIT13", "-300", "EDIT12", "0",   kOutOfRangeText, "-300 / 249 / 945"},
+    {"XIntervalTyped",        "EDIT8",  "-300", "EDIT7",  "250", nullptr, "-300 / 250 / 950"},
+    {"XIntervalZeroRefused",  "EDIT8",  "-300", "EDIT7",  "0",   kOutOfRangeText, "-300 / 249 / 945"},
+    // An interval left too small gives way to the program's, which the
+    // minimum Entered then raises: told once, after both.
+    {"YMinimumAfterTooSmall", "EDIT12", "13",   "EDIT13", "-300", kTooSmallText, "-300 / 268 / 1040"},
+    {"XMinimumAfterTooSmall", "EDIT7",  "10",   "EDIT8",  "-10",  kTooSmallText, "-10 / 210 / 1040"},
+    // A zoom left stays the user's under the minimum Entered.
+    {"XMinimumAfterZoom",     "EDIT7",  "100",  "EDIT8",  "-300", nullptr, "-300 / 100 / 200"},
+    // The number in force typed again is the user's too.
+    {"XMinimumAfterRetyped",  "EDIT7",  "249",  "EDIT8",  "-300", nullptr, "-300 / 249 / 945"},
+    // clang-format on
+};
+
+class EnterAfterLeft : public ParamsWindow, public ::testing::WithParamInterface<EnterAfterLeftCase> {};
+
+// An Enter in a minimum or interval box takes the text left in the other box
+// of its axis first, and nothing that takes writes over the box Entered;
+// the boxes, the message box's moment and the side file all show the one
+// scale the act ends with.
+TEST_P(EnterAfterLeft, TakesTheOtherTextAndTheBoxEnteredDecidesItsOwnValue)
+{
+    const EnterAfterLeftCase& c = GetParam();
+    const bool x = std::string(c.enteredBox) == "EDIT7" || std::string(c.enteredBox) == "EDIT8";
+    const auto axis = [&] {
+        return x ? m().text("EDIT8") + " / " + m().text("EDIT7") + " / " + m().text("EDIT10")
+                 : m().text("EDIT13") + " / " + m().text("EDIT12") + " / " + m().text("EDIT15");
+    };
+    openShown("SIXWHOLE.CSV", kSixWhole);
+    ASSERT_EQ(scaleTexts(), "0 249 1245 0 249 1245 ");
+    platform::dialogScript().shown.clear();
+    std::string whileTold;
+    platform::dialogScript().whileShown = [&](const platform::ShownBox&) { whileTold = axis(); };
+    ASSERT_NO_FATAL_FAILURE(leaveIn(c.leftBox, c.left));
+    enter(c.enteredBox, c.entered);
+    platform::dialogScript().whileShown = nullptr;
+    const auto shown = badData();
+    ASSERT_EQ(shown.size(), c.told ? 1u : 0u) << lastMessage();
+    if (c.told) {
+        EXPECT_EQ(shown[0].text, c.told);
+    }
+    if (c.told && std::string(c.told) == kTooSmallText) {
+        EXPECT_EQ(whileTold, c.axis);
+    }
+    EXPECT_EQ(axis(), c.axis);
+    const files::SettingsFields f = vsc();
+    const std::string inForce = c.axis;
+    EXPECT_EQ(f[x ? F::MAIN_X_MIN : F::MAIN_Y_MIN] + " / " + f[x ? F::MAIN_X_INTERVAL : F::MAIN_Y_INTERVAL],
+              inForce.substr(0, inForce.rfind(" / ")));
+    // The other axis is as OPEN drew it.
+    EXPECT_EQ(x ? m().text("EDIT13") + " / " + m().text("EDIT12") : m().text("EDIT8") + " / " + m().text("EDIT7"),
+              "0 / 249");
+}
+
+INSTANTIATE_TEST_SUITE_P(Scale, EnterAfterLeft, ::testing::ValuesIn(kEnterAfterLeft),
+                         [](const ::testing::TestParamInfo<EnterAfterLeftCase>& i) { return std::string(i.param.name); });
+
+// An interval the gate put in place of one left too small is the program's:
+// a later pick of fewer divisions raises it again, told once, while a zoom
+// left that the gate passed is the user's and stays.
+TEST_F(ParamsWindow, AnIntervalTheGatePutInPlaceIsTheProgramsForTheNextPick)
+{
+    struct Way {
+        const char* left;
+        const char* afterUpdate;  // 目盛間隔 (Y) after 更新, and after the pick of 4
+        const char* afterPick;
+        size_t told;  // 「設定した値が小さすぎます。」 at 更新 and at the pick
+    };
+    for (const Way& way : {Way{"13", "208", "260", 1}, Way{"150", "150", "150", 0}}) {
+        SCOPED_TRACE(way.left);
+        openShown(std::string("PICK") + way.left + ".CSV", kSixWhole);
+        platform::dialogScript().shown.clear();
+        ASSERT_NO_FATAL_FAILURE(leaveIn("EDIT12", way.left));
+        click("BUTTON6");
+        activate();
+        ASSERT_EQ(messages(), way.told) << lastMessage();
+        ASSERT_EQ(m().text("EDIT12"), way.afterUpdate);
+        platform::dialogScript().shown.clear();
+        korvel::testing::userPick(static_cast<QComboBox*>(widget("COMBO1")), 0);
+        activate();
+        ASSERT_EQ(divisionsShown(), " 4");
+        // The X interval, automatic, is raised alike: one box for both.
+        EXPECT_EQ(messages(), 1u) << lastMessage();
+        EXPECT_EQ(lastMessage(), kSmall);
+        EXPECT_EQ(m().text("EDIT12"), way.afterPick);
+        EXPECT_EQ(m().text("EDIT7"), "260");
+        EXPECT_EQ(vsc()[F::MAIN_Y_INTERVAL], way.afterPick);
+    }
+}
+
+// One act, one 「設定した値が小さすぎます。」, shown once every box shows the
+// whole new scale: the gate's replacement of a text left and the pick's own
+// raise of the automatic interval are told together.
+TEST_F(ParamsWindow, AnActThatReplacesAndRaisesTellsOnceAfterTheWholeScale)
+{
+    openShown("ONCE.CSV", kSixWhole);
+    platform::dialogScript().shown.clear();
+    ASSERT_NO_FATAL_FAILURE(leaveIn("EDIT12", "13"));
+    clickInto("EDIT7");
+    std::string whileTold;
+    platform::dialogScript().whileShown = [&](const platform::ShownBox&) { whileTold = scaleTexts(); };
+    korvel::testing::userPick(static_cast<QComboBox*>(widget("COMBO1")), 0);
+    platform::dialogScript().whileShown = nullptr;
+    activate();
+    EXPECT_EQ(messages(), 1u) << lastMessage();
+    EXPECT_EQ(lastMessage(), kSmall);
+    EXPECT_EQ(scaleTexts(), "0 260 1040 0 260 1040 ");
+    EXPECT_EQ(whileTold, scaleTexts());
+}
+
+// Twelve cholesterol results in two decimals, X 2.60 … 9.80, Y 2.52 … 9.56.
+constexpr const char* kCholesterol =
+    "2.60,2.52\r\n3.10,3.05\r\n3.75,3.80\r\n4.20,4.11\r\n4.85,4.90\r\n5.30,5.22\r\n"
+    "5.95,6.04\r\n6.40,6.31\r\n7.15,7.20\r\n7.90,7.82\r\n8.65,8.71\r\n9.80,9.56\r\n";
+
+// The number in force typed again and left is the user's, as its Enter would
+// make it: a pick of fewer divisions leaves it, and raises only the interval
+// the program put there.
+TEST_F(ParamsWindow, TheIntervalInForceTypedAgainAndLeftIsTheUsers)
+{
+    for (const char* typed : {"2.00", "2"}) {
+        SCOPED_TRACE(typed);
+        openShown(std::string("CHOL") + (typed[1] ? "A" : "B") + ".CSV", kCholesterol);
+        click("BUTTON1");
+        activate();
+        ASSERT_EQ(scaleTexts(), "0.00 2.00 10.00 0.00 2.00 10.00 ");
+        platform::dialogScript().shown.clear();
+        ASSERT_NO_FATAL_FAILURE(leaveIn("EDIT7", typed));
+        korvel::testing::userPick(static_cast<QComboBox*>(widget("COMBO1")), 0);
+        activate();
+        EXPECT_EQ(messages(), 1u) << lastMessage();
+        EXPECT_EQ(lastMessage(), kSmall);
+        EXPECT_EQ(scaleTexts(), "0.00 2.00 8.00 0.00 2.39 9.56 ");
+        EXPECT_EQ(vsc()[F::MAIN_X_INTERVAL], "2.00");
+        EXPECT_EQ(vsc()[F::MAIN_Y_INTERVAL], "2.39");
+    }
+}
+
+// An interval left below zero passes with its sign dropped; an emptied
+// interval judged after it is refused, and the refusal puts back that box
+// alone: the first stays taken, in the box and the side file.
+TEST_F(ParamsWindow, ARefusalAfterANegativeIntervalPassedPutsBackItsOwnBoxOnly)
+{
+    openShown("SIGNED.CSV", kSixWhole);
+    platform::dialogScript().shown.clear();
+    ASSERT_NO_FATAL_FAILURE(leaveIn("EDIT7", "-300"));
+    clickInto("EDIT12");
+    selectAllAtFocus();
+    korvel::testing::userKey(widget("EDIT12"), Qt::Key_Delete);
+    ASSERT_EQ(m().text("EDIT12"), "");
+    click("BUTTON6");
+    activate();
+    EXPECT_EQ(messages(), 1u) << lastMessage();
+    EXPECT_EQ(lastMessage(), kRange);
+    EXPECT_EQ(scaleTexts(), "0 300 1500 0 249 1245 ");
+    EXPECT_EQ(vsc()[F::MAIN_X_INTERVAL], "300");
+    EXPECT_EQ(vsc()[F::MAIN_Y_INTERVAL], "249");
+}
+
 // ---- a title typed after a scale text left ----
 
 struct TitleAfterLeftCase {
