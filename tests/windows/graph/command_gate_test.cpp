@@ -4,12 +4,13 @@
 // pick raises it (told) where one the user typed stays, the number in force
 // entered as it stands among them; a command the judgement ends leaves its
 // own check box or option button as it was; the
-// close box judges as RETURN does before the windows go; a refused Enter
-// leaves a text waiting in another box as it is, and the redraw holds the
-// values in force; the precision limit left there is taken by the next
-// command as its Enter takes it; one act tells 「設定した値が小さすぎます。」
-// once, with every box showing the new scale. Every act goes in as a user's
-// does, from OPEN on.
+// close box judges as RETURN does before the windows go; an Enter takes the
+// texts left elsewhere first, and keeps what passed though its own value is
+// refused; a refusal puts back its own box only, the texts beside it in
+// force and drawn, whatever the command; the precision limit left there is
+// taken by the next command as its Enter takes it; one act tells
+// 「設定した値が小さすぎます。」 once, with every box showing the new scale.
+// Every act goes in as a user's does, from OPEN on.
 #include <QApplication>
 #include <QComboBox>
 
@@ -272,36 +273,36 @@ TEST_F(CommandGate, TheCloseBoxJudgesATextLeftBeforeTheWindowsClose)
     }
 }
 
-// An Enter refused in one box leaves the text waiting in another as the user
-// left it, and the window it draws again holds the value in force there; the
-// next command takes the text.
-TEST_F(CommandGate, ARefusedEnterLeavesATextWaitingElsewhereAndDrawsTheValueInForce)
+// An Enter is a command: it first takes the text the user left in another
+// box, which is in force, stored and drawn though the Enter's own value is
+// refused and its box comes back.
+TEST_F(CommandGate, ARefusedEnterKeepsTheTextItsGateTookElsewhere)
 {
     openData("WAITING");
     GraphForm& g = graphWindow();
     const double minimum = number(g, "EDIT20");
+    const std::string yInterval = numeric::trim(g.text("EDIT19"));
     ASSERT_NE(minimum, 50);
     typeOver(g, "EDIT20", "50");
     harness.restartDialogs();
     const size_t from = drawn.entries().size();
     enterIn(g, "EDIT19", "0");
     EXPECT_EQ(texts(), std::vector<std::string>{kOutOfRange});
-    EXPECT_EQ(g.text("EDIT20"), "50");
+    EXPECT_EQ(numeric::trim(g.text("EDIT19")), yInterval);
+    EXPECT_EQ(valueOf(g.text("EDIT20")), 50);
+    EXPECT_TRUE(s.graphWindow.scales.shown.box("EDIT20")->typed);
     ASSERT_GT(drawn.entries().size(), from) << "the refusal draws the window again";
     EXPECT_EQ(drawnAxes(drawn, present::plot::kGraphDifference.box, korvel::testing::lastWindowClear(drawn)).xLow,
-              minimum);
-    EXPECT_EQ(valueOf(stored(F::GRAPH_DIFF_X_MIN)), minimum);
+              50);
+    EXPECT_EQ(valueOf(stored(F::GRAPH_DIFF_X_MIN)), 50);
     harness.restartDialogs();
     press(g, "BUTTON9");
     EXPECT_EQ(texts(), std::vector<std::string>{});
     EXPECT_EQ(valueOf(g.text("EDIT20")), 50);
-    EXPECT_EQ(valueOf(stored(F::GRAPH_DIFF_X_MIN)), 50);
-    EXPECT_EQ(drawnAxes(drawn, present::plot::kGraphDifference.box, korvel::testing::lastWindowClear(drawn)).xLow,
-              50);
 }
 
 // The precision limit left in its box without Enter is judged by the next
-// command as its Enter would judge it: an emptied box is no limit, on the
+// command or Enter as its own Enter would judge it: an emptied box is no limit, on the
 // screen, in the side file and on the paper alike; a text that is not one
 // number is told, and the limit in force stays everywhere.
 TEST_F(CommandGate, ThePrecisionLimitLeftIsTakenByTheNextCommand)
@@ -317,7 +318,9 @@ TEST_F(CommandGate, ThePrecisionLimitLeftIsTakenByTheNextCommand)
                         {"", "BUTTON19", "", false},
                         {"3", "BUTTON19", "3", false},
                         {"2z", "BUTTON9", "2.5", true},
-                        {"0,2", "BUTTON19", "2.5", true}};
+                        {"0,2", "BUTTON19", "2.5", true},
+                        {"", "EDIT18", "", false},
+                        {"2z", "EDIT18", "2.5", true}};
     int n = 0;
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string("「") + r.left + "」 " + r.command);
@@ -326,12 +329,13 @@ TEST_F(CommandGate, ThePrecisionLimitLeftIsTakenByTheNextCommand)
         ASSERT_TRUE(g.control("EDIT56").widget()->isVisible());
         enterIn(g, "EDIT56", "2.5");
         ASSERT_TRUE(windows::graph::precisionLegendOf(s).hasVerdict);
+        press(g, "BUTTON9");  // stores it
         leaveAsUser(g, "EDIT56", r.left);
-        // An Enter in a scale box is no command: the limit waits on.
-        enterIn(g, "EDIT18", numeric::trim(g.text("EDIT18")));
         EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, "2.5");
         harness.restartDialogs();
-        press(g, r.command);
+        // An Enter in a scale box is a command too.
+        if (std::string(r.command) == "EDIT18") enterIn(g, "EDIT18", numeric::trim(g.text("EDIT18")));
+        else press(g, r.command);
         const std::vector<std::string> told = texts();
         EXPECT_EQ(told, r.told ? std::vector<std::string>{kOutOfRange} : std::vector<std::string>{});
         EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, r.inForce);
