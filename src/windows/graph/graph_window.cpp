@@ -15,6 +15,7 @@
 #include "present/hover.h"
 #include "present/main_window.h"
 #include "present/window_chrome.h"
+#include "present/scale_bounds.h"
 #include "present/scale_rules.h"
 #include "present/program_error.h"
 #include "core/files/fixed_record_file.h"
@@ -160,6 +161,20 @@ void selectStoredIndex(platform::Control& combo, const std::string& stored)
         combo.setIndex(*i);
 }
 
+// The values a window opened again reads back as its RETURN left them (the
+// same number in the decimals in use) are whose they were.
+void keepWhoseReadBack(records::WindowScales& shown, const records::WindowScales& returned, int d)
+{
+    for (const auto& [now, was] : {std::pair{&shown.difference, &returned.difference},
+                                   std::pair{&shown.residual, &returned.residual}})
+        for (records::ScaleBox b : records::kScaleBoxes) {
+            const records::PlotScale::Box& before = (*was)[b];
+            records::PlotScale::Box& box = (*now)[b];
+            if (before.typed && !box.name.empty() && present::scale::writtenAgain(before.text, box.text, d))
+                box.typed = true;
+        }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- the window
@@ -192,7 +207,13 @@ void FORM2_START(GraphForm& g)
     present::plot::drawClearedGraphWindow(c);
     g.setTopMost(true);
     leaveReducedView(s);
-    // A window opened anew shows what the side file and the program give it.
+    // A window opened anew shows what the side file and the program give it,
+    // the program's; opened again on the list its RETURN left, it reads back
+    // the scales that RETURN stored, and what it reads back as it was keeps
+    // whose it was.
+    const std::uint64_t list = g.m.control("LIST1").revision();
+    const records::WindowScales returned = s.graphWindow.scales.shown;
+    const bool again = list != 0 && std::exchange(s.graphWindow.returnedOnList, 0) == list;
     s.graphWindow.scales.shown.forgetTyped();
     takeShownScales(g);
     SETID(g, false);
@@ -230,6 +251,7 @@ void FORM2_START(GraphForm& g)
 
     GAMEN_2(g);
     if (!loaded(g)) return;
+    if (again) keepWhoseReadBack(s.graphWindow.scales.shown, returned, s.data.DECIMAL_PLACES);
     FORM2_PRECISION_LEGEND(g);
 }
 
