@@ -15,6 +15,7 @@
 #include <QComboBox>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -389,6 +390,157 @@ TEST_F(CommandGate, OneActTellsATooSmallIntervalOnceWithEveryBoxShown)
             EXPECT_NE(shownThen[0][k], "0.5") << r.boxes[k];
             EXPECT_EQ(shownThen[0][k], numeric::trim(f.control(r.boxes[k]).text())) << r.boxes[k];
         }
+        if (r.eval) press(f, "BUTTON21");
+        press(g, "BUTTON7");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Each command of the graph window after 0 left in the difference plot's
+// 目盛間隔 (X) and a passing minimum left in its 最小値 (X): the 0 is told once
+// and only its box comes back; the minimum is the user's, in force, stored
+// and drawn, whether the refusal ends the command or the command goes on.
+TEST_F(CommandGate, ARefusalPutsBackItsOwnBoxWhateverTheGraphWindowsCommand)
+{
+    enum class Then { Stays, Preview, Goes };
+    struct Row {
+        const char* name;
+        const char* command;
+        Then then;
+    };
+    const Row rows[] = {
+        {"Update", "BUTTON9", Then::Stays},     {"Print", "BUTTON19", Then::Preview},
+        {"Precision", "CHECK1", Then::Stays},   {"Return", "BUTTON7", Then::Stays},
+        {"Copy", "BUTTON46", Then::Stays},      {"Evaluation", "BUTTON20", Then::Stays},
+        {"Pick", "COMBO2", Then::Stays},        {"EnterElsewhere", "EDIT19", Then::Stays},
+        {"CloseBox", "close", Then::Stays},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        openData(std::string("PUTBACK") + r.name);
+        GraphForm& g = graphWindow();
+        const std::string interval = numeric::trim(g.text("EDIT18"));
+        const std::string yInterval = numeric::trim(g.text("EDIT19"));
+        ASSERT_NE(number(g, "EDIT20"), 100);
+        typeOver(g, "EDIT18", "0");
+        typeOver(g, "EDIT20", "100");
+        harness.restartDialogs();
+        const std::string command = r.command;
+        if (command == "CHECK1") tick(g, r.command);
+        else if (command == "COMBO2") pick(g, r.command, lastItem(g, r.command));
+        else if (command == "EDIT19") enterIn(g, r.command, yInterval);
+        else if (command == "close") requestClose(g);
+        else press(g, r.command);
+        EXPECT_EQ(texts(), std::vector<std::string>{kOutOfRange});
+        ASSERT_EQ(windows::graph::graphForm(*w), &g) << "the refusal keeps the window";
+        EXPECT_FALSE(g.control("CHECK1").checked());
+        EXPECT_EQ(numeric::trim(g.text("EDIT18")), interval);
+        EXPECT_EQ(numeric::trim(g.text("EDIT20")), "100");
+        const records::PlotScale::Box& minimum = *s.graphWindow.scales.shown.box("EDIT20");
+        EXPECT_EQ(minimum.text, "100");
+        EXPECT_TRUE(minimum.typed);
+        EXPECT_FALSE(minimum.pending);
+        EXPECT_EQ(stored(F::GRAPH_DIFF_X_MIN), "100");
+        EXPECT_EQ(stored(F::GRAPH_DIFF_X_INTERVAL), interval);
+        EXPECT_EQ(drawnAxes(drawn, present::plot::kGraphDifference.box, korvel::testing::lastWindowClear(drawn)).xLow,
+                  100);
+        if (r.then == Then::Preview) {
+            platform::FormWindow* preview = s.windows.FORM12_OBJECT.data();
+            ASSERT_TRUE(preview);
+            press(*preview, "BUTTON53");  // RETURN
+            QApplication::setActiveWindow(&g);
+            settle();
+        }
+        press(g, "BUTTON7");
+    }
+}
+
+// INR-like pairs: 3 left in the difference plot's 目盛間隔 (X), then COPY,
+// はい. The plot on screen, from which the picture is taken, is drawn by the
+// 3 before the copy.
+TEST_F(CommandGate, WhatTheGateTakesIsDrawnBeforeCopyCopies)
+{
+    std::string file;
+    for (int i = 0; i < 50; ++i) {
+        const double x = 0.9 + 5.6 * i / 49.0;
+        char line[48];
+        std::snprintf(line, sizeof line, "%.2f,%.2f\r\n", x, x * 1.03 + 0.01 * (i % 3));
+        file += line;
+    }
+    openFile("INR.CSV", file);
+    GraphForm& g = graphWindow();
+    ASSERT_EQ(numeric::trim(g.text("EDIT18")), "2.00");
+    typeOver(g, "EDIT18", "3");
+    harness.restartDialogs();
+    const size_t from = drawn.entries().size();
+    bool drawnAtCopy = false;
+    platform::dialogScript().whileShown = [&](const platform::ShownBox& b) {
+        if (b.title != "COPY") return;
+        const size_t cleared = korvel::testing::lastWindowClear(drawn);
+        const DrawnAxes axes = drawnAxes(drawn, present::plot::kGraphDifference.box, cleared);
+        drawnAtCopy = cleared >= from && std::fabs(axes.xHigh - axes.xLow - 3.0 * divisions(g, "COMBO2")) < 1e-9;
+        platform::dialogScript().answers.push_front(Answer::Yes);
+    };
+    press(g, "BUTTON46");
+    platform::dialogScript().whileShown = nullptr;
+    EXPECT_EQ(titles(), std::vector<std::string>{"COPY"});
+    EXPECT_TRUE(drawnAtCopy) << "the plot copied is drawn by the interval in force";
+    EXPECT_EQ(numeric::trim(g.text("EDIT18")), "3.00");
+    EXPECT_EQ(stored(F::GRAPH_DIFF_X_INTERVAL), "3.00");
+}
+
+// One act, one 「設定した値が小さすぎます。」, told once every box shows the new
+// scale, whether the gate's replacement or the act's own raise comes first:
+// 0.5 left in one interval, then a pick of the fewest divisions that raises
+// the automatic interval of the other axis; 0.5 left in 目盛間隔 (X), then a
+// minimum's Enter that moves the axis.
+TEST_F(CommandGate, OneActTellsOnceAfterTheGatesReplacementAndItsOwnRaise)
+{
+    struct Row {
+        const char* name;
+        bool eval;
+        const char* left;     // 0.5 left here
+        const char* raised;   // raised by the act
+        const char* list;     // picked to its first item; none: the minimum's Enter
+        const char* minimum;
+    };
+    const Row rows[] = {{"GraphPick", false, "EDIT18", "EDIT19", "COMBO3", nullptr},
+                        {"EvalPick", true, "EDIT29", "EDIT30", "COMBO6", nullptr},
+                        {"GraphMinimum", false, "EDIT18", "EDIT18", nullptr, "EDIT20"},
+                        {"EvalMinimum", true, "EDIT29", "EDIT29", nullptr, "EDIT28"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        openData(std::string("ONEBOX") + r.name);
+        GraphForm& g = graphWindow();
+        platform::FormWindow& f = r.eval ? evaluation(g) : g;
+        typeOver(f, r.left, "0.5");
+        harness.restartDialogs();
+        std::vector<std::string> shownThen;
+        platform::dialogScript().whileShown = [&](const platform::ShownBox&) {
+            shownThen = {numeric::trim(f.control(r.left).text()), numeric::trim(f.control(r.raised).text())};
+        };
+        const std::string raisedBefore = numeric::trim(f.control(r.raised).text());
+        if (r.list) {
+            pick(f, r.list, 0);
+        } else {
+            // The minimum moved up by a third of the pairs' reach.
+            enterIn(f, r.minimum, std::to_string(int(largestMean(pairs()) / 3)));
+        }
+        platform::dialogScript().whileShown = nullptr;
+        EXPECT_EQ(texts(), std::vector<std::string>{kTooSmall});
+        ASSERT_EQ(shownThen.size(), 2u);
+        EXPECT_EQ(shownThen[0], numeric::trim(f.control(r.left).text()));
+        EXPECT_EQ(shownThen[1], numeric::trim(f.control(r.raised).text()));
+        if (r.list) {
+            EXPECT_NE(shownThen[1], raisedBefore) << "the pick raised it";
+        }
+        const double from = r.minimum ? number(f, r.minimum) : 0;
+        const double top = r.minimum ? largestMean(pairs()) : largestDifference(pairs());
+        const char* axisList = r.list ? r.list : (r.eval ? "COMBO5" : "COMBO2");
+        EXPECT_GE(from + number(f, r.raised) * divisions(f, axisList), top - 1e-9);
         if (r.eval) press(f, "BUTTON21");
         press(g, "BUTTON7");
     }
