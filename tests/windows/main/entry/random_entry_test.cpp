@@ -3308,8 +3308,10 @@ private:
             // its axis holds the interval nobody typed to the pairs.
             texts.erase(i);
             const bool minimumEntered = by >= 0 && !(beyond && !unbounded);
-            const int raises =
-                minimumEntered ? heldRaises(g, w, name, held, keptView ? calculatedPairs() : shownPairs) : 0;
+            std::set<std::string> raisedBoxes;
+            const int raises = minimumEntered ? heldRaises(g, w, name, held, keptView ? calculatedPairs() : shownPairs,
+                                                           &raisedBoxes)
+                                              : 0;
             const int othersTold = leftMessages(w, raises);
             const int refused =
                 graphBoxes(from, leftMessages(w, raises, replaced) + (beyond && !unbounded ? 1 : 0), when, w) -
@@ -3317,12 +3319,15 @@ private:
             if (!graphFailure_.empty()) return;
             {
                 // Drawn with all pairs after the kept pairs' view, a box
-                // refused shows their scale, or the value set in the view.
-                std::vector<std::string> putBack;
-                if (keptView)
-                    for (size_t k = 0; k < w.boxes.size(); ++k)
-                        putBack.push_back(setInView[k].value_or(evalAllPairsBoxes_[k]));
-                leftJudged(g, w, when, false, keptView ? &putBack : nullptr);
+                // refused shows their scale, or the value set in the view;
+                // one the minimum's Enter raised after shows what the model
+                // does not know.
+                std::vector<std::string> putBack = inForceTexts(g, w);
+                for (size_t k = 0; k < w.boxes.size(); ++k) {
+                    if (raisedBoxes.count(w.boxes[k])) putBack[k].clear();
+                    else if (keptView) putBack[k] = setInView[k].value_or(evalAllPairsBoxes_[k]);
+                }
+                leftJudged(g, w, when, false, &putBack);
                 if (!graphFailure_.empty()) return;
             }
             // The program's interval in place of one too small: at least one
