@@ -458,10 +458,12 @@ TEST_F(CommandGate, ARefusalPutsBackItsOwnBoxWhateverTheGraphWindowsCommand)
     }
 }
 
-// INR-like pairs: 3 left in the difference plot's 目盛間隔 (X), then COPY,
-// はい. The plot on screen, from which the picture is taken, is drawn by the
-// 3 before the copy.
-TEST_F(CommandGate, WhatTheGateTakesIsDrawnBeforeCopyCopies)
+// INR-like pairs: 3 left in the difference plot's 目盛間隔 (X), then a
+// command that draws nothing of its own: the plot on screen (from which
+// COPY takes its picture) is drawn by the 3 before the command's question
+// comes or its preview opens, and the command goes on (いいえ keeps the
+// window).
+TEST_F(CommandGate, WhatTheGateTakesIsDrawnBeforeTheCommandGoesOn)
 {
     std::string file;
     for (int i = 0; i < 50; ++i) {
@@ -470,26 +472,78 @@ TEST_F(CommandGate, WhatTheGateTakesIsDrawnBeforeCopyCopies)
         std::snprintf(line, sizeof line, "%.2f,%.2f\r\n", x, x * 1.03 + 0.01 * (i % 3));
         file += line;
     }
-    openFile("INR.CSV", file);
-    GraphForm& g = graphWindow();
-    ASSERT_EQ(numeric::trim(g.text("EDIT18")), "2.00");
-    typeOver(g, "EDIT18", "3");
-    harness.restartDialogs();
-    const size_t from = drawn.entries().size();
-    bool drawnAtCopy = false;
-    platform::dialogScript().whileShown = [&](const platform::ShownBox& b) {
-        if (b.title != "COPY") return;
-        const size_t cleared = korvel::testing::lastWindowClear(drawn);
-        const DrawnAxes axes = drawnAxes(drawn, present::plot::kGraphDifference.box, cleared);
-        drawnAtCopy = cleared >= from && std::fabs(axes.xHigh - axes.xLow - 3.0 * divisions(g, "COMBO2")) < 1e-9;
-        platform::dialogScript().answers.push_front(Answer::Yes);
+    struct Row {
+        const char* name;
+        const char* command;  // "close": the close box
+        bool asks;
     };
-    press(g, "BUTTON46");
-    platform::dialogScript().whileShown = nullptr;
-    EXPECT_EQ(titles(), std::vector<std::string>{"COPY"});
-    EXPECT_TRUE(drawnAtCopy) << "the plot copied is drawn by the interval in force";
-    EXPECT_EQ(numeric::trim(g.text("EDIT18")), "3.00");
-    EXPECT_EQ(stored(F::GRAPH_DIFF_X_INTERVAL), "3.00");
+    const Row rows[] = {{"Copy", "BUTTON46", true},
+                        {"Print", "BUTTON19", false},
+                        {"Evaluation", "BUTTON20", true},
+                        {"CloseBox", "close", true}};
+    int n = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        openFile("INR" + std::to_string(n++) + ".CSV", file);
+        GraphForm& g = graphWindow();
+        ASSERT_EQ(numeric::trim(g.text("EDIT18")), "2.00");
+        typeOver(g, "EDIT18", "3");
+        harness.restartDialogs();
+        const size_t from = drawn.entries().size();
+        const auto drawnByThree = [&] {
+            const size_t cleared = korvel::testing::lastWindowClear(drawn);
+            const DrawnAxes axes = drawnAxes(drawn, present::plot::kGraphDifference.box, cleared);
+            return cleared >= from && std::fabs(axes.xHigh - axes.xLow - 3.0 * divisions(g, "COMBO2")) < 1e-9;
+        };
+        bool drawnThen = false;
+        platform::dialogScript().whileShown = [&](const platform::ShownBox&) {
+            drawnThen = drawnByThree();
+            platform::dialogScript().answers.push_front(Answer::No);
+        };
+        if (std::string(r.command) == "close") requestClose(g);
+        else press(g, r.command);
+        platform::dialogScript().whileShown = nullptr;
+        EXPECT_EQ(titles().size(), r.asks ? 1u : 0u);
+        if (r.asks) {
+            EXPECT_TRUE(drawnThen) << "drawn by the interval in force before the question";
+        } else {
+            EXPECT_TRUE(drawnByThree());
+        }
+        ASSERT_EQ(windows::graph::graphForm(*w), &g);
+        EXPECT_EQ(numeric::trim(g.text("EDIT18")), "3.00");
+        EXPECT_EQ(stored(F::GRAPH_DIFF_X_INTERVAL), "3.00");
+        if (platform::FormWindow* preview = s.windows.FORM12_OBJECT.data(); preview && preview->isVisible()) {
+            press(*preview, "BUTTON53");  // RETURN
+            QApplication::setActiveWindow(&g);
+            settle();
+        }
+        press(g, "BUTTON7");
+    }
+}
+
+// The number in force Entered in the graph window is the user's zoom; the
+// window opened again by GRAPH reads it back from what its RETURN stored,
+// still his: a pick of the fewest divisions leaves it, without a word. One
+// the program chose there is raised by the same pick, told.
+TEST_F(CommandGate, AnIntervalEnteredStaysTheUsersWhenGraphOpensTheWindowAgain)
+{
+    for (const Axis& a : kAxes) {
+        if (a.eval) continue;
+        for (const bool entered : {false, true}) {
+            SCOPED_TRACE(std::string(a.name) + (entered ? " entered" : ""));
+            openData(std::string("AGAIN") + a.name + (entered ? "E" : ""));
+            GraphForm& first = graphWindow();
+            const std::string automatic = numeric::trim(first.control(a.interval).text());
+            const double from = a.minimum ? number(first, a.minimum) : 0;
+            const double top = a.minimum ? largestMean(pairs()) : largestDifference(pairs());
+            ASSERT_LT(from + valueOf(automatic) * 4, top) << "the fewest divisions do not reach with it";
+            if (entered) enterIn(first, a.interval, automatic);
+            press(first, "BUTTON7");
+            GraphForm& g = graphWindow();
+            ASSERT_EQ(numeric::trim(g.control(a.interval).text()), automatic);
+            pickFewest(g, g, a, entered, valueOf(automatic), from, top);
+        }
+    }
 }
 
 // One act, one 「設定した値が小さすぎます。」, told once every box shows the new
