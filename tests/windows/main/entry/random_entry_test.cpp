@@ -2092,6 +2092,11 @@ private:
                 stuck_ = true;
                 return true;
             }
+            // What the window's RETURN left is read back by the window GRAPH
+            // opens again on the same list, each value whose it was.
+            if (!g->isVisible() && graphFailure_.empty())
+                returned_ = Returned{w_->control("LIST1").revision(), own_[&kGraphWindow],
+                                     graphAllPairsBoxes_.value_or(shownAtReturn)};
             if (g->isVisible() || !w_->isVisible()) unexpected_ = "RETURN did not bring the main window back";
             // (Its boxes showing the pairs kept stand for the scale of all
             // pairs, which the side file holds.)
@@ -2964,6 +2969,20 @@ private:
         graphAllPairsBoxes_.reset();
         left_.clear();
         own_.clear();
+        // Opened again on the list its RETURN left, it reads back what that
+        // RETURN stored: each value it reads back as it was (the same number
+        // in the decimals in use) is whose it was; anything else, the
+        // program's.
+        if (const std::optional<Returned> r = std::exchange(returned_, std::nullopt);
+            r && r->list == w_->control("LIST1").revision())
+            for (size_t k = 0; k < kGraphWindow.boxes.size() && k < r->shown.size(); ++k) {
+                const char* box = kGraphWindow.boxes[k];
+                const std::string now = entry_model::trim(g.control(box).text());
+                if (r->own.count(box) && !r->shown[k].empty() && !now.empty() &&
+                    entry_model::valueOf(entry_model::fixed(entry_model::valueOf(r->shown[k]), model_.decimals)) ==
+                        entry_model::valueOf(now))
+                    own_[&kGraphWindow].insert(box);
+            }
         // Its opening shows no refusal: nobody typed anything there.
         graphBoxes(std::exchange(mainBoxesFirst_, 0), 0, "the graph window's opening");
         keptPairs_.reset();
@@ -5181,6 +5200,14 @@ private:
     // judgement passed. The window's opening, a rejection's run, an interval
     // put in place of one too small and a raise make a box the program's.
     std::map<const ScaleWindow*, std::set<std::string>> own_;
+    // The graph window's RETURN: the data list's revision then, the boxes
+    // the user had set, and the values it stored (as own_ and the boxes).
+    struct Returned {
+        std::uint64_t list = 0;
+        std::set<std::string> own;
+        std::vector<std::string> shown;
+    };
+    std::optional<Returned> returned_;
     bool leftAccepted_ = false;  // a value left in a box was taken by a command since the window's values began
     int leftThere_ = -1;  // the scale box a text was left in where it is, the focus still there
     static std::string bytesOf(const std::string& path)
