@@ -68,7 +68,8 @@ bool writtenAgain(const std::string& before, const std::string& now, int d)
 {
     if (numeric::isBlank(before) || numeric::isBlank(now)) return false;
     const double was = numeric::readValue(before, numeric::Overflow::SignedInfinity);
-    return std::isfinite(was) && numeric::roundR(was, d) == numeric::readValue(now, numeric::Overflow::SignedInfinity);
+    return std::isfinite(was) &&
+           numeric::roundR(was, d) == numeric::readValue(now, numeric::Overflow::SignedInfinity);
 }
 
 void showDrawnText(records::PlotScale& plot, records::ScaleBox b, const std::string& text, int d)

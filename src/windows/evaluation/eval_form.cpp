@@ -78,7 +78,8 @@ public:
     }
     bool leaves(const present::scale::BoxRow& b) override
     {
-        return judged_ == Judged::Pending && (!scaleOf(f_.m.s, kEvalBoxes[size_t(b.tag)]).pending || b.box == entered_);
+        return judged_ == Judged::Pending &&
+               (!scaleOf(f_.m.s, kEvalBoxes[size_t(b.tag)]).pending || b.box == entered_);
     }
     std::optional<present::scale::Reference> reference(const present::scale::BoxRow& b) override
     {

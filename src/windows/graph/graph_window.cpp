@@ -165,8 +165,8 @@ void selectStoredIndex(platform::Control& combo, const std::string& stored)
 // same number in the decimals in use) are whose they were.
 void keepWhoseReadBack(records::WindowScales& shown, const records::WindowScales& returned, int d)
 {
-    for (const auto& [now, was] : {std::pair{&shown.difference, &returned.difference},
-                                   std::pair{&shown.residual, &returned.residual}})
+    for (const auto& [now, was] :
+         {std::pair{&shown.difference, &returned.difference}, std::pair{&shown.residual, &returned.residual}})
         for (records::ScaleBox b : records::kScaleBoxes) {
             const records::PlotScale::Box& before = (*was)[b];
             records::PlotScale::Box& box = (*now)[b];

@@ -26,8 +26,14 @@ using F = files::VscField;
 
 class EachCommand : public RecordedEvaluation {
 public:
-    std::string stored(F::Id field) const { return numeric::trim(files::readSettingsFile(s.vscPath()).fields[field]); }
-    static std::string shown(platform::FormWindow& e, const char* box) { return numeric::trim(e.control(box).text()); }
+    std::string stored(F::Id field) const
+    {
+        return numeric::trim(files::readSettingsFile(s.vscPath()).fields[field]);
+    }
+    static std::string shown(platform::FormWindow& e, const char* box)
+    {
+        return numeric::trim(e.control(box).text());
+    }
 };
 
 TEST_F(EachCommand, ARefusalPutsBackItsOwnBoxAndWhatPassesIsDrawnBeforeTheCommandGoesOn)
@@ -68,7 +74,7 @@ TEST_F(EachCommand, ARefusalPutsBackItsOwnBoxAndWhatPassesIsDrawnBeforeTheComman
             if (!std::exchange(asked, true))
                 drawnFromTheMinimum = run.entries().size() > from && drawnAxes(run, kDifferenceBox, from).xLow == 100;
             platform::dialogScript().answers.push_front(b.title == "COPY" || b.title == "再計算" ? Answer::No
-                                                                                                : Answer::Yes);
+                                                                                                 : Answer::Yes);
         };
         const std::string command = r.command;
         if (command == "CHECK3") {

@@ -126,8 +126,7 @@ TEST_P(CommandGateOnX, ACommandJudgesTheTextLeftAndLeavesItsControlAsItWas)
         return m->button(QMessageBox::Yes) ? m->button(QMessageBox::Yes) : m->button(QMessageBox::Ok);
     });
     if (c.act == GateCase::TickPrecision) onx::realClick(centre(g.control("CHECK1").widget()));
-    else if (c.act == GateCase::Update)
-        onx::realClick(centre(f.control(update).widget()));
+    else if (c.act == GateCase::Update) onx::realClick(centre(f.control(update).widget()));
     else onx::askToClose(f.windowHandle());
     ASSERT_TRUE(
         waitUntil([&] { return answered.seen().size() >= c.told.size() && !QApplication::activeModalWidget(); }));

@@ -315,12 +315,9 @@ TEST_F(CommandGate, ThePrecisionLimitLeftIsTakenByTheNextCommand)
         const char* inForce;
         bool told;
     };
-    const Row rows[] = {{"", "BUTTON9", "", false},
-                        {"", "BUTTON19", "", false},
-                        {"3", "BUTTON19", "3", false},
-                        {"2z", "BUTTON9", "2.5", true},
-                        {"0,2", "BUTTON19", "2.5", true},
-                        {"", "EDIT18", "", false},
+    const Row rows[] = {{"", "BUTTON9", "", false},       {"", "BUTTON19", "", false},
+                        {"3", "BUTTON19", "3", false},    {"2z", "BUTTON9", "2.5", true},
+                        {"0,2", "BUTTON19", "2.5", true}, {"", "EDIT18", "", false},
                         {"2z", "EDIT18", "2.5", true}};
     int n = 0;
     for (const Row& r : rows) {
@@ -412,10 +409,10 @@ TEST_F(CommandGate, ARefusalPutsBackItsOwnBoxWhateverTheGraphWindowsCommand)
         Then then;
     };
     const Row rows[] = {
-        {"Update", "BUTTON9", Then::Stays},     {"Print", "BUTTON19", Then::Preview},
-        {"Precision", "CHECK1", Then::Stays},   {"Return", "BUTTON7", Then::Stays},
-        {"Copy", "BUTTON46", Then::Stays},      {"Evaluation", "BUTTON20", Then::Stays},
-        {"Pick", "COMBO2", Then::Stays},        {"EnterElsewhere", "EDIT19", Then::Stays},
+        {"Update", "BUTTON9", Then::Stays},   {"Print", "BUTTON19", Then::Preview},
+        {"Precision", "CHECK1", Then::Stays}, {"Return", "BUTTON7", Then::Stays},
+        {"Copy", "BUTTON46", Then::Stays},    {"Evaluation", "BUTTON20", Then::Stays},
+        {"Pick", "COMBO2", Then::Stays},      {"EnterElsewhere", "EDIT19", Then::Stays},
         {"CloseBox", "close", Then::Stays},
     };
     for (const Row& r : rows) {
@@ -556,9 +553,9 @@ TEST_F(CommandGate, OneActTellsOnceAfterTheGatesReplacementAndItsOwnRaise)
     struct Row {
         const char* name;
         bool eval;
-        const char* left;     // 0.5 left here
-        const char* raised;   // raised by the act
-        const char* list;     // picked to its first item; none: the minimum's Enter
+        const char* left;    // 0.5 left here
+        const char* raised;  // raised by the act
+        const char* list;    // picked to its first item; none: the minimum's Enter
         const char* minimum;
     };
     const Row rows[] = {{"GraphPick", false, "EDIT18", "EDIT19", "COMBO3", nullptr},

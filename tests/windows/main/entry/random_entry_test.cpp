@@ -3065,7 +3065,8 @@ private:
         if (!graphFailure_.empty()) return false;
         const LeaveOut& leave = LeaveOut::fromEnvironment();
         const auto left = [&](const char* what) { return leave.has((std::string(w.fault) + what).c_str()); };
-        const bool loose = (rejected_ && leave.has("reduced-scales")) || (evalRejected_ && leave.has("eval-rejection-scales"));
+        const bool loose =
+            (rejected_ && leave.has("reduced-scales")) || (evalRejected_ && leave.has("eval-rejection-scales"));
         bool replaced = false;
         for (const auto& [k, l] : texts) {
             const char* name = w.boxes[k];
@@ -3328,9 +3329,9 @@ private:
             texts.erase(i);
             const bool minimumEntered = by >= 0 && !(beyond && !unbounded);
             std::set<std::string> raisedBoxes;
-            const int raises = minimumEntered ? heldRaises(g, w, name, held, keptView ? calculatedPairs() : shownPairs,
-                                                           &raisedBoxes)
-                                              : 0;
+            const int raises =
+                minimumEntered ? heldRaises(g, w, name, held, keptView ? calculatedPairs() : shownPairs, &raisedBoxes)
+                               : 0;
             const int othersTold = leftMessages(w, raises);
             const int refused =
                 graphBoxes(from, leftMessages(w, raises, replaced) + (beyond && !unbounded ? 1 : 0), when, w) -
