@@ -193,10 +193,10 @@ struct SmallInterval {
     bool passes = false;
 };
 // `taking`: a taker judges the texts left in the boxes, a minimum left there
-// among them; an Enter in the interval box leaves such a minimum waiting,
-// and the axis is drawn from the one in force. `reach`: whether the axis
-// must also reach the largest value from the minimum (an interval nobody
-// typed, after a division pick or a minimum accepted).
+// among them; an Enter in the minimum box judges its own text after the
+// taker, so the taker's axis is drawn from the minimum in force. `reach`:
+// whether the axis must also reach the largest value from the minimum (an
+// interval nobody typed, after a division pick or a minimum accepted).
 std::optional<SmallInterval> tooSmallInterval(EvalForm& form3, const EvalBox& box, double value, bool taking = false,
                                               stats::Reach reach = stats::Reach::Zoom);
 // 0.5 in the mask of d decimals, trimmed; none without a mask.
