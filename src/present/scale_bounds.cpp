@@ -81,6 +81,17 @@ void showDrawnText(records::PlotScale& plot, records::ScaleBox b, const std::str
     if (again) box.typed = typed;
 }
 
+void keepWhoseReadBack(records::WindowScales& shown, const records::WindowScales& returned, int d)
+{
+    for (const auto& [now, was] :
+         {std::pair{&shown.difference, &returned.difference}, std::pair{&shown.residual, &returned.residual}})
+        for (records::ScaleBox b : records::kScaleBoxes) {
+            const records::PlotScale::Box& before = (*was)[b];
+            records::PlotScale::Box& box = (*now)[b];
+            if (before.typed && !box.name.empty() && writtenAgain(before.text, box.text, d)) box.typed = true;
+        }
+}
+
 void tellTooSmallOnce(platform::FormWindow& owner, bool& told)
 {
     if (std::exchange(told, true)) return;

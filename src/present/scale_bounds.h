@@ -73,6 +73,11 @@ void acceptBoxText(records::PlotScale::Box& box, const std::string& text, Whose 
 // no value written again).
 bool writtenAgain(const std::string& before, const std::string& now, int d);
 
+// The values a window opened again reads back as its RETURN left them in
+// `returned` (the same number in the d decimals in use) are whose they were
+// there; every other value of `shown` keeps whose the opening made it.
+void keepWhoseReadBack(records::WindowScales& shown, const records::WindowScales& returned, int d);
+
 // `text`, which a drawing of the plot shows in its box `b`, in force. The
 // drawing is the program's where it puts another number there; where it only
 // writes the value in force again in the d decimals in use (the same number

@@ -296,6 +296,7 @@ void BUTTON21_ON(EvalForm& f)
     // A failed store is reported and the window still goes: its close box is
     // off, and the settings stay in entries 31-40.
     KIOKU_3(f);
+    s.evalWindow.returnedOnList = m.control("LIST1").revision();
     records::leaveReducedView(s, records::KeptView::Evaluation);
     unloadWindow(m.s.windows.FORM3_OBJECT);
     if (platform::FormWindow* form2 = m.s.windows.FORM2_OBJECT.data()) {

@@ -161,20 +161,6 @@ void selectStoredIndex(platform::Control& combo, const std::string& stored)
         combo.setIndex(*i);
 }
 
-// The values a window opened again reads back as its RETURN left them (the
-// same number in the decimals in use) are whose they were.
-void keepWhoseReadBack(records::WindowScales& shown, const records::WindowScales& returned, int d)
-{
-    for (const auto& [now, was] :
-         {std::pair{&shown.difference, &returned.difference}, std::pair{&shown.residual, &returned.residual}})
-        for (records::ScaleBox b : records::kScaleBoxes) {
-            const records::PlotScale::Box& before = (*was)[b];
-            records::PlotScale::Box& box = (*now)[b];
-            if (before.typed && !box.name.empty() && present::scale::writtenAgain(before.text, box.text, d))
-                box.typed = true;
-        }
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- the window
@@ -251,7 +237,7 @@ void FORM2_START(GraphForm& g)
 
     GAMEN_2(g);
     if (!loaded(g)) return;
-    if (again) keepWhoseReadBack(s.graphWindow.scales.shown, returned, s.data.DECIMAL_PLACES);
+    if (again) present::scale::keepWhoseReadBack(s.graphWindow.scales.shown, returned, s.data.DECIMAL_PLACES);
     FORM2_PRECISION_LEGEND(g);
 }
 

@@ -518,29 +518,31 @@ TEST_F(CommandGate, WhatTheGateTakesIsDrawnBeforeTheCommandGoesOn)
     }
 }
 
-// The number in force Entered in the graph window is the user's zoom; the
-// window opened again by GRAPH reads it back from what its RETURN stored,
-// still his: a pick of the fewest divisions leaves it, without a word. One
-// the program chose there is raised by the same pick, told.
-TEST_F(CommandGate, AnIntervalEnteredStaysTheUsersWhenGraphOpensTheWindowAgain)
+// The number in force Entered in the graph or evaluation window is the
+// user's zoom; the window opened again (by GRAPH, or by
+// 測定法の比較実験評価) reads it back from what its RETURN stored, still his:
+// a pick of the fewest divisions leaves it, without a word. One the program
+// chose there is raised by the same pick, told.
+TEST_F(CommandGate, AnIntervalEnteredStaysTheUsersWhenItsWindowOpensAgain)
 {
-    for (const Axis& a : kAxes) {
-        if (a.eval) continue;
+    for (const Axis& a : kAxes)
         for (const bool entered : {false, true}) {
             SCOPED_TRACE(std::string(a.name) + (entered ? " entered" : ""));
             openData(std::string("AGAIN") + a.name + (entered ? "E" : ""));
             GraphForm& first = graphWindow();
-            const std::string automatic = numeric::trim(first.control(a.interval).text());
-            const double from = a.minimum ? number(first, a.minimum) : 0;
+            platform::FormWindow& f1 = a.eval ? evaluation(first) : first;
+            const std::string automatic = numeric::trim(f1.control(a.interval).text());
+            const double from = a.minimum ? number(f1, a.minimum) : 0;
             const double top = a.minimum ? largestMean(pairs()) : largestDifference(pairs());
             ASSERT_LT(from + valueOf(automatic) * 4, top) << "the fewest divisions do not reach with it";
-            if (entered) enterIn(first, a.interval, automatic);
-            press(first, "BUTTON7");
-            GraphForm& g = graphWindow();
-            ASSERT_EQ(numeric::trim(g.control(a.interval).text()), automatic);
-            pickFewest(g, g, a, entered, valueOf(automatic), from, top);
+            if (entered) enterIn(f1, a.interval, automatic);
+            if (a.eval) press(f1, "BUTTON21");
+            else press(first, "BUTTON7");
+            GraphForm& g = a.eval ? first : graphWindow();
+            platform::FormWindow& f = a.eval ? evaluation(g) : g;
+            ASSERT_EQ(numeric::trim(f.control(a.interval).text()), automatic);
+            pickFewest(g, f, a, entered, valueOf(automatic), from, top);
         }
-    }
 }
 
 // One act, one 「設定した値が小さすぎます。」, told once every box shows the new

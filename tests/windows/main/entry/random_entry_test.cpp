@@ -2969,20 +2969,7 @@ private:
         graphAllPairsBoxes_.reset();
         left_.clear();
         own_.clear();
-        // Opened again on the list its RETURN left, it reads back what that
-        // RETURN stored: each value it reads back as it was (the same number
-        // in the decimals in use) is whose it was; anything else, the
-        // program's.
-        if (const std::optional<Returned> r = std::exchange(returned_, std::nullopt);
-            r && r->list == w_->control("LIST1").revision())
-            for (size_t k = 0; k < kGraphWindow.boxes.size() && k < r->shown.size(); ++k) {
-                const char* box = kGraphWindow.boxes[k];
-                const std::string now = entry_model::trim(g.control(box).text());
-                if (r->own.count(box) && !r->shown[k].empty() && !now.empty() &&
-                    entry_model::valueOf(entry_model::fixed(entry_model::valueOf(r->shown[k]), model_.decimals)) ==
-                        entry_model::valueOf(now))
-                    own_[&kGraphWindow].insert(box);
-            }
+        ownReadBack(g, kGraphWindow, std::exchange(returned_, std::nullopt));
         // Its opening shows no refusal: nobody typed anything there.
         graphBoxes(std::exchange(mainBoxesFirst_, 0), 0, "the graph window's opening");
         keptPairs_.reset();
@@ -2990,6 +2977,31 @@ private:
         if (graphFailure_.empty())
             graphFailure_ = graphHolds(g, "the graph window as it opens", false, calculatedPairs(), false);
         typeIntoBoxes(g, kGraphWindow, a.inGraph, graphXTyped_, calculatedPairs());
+    }
+
+    // The graph and evaluation windows' RETURN: the data list's revision
+    // then, the boxes the user had set, and the values it stored (as own_
+    // and the boxes).
+    struct Returned {
+        std::uint64_t list = 0;
+        std::set<std::string> own;
+        std::vector<std::string> shown;
+    };
+    // A window opened again on the list its RETURN left (`r`) reads back
+    // what that RETURN stored: each value it reads back as it was (the same
+    // number in the decimals in use) is whose it was; anything else, the
+    // program's.
+    void ownReadBack(platform::FormWindow& g, const ScaleWindow& w, const std::optional<Returned>& r)
+    {
+        if (!r || r->list != w_->control("LIST1").revision()) return;
+        for (size_t k = 0; k < w.boxes.size() && k < r->shown.size(); ++k) {
+            const char* box = w.boxes[k];
+            const std::string now = entry_model::trim(g.control(box).text());
+            if (r->own.count(box) && !r->shown[k].empty() && !now.empty() &&
+                entry_model::valueOf(entry_model::fixed(entry_model::valueOf(r->shown[k]), model_.decimals)) ==
+                    entry_model::valueOf(now))
+                own_[&w].insert(box);
+        }
     }
 
     // ---- the texts left in the graph and evaluation windows' boxes ----
@@ -3492,6 +3504,7 @@ private:
             graphTyped_ = typedInGraph;
             return;
         }
+        ownReadBack(*e, kEvalWindow, std::exchange(evalReturned_, std::nullopt));
         bool xTyped = false;
         graphFailure_ = scalesHold(*e, kEvalWindow, "the evaluation window as it opens", xTyped, calculatedPairs());
         typeIntoBoxes(*e, kEvalWindow, a.inEval, xTyped, calculatedPairs());
@@ -3534,6 +3547,7 @@ private:
         graphBoxes(back, judgingAtReturn, "the evaluation window's RETURN", kEvalWindow);
         if (!graphFailure_.empty()) return;
         leftJudged(*e, kEvalWindow, "the evaluation window's RETURN", true);
+        evalReturned_ = Returned{w_->control("LIST1").revision(), own_[&kEvalWindow], shownAtReturn};
         graphFailure_ = sideHoldsBoxes(shownAtReturn, kEvalWindow, "the evaluation window's RETURN");
         if (!graphFailure_.empty()) return;
         if (s_->windows.FORM3_OBJECT || !g.isVisible())
@@ -5201,14 +5215,7 @@ private:
     // judgement passed. The window's opening, a rejection's run, an interval
     // put in place of one too small and a raise make a box the program's.
     std::map<const ScaleWindow*, std::set<std::string>> own_;
-    // The graph window's RETURN: the data list's revision then, the boxes
-    // the user had set, and the values it stored (as own_ and the boxes).
-    struct Returned {
-        std::uint64_t list = 0;
-        std::set<std::string> own;
-        std::vector<std::string> shown;
-    };
-    std::optional<Returned> returned_;
+    std::optional<Returned> returned_, evalReturned_;
     bool leftAccepted_ = false;  // a value left in a box was taken by a command since the window's values began
     int leftThere_ = -1;  // the scale box a text was left in where it is, the focus still there
     static std::string bytesOf(const std::string& path)
