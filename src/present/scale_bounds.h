@@ -68,6 +68,23 @@ enum class Whose { User, Program };
 // whose it was.
 void acceptBoxText(records::PlotScale::Box& box, const std::string& text, Whose whose);
 
+// True when `now` writes the value `before` again in the d decimals in use:
+// the same number rounded to them (a blank or a text that reads as none is
+// no value written again).
+bool writtenAgain(const std::string& before, const std::string& now, int d);
+
+// The values a window opened again reads back as its RETURN left them in
+// `returned` (the same number in the d decimals in use) are whose they were
+// there; every other value of `shown` keeps whose the opening made it.
+void keepWhoseReadBack(records::WindowScales& shown, const records::WindowScales& returned, int d);
+
+// `text`, which a drawing of the plot shows in its box `b`, in force. The
+// drawing is the program's where it puts another number there; where it only
+// writes the value in force again in the d decimals in use (the same number
+// rounded to them), whose it was stays, the user's zoom his in whatever
+// decimals it is shown.
+void showDrawnText(records::PlotScale& plot, records::ScaleBox b, const std::string& text, int d);
+
 // 「設定した値が小さすぎます。」 over `owner`, once an act however many intervals
 // it raised: `told` is the window's mark, cleared as each act begins.
 void tellTooSmallOnce(platform::FormWindow& owner, bool& told);

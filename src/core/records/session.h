@@ -198,6 +198,10 @@ struct GraphWindowSettings {
     // the reduced view, which takes them back but for what the user set
     // there (windows/graph/graph_redraw.cpp, leaveReducedView).
     ViewScales scales;
+    // The data list's revision when the window's RETURN stored these
+    // scales: a window opened again on that list reads them back, and each
+    // value it reads back as it was keeps whose it was.
+    std::uint64_t returnedOnList = 0;
 };
 
 struct EvalWindowSettings {
@@ -218,6 +222,10 @@ struct EvalWindowSettings {
     // which keeps the scales of all pairs aside until a run of all pairs
     // takes them back but for what the user set in the reduced view.
     ViewScales scales;
+    // The data list's revision when the window's RETURN stored these
+    // scales: the window opened again on that list reads them back, and each
+    // value it reads back as it was keeps whose it was.
+    std::uint64_t returnedOnList = 0;
 };
 
 struct DecisionLevels {

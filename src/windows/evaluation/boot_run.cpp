@@ -285,7 +285,8 @@ void takeViewScales(Run& r)
 }
 
 // A value the run draws, as its box is to show it: a box whose scale reads
-// another number shows the value drawn, the program's.
+// another number shows the value drawn, the program's but where it is the
+// value in force in the decimals in use.
 void showDrawn(Run& r, records::PlotScale& plot, records::ScaleBox place, double v)
 {
     records::PlotScale::Box& box = plot[place];
@@ -293,7 +294,7 @@ void showDrawn(Run& r, records::PlotScale& plot, records::ScaleBox place, double
     if (numeric::isBlank(box.text) || !(std::fabs(shown - v) <= 1e-9 * std::max(1.0, std::fabs(v)))) {
         const std::optional<std::string> t = numeric::formatX(v, r.d);
         if (!t || t->find('%') != std::string::npos) return;
-        plot.show(place, *t);
+        present::scale::showDrawnText(plot, place, *t, r.d);
         // A text the user left in the box waits there for a taker.
         if (!box.name.empty() && !box.pending) r.f.setText(box.name, box.text);
     }

@@ -72,10 +72,14 @@ enum class Judged { Pending, Row };
 
 class EvalCheck : public present::scale::CheckWindow {
 public:
-    explicit EvalCheck(EvalForm& f, Judged judged = Judged::Row) : f_(f), judged_(judged) {}
+    explicit EvalCheck(EvalForm& f, Judged judged = Judged::Row, std::string_view entered = {})
+        : f_(f), judged_(judged), entered_(entered)
+    {
+    }
     bool leaves(const present::scale::BoxRow& b) override
     {
-        return judged_ == Judged::Pending && !scaleOf(f_.m.s, kEvalBoxes[size_t(b.tag)]).pending;
+        return judged_ == Judged::Pending &&
+               (!scaleOf(f_.m.s, kEvalBoxes[size_t(b.tag)]).pending || b.box == entered_);
     }
     std::optional<present::scale::Reference> reference(const present::scale::BoxRow& b) override
     {
@@ -107,6 +111,7 @@ public:
 protected:
     EvalForm& f_;
     Judged judged_;
+    std::string_view entered_;  // the box an Enter judges itself after the taker
 };
 
 // The whole check: an interval too small for its axis gives way to the
@@ -120,10 +125,17 @@ public:
     {
         if (refusedBoxes.count(row.tag)) return;
         const EvalBox& b = kEvalBoxes[size_t(row.tag)];
-        const std::optional<SmallInterval> small = tooSmallInterval(
-            f_, b, numeric::readValue(t, numeric::Overflow::SignedInfinity), judged_ == Judged::Pending);
+        // A minimum whose Enter comes next is judged after: the axis is
+        // drawn from the one in force.
+        bool minimumEntered = false;
+        for (const EvalBox& min : kEvalBoxes)
+            if (min.guide == b.guide && !isInterval(min)) minimumEntered = entered_ == min.name;
+        const std::optional<SmallInterval> small =
+            tooSmallInterval(f_, b, numeric::readValue(t, numeric::Overflow::SignedInfinity),
+                             judged_ == Judged::Pending && !minimumEntered);
         if (!small) return;
         if (!small->passes) {
+            oweTooSmall(f_);
             tellTooSmall(f_);
             refuse(row);
             return;
@@ -170,7 +182,12 @@ void putInPlace(EvalForm& f, const EvalBox& b, const std::string& text)
                                       present::scale::Whose::Program);
 }
 
-void tellTooSmall(EvalForm& f) { present::scale::tellTooSmallOnce(f, f.tooSmallTold); }
+void oweTooSmall(EvalForm& f) { f.tooSmallOwed = true; }
+
+void tellTooSmall(EvalForm& f)
+{
+    if (std::exchange(f.tooSmallOwed, false)) present::scale::tellTooSmallOnce(f, f.tooSmallTold);
+}
 
 std::optional<SmallInterval> tooSmallInterval(EvalForm& f, const EvalBox& b, double value, bool taking,
                                               stats::Reach reach)
@@ -270,18 +287,22 @@ void reformatEvalBoxes(EvalForm& f, EvalClosing closing)
         if ((closing == EvalClosing::AllSix || isInterval(b)) && !scaleOf(f.m.s, b).pending) showInDecimals(f, b);
 }
 
-void takeTextsLeft(EvalForm& f)
+void takeTextsLeft(EvalForm& f, const std::string& entered, TooSmallTold told)
 {
     Session& s = f.m.s;
+    // The Enter's own text waits for its own judgement: nothing the taker
+    // writes or draws lands over it.
+    if (records::PlotScale::Box* e = s.evalWindow.scales.shown.box(entered)) e->pending = f.text(entered);
     std::vector<const EvalBox*> left;
     for (const EvalBox& b : kEvalBoxes)
-        if (scaleOf(s, b).pending) left.push_back(&b);
+        if (scaleOf(s, b).pending && b.name != entered) left.push_back(&b);
     if (left.empty()) return;
-    EvalBoxesCheck window(f, Judged::Pending);
+    EvalBoxesCheck window(f, Judged::Pending, entered);
     present::scale::checkBoxes(f, kEvalRow, window);
     // What passed is in force, in the mask of the decimals in use, as the
     // store below writes it: the user's text his, what replaced it the
     // program's. A refused box has its value in force back already.
+    bool passed = false;
     for (const EvalBox* b : left) {
         scaleOf(s, *b).pending.reset();
         const int tag = rowOf(*b).tag;
@@ -289,8 +310,10 @@ void takeTextsLeft(EvalForm& f)
             showInDecimals(f, *b);
             continue;
         }
+        passed = true;
         if (window.replaced.count(tag)) {
             putInPlace(f, *b, f.text(b->name));
+            oweTooSmall(f);
             continue;
         }
         const present::scale::RewriteRow row{b->name, isInterval(*b)};
@@ -300,17 +323,16 @@ void takeTextsLeft(EvalForm& f)
         if (checkPasses(s, *b, text)) acceptBox(s, *b, text, present::scale::Whose::User);
         else f.setText(b->name, scaleOf(s, *b).text);
     }
-    // What is in force is stored at once, so that a redraw of the command
-    // (the accuracy switch's, which draws from the side file) draws it.
-    if (window.replaced.empty()) {
-        KIOKU_3(f);
-        return;
-    }
-    // An interval put in place of the user's is in force at once, as its
-    // Enter would put it: stored and drawn, whatever the command goes on to
-    // do. The focus stays where the user put it.
-    tellTooSmall(f);
-    if (KIOKU_3(f)) runBoot(f, BootMode::RedrawOnly);
+    if (told == TooSmallTold::Now) tellTooSmall(f);
+    // In force at once, as its Enter would put it: stored, so that a redraw
+    // of the command (the accuracy switch's, which draws from the side file)
+    // draws it, and drawn before the command goes on, so that what it
+    // copies, prints or leaves on screen shows it. An Enter draws it with
+    // its own value. The kept pairs' view, which every drawing ends, stands
+    // for a text taken as the user typed it: its pages draw the kept pairs
+    // on the boxes as he set them. The focus stays where the user put it.
+    const bool draws = entered.empty() && (!window.replaced.empty() || (passed && !s.evalWindow.scales.allPairs));
+    if (KIOKU_3(f) && draws) runBoot(f, BootMode::RedrawOnly);
 }
 
 void FORM3_SCALE_CHECK(EvalForm& f, EvalClosing closing) { reformatEvalBoxes(f, closing); }

@@ -48,6 +48,9 @@ public:
     // 「設定した値が小さすぎます。」 has been told in the act now running (each
     // event the gate is asked about, and each Enter, starts one).
     bool tooSmallTold = false;
+    // An interval has been raised in the act now running, and the act owes
+    // its message once every box shows the new scale.
+    bool tooSmallOwed = false;
 
 private:
     std::unique_ptr<platform::SurfaceCanvas> canvas_;
@@ -128,13 +131,18 @@ enum class EvalClosing { AllSix, Intervals };
 // values, made for some of those pairs, lie within them). So what one way
 // accepts no later way refuses, and what one refuses every way refuses.
 //
-// The window's taker, before every command of the window runs: the texts
-// the user left in the scale boxes without Enter, judged in table order
-// (sign step, bounds, zero test, restore of a refused box to its value in
-// force, one message each; an interval too small gives way to the least
-// that holds the pairs, with its entry, stored and drawn at once). Never
-// ends the command.
-void takeTextsLeft(EvalForm& form3);
+// The window's taker, before every command and every Enter of a scale box
+// of the window runs: the texts the user left in the scale boxes without
+// Enter, judged in table order (sign step, bounds, zero test, restore of a
+// refused box to its value in force, one message each; an interval too
+// small gives way to the least that holds the pairs, with its entry). The
+// box `entered`, whose Enter runs next, is left to its own judgement, and
+// nothing the taker writes lands in it. What passes is in force at once:
+// stored, and, before a command (an Enter draws itself), drawn.
+// 「設定した値が小さすぎます。」 is told before it returns (`Now`) or left owed
+// to the act, which raises more itself (`ByTheAct`). Never ends the command.
+enum class TooSmallTold { Now, ByTheAct };
+void takeTextsLeft(EvalForm& form3, const std::string& entered = {}, TooSmallTold told = TooSmallTold::Now);
 // The closing rewrite of the chosen boxes in the mask of the decimals in
 // use; a text that waits for a taker is left as it is.
 void reformatEvalBoxes(EvalForm& form3, EvalClosing closing);
@@ -169,7 +177,9 @@ void acceptBox(Session& s, const EvalBox& box, const std::string& text, present:
 // scale the view gives way to).
 void putInPlace(EvalForm& form3, const EvalBox& box, const std::string& text);
 // 「設定した値が小さすぎます。」, told once an act however many intervals it
-// raised, once their boxes show them.
+// raised, once their boxes show them: each step that raises one owes it,
+// and the act tells what is owed where every box shows the new scale.
+void oweTooSmall(EvalForm& form3);
 void tellTooSmall(EvalForm& form3);
 // An interval box's value too small for its axis (judged as the box shows
 // it): the least interval of the decimals in use whose divisions hold every
@@ -183,10 +193,10 @@ struct SmallInterval {
     bool passes = false;
 };
 // `taking`: a taker judges the texts left in the boxes, a minimum left there
-// among them; an Enter in the interval box leaves such a minimum waiting,
-// and the axis is drawn from the one in force. `reach`: whether the axis
-// must also reach the largest value from the minimum (an interval nobody
-// typed, after a division pick or a minimum accepted).
+// among them; an Enter in the minimum box judges its own text after the
+// taker, so the taker's axis is drawn from the minimum in force. `reach`:
+// whether the axis must also reach the largest value from the minimum (an
+// interval nobody typed, after a division pick or a minimum accepted).
 std::optional<SmallInterval> tooSmallInterval(EvalForm& form3, const EvalBox& box, double value, bool taking = false,
                                               stats::Reach reach = stats::Reach::Zoom);
 // 0.5 in the mask of d decimals, trimmed; none without a mask.

@@ -107,14 +107,14 @@ namespace {
 // accepted leaves standing, where the axis as accepted `before` it reached
 // the pairs its plot draws next and no longer does: told, it gives way to
 // the least that does, the program's as the one it replaces was. One its box
-// would refuse is never written.
+// would refuse is never written. What it raised is owed the act's one
+// message.
 void holdIntervalToPairs(EvalForm& f, EvalGuide guide, const records::WindowScales& before)
 {
     Session& s = f.m.s;
     const auto valueOf = [](const std::string& t) {
         return numeric::readValue(t, numeric::Overflow::SignedInfinity);
     };
-    bool raised = false;
     for (const EvalBox& b : kEvalBoxes) {
         // A text left in the box that no taker judged yet is the user's too.
         if (!isInterval(b) || b.guide != guide || scaleOf(s, b).typed || scaleOf(s, b).pending) continue;
@@ -132,9 +132,8 @@ void holdIntervalToPairs(EvalForm& f, EvalGuide guide, const records::WindowScal
         const std::optional<SmallInterval> small = tooSmallInterval(f, b, v, false, stats::Reach::Largest);
         if (!small || !small->passes) continue;
         putInPlace(f, b, small->text);
-        raised = true;
+        oweTooSmall(f);
     }
-    if (raised) tellTooSmall(f);
 }
 
 }  // namespace
@@ -143,10 +142,12 @@ void EDIT_SCALE_CHANGE(EvalForm& f, const EvalBox& b)
 {
     const std::optional<std::string> committed = splitCommit(f.text(b.name));
     if (!committed) return boxKeyed(f, b);
-    f.tooSmallTold = false;
     Session& s = f.m.s;
     const int d = s.data.DECIMAL_PLACES;
-    const records::WindowScales before = s.evalWindow.scales.shown;
+    // The gate has taken the texts left elsewhere; an interval nobody typed
+    // is held to the pairs from the scale the act found.
+    const records::WindowScales before =
+        std::exchange(f.scalesBeforeCommand, std::nullopt).value_or(s.evalWindow.scales.shown);
     bool refused = false;
     std::string work = judgeEvalBox(f, b, *committed, &refused);
     const double typed = numeric::readValue(work, numeric::Overflow::SignedInfinity);
@@ -155,13 +156,14 @@ void EDIT_SCALE_CHANGE(EvalForm& f, const EvalBox& b)
         if (auto t = numeric::formatX(v, d)) work = numeric::trim(*t);
     bool raised = false;
     if (const std::optional<SmallInterval> small = tooSmallInterval(f, b, typed)) {
-        tellTooSmall(f);
+        oweTooSmall(f);
         if (small->passes) {
             work = small->text;
             raised = true;
         } else {
             // Not even the smallest interval of the axis passes its bounds:
             // the box's last accepted text stands.
+            tellTooSmall(f);
             badData(f, present::kOutOfRangeText);
             work = scaleOf(s, b).text;
             refused = true;
@@ -177,7 +179,7 @@ void EDIT_SCALE_CHANGE(EvalForm& f, const EvalBox& b)
         if (!refused) acceptBox(s, b, work, present::scale::Whose::User);
     }
     if (!isInterval(b) && moved) holdIntervalToPairs(f, b.guide, before);
-    // A text another box holds as the user left it waits there for a taker.
+    tellTooSmall(f);
     if (isInterval(b)) reformatEvalBoxes(f, EvalClosing::Intervals);
     // Should the write below fail, the keys that follow go after the value.
     f.control(b.name).caretToEnd();
@@ -192,6 +194,7 @@ void COMBO_DIVISIONS_CHANGE(EvalForm& f, const EvalList& l)
     const records::WindowScales before =
         std::exchange(f.scalesBeforeCommand, std::nullopt).value_or(f.m.s.evalWindow.scales.shown);
     holdIntervalToPairs(f, EvalGuide(&l - kEvalLists.data()), before);
+    tellTooSmall(f);
     f.m.s.settings.SETTINGS[l.entry] = std::to_string(f.control(l.name).index());
     reformatEvalBoxes(f, EvalClosing::Intervals);
     applyEvalScales(f);
@@ -293,6 +296,7 @@ void BUTTON21_ON(EvalForm& f)
     // A failed store is reported and the window still goes: its close box is
     // off, and the settings stay in entries 31-40.
     KIOKU_3(f);
+    s.evalWindow.returnedOnList = m.control("LIST1").revision();
     records::leaveReducedView(s, records::KeptView::Evaluation);
     unloadWindow(m.s.windows.FORM3_OBJECT);
     if (platform::FormWindow* form2 = m.s.windows.FORM2_OBJECT.data()) {
@@ -332,15 +336,25 @@ void installEvalHandlers(EvalForm& f)
     MainWindow& m = f.m;
     EvalForm* w = &f;
     // Every command of the window (its buttons, the accuracy switch, the
-    // division lists, 再計算 by Enter, its close box) takes what the user
-    // left in a scale box before it runs.
+    // division lists, 再計算 by Enter, its close box) and every Enter of a
+    // scale box takes what the user left in a scale box before it runs; the
+    // box Entered judges its own text after it.
     f.setGate([w](const platform::Event& e) {
         w->tooSmallTold = false;
-        if (present::isCommand(*w, e.name) || e.name == "FORM3_QUERYCLOSE" ||
-            (e.name == "EDIT35_CHANGE" && splitCommit(w->text("EDIT35")))) {
-            w->scalesBeforeCommand = w->m.s.evalWindow.scales.shown;
-            takeTextsLeft(*w);
+        w->tooSmallOwed = false;
+        const bool pick = present::isCommand(*w, e.name) && e.name.ends_with("_CHANGE");
+        std::string entered;
+        if (!pick && e.name.ends_with("_CHANGE")) {
+            entered = e.name.substr(0, e.name.size() - std::string_view("_CHANGE").size());
+            if (!w->m.s.evalWindow.scales.shown.box(entered) && entered != "EDIT35") return true;
+            if (!splitCommit(w->text(entered))) return true;
+            if (entered == "EDIT35") entered.clear();
+        } else if (!present::isCommand(*w, e.name) && e.name != "FORM3_QUERYCLOSE") {
+            return true;
         }
+        w->scalesBeforeCommand = w->m.s.evalWindow.scales.shown;
+        // A pick and a scale box's Enter may raise an interval themselves.
+        takeTextsLeft(*w, entered, pick || !entered.empty() ? TooSmallTold::ByTheAct : TooSmallTold::Now);
         return true;
     });
     f.watchProgramWrites([w](const std::string& box) {

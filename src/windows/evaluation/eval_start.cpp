@@ -4,6 +4,8 @@
 #include "windows/evaluation/eval_start.h"
 
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "present/main_window.h"
 #include "present/window_chrome.h"
@@ -14,6 +16,7 @@
 #include "windows/evaluation/eval_layout.h"
 #include "core/files/fixed_record_file.h"
 #include "core/numeric/numeric.h"
+#include "present/scale_bounds.h"
 #include "present/scale_rules.h"
 #include "platform/system.h"
 #include "present/plot/bevel.h"
@@ -156,6 +159,12 @@ void FORM3_START(EvalForm& f)
     f.setText("EDIT45", dataFileText(s.data));
 
     const files::SettingsFields fields = readEvalSettings(f);
+    // Opened again on the list its RETURN left, the window reads back the
+    // scales that RETURN stored: what its first run shows as it was keeps
+    // whose it was.
+    const records::WindowScales returned = s.evalWindow.scales.shown;
+    const std::uint64_t listed = f.m.control("LIST1").revision();
+    const bool again = listed != 0 && std::exchange(s.evalWindow.returnedOnList, 0) == listed;
     fillBoxes(f, fields);
     fillLists(f, fields);
 
@@ -176,7 +185,8 @@ void FORM3_START(EvalForm& f)
     f.markDirty();
 
     platform::pause(20);
-    runBoot(f, BootMode::NewSamples);
+    if (runBoot(f, BootMode::NewSamples) && again)
+        present::scale::keepWhoseReadBack(s.evalWindow.scales.shown, returned, s.data.DECIMAL_PLACES);
 }
 
 }  // namespace windows::evaluation

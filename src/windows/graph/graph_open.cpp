@@ -100,6 +100,7 @@ void BUTTON7_ON(GraphForm& g)
     // A side file that cannot be written is reported; the user still gets
     // the main window back rather than being held in this one.
     m.nav().storeSettings(ResultWindow::Graph, m, g, true);
+    s.graphWindow.returnedOnList = m.control("LIST1").revision();
     g.hide();
     // A window left in the reduced view is built afresh next time.
     const bool reduced = s.outliers.GRAPH_OUTLIERS_REMOVED;

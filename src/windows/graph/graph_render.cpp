@@ -171,17 +171,17 @@ double valueInForce(const records::PlotScale& plot, records::ScaleBox b)
     return numeric::readValue(plot[b].text, numeric::Overflow::Zero);
 }
 
-// A value the pass draws, shown in its box and kept in the plot's scale.
-// A box holding what the user left there without Enter keeps it for a
-// taker: the value drawn is in force all the same.
-void showText(platform::FormWindow& w, records::PlotScale& plot, records::ScaleBox b, const std::string& t)
+// A value the pass draws, shown in its box and kept in the plot's scale, in
+// d decimals. A box holding what the user left there without Enter keeps it
+// for a taker: the value drawn is in force all the same.
+void showText(platform::FormWindow& w, records::PlotScale& plot, records::ScaleBox b, const std::string& t, int d)
 {
     if (!plot[b].pending) w.control(plot[b].name).setText(t);
-    plot.show(b, t);
+    present::scale::showDrawnText(plot, b, t, d);
 }
 void setBoxText(platform::FormWindow& w, records::PlotScale& plot, records::ScaleBox b, double v, int d)
 {
-    if (const auto t = scaleBoxText(v, d)) showText(w, plot, b, *t);
+    if (const auto t = scaleBoxText(v, d)) showText(w, plot, b, *t, d);
 }
 
 // The tick texts of a main-window axis by division: the minimum, tick texts
@@ -806,7 +806,7 @@ stats::SymmetricScale Pass::residualScale(const stats::ResidualExtremes& e, int 
     if (!shows(scale.interval, BoxKind::Interval, Guide::Residual))
         scale = stats::plainResidualScale(auto_.interval, std::nullopt, d_, yDivs);
     if (const auto t = numeric::formatY(scale.interval, d_))
-        showText(w_, scales_.residual, records::ScaleBox::YInterval, numeric::trim(*t));
+        showText(w_, scales_.residual, records::ScaleBox::YInterval, numeric::trim(*t), d_);
     return scale;
 }
 

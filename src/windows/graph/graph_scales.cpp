@@ -72,11 +72,11 @@ records::ScaleBox placeOf(const present::scale::BoxRow& b)
 }
 records::PlotScale::Box& scaleOf(Session& s, const present::scale::BoxRow& b) { return plotOf(s, b)[placeOf(b)]; }
 
-// What a refusal puts back: every box (a taker's), or the box an Enter
-// judged and the others but for the texts the user left in them, which wait
-// on for a taker (an Enter's).
-enum class PutBack { All, AllButLeft };
-void refuseScale(GraphForm& g, PutBack putBack);
+// A refusal: told, and its own box back to its value in force.
+void refuseBox(GraphForm& g, const present::scale::BoxRow& b);
+// What follows an act's refusals: the window drawn afresh on the values in
+// force, the tidy-up, one change more.
+void redrawAfterRefusal(GraphForm& g);
 
 // The list whose divisions the box's axis is drawn with.
 const char* divisionsList(const present::scale::BoxRow& b)
@@ -116,8 +116,8 @@ std::optional<present::scale::Reference> nextBounds(Session& s, const present::s
 // `stats::Reach::Largest`, is one nobody typed whose divisions no longer
 // reach those pairs. Nothing when `value` is not too small.
 // `taking`: a taker judges the texts left in the boxes, a minimum left there
-// among them; an Enter in the interval box leaves such a minimum waiting,
-// and the axis is drawn from the one in force.
+// among them; an Enter in the minimum box judges its own text after the
+// taker, so the taker's axis is drawn from the minimum in force.
 std::optional<double> raisedInterval(GraphForm& g, const present::scale::BoxRow& b, double value, bool taking = false,
                                      stats::Reach reach = stats::Reach::Zoom)
 {
@@ -140,8 +140,13 @@ std::optional<double> raisedInterval(GraphForm& g, const present::scale::BoxRow&
 }
 
 // Told once an act, however many intervals it raised, once their boxes show
-// them.
-void tellTooSmall(GraphForm& g) { present::scale::tellTooSmallOnce(g, g.tooSmallTold); }
+// them: each step that raises one owes it, and the act tells what is owed
+// where every box shows the new scale.
+void oweTooSmall(GraphForm& g) { g.tooSmallOwed = true; }
+void tellTooSmall(GraphForm& g)
+{
+    if (std::exchange(g.tooSmallOwed, false)) present::scale::tellTooSmallOnce(g, g.tooSmallTold);
+}
 
 // An interval the program puts in place in the box `b`: in force as its own,
 // for the pairs drawn next (in the reduced view, all pairs, whose scale the
@@ -164,23 +169,32 @@ enum class Judged { Pending, Row };
 // box's axis) and, for intervals, the zero test. A Y axis whose pairs give 0
 // leaves its box untested (all pairs of one mean, X = Y in every pair, or a
 // largest residual of 0 would otherwise refuse every value and lock the
-// user in the window); an X interval is still held to its zero test. The
-// first refusal ends the check.
+// user in the window); an X interval is still held to its zero test. An
+// Enter's own refusal ends its check; a taker's puts back the refused box
+// and judges the others on, each by itself.
 class GraphCheckWindow final : public present::scale::CheckWindow {
 public:
-    explicit GraphCheckWindow(GraphForm& g, Judged judged = Judged::Row) : g_(g), judged_(judged) {}
+    explicit GraphCheckWindow(GraphForm& g, Judged judged = Judged::Row, std::string_view entered = {})
+        : g_(g), judged_(judged), entered_(entered)
+    {
+    }
     bool leaves(const present::scale::BoxRow& b) override
     {
-        return judged_ == Judged::Pending && !scaleOf(g_.m.s, b).pending;
+        return judged_ == Judged::Pending && (!scaleOf(g_.m.s, b).pending || b.box == entered_);
     }
     std::optional<present::scale::Reference> reference(const present::scale::BoxRow& b) override
     {
         return boxBounds(g_.m.s, b);
     }
-    present::scale::AfterRefusal refuse(const present::scale::BoxRow&) override
+    present::scale::AfterRefusal refuse(const present::scale::BoxRow& b) override
     {
-        refuseScale(g_, judged_ == Judged::Pending ? PutBack::All : PutBack::AllButLeft);
-        return present::scale::AfterRefusal::Stop;
+        refuseBox(g_, b);
+        refused.push_back(&b);
+        if (judged_ == Judged::Row) {
+            redrawAfterRefusal(g_);
+            return present::scale::AfterRefusal::Stop;
+        }
+        return present::scale::AfterRefusal::GoOn;
     }
     // A text left in an interval box without Enter is taken as Enter takes
     // it: one the decimals show as 0 (not 0 itself, which stands for no
@@ -189,10 +203,11 @@ public:
     // fewest divisions a list offers).
     void accepted(const present::scale::BoxRow& b, const std::string& text) override
     {
-        if (b.kind != present::scale::BoxKind::Interval) return;
+        if (b.kind != present::scale::BoxKind::Interval || isRefused(b)) return;
         const double v = numeric::readValue(text, numeric::Overflow::SignedInfinity);
         if (!std::isfinite(v) || v == 0) return;
-        if (const std::optional<double> raised = raisedInterval(g_, b, v, judged_ == Judged::Pending)) {
+        const bool taking = judged_ == Judged::Pending && entered_ != kScaleBoxes[0].box;
+        if (const std::optional<double> raised = raisedInterval(g_, b, v, taking)) {
             g_.setText(b.box, displayForm(*raised, g_.m.s.data.DECIMAL_PLACES));
             replaced.push_back(&b);
         }
@@ -208,12 +223,24 @@ public:
         return present::scale::shownText(text, g_.m.s.data.DECIMAL_PLACES);
     }
 
+    bool isRefused(const present::scale::BoxRow& b) const
+    {
+        return std::find(refused.begin(), refused.end(), &b) != refused.end();
+    }
+    bool isReplaced(const present::scale::BoxRow& b) const
+    {
+        return std::find(replaced.begin(), replaced.end(), &b) != replaced.end();
+    }
+
     // The boxes whose text gave way to the interval that holds the pairs.
     std::vector<const present::scale::BoxRow*> replaced;
+    // The boxes refused, each back to its value in force.
+    std::vector<const present::scale::BoxRow*> refused;
 
 private:
     GraphForm& g_;
     Judged judged_;
+    std::string_view entered_;  // the box an Enter judges itself after the taker
 };
 
 // The user's value in force in the box `b`.
@@ -237,21 +264,25 @@ void emptyEntries(Session& s, EmptiedEntries which)
     for (E::Id e : entries) s.settings.SETTINGS[e].clear();
 }
 
-// Every refusal of the window: the message, the boxes back to the scales
-// last accepted, the window drawn afresh on them, the tidy-up, one change
-// more. A redraw of the stored results would set the boxes to scales of its
-// own (the main window's axis once the decimals were chosen) over labels
-// left from the accepted ones; the recomputing pass draws the plots clean from
-// the boxes and from what the accepted values stored.
-void refuseScale(GraphForm& g, PutBack putBack)
+// A refusal of the window: the message, and the refused box back to its
+// value in force. The other boxes keep what the act put in force.
+void refuseBox(GraphForm& g, const present::scale::BoxRow& b)
 {
-    MainWindow& m = g.m;
     platform::msgBox(&g, kOutOfRangeText, kBadDataTitle, platform::Buttons::OK, platform::Icon::Information);
-    for (const present::scale::BoxRow& b : kScaleBoxes)
-        if (putBack == PutBack::All || !scaleOf(m.s, b).pending) g.setText(b.box, scaleOf(m.s, b).text);
+    g.setText(b.box, scaleOf(g.m.s, b).text);
+}
+
+// After an act's refusals the window is drawn afresh on the values in force,
+// tidied, and counts one change more. A redraw of the stored results would
+// set the boxes to scales of its own (the main window's axis once the
+// decimals were chosen) over labels left from the accepted ones; the
+// recomputing pass draws the plots clean from the boxes and from what the
+// accepted values stored.
+void redrawAfterRefusal(GraphForm& g)
+{
     redrawAsAccepted(g);
     FOC_2(g);
-    m.s.app.CHANGE_COUNT += 1;
+    g.m.s.app.CHANGE_COUNT += 1;
 }
 
 // The intervals nobody typed that a division pick in `list` (or, for the
@@ -259,6 +290,7 @@ void refuseScale(GraphForm& g, PutBack putBack)
 // axes as accepted `before` it reached the pairs drawn next and no longer
 // do: each is told and gives way to the least that does, the program's as
 // the one it replaces was. One that its box would refuse is never written.
+// What it raised is owed the act's one message.
 void holdIntervalsToPairs(GraphForm& g, const std::string& changed, const records::WindowScales& before)
 {
     Session& s = g.m.s;
@@ -267,7 +299,6 @@ void holdIntervalsToPairs(GraphForm& g, const std::string& changed, const record
     const auto valueOf = [](const std::string& t) {
         return numeric::readValue(t, numeric::Overflow::SignedInfinity);
     };
-    bool told = false;
     for (const present::scale::BoxRow& b : kScaleBoxes) {
         if (b.kind != present::scale::BoxKind::Interval) continue;
         if (changed != divisionsList(b) && !(changed == kScaleBoxes[0].box && Guide(b.tag) == Guide::X)) continue;
@@ -287,9 +318,8 @@ void holdIntervalsToPairs(GraphForm& g, const std::string& changed, const record
         const std::string text = displayForm(*raised, d);
         if (!present::scale::textPasses(text, b.kind, nextBounds(s, b))) continue;
         putInPlace(g, b, text);
-        told = true;
+        oweTooSmall(g);
     }
-    if (told) tellTooSmall(g);
 }
 
 }  // namespace
@@ -332,39 +362,55 @@ std::vector<const present::scale::BoxRow*> pendingBoxes(Session& s)
 
 // ---------------------------------------------------------------- the check
 
-bool takeTextsLeft(GraphForm& g)
+bool takeTextsLeft(GraphForm& g, const std::string& entered, TooSmallTold told)
 {
+    Session& s = g.m.s;
+    // The Enter's own text waits for its own judgement: nothing the taker
+    // writes or draws lands over it.
+    if (records::PlotScale::Box* e = s.graphWindow.scales.shown.box(entered)) e->pending = g.text(entered);
     // The precision limit left there is judged as its Enter judges it.
-    const std::optional<bool> limit = takeLimitLeft(g);
-    const std::vector<const present::scale::BoxRow*> left = pendingBoxes(g.m.s);
+    const std::optional<bool> limit = entered == "EDIT56" ? std::nullopt : takeLimitLeft(g);
+    std::vector<const present::scale::BoxRow*> left = pendingBoxes(s);
+    std::erase_if(left, [&](const present::scale::BoxRow* b) { return b->box == entered; });
     if (left.empty()) return !limit || (*limit && KIOKU_2(g));
-    GraphCheckWindow window(g, Judged::Pending);
-    if (!present::scale::checkBoxes(g, {kScaleBoxes}, window)) return false;
+    GraphCheckWindow window(g, Judged::Pending, entered);
+    present::scale::checkBoxes(g, {kScaleBoxes, present::scale::MinimumTest::Both, true}, window);
     // What passed is in force, in the mask of the decimals in use, an
-    // interval put in place of one too small too: a later refusal puts it
-    // back. The user's text is his; what replaced it, the program's.
+    // interval put in place of one too small too; a refused box has its own
+    // value in force back, and the others keep what passed. The user's text
+    // is his; what replaced it, the program's.
     for (const present::scale::BoxRow* waited : left) {
         const present::scale::BoxRow& b = *waited;
-        scaleOf(g.m.s, b).pending.reset();
-        if (std::find(window.replaced.begin(), window.replaced.end(), waited) != window.replaced.end()) {
+        scaleOf(s, b).pending.reset();
+        if (window.isRefused(b)) continue;
+        if (window.isReplaced(b)) {
             putInPlace(g, b, g.text(b.box));
+            emptyEntries(s, entriesOf(b));
+            oweTooSmall(g);
             continue;
         }
         for (const present::scale::RewriteRow& r : kRewriteOrder)
             if (b.box == std::string_view(r.box)) rewriteInDecimals(g, r);
         acceptUsers(g, b, g.text(b.box));
     }
-    // Stored at once, so that a redraw of the command (an option's, which
-    // draws from the side file) draws what is in force, never what an
-    // earlier store left there.
-    if (window.replaced.empty()) return KIOKU_2(g) && limit.value_or(true);
-    // An interval put in place of the user's is in force at once, as its
-    // Enter would put it: stored and drawn, whatever the command goes on to
-    // do. The focus stays where the user put it.
-    tellTooSmall(g);
-    for (const present::scale::BoxRow* b : window.replaced) emptyEntries(g.m.s, entriesOf(*b));
-    if (KIOKU_2(g)) MONITA_2(g);
-    return loaded(g) && limit.value_or(true);
+    // In force at once, as its Enter would put it: stored, so that a redraw
+    // of the command (an option's, which draws from the side file) draws
+    // what is in force, and drawn before the command goes on, so that what
+    // it copies, prints or leaves on screen shows it. An Enter draws it with
+    // its own value. The focus stays where the user put it.
+    const bool passed = left.size() > window.refused.size();
+    const bool stored = !passed || KIOKU_2(g);
+    // The kept pairs' view, which every drawing but the rejection's ends,
+    // stands for a text taken as the user typed it.
+    const bool draws = !window.replaced.empty() || (passed && !s.graphWindow.scales.allPairs);
+    if (told == TooSmallTold::Now) tellTooSmall(g);
+    if (!entered.empty()) return window.refused.empty() && limit.value_or(true);
+    if (!window.refused.empty()) {
+        redrawAfterRefusal(g);
+        return false;
+    }
+    if (stored && draws) MONITA_2(g);
+    return loaded(g) && stored && limit.value_or(true);
 }
 
 void FORM2_SCALE_CHECK(GraphForm& g, const GraphCheck& options)
@@ -396,11 +442,16 @@ void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
     const present::scale::BoxRow& b = scaleBox(name);
     const auto committed = splitCommit(g.text(b.box));
     if (!committed) return boxKeyed(g, name);
-    g.tooSmallTold = false;
     g.setText(b.box, *committed);
-    const records::WindowScales before = s.graphWindow.scales.shown;
+    // The gate has taken the texts left elsewhere; an interval nobody typed
+    // is held to the pairs from the scale the act found.
+    const records::WindowScales before =
+        std::exchange(g.scalesBeforeCommand, std::nullopt).value_or(s.graphWindow.scales.shown);
     GraphCheckWindow check(g);
-    if (!present::scale::checkBoxes(g, {std::span(&b, 1)}, check)) return;
+    if (!present::scale::checkBoxes(g, {std::span(&b, 1)}, check)) {
+        tellTooSmall(g);
+        return;
+    }
     const std::string text = g.text(b.box);
     const bool interval = b.kind == present::scale::BoxKind::Interval;
     const int d = s.data.DECIMAL_PLACES;
@@ -413,24 +464,25 @@ void SCALE_BOX_CHANGE(GraphForm& g, const std::string& name)
     // Held to the same test as a typed one: a value the window cannot
     // accept is never written.
     if (raised && !present::scale::textPasses(displayForm(*raised, d), b.kind, nextBounds(s, b))) {
+        oweTooSmall(g);
         tellTooSmall(g);
-        refuseScale(g, PutBack::AllButLeft);
+        refuseBox(g, b);
+        redrawAfterRefusal(g);
         return;
     }
     const std::string shown = displayForm(raised.value_or(numeric::roundR(typed, d)), d);
     const bool moved = present::scale::anotherNumber(scaleOf(s, b).text, shown);
     if (raised) {
         putInPlace(g, b, shown);
-        tellTooSmall(g);
+        oweTooSmall(g);
     } else {
         g.setText(b.box, shown);
         acceptUsers(g, b, shown);
     }
     if (!interval && moved) holdIntervalsToPairs(g, b.box, before);
+    tellTooSmall(g);
     // Should the write below fail, the keys that follow go after the value.
     g.control(b.box).caretToEnd();
-    // A text another box holds as the user left it waits there for a taker;
-    // what this Enter stores and draws holds that box's value in force.
     rewriteSettled(g, name);
     emptyEntries(s, entriesOf(b));
     storeAndRedraw(g);
@@ -446,6 +498,7 @@ void COMBO_CHANGE(GraphForm& g, const std::string& combo)
         std::exchange(g.scalesBeforeCommand, std::nullopt).value_or(g.m.s.graphWindow.scales.shown);
     FORM2_SCALE_CHECK(g, {false, true, emptied});
     holdIntervalsToPairs(g, combo, before);
+    tellTooSmall(g);
     storeAndRedraw(g);
     g.m.s.app.CHANGE_COUNT += 1;
 }

@@ -8,11 +8,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
+#include <string_view>
 
 #include "platform/commit.h"
 #include "present/hover.h"
 #include "present/main_window.h"
 #include "present/window_chrome.h"
+#include "present/scale_bounds.h"
 #include "present/scale_rules.h"
 #include "present/program_error.h"
 #include "core/files/fixed_record_file.h"
@@ -72,6 +75,9 @@ const platform::Caption kStartCaptions[] = {
     {"BUTTON47", present::plot::kMinchoFace, 16, "COPY"},
     {"BUTTON48", present::plot::kMinchoFace, 16, "COPY"},
 };
+
+// The boxes whose Enter is a command of the window.
+const std::set<std::string, std::less<>> kEnterBoxes = {"EDIT18", "EDIT19", "EDIT20", "EDIT22", "EDIT56"};
 
 const char* const kSelectableBoxes[] = {"EDIT17", "EDIT18", "EDIT19", "EDIT20",
                                         "EDIT22", "EDIT21", "EDIT23", "EDIT56"};
@@ -187,7 +193,13 @@ void FORM2_START(GraphForm& g)
     present::plot::drawClearedGraphWindow(c);
     g.setTopMost(true);
     leaveReducedView(s);
-    // A window opened anew shows what the side file and the program give it.
+    // A window opened anew shows what the side file and the program give it,
+    // the program's; opened again on the list its RETURN left, it reads back
+    // the scales that RETURN stored, and what it reads back as it was keeps
+    // whose it was.
+    const std::uint64_t list = g.m.control("LIST1").revision();
+    const records::WindowScales returned = s.graphWindow.scales.shown;
+    const bool again = list != 0 && std::exchange(s.graphWindow.returnedOnList, 0) == list;
     s.graphWindow.scales.shown.forgetTyped();
     takeShownScales(g);
     SETID(g, false);
@@ -225,6 +237,7 @@ void FORM2_START(GraphForm& g)
 
     GAMEN_2(g);
     if (!loaded(g)) return;
+    if (again) present::scale::keepWhoseReadBack(s.graphWindow.scales.shown, returned, s.data.DECIMAL_PLACES);
     FORM2_PRECISION_LEGEND(g);
 }
 
@@ -269,17 +282,30 @@ void installGraphFormHandlers(GraphForm& g)
     MainWindow& m = g.m;
     for (const FocusCheck& row : kFocusChecks) g.on(row.event, [w, &row] { focusCheck(*w, row); });
     // Every command of the window (its buttons, options, division lists and
-    // its close box) takes what the user left in a scale box or the
-    // precision limit before it runs. A refusal ends the command, but for
-    // 印刷 and a division pick: the refusal has put the values in force back
-    // in the boxes, the pages are printed with them, and the divisions
-    // picked, which the list shows, are drawn with them.
+    // its close box) and every Enter of a scale box or the precision limit
+    // takes what the user left in a scale box or the precision limit before
+    // it runs. A refusal ends the command, but for 印刷, a division pick and
+    // an Enter: the refusal has put its own value in force back in its box,
+    // the pages are printed with the values in force, the divisions picked,
+    // which the list shows, are drawn with them, and the box Entered judges
+    // its own text.
     g.setGate([w](const platform::Event& e) {
         w->tooSmallTold = false;
-        if (!present::isCommand(*w, e.name) && e.name != "FORM2_QUERYCLOSE") return true;
+        w->tooSmallOwed = false;
+        const bool pick = e.name.starts_with("COMBO") && e.name.ends_with("_CHANGE");
+        std::string entered;
+        if (e.name.ends_with("_CHANGE") && !pick) {
+            entered = e.name.substr(0, e.name.size() - std::string_view("_CHANGE").size());
+            if (!kEnterBoxes.count(entered) || !platform::splitCommit(w->text(entered))) return true;
+        } else if (!present::isCommand(*w, e.name) && e.name != "FORM2_QUERYCLOSE") {
+            return true;
+        }
         w->scalesBeforeCommand = w->m.s.graphWindow.scales.shown;
-        if (takeTextsLeft(*w)) return true;
-        return e.name == "BUTTON19_ON" || (e.name.starts_with("COMBO") && e.name.ends_with("_CHANGE"));
+        // A pick and a scale box's Enter may raise an interval themselves.
+        const bool raises = pick || (!entered.empty() && entered != "EDIT56");
+        const TooSmallTold told = raises ? TooSmallTold::ByTheAct : TooSmallTold::Now;
+        if (takeTextsLeft(*w, entered, told)) return true;
+        return !entered.empty() || pick || e.name == "BUTTON19_ON";
     });
     g.watchProgramWrites([w](const std::string& box) {
         if (box == "EDIT56") w->limitLeft.reset();

@@ -45,6 +45,9 @@ public:
     // 「設定した値が小さすぎます。」 has been told in the act now running (each
     // event the gate is asked about, and each Enter, starts one).
     bool tooSmallTold = false;
+    // An interval has been raised in the act now running, and the act owes
+    // its message once every box shows the new scale.
+    bool tooSmallOwed = false;
     // The text the user left in the precision limit box without Enter, while
     // it reads as another limit than the one in force.
     std::optional<std::string> limitLeft;
@@ -68,13 +71,21 @@ struct GraphCheck {
 };
 
 // The window's taker: the texts the user left in the scale boxes EDIT20,
-// EDIT18, EDIT19 and EDIT22 without Enter, judged against their guides
-// before any command of the window runs. A refusal shows its message, puts
-// the values in force back, redraws, tidies (FOC_2) and counts one change;
-// false then, and the command does not run. An interval replaced for being
-// too small is stored and drawn before it returns. The window may be gone
+// EDIT18, EDIT19 and EDIT22 and in the precision limit without Enter, judged
+// against their guides before any command or Enter of the window runs; the
+// box `entered`, whose Enter runs next, is left to its own judgement, and
+// nothing the taker writes lands in it. What passes is in force at once and
+// stored; each refusal shows its message and puts its own box back, the
+// others keeping what passed. An interval too small gives way to the least
+// that holds the pairs; 「設定した値が小さすぎます。」 is told before it returns
+// (`Now`) or left owed to the act, which raises more itself (`ByTheAct`).
+// Before a command (not an Enter, which draws itself) the window is drawn
+// with what the taker put in force; after a refusal it is drawn afresh on
+// the values in force, tidied (FOC_2), and one change counted. False when a
+// refusal or a failed store ends the command. The window may be gone
 // afterwards.
-bool takeTextsLeft(GraphForm& g);
+enum class TooSmallTold { Now, ByTheAct };
+bool takeTextsLeft(GraphForm& g, const std::string& entered = {}, TooSmallTold told = TooSmallTold::Now);
 // The closing steps of the check that every command and focus move of the
 // window runs: the boxes whose values are in force shown in the mask of the
 // decimals and kept as accepted, the entries emptied. A text that waits

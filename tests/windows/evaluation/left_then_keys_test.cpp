@@ -1,12 +1,13 @@
 // A text left in a scale box of the evaluation window waits as typed: a
 // click into another box judges nothing, so that every key typed at once
-// after it (Ctrl+A, a value, Enter) reaches the box clicked, and its Enter
-// commits that box alone. The window's next command, the update of the
-// plot, judges the text left once: refused, it is told and the value in
-// force comes back; too small, it is told and gives way to the least
-// interval that holds the pairs; passing, it is the user's zoom. The box,
-// the plot drawn and the side file then hold the same scale. Every act goes
-// in as a user's does, from OPEN on, whole numbers in the data.
+// after it (Ctrl+A, a value, Enter) reaches the box clicked. Its Enter is a
+// command: it judges the text left once, then commits its own box: refused,
+// the text is told and the value in force comes back; too small, it is told
+// and gives way to the least interval that holds the pairs; passing, it is
+// the user's zoom. The next command, the update of the plot, has nothing
+// left to judge. The box, the plot drawn and the side file then hold the
+// same scale. Every act goes in as a user's does, from OPEN on, whole
+// numbers in the data.
 #include <QApplication>
 
 #include <cmath>
@@ -88,7 +89,7 @@ public:
     }
 };
 
-TEST_P(LeftThenKeys, AClickJudgesNothingAndTheNextCommandJudgesTheTextLeftOnce)
+TEST_P(LeftThenKeys, AClickJudgesNothingAndTheEnterAfterItJudgesTheTextLeftOnce)
 {
     const ScaleBox& b = kBoxes[std::get<0>(GetParam())];
     const Left& left = kLeft[std::get<1>(GetParam())];
@@ -113,22 +114,20 @@ TEST_P(LeftThenKeys, AClickJudgesNothingAndTheNextCommandJudgesTheTextLeftOnce)
     ASSERT_TRUE(other->hasFocus());
     korvel::testing::userKey(other, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
     typeTo(QApplication::focusWidget(), clickedValue + "\n");
-    EXPECT_EQ(texts(), std::vector<std::string>{}) << "the Enter judges its own box only";
-    EXPECT_EQ(shown(e, b.clicked), clickedValue) << "every key reached the box clicked";
-    EXPECT_EQ(stored(fieldOf(b.clicked)), clickedValue) << "its Enter stored it";
-    EXPECT_EQ(shown(e, b.box), left.typed) << "still waiting";
-    EXPECT_EQ(stored(b.field), before) << "nothing stores a text no command has judged";
-
-    // The next command.
-    harness.restartDialogs();
-    const size_t drawnFrom = run.entries().size();
-    press(e, b.update);
     const std::vector<std::string> told = texts();
     switch (verdict) {
     case Verdict::Refused: EXPECT_EQ(told, std::vector<std::string>{kOutOfRange}); break;
     case Verdict::TooSmall: EXPECT_EQ(told, std::vector<std::string>{kTooSmall}); break;
     case Verdict::Passes: EXPECT_EQ(told, std::vector<std::string>{}); break;
     }
+    EXPECT_EQ(shown(e, b.clicked), clickedValue) << "every key reached the box clicked";
+    EXPECT_EQ(stored(fieldOf(b.clicked)), clickedValue) << "its Enter stored it";
+
+    // The next command: nothing is left to judge.
+    harness.restartDialogs();
+    const size_t drawnFrom = run.entries().size();
+    press(e, b.update);
+    EXPECT_EQ(texts(), std::vector<std::string>{});
     const std::string taken = shown(e, b.box);
     if (verdict == Verdict::Refused) {
         EXPECT_EQ(taken, before);

@@ -95,23 +95,36 @@ TEST_F(GraphCheckTest, BoxValuesAgainstTheirGuides)
     }
 }
 
-// The pairs give the guides the check runs against, so the refusal's
-// redraw keeps them.
-TEST_F(GraphCheckTest, TheFirstRefusalEndsTheCheck)
+// Each text refused is told once and only its own box comes back; the
+// texts beside it that pass are in force. The pairs give the guides the
+// check runs against, so the refusal's redraw keeps them.
+TEST_F(GraphCheckTest, EachRefusalPutsBackItsOwnBoxAndWhatPassesIsInForce)
 {
     calculate(kTenGuidePairs);
     windows::graph::GraphForm& g = ready(10, 10);
+    const records::WindowScales& shown = s.graphWindow.scales.shown;
+    const std::string xInterval = shown.box("EDIT18")->text;
+    const auto valueOf = [](const std::string& t) { return numeric::readValue(t, numeric::Overflow::Zero); };
+    const std::string residual = shown.box("EDIT22")->text;
     leaveAsUser(g, "EDIT19", "-2");
     leaveAsUser(g, "EDIT22", "99");  // refused after EDIT19's sign step
     leaveAsUser(g, "EDIT20", "3.14159");
     EXPECT_EQ(messages(), 0);
     EXPECT_FALSE(check(g));
-    EXPECT_EQ(messages(), 1);  // the refusal's redraw then sets the boxes anew
+    EXPECT_EQ(messages(), 1);
+    EXPECT_EQ(valueOf(g.text("EDIT22")), valueOf(residual));  // its value in force back
+    EXPECT_EQ(shown.box("EDIT19")->text, "2.0");
+    EXPECT_EQ(shown.box("EDIT20")->text, "3.1");
+    EXPECT_TRUE(shown.box("EDIT20")->typed);
+    EXPECT_EQ(g.text("EDIT20"), "3.1");
 
     leaveAsUser(g, "EDIT20", "50");
     leaveAsUser(g, "EDIT18", "0");
     EXPECT_FALSE(check(g));
-    EXPECT_EQ(messages(), 2);  // one message for two bad boxes
+    EXPECT_EQ(messages(), 3);  // one message for each bad box
+    EXPECT_EQ(g.text("EDIT20"), "3.1");
+    EXPECT_EQ(valueOf(g.text("EDIT18")), valueOf(xInterval));
+    for (const char* box : {"EDIT18", "EDIT19", "EDIT20", "EDIT22"}) EXPECT_FALSE(shown.box(box)->pending) << box;
 }
 
 // An interval the decimals show as 0 is taken as Enter takes it: too small,

@@ -1,8 +1,10 @@
 // On a real X server, with a window manager and without one: a text left in
 // the graph or evaluation window's 目盛間隔 (X), typed by xdotool, then a
-// click on 精密さを評価する or the window manager's close request. A refusal
-// told at the click leaves the check box as it was; the close request tells
-// or takes the text before the windows go, as RETURN would.
+// click on 精密さを評価する, on 更新 or the window manager's close request. A
+// refusal told at the click leaves the check box as it was; the close
+// request tells or takes the text before the windows go, as RETURN would; a
+// minimum left beside a refused interval is in force after 更新, only the
+// interval's box put back.
 #include <QApplication>
 #include <QMessageBox>
 
@@ -28,9 +30,10 @@ struct GateCase {
     const char* name;
     bool evaluation;  // in the evaluation window, else the graph window
     const char* left;
-    enum Act { TickPrecision, Close } act;
+    enum Act { TickPrecision, Close, Update } act;
     std::vector<const char*> told;  // the boxes' texts, in turn
     bool closes;
+    const char* minimum = nullptr;  // then left in 最小値 (X)
 };
 
 void PrintTo(const GateCase& c, std::ostream* os) { *os << c.name; }
@@ -44,6 +47,8 @@ const GateCase kCases[] = {
     {"CloseAfterHalfAUnit", false, "0.5", GateCase::Close, {kTooSmall, kCloseQuestion}, true},
     {"CloseAfterAZoom", false, "100", GateCase::Close, {kCloseQuestion}, true},
     {"EvaluationCloseAfterZero", true, "0", GateCase::Close, {kOutOfRange, kCloseQuestion}, true},
+    {"UpdateAfterZeroAndAMinimum", false, "0", GateCase::Update, {kOutOfRange}, false, "100"},
+    {"EvaluationUpdateAfterZeroAndAMinimum", true, "0", GateCase::Update, {kOutOfRange}, false, "100"},
 };
 
 class CommandGateOnX : public RecordedEvaluation, public ::testing::WithParamInterface<GateCase> {
@@ -93,17 +98,27 @@ TEST_P(CommandGateOnX, ACommandJudgesTheTextLeftAndLeavesItsControlAsItWas)
     // From here every box is real, and only the user's keys or clicks answer it.
     harness.stopDialogs();
     onx::BoxesShown boxes;
-    for (const char* name : {box, "CHECK1"}) {
+    const char* minimumBox = c.evaluation ? "EDIT28" : "EDIT20";
+    const char* update = c.evaluation ? "BUTTON23" : "BUTTON9";
+    for (const char* name : {box, "CHECK1", minimumBox, update}) {
         if (c.evaluation && std::string(name) == "CHECK1") continue;
         const QPoint at = centre(f.control(name).widget());
         ASSERT_TRUE(waitUntil([&] { return onx::shownAt(at) == f.windowHandle(); })) << name;
     }
-    std::vector<std::string> keys = onx::clickOn(*f.control(box).widget());
-    keys.insert(keys.end(), {"key", "--delay", "40", "ctrl+a"});
-    const std::vector<std::string> typed = onx::keysFor(c.left);
-    keys.insert(keys.end(), typed.begin(), typed.end());
-    ASSERT_TRUE(onx::typedWhileRunning(keys));
+    const auto typeInto = [&](const char* into, const char* text) {
+        std::vector<std::string> keys = onx::clickOn(*f.control(into).widget());
+        keys.insert(keys.end(), {"key", "--delay", "40", "ctrl+a"});
+        const std::vector<std::string> typed = onx::keysFor(text);
+        keys.insert(keys.end(), typed.begin(), typed.end());
+        return onx::typedWhileRunning(keys);
+    };
+    ASSERT_TRUE(typeInto(box, c.left));
     ASSERT_EQ(shown(f, box), c.left);
+    if (c.minimum) {
+        ASSERT_TRUE(typeInto(minimumBox, c.minimum));
+        ASSERT_EQ(shown(f, minimumBox), c.minimum);
+        EXPECT_TRUE(boxes.texts().empty()) << "the click judged nothing";
+    }
 
     onx::BoxesAnswered answered([](QDialog& d) -> QAbstractButton* {
         auto* m = qobject_cast<QMessageBox*>(&d);
@@ -111,6 +126,7 @@ TEST_P(CommandGateOnX, ACommandJudgesTheTextLeftAndLeavesItsControlAsItWas)
         return m->button(QMessageBox::Yes) ? m->button(QMessageBox::Yes) : m->button(QMessageBox::Ok);
     });
     if (c.act == GateCase::TickPrecision) onx::realClick(centre(g.control("CHECK1").widget()));
+    else if (c.act == GateCase::Update) onx::realClick(centre(f.control(update).widget()));
     else onx::askToClose(f.windowHandle());
     ASSERT_TRUE(
         waitUntil([&] { return answered.seen().size() >= c.told.size() && !QApplication::activeModalWidget(); }));
@@ -125,6 +141,13 @@ TEST_P(CommandGateOnX, ACommandJudgesTheTextLeftAndLeavesItsControlAsItWas)
         EXPECT_FALSE(g.control("EDIT56").widget()->isVisible());
         EXPECT_EQ(s.graphWindow.PRECISION_MODE, 0);
         EXPECT_EQ(shown(g, box), inForce);
+        return;
+    }
+    if (c.act == GateCase::Update) {
+        EXPECT_EQ(shown(f, box), inForce);
+        EXPECT_EQ(stored(field), inForce);
+        EXPECT_EQ(shown(f, minimumBox), c.minimum);
+        EXPECT_EQ(stored(c.evaluation ? F::EVAL_DIFF_X_MIN : F::GRAPH_DIFF_X_MIN), c.minimum);
         return;
     }
     if (!c.closes) {

@@ -4,16 +4,18 @@
 // pick raises it (told) where one the user typed stays, the number in force
 // entered as it stands among them; a command the judgement ends leaves its
 // own check box or option button as it was; the
-// close box judges as RETURN does before the windows go; a refused Enter
-// leaves a text waiting in another box as it is, and the redraw holds the
-// values in force; the precision limit left there is taken by the next
-// command as its Enter takes it; one act tells 「設定した値が小さすぎます。」
-// once, with every box showing the new scale. Every act goes in as a user's
-// does, from OPEN on.
+// close box judges as RETURN does before the windows go; an Enter takes the
+// texts left elsewhere first, and keeps what passed though its own value is
+// refused; a refusal puts back its own box only, the texts beside it in
+// force and drawn, whatever the command; the precision limit left there is
+// taken by the next command as its Enter takes it; one act tells
+// 「設定した値が小さすぎます。」 once, with every box showing the new scale.
+// Every act goes in as a user's does, from OPEN on.
 #include <QApplication>
 #include <QComboBox>
 
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
@@ -282,36 +284,36 @@ TEST_F(CommandGate, TheCloseBoxJudgesATextLeftBeforeTheWindowsClose)
     }
 }
 
-// An Enter refused in one box leaves the text waiting in another as the user
-// left it, and the window it draws again holds the value in force there; the
-// next command takes the text.
-TEST_F(CommandGate, ARefusedEnterLeavesATextWaitingElsewhereAndDrawsTheValueInForce)
+// An Enter is a command: it first takes the text the user left in another
+// box, which is in force, stored and drawn though the Enter's own value is
+// refused and its box comes back.
+TEST_F(CommandGate, ARefusedEnterKeepsTheTextItsGateTookElsewhere)
 {
     openData("WAITING");
     GraphForm& g = graphWindow();
     const double minimum = number(g, "EDIT20");
+    const std::string yInterval = numeric::trim(g.text("EDIT19"));
     ASSERT_NE(minimum, 50);
     typeOver(g, "EDIT20", "50");
     harness.restartDialogs();
     const size_t from = drawn.entries().size();
     enterIn(g, "EDIT19", "0");
     EXPECT_EQ(texts(), std::vector<std::string>{kOutOfRange});
-    EXPECT_EQ(g.text("EDIT20"), "50");
+    EXPECT_EQ(numeric::trim(g.text("EDIT19")), yInterval);
+    EXPECT_EQ(valueOf(g.text("EDIT20")), 50);
+    EXPECT_TRUE(s.graphWindow.scales.shown.box("EDIT20")->typed);
     ASSERT_GT(drawn.entries().size(), from) << "the refusal draws the window again";
     EXPECT_EQ(drawnAxes(drawn, present::plot::kGraphDifference.box, korvel::testing::lastWindowClear(drawn)).xLow,
-              minimum);
-    EXPECT_EQ(valueOf(stored(F::GRAPH_DIFF_X_MIN)), minimum);
+              50);
+    EXPECT_EQ(valueOf(stored(F::GRAPH_DIFF_X_MIN)), 50);
     harness.restartDialogs();
     press(g, "BUTTON9");
     EXPECT_EQ(texts(), std::vector<std::string>{});
     EXPECT_EQ(valueOf(g.text("EDIT20")), 50);
-    EXPECT_EQ(valueOf(stored(F::GRAPH_DIFF_X_MIN)), 50);
-    EXPECT_EQ(drawnAxes(drawn, present::plot::kGraphDifference.box, korvel::testing::lastWindowClear(drawn)).xLow,
-              50);
 }
 
 // The precision limit left in its box without Enter is judged by the next
-// command as its Enter would judge it: an emptied box is no limit, on the
+// command or Enter as its own Enter would judge it: an emptied box is no limit, on the
 // screen, in the side file and on the paper alike; a text that is not one
 // number is told, and the limit in force stays everywhere.
 TEST_F(CommandGate, ThePrecisionLimitLeftIsTakenByTheNextCommand)
@@ -323,11 +325,10 @@ TEST_F(CommandGate, ThePrecisionLimitLeftIsTakenByTheNextCommand)
         const char* inForce;
         bool told;
     };
-    const Row rows[] = {{"", "BUTTON9", "", false},
-                        {"", "BUTTON19", "", false},
-                        {"3", "BUTTON19", "3", false},
-                        {"2z", "BUTTON9", "2.5", true},
-                        {"0,2", "BUTTON19", "2.5", true}};
+    const Row rows[] = {{"", "BUTTON9", "", false},       {"", "BUTTON19", "", false},
+                        {"3", "BUTTON19", "3", false},    {"2z", "BUTTON9", "2.5", true},
+                        {"0,2", "BUTTON19", "2.5", true}, {"", "EDIT18", "", false},
+                        {"2z", "EDIT18", "2.5", true}};
     int n = 0;
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string("「") + r.left + "」 " + r.command);
@@ -336,12 +337,13 @@ TEST_F(CommandGate, ThePrecisionLimitLeftIsTakenByTheNextCommand)
         ASSERT_TRUE(g.control("EDIT56").widget()->isVisible());
         enterIn(g, "EDIT56", "2.5");
         ASSERT_TRUE(windows::graph::precisionLegendOf(s).hasVerdict);
+        press(g, "BUTTON9");  // stores it
         leaveAsUser(g, "EDIT56", r.left);
-        // An Enter in a scale box is no command: the limit waits on.
-        enterIn(g, "EDIT18", numeric::trim(g.text("EDIT18")));
         EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, "2.5");
         harness.restartDialogs();
-        press(g, r.command);
+        // An Enter in a scale box is a command too.
+        if (std::string(r.command) == "EDIT18") enterIn(g, "EDIT18", numeric::trim(g.text("EDIT18")));
+        else press(g, r.command);
         const std::vector<std::string> told = texts();
         EXPECT_EQ(told, r.told ? std::vector<std::string>{kOutOfRange} : std::vector<std::string>{});
         EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, r.inForce);
@@ -395,6 +397,213 @@ TEST_F(CommandGate, OneActTellsATooSmallIntervalOnceWithEveryBoxShown)
             EXPECT_NE(shownThen[0][k], "0.5") << r.boxes[k];
             EXPECT_EQ(shownThen[0][k], numeric::trim(f.control(r.boxes[k]).text())) << r.boxes[k];
         }
+        if (r.eval) press(f, "BUTTON21");
+        press(g, "BUTTON7");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Each command of the graph window after 0 left in the difference plot's
+// 目盛間隔 (X) and a passing minimum left in its 最小値 (X): the 0 is told once
+// and only its box comes back; the minimum is the user's, in force, stored
+// and drawn, whether the refusal ends the command or the command goes on.
+TEST_F(CommandGate, ARefusalPutsBackItsOwnBoxWhateverTheGraphWindowsCommand)
+{
+    enum class Then { Stays, Preview, Goes };
+    struct Row {
+        const char* name;
+        const char* command;
+        Then then;
+    };
+    const Row rows[] = {
+        {"Update", "BUTTON9", Then::Stays},   {"Print", "BUTTON19", Then::Preview},
+        {"Precision", "CHECK1", Then::Stays}, {"Return", "BUTTON7", Then::Stays},
+        {"Copy", "BUTTON46", Then::Stays},    {"Evaluation", "BUTTON20", Then::Stays},
+        {"Pick", "COMBO2", Then::Stays},      {"EnterElsewhere", "EDIT19", Then::Stays},
+        {"CloseBox", "close", Then::Stays},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        openData(std::string("PUTBACK") + r.name);
+        GraphForm& g = graphWindow();
+        const std::string interval = numeric::trim(g.text("EDIT18"));
+        const std::string yInterval = numeric::trim(g.text("EDIT19"));
+        ASSERT_NE(number(g, "EDIT20"), 100);
+        typeOver(g, "EDIT18", "0");
+        typeOver(g, "EDIT20", "100");
+        harness.restartDialogs();
+        const std::string command = r.command;
+        if (command == "CHECK1") tick(g, r.command);
+        else if (command == "COMBO2") pick(g, r.command, lastItem(g, r.command));
+        else if (command == "EDIT19") enterIn(g, r.command, yInterval);
+        else if (command == "close") requestClose(g);
+        else press(g, r.command);
+        EXPECT_EQ(texts(), std::vector<std::string>{kOutOfRange});
+        ASSERT_EQ(windows::graph::graphForm(*w), &g) << "the refusal keeps the window";
+        EXPECT_FALSE(g.control("CHECK1").checked());
+        EXPECT_EQ(numeric::trim(g.text("EDIT18")), interval);
+        EXPECT_EQ(numeric::trim(g.text("EDIT20")), "100");
+        const records::PlotScale::Box& minimum = *s.graphWindow.scales.shown.box("EDIT20");
+        EXPECT_EQ(minimum.text, "100");
+        EXPECT_TRUE(minimum.typed);
+        EXPECT_FALSE(minimum.pending);
+        EXPECT_EQ(stored(F::GRAPH_DIFF_X_MIN), "100");
+        EXPECT_EQ(stored(F::GRAPH_DIFF_X_INTERVAL), interval);
+        EXPECT_EQ(drawnAxes(drawn, present::plot::kGraphDifference.box, korvel::testing::lastWindowClear(drawn)).xLow,
+                  100);
+        if (r.then == Then::Preview) {
+            platform::FormWindow* preview = s.windows.FORM12_OBJECT.data();
+            ASSERT_TRUE(preview);
+            press(*preview, "BUTTON53");  // RETURN
+            QApplication::setActiveWindow(&g);
+            settle();
+        }
+        press(g, "BUTTON7");
+    }
+}
+
+// INR-like pairs: 3 left in the difference plot's 目盛間隔 (X), then a
+// command that draws nothing of its own: the plot on screen (from which
+// COPY takes its picture) is drawn by the 3 before the command's question
+// comes or its preview opens, and the command goes on (いいえ keeps the
+// window).
+TEST_F(CommandGate, WhatTheGateTakesIsDrawnBeforeTheCommandGoesOn)
+{
+    std::string file;
+    for (int i = 0; i < 50; ++i) {
+        const double x = 0.9 + 5.6 * i / 49.0;
+        char line[48];
+        std::snprintf(line, sizeof line, "%.2f,%.2f\r\n", x, x * 1.03 + 0.01 * (i % 3));
+        file += line;
+    }
+    struct Row {
+        const char* name;
+        const char* command;  // "close": the close box
+        bool asks;
+    };
+    const Row rows[] = {{"Copy", "BUTTON46", true},
+                        {"Print", "BUTTON19", false},
+                        {"Evaluation", "BUTTON20", true},
+                        {"CloseBox", "close", true}};
+    int n = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        openFile("INR" + std::to_string(n++) + ".CSV", file);
+        GraphForm& g = graphWindow();
+        ASSERT_EQ(numeric::trim(g.text("EDIT18")), "2.00");
+        typeOver(g, "EDIT18", "3");
+        harness.restartDialogs();
+        const size_t from = drawn.entries().size();
+        const auto drawnByThree = [&] {
+            const size_t cleared = korvel::testing::lastWindowClear(drawn);
+            const DrawnAxes axes = drawnAxes(drawn, present::plot::kGraphDifference.box, cleared);
+            return cleared >= from && std::fabs(axes.xHigh - axes.xLow - 3.0 * divisions(g, "COMBO2")) < 1e-9;
+        };
+        bool drawnThen = false;
+        platform::dialogScript().whileShown = [&](const platform::ShownBox&) {
+            drawnThen = drawnByThree();
+            platform::dialogScript().answers.push_front(Answer::No);
+        };
+        if (std::string(r.command) == "close") requestClose(g);
+        else press(g, r.command);
+        platform::dialogScript().whileShown = nullptr;
+        EXPECT_EQ(titles().size(), r.asks ? 1u : 0u);
+        if (r.asks) {
+            EXPECT_TRUE(drawnThen) << "drawn by the interval in force before the question";
+        } else {
+            EXPECT_TRUE(drawnByThree());
+        }
+        ASSERT_EQ(windows::graph::graphForm(*w), &g);
+        EXPECT_EQ(numeric::trim(g.text("EDIT18")), "3.00");
+        EXPECT_EQ(stored(F::GRAPH_DIFF_X_INTERVAL), "3.00");
+        if (platform::FormWindow* preview = s.windows.FORM12_OBJECT.data(); preview && preview->isVisible()) {
+            press(*preview, "BUTTON53");  // RETURN
+            QApplication::setActiveWindow(&g);
+            settle();
+        }
+        press(g, "BUTTON7");
+    }
+}
+
+// The number in force Entered in the graph or evaluation window is the
+// user's zoom; the window opened again (by GRAPH, or by
+// 測定法の比較実験評価) reads it back from what its RETURN stored, still his:
+// a pick of the fewest divisions leaves it, without a word. One the program
+// chose there is raised by the same pick, told.
+TEST_F(CommandGate, AnIntervalEnteredStaysTheUsersWhenItsWindowOpensAgain)
+{
+    for (const Axis& a : kAxes)
+        for (const bool entered : {false, true}) {
+            SCOPED_TRACE(std::string(a.name) + (entered ? " entered" : ""));
+            openData(std::string("AGAIN") + a.name + (entered ? "E" : ""));
+            GraphForm& first = graphWindow();
+            platform::FormWindow& f1 = a.eval ? evaluation(first) : first;
+            const std::string automatic = numeric::trim(f1.control(a.interval).text());
+            const double from = a.minimum ? number(f1, a.minimum) : 0;
+            const double top = a.minimum ? largestMean(pairs()) : largestDifference(pairs());
+            ASSERT_LT(from + valueOf(automatic) * 4, top) << "the fewest divisions do not reach with it";
+            if (entered) enterIn(f1, a.interval, automatic);
+            if (a.eval) press(f1, "BUTTON21");
+            else press(first, "BUTTON7");
+            GraphForm& g = a.eval ? first : graphWindow();
+            platform::FormWindow& f = a.eval ? evaluation(g) : g;
+            ASSERT_EQ(numeric::trim(f.control(a.interval).text()), automatic);
+            pickFewest(g, f, a, entered, valueOf(automatic), from, top);
+        }
+}
+
+// One act, one 「設定した値が小さすぎます。」, told once every box shows the new
+// scale, whether the gate's replacement or the act's own raise comes first:
+// 0.5 left in one interval, then a pick of the fewest divisions that raises
+// the automatic interval of the other axis; 0.5 left in 目盛間隔 (X), then a
+// minimum's Enter that moves the axis.
+TEST_F(CommandGate, OneActTellsOnceAfterTheGatesReplacementAndItsOwnRaise)
+{
+    struct Row {
+        const char* name;
+        bool eval;
+        const char* left;    // 0.5 left here
+        const char* raised;  // raised by the act
+        const char* list;    // picked to its first item; none: the minimum's Enter
+        const char* minimum;
+    };
+    const Row rows[] = {{"GraphPick", false, "EDIT18", "EDIT19", "COMBO3", nullptr},
+                        {"EvalPick", true, "EDIT29", "EDIT30", "COMBO6", nullptr},
+                        {"GraphMinimum", false, "EDIT18", "EDIT18", nullptr, "EDIT20"},
+                        {"EvalMinimum", true, "EDIT29", "EDIT29", nullptr, "EDIT28"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        openData(std::string("ONEBOX") + r.name);
+        GraphForm& g = graphWindow();
+        platform::FormWindow& f = r.eval ? evaluation(g) : g;
+        typeOver(f, r.left, "0.5");
+        harness.restartDialogs();
+        std::vector<std::string> shownThen;
+        platform::dialogScript().whileShown = [&](const platform::ShownBox&) {
+            shownThen = {numeric::trim(f.control(r.left).text()), numeric::trim(f.control(r.raised).text())};
+        };
+        const std::string raisedBefore = numeric::trim(f.control(r.raised).text());
+        if (r.list) {
+            pick(f, r.list, 0);
+        } else {
+            // The minimum moved up by a third of the pairs' reach.
+            enterIn(f, r.minimum, std::to_string(int(largestMean(pairs()) / 3)));
+        }
+        platform::dialogScript().whileShown = nullptr;
+        EXPECT_EQ(texts(), std::vector<std::string>{kTooSmall});
+        ASSERT_EQ(shownThen.size(), 2u);
+        EXPECT_EQ(shownThen[0], numeric::trim(f.control(r.left).text()));
+        EXPECT_EQ(shownThen[1], numeric::trim(f.control(r.raised).text()));
+        if (r.list) {
+            EXPECT_NE(shownThen[1], raisedBefore) << "the pick raised it";
+        }
+        const double from = r.minimum ? number(f, r.minimum) : 0;
+        const double top = r.minimum ? largestMean(pairs()) : largestDifference(pairs());
+        const char* axisList = r.list ? r.list : (r.eval ? "COMBO5" : "COMBO2");
+        EXPECT_GE(from + number(f, r.raised) * divisions(f, axisList), top - 1e-9);
         if (r.eval) press(f, "BUTTON21");
         press(g, "BUTTON7");
     }

@@ -3,8 +3,8 @@
 // manager and without one: the click and the keys come from xdotool while
 // the program takes its events, so a box shown at the click would be in
 // front when the keys arrive, and would take them. A text left in the
-// difference plot's 目盛間隔 (X) waits through the click into 目盛間隔 (Y)
-// and that box's Enter; the plot's update judges it, once.
+// difference plot's 目盛間隔 (X) waits through the click into 目盛間隔 (Y);
+// that box's Enter, a command, judges it once after the last key.
 #include <QApplication>
 #include <QMessageBox>
 
@@ -45,7 +45,7 @@ struct KeysCase {
     const char* name;
     bool evaluation;   // in the evaluation window, else the graph window
     const char* left;  // typed into 目盛間隔 (X), no Enter
-    const char* told;  // the one message of the update
+    const char* told;  // the one message of the Enter
     bool replaced;     // an interval that holds the pairs put in place
 };
 
@@ -129,10 +129,10 @@ TEST(ScaleKeysAfterClickUnderX, WithoutAWindowManager)
 
 // OPEN, 計算, GRAPH (and 測定法の比較実験評価, はい); then 目盛間隔 (X) typed
 // over and left, a click into 目盛間隔 (Y) and at once Ctrl+A, 20 and Enter:
-// no box comes, every key reaches the box clicked and its Enter stores it.
-// The update's click tells the text left once and puts in 目盛間隔 (X) the
-// value in force, or the least interval that holds the pairs; the 20 stays.
-TEST_P(ScaleKeysAfterClickOnX, ReachTheBoxClickedAndTheUpdateJudgesTheTextLeftOnce)
+// no box comes before the Enter, every key reaches the box clicked, and the
+// Enter tells the text left once, puts in 目盛間隔 (X) the value in force,
+// or the least interval that holds the pairs, and stores it with the 20.
+TEST_P(ScaleKeysAfterClickOnX, ReachTheBoxClickedAndItsEnterJudgesTheTextLeftOnce)
 {
     const KeysCase& c = GetParam();
     const DifferencePlot& p = c.evaluation ? kEvaluation : kGraph;
@@ -160,24 +160,17 @@ TEST_P(ScaleKeysAfterClickOnX, ReachTheBoxClickedAndTheUpdateJudgesTheTextLeftOn
     }
     ASSERT_TRUE(typedWhileRunning(clickThenKeys(f, p.xInterval, c.left)));
     ASSERT_EQ(shown(f, p.xInterval), c.left);
-    ASSERT_TRUE(typedWhileRunning(clickThenKeys(f, p.yInterval, std::string(kTypedY) + "\n")));
-    EXPECT_TRUE(boxes.texts().empty()) << "「" << boxes.texts().front() << "」 came between the click and the keys";
-    EXPECT_EQ(shown(f, p.yInterval), kTypedY) << "every key reached the box clicked";
-    EXPECT_EQ(stored(p.yField), kTypedY) << "its Enter stored it";
-    EXPECT_EQ(shown(f, p.xInterval), c.left) << "still waiting";
-    EXPECT_EQ(stored(p.xField), inForce) << "what the Enter stored holds the value in force";
-
-    // The update's click; its box answered by a click on OK.
-    const std::size_t before = boxes.texts().size();
+    // The Enter's box answered by a click on OK.
     onx::BoxesAnswered answered(
         [](QDialog& d) -> QAbstractButton* { return static_cast<QMessageBox&>(d).button(QMessageBox::Ok); });
-    onx::realClick(centre(f.control(p.update).widget()));
+    ASSERT_TRUE(typedWhileRunning(clickThenKeys(f, p.yInterval, std::string(kTypedY) + "\n")));
     ASSERT_TRUE(waitUntil([&] { return !answered.seen().empty() && !QApplication::activeModalWidget(); }));
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
-    EXPECT_EQ(std::vector<std::string>(boxes.texts().begin() + std::ptrdiff_t(before), boxes.texts().end()),
-              std::vector<std::string>{c.told});
+    EXPECT_EQ(boxes.texts(), std::vector<std::string>{c.told}) << "one message, after the last key";
     EXPECT_TRUE(answered.seen().front().inFront) << "the X server shows " << answered.seen().front().frontMost;
     EXPECT_TRUE(answered.seen().front().answered);
+    EXPECT_EQ(shown(f, p.yInterval), kTypedY) << "every key reached the box clicked";
+    EXPECT_EQ(stored(p.yField), kTypedY) << "its Enter stored it";
 
     const std::string taken = shown(f, p.xInterval);
     if (c.replaced) {

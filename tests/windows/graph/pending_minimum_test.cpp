@@ -1,6 +1,6 @@
 // An interval too small entered while the X minimum holds a text the user
-// left there without Enter: the Enter stores and draws the minimum in force,
-// so the interval put in place reaches every pair from that minimum.
+// left there without Enter: the Enter takes the minimum first, so the
+// interval put in place reaches every pair from the minimum it took.
 #include <QApplication>
 
 #include <string>
@@ -15,12 +15,11 @@
 using windows::graph::GraphForm;
 using namespace korvel::testing::interval;
 
-TEST_F(ReplacedInterval, AnEnteredIntervalTooSmallReachesEveryPairFromTheMinimumInForce)
+TEST_F(ReplacedInterval, AnEnteredIntervalTooSmallReachesEveryPairFromTheMinimumItsGateTook)
 {
     const DataSet& data = dataSets()[1];  // whole numbers
     openFile("PCT.CSV", fileBytes(data));
     GraphForm& g = graphWindow();
-    const std::string minimum = g.text("EDIT20");
     const double largest = largestMean(data.pairs);
     // A minimum the check passes, well inside the axis, left there.
     const std::string left = std::to_string(int(largest * 0.7));
@@ -28,11 +27,11 @@ TEST_F(ReplacedInterval, AnEnteredIntervalTooSmallReachesEveryPairFromTheMinimum
     harness.restartDialogs();
     ASSERT_TRUE(enterAsUser(g.control("EDIT18").widget(), "0.5"));
     EXPECT_EQ(texts(), std::vector<std::string>{kTooSmall});
-    EXPECT_EQ(g.text("EDIT20"), left);  // still waiting for a taker
+    EXPECT_EQ(g.text("EDIT20"), left);
     const double interval = valueOf(g.text("EDIT18"));
     const int divisions = int(valueOf(g.control("COMBO2").text()));
     const DrawnAxes axes = drawnAxes(drawn, present::plot::kGraphDifference.box, korvel::testing::lastWindowClear(drawn));
-    EXPECT_NEAR(axes.xLow, valueOf(minimum), 1e-9);
+    EXPECT_NEAR(axes.xLow, valueOf(left), 1e-9);
     EXPECT_NEAR(axes.xHigh - axes.xLow, interval * divisions, 1e-9);
     EXPECT_GE(axes.xHigh, largest) << "interval " << interval << " from " << axes.xLow;
 }

@@ -1,8 +1,8 @@
 // A text left in a scale box of the graph window waits as typed: a click
-// into another box brings no message, every key typed at once after it
-// reaches the box clicked and its Enter commits that box alone; the next
-// command judges the text left, once. Every act goes in as a user's does,
-// from OPEN on.
+// into another box brings no message and every key typed at once after it
+// reaches the box clicked. Its Enter is a command: it judges the text left,
+// once, then commits its own box; the next command finds nothing left.
+// Every act goes in as a user's does, from OPEN on.
 #include <QApplication>
 #include <QKeyEvent>
 
@@ -53,7 +53,8 @@ public:
 
     // A click into `box` and at once Ctrl+A, `value` and Enter: no box
     // comes between the click and the keys, and a key that showed one would
-    // fail the typing (the keys after it would go to that box).
+    // fail the typing (the keys after it would go to that box). What the
+    // Enter tells is left to the caller.
     void clickAndEnter(GraphForm& g, const char* box, const std::string& value)
     {
         QWidget* e = g.control(box).widget();
@@ -62,7 +63,6 @@ public:
         ASSERT_EQ(QApplication::focusWidget(), e) << box;
         korvel::testing::userKey(e, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
         ASSERT_TRUE(typeAtFocus(value + "\n"));
-        EXPECT_EQ(texts(), std::vector<std::string>{}) << "the Enter judged more than its box";
     }
 
     // A value the box takes by Enter, whatever its neighbours hold.
@@ -117,7 +117,7 @@ const Left kLeft[] = {
 
 // Each text left in each scale box, then a click into each other scale box
 // with a value entered there at once, then the plot's update.
-TEST_F(TextLeft, WaitsThroughAClickAndAnEnterElsewhereAndTheNextCommandJudgesItOnce)
+TEST_F(TextLeft, WaitsThroughAClickAndTheEnterElsewhereJudgesItOnce)
 {
     for (const ScaleBoxOf& b : kBoxes)
         for (const Left& l : kLeft)
@@ -133,13 +133,6 @@ TEST_F(TextLeft, WaitsThroughAClickAndAnEnterElsewhereAndTheNextCommandJudgesItO
                 const std::string entered = passingValue(other);
                 clickAndEnter(*g, other.box, entered);
                 if (HasFatalFailure()) return;
-                EXPECT_EQ(g->text(other.box), entered);
-                EXPECT_EQ(g->text(b.box), text) << "the text left waits as typed";
-                // What the Enter stored and drew holds the value in force.
-                EXPECT_EQ(numeric::trim(files::readSettingsFile(s.vscPath()).fields[b.field]), numeric::trim(inForce));
-                expectStored(*g, other);
-
-                press(*g, b.update);
                 const std::vector<std::string> told = texts();
                 switch (verdict) {
                 case Verdict::Refused:
@@ -159,41 +152,46 @@ TEST_F(TextLeft, WaitsThroughAClickAndAnEnterElsewhereAndTheNextCommandJudgesItO
                 EXPECT_EQ(g->text(other.box), entered) << "the value entered is kept";
                 expectDrawnWith(*g, b);
                 expectDrawnWith(*g, other);
-                // A refusal ends the update before its store: the side file
-                // holds what the last store wrote, the value in force.
                 expectStored(*g, b);
                 expectStored(*g, other);
+
+                // The update has nothing left to judge.
+                const std::string taken = g->text(b.box);
+                harness.restartDialogs();
+                press(*g, b.update);
+                EXPECT_EQ(texts(), std::vector<std::string>{});
+                EXPECT_EQ(g->text(b.box), taken);
+                EXPECT_EQ(g->text(other.box), entered);
                 press(*g, "BUTTON7");  // back to the main window for the next row
             }
 }
 
 // 0.5 left in 目盛間隔 (X) with whole numbers, 20 entered at once in
-// 目盛間隔 (Y): the next command (COPY, answered No: it stores and draws
-// nothing of its own) tells the interval too small once; the box, the
+// 目盛間隔 (Y): the Enter tells the interval too small once; the box, the
 // drawing and the side file hold the interval put in its place, and the 20
-// stays.
-TEST_F(TextLeft, AReplacementByTheCommandAfterAClickIsStoredAndDrawnAtOnce)
+// stays. The next command (COPY, answered No) asks its question only.
+TEST_F(TextLeft, AReplacementByTheEnterAfterAClickIsStoredAndDrawnAtOnce)
 {
     GraphForm& g = opened();
     harness.restartDialogs();
     leaveAsUser(g, "EDIT18", "0.5");
     clickAndEnter(g, "EDIT19", "20");
+    EXPECT_EQ(texts(), std::vector<std::string>{kTooSmall});
     ASSERT_EQ(g.text("EDIT19"), "20");
-    ASSERT_EQ(g.text("EDIT18"), "0.5");
-    press(g, "BUTTON46", {Answer::No});
-    const std::vector<std::string> told = texts();
-    ASSERT_EQ(told.size(), 2u);
-    EXPECT_EQ(told[0], kTooSmall);
-    EXPECT_EQ(platform::dialogScript().shown[1].title, "COPY");
 
     const double interval = valueOf(g.text("EDIT18"));
     const int divisions = int(valueOf(g.control("COMBO2").text()));
     const double from = valueOf(g.text("EDIT20"));
     EXPECT_GE(from + interval * divisions, largestMean(dataSets()[1].pairs));
     EXPECT_LT(from + (interval - 1) * divisions, largestMean(dataSets()[1].pairs));
-    EXPECT_EQ(g.text("EDIT19"), "20");
     expectDrawnWith(g, kBoxes[1]);
     expectDrawnWith(g, kBoxes[2]);
     expectStored(g, kBoxes[1]);
     expectStored(g, kBoxes[2]);
+
+    harness.restartDialogs();
+    press(g, "BUTTON46", {Answer::No});
+    ASSERT_EQ(platform::dialogScript().shown.size(), 1u);
+    EXPECT_EQ(platform::dialogScript().shown[0].title, "COPY");
+    EXPECT_EQ(valueOf(g.text("EDIT18")), interval);
 }

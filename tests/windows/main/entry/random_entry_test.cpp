@@ -2094,6 +2094,11 @@ private:
                 stuck_ = true;
                 return true;
             }
+            // What the window's RETURN left is read back by the window GRAPH
+            // opens again on the same list, each value whose it was.
+            if (!g->isVisible() && graphFailure_.empty())
+                returned_ = Returned{w_->control("LIST1").revision(), own_[&kGraphWindow],
+                                     graphAllPairsBoxes_.value_or(shownAtReturn)};
             if (g->isVisible() || !w_->isVisible()) unexpected_ = "RETURN did not bring the main window back";
             // (Its boxes showing the pairs kept stand for the scale of all
             // pairs, which the side file holds.)
@@ -2359,14 +2364,10 @@ private:
         std::vector<std::string> v = boxValues(g, w);
         const auto texts = left_.find(&w);
         if (texts == left_.end()) return v;
-        const bool refusedAll = leftRefused(w);
         for (const auto& [k, l] : texts->second) {
-            if (refusedAll || l.beyond) v[k] = entry_model::trim(l.inForce);
+            if (l.beyond) v[k] = entry_model::trim(l.inForce);
             else v[k] = l.replaced ? std::string() : takenAs(l.text);
         }
-        if (refusedAll)
-            for (size_t k = 0; k < v.size(); ++k)
-                if (!texts->second.count(k)) v[k] = entry_model::trim(g.control(w.boxes[k]).text());
         return v;
     }
     std::string sideHoldsBoxes(const std::vector<std::string>& shown, const ScaleWindow& w, const std::string& when)
@@ -2440,19 +2441,17 @@ private:
     // The boxes the user set once the window's next command has judged the
     // texts left (`waiting`: they wait on, each one's box counted): a text
     // that passes is his, whether or not its number changed; an interval put
-    // in place of one too small is the program's; a text refused, or every
-    // text when a refusal ends the graph window's judgement, leaves its box
-    // as it was.
+    // in place of one too small is the program's; a text refused leaves its
+    // box as it was.
     std::set<std::string> ownOnceJudged(const ScaleWindow& w, bool waiting = false) const
     {
         std::set<std::string> own;
         if (const auto o = own_.find(&w); o != own_.end()) own = o->second;
         const auto texts = left_.find(&w);
         if (texts == left_.end()) return own;
-        const bool ended = leftRefused(w);
         for (const auto& [k, l] : texts->second) {
             if (waiting) own.insert(w.boxes[k]);
-            else if (ended || l.beyond) continue;
+            else if (l.beyond) continue;
             else if (l.replaced) own.erase(w.boxes[k]);
             else own.insert(w.boxes[k]);
         }
@@ -2972,6 +2971,7 @@ private:
         graphAllPairsBoxes_.reset();
         left_.clear();
         own_.clear();
+        ownReadBack(g, kGraphWindow, std::exchange(returned_, std::nullopt));
         // Its opening shows no refusal: nobody typed anything there.
         graphBoxes(std::exchange(mainBoxesFirst_, 0), 0, "the graph window's opening");
         keptPairs_.reset();
@@ -2979,6 +2979,31 @@ private:
         if (graphFailure_.empty())
             graphFailure_ = graphHolds(g, "the graph window as it opens", false, calculatedPairs(), false);
         typeIntoBoxes(g, kGraphWindow, a.inGraph, graphXTyped_, calculatedPairs());
+    }
+
+    // The graph and evaluation windows' RETURN: the data list's revision
+    // then, the boxes the user had set, and the values it stored (as own_
+    // and the boxes).
+    struct Returned {
+        std::uint64_t list = 0;
+        std::set<std::string> own;
+        std::vector<std::string> shown;
+    };
+    // A window opened again on the list its RETURN left (`r`) reads back
+    // what that RETURN stored: each value it reads back as it was (the same
+    // number in the decimals in use) is whose it was; anything else, the
+    // program's.
+    void ownReadBack(platform::FormWindow& g, const ScaleWindow& w, const std::optional<Returned>& r)
+    {
+        if (!r || r->list != w_->control("LIST1").revision()) return;
+        for (size_t k = 0; k < w.boxes.size() && k < r->shown.size(); ++k) {
+            const char* box = w.boxes[k];
+            const std::string now = entry_model::trim(g.control(box).text());
+            if (r->own.count(box) && !r->shown[k].empty() && !now.empty() &&
+                entry_model::valueOf(entry_model::fixed(entry_model::valueOf(r->shown[k]), model_.decimals)) ==
+                    entry_model::valueOf(now))
+                own_[&w].insert(box);
+        }
     }
 
     // ---- the texts left in the graph and evaluation windows' boxes ----
@@ -3011,28 +3036,17 @@ private:
                 return false;
         return true;
     }
-    // The messages the window's next command shows as it judges the texts
-    // left: in the graph window each interval too small, in the check's
-    // order, up to the first refusal, which ends the check and the command;
-    // in the evaluation window each refusal and each interval too small.
     // The boxes the window's judgement of the texts left shows, with the
     // intervals nobody typed that the command raises after it (`raises`):
-    // each refusal (the graph window's first ends its judgement, and the
-    // intervals it had put in place go back untold), and one act's intervals
-    // too small told once.
-    int leftMessages(const ScaleWindow& w, int raises = 0) const
+    // each refusal, told as its box comes back, and one act's intervals too
+    // small told once (`tooSmall`: the act's own Enter put one in place too).
+    int leftMessages(const ScaleWindow& w, int raises = 0, bool tooSmall = false) const
     {
         int refusals = 0;
-        bool tooSmall = false;
         if (const auto texts = left_.find(&w); texts != left_.end())
             for (const auto& [k, l] : texts->second) {
                 if (l.replaced) tooSmall = true;
-                if (!l.beyond) continue;
-                ++refusals;
-                if (&w == &kGraphWindow) {
-                    tooSmall = false;
-                    break;
-                }
+                if (l.beyond) ++refusals;
             }
         return refusals + (tooSmall || raises > 0 ? 1 : 0);
     }
@@ -3043,42 +3057,30 @@ private:
         if (&w != &kGraphWindow || texts == left_.end()) return false;
         return std::any_of(texts->second.begin(), texts->second.end(), [](const auto& l) { return l.second.beyond; });
     }
-    // The window's command has judged the texts left in its boxes: a
-    // refusal in the graph window put every box back to its value in force
-    // and drew afresh; else a text refused is back to its value in force, an
-    // interval too small gave way to one of at least a unit, stored and
-    // drawn, and a text that passes is in force, shown in the decimals in
-    // use. `gone`: the command took the window away (its RETURN), whose
-    // boxes are not read. `putBack`: what a box refused shows instead of its
-    // value in force (the scale of all pairs, which a command that leaves
-    // the evaluation window's kept pairs' view draws). True when an
-    // interval was replaced.
+    // The window's command has judged the texts left in its boxes: a text
+    // refused is back to its value in force (a refusal in the graph window
+    // drew it afresh), an interval too small gave way to one of at least a
+    // unit, stored and drawn, and a text that passes is in force, shown in
+    // the decimals in use. `gone`: the command took the window away (its
+    // RETURN), whose boxes are not read. `putBack`: what a box refused shows
+    // instead of its value in force (the scale of all pairs, which a command
+    // that leaves the evaluation window's kept pairs' view draws). True when
+    // an interval was replaced.
     bool leftJudged(platform::FormWindow& g, const ScaleWindow& w, const std::string& when, bool gone = false,
                     const std::vector<std::string>* putBack = nullptr)
     {
         const auto found = left_.find(&w);
         if (found == left_.end() || found->second.empty()) return false;
-        std::vector<std::string> wanted = inForceTexts(g, w);
-        // A box `putBack` leaves empty the model does not know.
-        if (putBack)
-            for (size_t k = 0; k < wanted.size() && k < putBack->size(); ++k)
-                if ((*putBack)[k].empty()) wanted[k].clear();
-        const bool refusedAll = leftRefused(w);
+        // The refusal draws the window afresh: a change of the data set's settings.
+        if (leftRefused(w)) model_.changed = true;
         own_[&w] = ownOnceJudged(w);
         const std::map<size_t, LeftText> texts = std::move(found->second);
         left_.erase(found);
         if (!graphFailure_.empty()) return false;
         const LeaveOut& leave = LeaveOut::fromEnvironment();
         const auto left = [&](const char* what) { return leave.has((std::string(w.fault) + what).c_str()); };
-        const bool loose = (rejected_ && leave.has("reduced-scales")) || (evalRejected_ && leave.has("eval-rejection-scales"));
-        if (refusedAll) {
-            // The refusal draws the window afresh: a change of the data set's settings.
-            model_.changed = true;
-            if (!gone && !boxesRead(g, w, wanted) && !left("-restore") && !(leftAccepted_ && left("-restore-stored")) &&
-                !loose)
-                graphFailure_ = when + ": the boxes read " + boxTexts(g, w) + ", their values in force " + joined(wanted);
-            return false;
-        }
+        const bool loose =
+            (rejected_ && leave.has("reduced-scales")) || (evalRejected_ && leave.has("eval-rejection-scales"));
         bool replaced = false;
         for (const auto& [k, l] : texts) {
             const char* name = w.boxes[k];
@@ -3303,7 +3305,9 @@ private:
                 }
             }
             const size_t drawnBefore = graphDrawn_.entries().size();
-            const HeldBefore held = heldBefore(g, w, true);
+            // An Enter is a command: its judgement takes the texts left in the
+            // other boxes first.
+            const HeldBefore held = heldBefore(g, w, !in.enter);
             typeOver(text, in.enter);
             if (!in.enter) {
                 QWidget* next = g.control(w.boxes[size_t(in.to)]).widget();
@@ -3330,16 +3334,34 @@ private:
                 if (graphFailure_.empty()) graphFailure_ = holds(when);
                 continue;
             }
-            // An Enter judges its own box, a text left there among it. A
-            // minimum entered that moves its axis holds the interval nobody
-            // typed to the pairs.
+            // An Enter judges the texts left in the other boxes, each refusal
+            // told, then its own box, a text left there among it; one act's
+            // intervals too small are told once. A minimum entered that moves
+            // its axis holds the interval nobody typed to the pairs.
             texts.erase(i);
             const bool minimumEntered = by >= 0 && !(beyond && !unbounded);
+            std::set<std::string> raisedBoxes;
             const int raises =
-                minimumEntered ? heldRaises(g, w, name, held, keptView ? calculatedPairs() : shownPairs) : 0;
+                minimumEntered ? heldRaises(g, w, name, held, keptView ? calculatedPairs() : shownPairs, &raisedBoxes)
+                               : 0;
+            const int othersTold = leftMessages(w, raises);
             const int refused =
-                graphBoxes(from, ((beyond && !unbounded) || replaced ? 1 : 0) + raises, when, w) - raises;
+                graphBoxes(from, leftMessages(w, raises, replaced) + (beyond && !unbounded ? 1 : 0), when, w) -
+                othersTold;
             if (!graphFailure_.empty()) return;
+            {
+                // Drawn with all pairs after the kept pairs' view, a box
+                // refused shows their scale, or the value set in the view;
+                // one the minimum's Enter raised after shows what the model
+                // does not know.
+                std::vector<std::string> putBack = inForceTexts(g, w);
+                for (size_t k = 0; k < w.boxes.size(); ++k) {
+                    if (raisedBoxes.count(w.boxes[k])) putBack[k].clear();
+                    else if (keptView) putBack[k] = setInView[k].value_or(evalAllPairsBoxes_[k]);
+                }
+                leftJudged(g, w, when, false, &putBack);
+                if (!graphFailure_.empty()) return;
+            }
             // The program's interval in place of one too small: at least one
             // unit (never 0), holding the pairs, and what the plot drawn
             // next and the side file hold.
@@ -3395,13 +3417,13 @@ private:
                 users && in.enter && entered && !entered->typed && graphFailure_.empty())
                 graphFailure_ = when + ": the value entered is kept as the program's, which a pick would raise";
             if (beyond) {
-                // A refusal puts back what the boxes showed; with Enter in
-                // the kept pairs' view, what all pairs are drawn with then.
-                // A text left in another box waits on through it.
-                std::vector<std::string> expected = before;
+                // A refusal puts back its own box's value in force; with Enter
+                // in the kept pairs' view, what all pairs are drawn with then.
+                // The others hold what the Enter's judgement took.
+                std::vector<std::string> expected(w.boxes.size());
+                expected[i] = before[i];
                 if (keptView && in.enter) {
-                    for (size_t k = 0; k < w.boxes.size(); ++k)
-                        expected[k] = texts.count(k) ? texts.at(k).text : setInView[k].value_or(evalAllPairsBoxes_[k]);
+                    expected[i] = setInView[i].value_or(evalAllPairsBoxes_[i]);
                     leaveKeptView();
                 }
                 if (!boxesRead(g, w, expected) && !left("-restore") && !(leftAccepted_ && left("-restore-stored")) &&
@@ -3482,6 +3504,7 @@ private:
             graphTyped_ = typedInGraph;
             return;
         }
+        ownReadBack(*e, kEvalWindow, std::exchange(evalReturned_, std::nullopt));
         bool xTyped = false;
         graphFailure_ = scalesHold(*e, kEvalWindow, "the evaluation window as it opens", xTyped, calculatedPairs());
         typeIntoBoxes(*e, kEvalWindow, a.inEval, xTyped, calculatedPairs());
@@ -3524,6 +3547,7 @@ private:
         graphBoxes(back, judgingAtReturn, "the evaluation window's RETURN", kEvalWindow);
         if (!graphFailure_.empty()) return;
         leftJudged(*e, kEvalWindow, "the evaluation window's RETURN", true);
+        evalReturned_ = Returned{w_->control("LIST1").revision(), own_[&kEvalWindow], shownAtReturn};
         graphFailure_ = sideHoldsBoxes(shownAtReturn, kEvalWindow, "the evaluation window's RETURN");
         if (!graphFailure_.empty()) return;
         if (s_->windows.FORM3_OBJECT || !g.isVisible())
@@ -5193,6 +5217,7 @@ private:
     // judgement passed. The window's opening, a rejection's run, an interval
     // put in place of one too small and a raise make a box the program's.
     std::map<const ScaleWindow*, std::set<std::string>> own_;
+    std::optional<Returned> returned_, evalReturned_;
     bool leftAccepted_ = false;  // a value left in a box was taken by a command since the window's values began
     int leftThere_ = -1;  // the scale box a text was left in where it is, the focus still there
     static std::string bytesOf(const std::string& path)
@@ -6432,7 +6457,7 @@ constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  
                                      922000045, 922000226, 34000137,  143000200, 144000005, 555000037,
                                      866000145, 968000138, 1520000084, 1520000240, 118701038, 29000184,
                                      1191001073, 27000030,  4000005,   2000028,    5000013,   1402000165,
-                                     1601000254, 1535000223, 127400267, 1255100097};
+                                     1601000254, 1535000223, 127400267, 1255100097, 1830000032};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
