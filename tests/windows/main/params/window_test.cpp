@@ -774,16 +774,21 @@ TEST_F(ParamsWindow, UpdateButtonStoresTheMainScaleForTheEvaluationWindow)
                           "\"\",\"0\",\"5\",\"0\",\"\",\"35\",\"0\",\"20\",\"0\",\"\",\"\",\"1.00\","
                           "\"\"\r\n\x1A"));
 
+    // The gate's texts count as a change as their Enter would, and so does
+    // the update.
     w->fire("BUTTON6_ON");
-    EXPECT_EQ(s.app.CHANGE_COUNT, 1);
+    EXPECT_EQ(s.app.CHANGE_COUNT, 2);
     EXPECT_EQ(s.mainGraph.GRAPH_UPDATE_COUNT, 1);
     const auto f = vsc();
-    EXPECT_EQ(f[F::MAIN_X_MIN], "12.345");  // the box's number kept by the rewrite, stored by the shared writer
+    // The box's number as the drawing writes it in the decimals in use,
+    // the text the box shows.
+    EXPECT_EQ(m().text("EDIT8"), "12.3");
+    EXPECT_EQ(f[F::MAIN_X_MIN], "12.3");
     EXPECT_EQ(f[F::GRAPH_DIFF_Y_DIVISIONS], "12");
     EXPECT_EQ(f[F::MAIN_Y_INTERVAL], "20.0");
     for (F::Id k : F::range(F::GRAPH_DIFF_X_MIN, F::GRAPH_DIFF_X_DIVISIONS)) EXPECT_EQ(f[k], "") << F::number(k);
     // As the gate put them in force: rewritten, and made positive.
-    EXPECT_EQ(f[F::EVAL_DIFF_X_MIN], "12.345");
+    EXPECT_EQ(f[F::EVAL_DIFF_X_MIN], "12.3");
     EXPECT_EQ(f[F::EVAL_RESID_X_INTERVAL], "20.0");
     EXPECT_EQ(f[F::EVAL_DIFF_X_DIVISIONS], "0");
     EXPECT_EQ(f[F::EVAL_RESID_X_DIVISIONS], "0");
@@ -792,7 +797,7 @@ TEST_F(ParamsWindow, UpdateButtonStoresTheMainScaleForTheEvaluationWindow)
     m().control("COMBO1").setIndex(6);
     w->fire("COMBO1_CHANGE");
     EXPECT_EQ(s.mainGraph.GRAPH_UPDATE_COUNT, 1);
-    EXPECT_EQ(s.app.CHANGE_COUNT, 2);
+    EXPECT_EQ(s.app.CHANGE_COUNT, 3);
     EXPECT_EQ(vsc()[F::EVAL_DIFF_X_DIVISIONS], "6");
     EXPECT_EQ(vsc()[F::EVAL_RESID_X_DIVISIONS], "6");
 }
