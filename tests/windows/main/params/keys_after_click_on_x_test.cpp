@@ -79,8 +79,8 @@ const KeysCase kCases[] = {
     {"XStepNegativeYTitleEnter",  "EDIT7",  "-8.0",   "EDIT11", "INR (POC)", Enter,  nullptr, "0.00 / 8.00 / 40.00", nullptr},
     {"XStepZoomLambdaEnter",      "EDIT7",  "1",      "EDIT34", "1.5",       Enter,  nullptr, "0.00 / 1.00 / 5.00", nullptr},
     {"XStepNegativeYStepUpdate",  "EDIT7",  "-8.0",   "EDIT12", "2.5",       Update, nullptr, "0.00 / 8.00 / 40.00", "0.00 / 2.50 / 12.50"},
-    // SAVE draws nothing: the maxima show where the axes drawn end.
-    {"XStepZeroXMinimumSave",     "EDIT7",  "0",      "EDIT8",  "0.5",       Save,   kRange,  "0.50 / 2.00 / 10.00", nullptr},
+    // SAVE draws what its gate took before it saves, the maxima with it.
+    {"XStepZeroXMinimumSave",     "EDIT7",  "0",      "EDIT8",  "0.5",       Save,   kRange,  "0.50 / 2.00 / 10.50", nullptr},
 
     // The value in force typed again, or a minimum of 0 emptied, is
     // nothing left.
@@ -89,15 +89,15 @@ const KeysCase kCases[] = {
     {"XMinCommaLambdaUpdate",     "EDIT8",  "0,5",    "EDIT34", "1.5",       Update, kRange,  nullptr, nullptr},
     {"XMinLetterYMinimumGraph",   "EDIT8",  "2z",     "EDIT13", "0.5",       Graph,  kRange,  nullptr, "0.50 / 2.00 / 10.50"},
     {"XMinCommaYTitleGraph",      "EDIT8",  "2,5",    "EDIT11", "INR (POC)", Graph,  kRange,  nullptr, nullptr},
-    {"XMinBeyondXStepSave",       "EDIT8",  "100000", "EDIT7",  "2.5",       Save,   kRange,  "0.00 / 2.50 / 10.00", nullptr},
+    {"XMinBeyondXStepSave",       "EDIT8",  "100000", "EDIT7",  "2.5",       Save,   kRange,  "0.00 / 2.50 / 12.50", nullptr},
     // The interval nobody typed raised to hold X to 6.50, told.
     {"XMinNegativeYTitleUpdate",  "EDIT8",  "-8.0",   "EDIT11", "INR (POC)", Update, kSmall,  "-8.00 / 2.90 / 6.50", nullptr},
-    {"XMinZoomYStepSave",         "EDIT8",  "1",      "EDIT12", "2.5",       Save,   nullptr, "1.00 / 2.00 / 10.00", "0.00 / 2.50 / 10.00"},
+    {"XMinZoomYStepSave",         "EDIT8",  "1",      "EDIT12", "2.5",       Save,   nullptr, "1.00 / 2.00 / 11.00", "0.00 / 2.50 / 12.50"},
 
     {"YMinZeroXStepGraph",        "EDIT13", "0",      "EDIT7",  "2.5",       Graph,  nullptr, "0.00 / 2.50 / 12.50", nullptr},
     {"YMinEmptiedLambdaSave",     "EDIT13", "",       "EDIT34", "1.5",       Save,   nullptr, nullptr, nullptr},
     {"YMinCommaXTitleUpdate",     "EDIT13", "0,5",    "EDIT6",  "PT INR",    Update, kRange,  nullptr, nullptr},
-    {"YMinLetterXMinimumSave",    "EDIT13", "2z",     "EDIT8",  "0.5",       Save,   kRange,  "0.50 / 2.00 / 10.00", nullptr},
+    {"YMinLetterXMinimumSave",    "EDIT13", "2z",     "EDIT8",  "0.5",       Save,   kRange,  "0.50 / 2.00 / 10.50", nullptr},
     {"YMinCommaYStepUpdate",      "EDIT13", "2,5",    "EDIT12", "2.5",       Update, kRange,  nullptr, "0.00 / 2.50 / 12.50"},
     {"YMinBeyondYTitleGraph",     "EDIT13", "100000", "EDIT11", "INR (POC)", Graph,  kRange,  nullptr, nullptr},
     // The least interval that holds Y to 6.80 from -8.00.
@@ -111,7 +111,7 @@ const KeysCase kCases[] = {
     {"YStepCommaXStepGraph",      "EDIT12", "2,5",    "EDIT7",  "2.5",       Graph,  kRange,  "0.00 / 2.50 / 12.50", nullptr},
     {"YStepBeyondYMinimumUpdate", "EDIT12", "100000", "EDIT13", "0.5",       Update, kRange,  nullptr, "0.50 / 2.00 / 10.50"},
     {"YStepNegativeXMinimumGraph","EDIT12", "-8.0",   "EDIT8",  "0.5",       Graph,  nullptr, "0.50 / 2.00 / 10.50", "0.00 / 8.00 / 40.00"},
-    {"YStepZoomXTitleSave",       "EDIT12", "1",      "EDIT6",  "PT INR",    Save,   nullptr, nullptr, "0.00 / 1.00 / 10.00"},
+    {"YStepZoomXTitleSave",       "EDIT12", "1",      "EDIT6",  "PT INR",    Save,   nullptr, nullptr, "0.00 / 1.00 / 5.00"},
     // clang-format on
 };
 
@@ -197,7 +197,7 @@ TEST(KeysAfterClickUnderX, WithoutAWindowManager)
 // (or the interval that holds the pairs in place), or takes it; it takes the
 // keys typed into a scale box clicked. The boxes and the side file then
 // show the values in force, and the monitor plot is drawn with them by
-// every taker but SAVE, which leaves the drawing as it is.
+// every taker, SAVE's gate before it saves.
 TEST_P(KeysAfterClickOnX, ReachTheBoxClickedAndTheTakerJudgesTheTextLeft)
 {
     const KeysCase& c = GetParam();
@@ -293,9 +293,7 @@ TEST_P(KeysAfterClickOnX, ReachTheBoxClickedAndTheTakerJudgesTheTextLeft)
     // the automatic scale has been in force (the next OPEN draws it again).
     EXPECT_TRUE(storedScale() == shownScale() || (!c.x && !c.y && storedScale() == " /  |  / "))
         << storedScale() << " for " << shownScale();
-    const bool draws = c.taker != Taker::Save;
-    EXPECT_EQ(drawn(s.mainGraph.SCALE_X) + " | " + drawn(s.mainGraph.SCALE_Y),
-              draws ? xAfter + " | " + yAfter : std::string(kAutoX) + " | " + kAutoY);
+    EXPECT_EQ(drawn(s.mainGraph.SCALE_X) + " | " + drawn(s.mainGraph.SCALE_Y), xAfter + " | " + yAfter);
     if (title) {
         EXPECT_EQ(w->text(c.clicked), c.keys);
         EXPECT_EQ(field(clicked == "EDIT6" ? F::AXIS_X_TITLE : F::AXIS_Y_TITLE), c.keys) << "a title's keys store it";
