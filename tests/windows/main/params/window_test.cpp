@@ -2919,6 +2919,12 @@ TEST_F(ParamsWindow, TheGatesDrawingReadsTheValuesInForceNotTheBoxBeingEntered)
     openShown("ENTERED.CSV", kTenths);
     activate();
     ASSERT_EQ(m().text("EDIT7"), "7.0");
+    // A pair typed in since the calculation: the side file holds no scale
+    // of these pairs, and the drawing takes the values in force.
+    const int rows = m().control("LIST1").count();
+    enter("EDIT1", "12.0");
+    enter("EDIT2", "12.5");
+    ASSERT_EQ(m().control("LIST1").count(), rows + 1);
     ASSERT_NO_FATAL_FAILURE(leaveIn("EDIT8", "1.0"));
     platform::dialogScript().shown.clear();
     std::vector<double> drawnWhileTold;
