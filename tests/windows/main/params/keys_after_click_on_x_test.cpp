@@ -341,6 +341,8 @@ TEST_F(MainOnX, AZoomInMoreDigitsThanTheDataStaysTheUsersThroughGraphReturnAndAM
     ASSERT_NO_FATAL_FAILURE(openAndCalculate());
     harness.stopDialogs();
     BoxesShown boxes;
+    onx::BoxesAnswered answered(
+        [](QDialog& d) -> QAbstractButton* { return static_cast<QMessageBox&>(d).button(QMessageBox::Ok); });
     ASSERT_NO_FATAL_FAILURE(leaveByHand("EDIT7", "1.314"));
     onx::realClick(centreOf("BUTTON4"));
     ASSERT_TRUE(waitUntil([&] { return exposed(s.windows.FORM2_OBJECT.data()); }));
@@ -355,8 +357,9 @@ TEST_F(MainOnX, AZoomInMoreDigitsThanTheDataStaysTheUsersThroughGraphReturnAndAM
     EXPECT_EQ(xScale(), "0.00 / 1.31 / 6.55");
     ASSERT_NO_FATAL_FAILURE(leaveByHand("EDIT8", "-0.5"));
     onx::realClick(centreOf("BUTTON6"));
-    ASSERT_TRUE(waitUntil([&] { return xScale() == "-0.50 / 1.31 / 6.05" || !boxes.texts().empty(); }))
-        << xScale();
+    ASSERT_TRUE(waitUntil([&] {
+        return (xScale() == "-0.50 / 1.31 / 6.05" || !boxes.texts().empty()) && !QApplication::activeModalWidget();
+    })) << xScale();
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     EXPECT_TRUE(boxes.texts().empty()) << "「" << boxes.texts().front() << "」";
     EXPECT_EQ(xScale(), "-0.50 / 1.31 / 6.05");
