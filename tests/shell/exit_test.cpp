@@ -328,7 +328,8 @@ INSTANTIATE_TEST_SUITE_P(Answers, TitleKeysAtTheExit, ::testing::Values(platform
 
 // A scale text left without Enter is put in force by the close box's gate
 // as its Enter would put it: stored, and a change the exit offers to save.
-// No puts the side file back as the open found it; Yes keeps the interval.
+// No puts the side file back as the last SAVE wrote it; Yes keeps the
+// interval.
 class ScaleLeftAtTheExit : public TitleKeysAtTheExit {};
 
 TEST_P(ScaleLeftAtTheExit, AScaleTextTheCloseBoxTakesIsAChangeTheExitOffersToSave)
@@ -341,11 +342,18 @@ TEST_P(ScaleLeftAtTheExit, AScaleTextTheCloseBoxTakesIsAChangeTheExitOffersToSav
     files::SettingsFields f{};
     f[files::VscField::AXIS_X_TITLE] = "PCT";
     EXPECT_TRUE(files::writeSettingsFile(vsc, f));
-    const std::string before = readFile(vsc);
     openThroughTheDialog(csv);
     settle();
     ASSERT_EQ(s.data.DATA_FILE_PATH, csv);
-    s.app.CHANGE_COUNT = 0;
+    // Saved over itself: nothing is left to save, and the side file is what
+    // the exit's No is to put back.
+    platform::dialogScript().files.push_back(csv);
+    for (int i = 0; i < 2; ++i) answer(platform::Answer::Yes);
+    click("BUTTON3");
+    settle();
+    ASSERT_EQ(s.app.CHANGE_COUNT, 0);
+    const std::string before = readFile(vsc);
+    ASSERT_NE(files::readSettingsFile(vsc).fields[files::VscField::MAIN_X_INTERVAL], "2.50");
 
     korvel::testing::userClick(widget("EDIT7"), QPoint(5, 5));
     ASSERT_TRUE(widget("EDIT7")->hasFocus());
