@@ -3,7 +3,9 @@
 // keys come from xdotool while the program takes its events, so a box shown
 // at the click would be in front when the keys arrive, and would take them.
 // A scale text left in any scale box waits through the click and the keys
-// for the next command or Enter, which judges it once.
+// for the next command or Enter, which judges it once; what passes is drawn
+// there and then, whatever the command, and is a change the exit offers to
+// save.
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -449,6 +451,48 @@ TEST_P(DrawnAtOnceOnX, WhatTheGateTookIsDrawnPrintedAndAChangeToSave)
         EXPECT_EQ(shown[1].text, "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ");
     }
     EXPECT_TRUE(w->isVisible());
+}
+
+// A title's Enter that the title refuses at a character the file cannot
+// hold still passes the gate first: the scale text left is drawn, stored
+// and a change the exit offers to save.
+TEST_F(MainOnX, ATitlesEnterRefusedDrawsTheTextItsGateTook)
+{
+    ASSERT_NO_FATAL_FAILURE(openAndCalculate());
+    platform::dialogScript().files = {path("DATA_F/INR.CSV")};
+    platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes};
+    click("BUTTON3");
+    ASSERT_EQ(s.app.CHANGE_COUNT, 0);
+
+    harness.stopDialogs();
+    BoxesShown boxes;
+    onx::BoxesAnswered answered(
+        [](QDialog& d) -> QAbstractButton* { return static_cast<QMessageBox&>(d).button(QMessageBox::Ok); });
+    ASSERT_NO_FATAL_FAILURE(leaveByHand("EDIT7", "3"));
+    std::vector<std::string> keys = clickOn("EDIT6");
+    keys.insert(keys.end(), {"key", "ctrl+a", "key", "eacute"});
+    ASSERT_TRUE(typedWhileRunning(keys));
+    ASSERT_TRUE(waitUntil([&] { return boxes.texts().size() == 1 && !QApplication::activeModalWidget(); }));
+    // Back into the title, at its end, and Enter.
+    std::vector<std::string> enter = clickOn("EDIT6");
+    enter.insert(enter.end(), {"key", "End", "key", "Return"});
+    ASSERT_TRUE(typedWhileRunning(enter));
+    ASSERT_TRUE(waitUntil([&] { return boxes.texts().size() == 2 && !QApplication::activeModalWidget(); }))
+        << boxes.texts().size() << " boxes";
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    const std::string refusal = std::string("「é」(U+00E9) はファイルに保存できない文字です。");
+    ASSERT_EQ(boxes.texts().size(), 2u);
+    for (const std::string& t : boxes.texts()) EXPECT_NE(t.find(refusal), std::string::npos) << t;
+
+    EXPECT_EQ(xScale(), "0.00 / 3.00 / 15.00");
+    EXPECT_EQ(drawn(s.mainGraph.SCALE_X), "0.00 / 3.00 / 15.00");
+    EXPECT_EQ(field(F::MAIN_X_INTERVAL), "3.00");
+    platform::dialogScript().start();
+    platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Cancel};
+    onx::askToClose(w->windowHandle());
+    ASSERT_TRUE(waitUntil([&] { return platform::dialogScript().shown.size() >= 2; }));
+    EXPECT_EQ(platform::dialogScript().shown[1].text,
+              "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ");
 }
 
 INSTANTIATE_TEST_SUITE_P(Left, DrawnAtOnceOnX, ::testing::ValuesIn(kDrawn),
