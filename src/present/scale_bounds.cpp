@@ -57,6 +57,15 @@ bool anotherNumber(const std::string& before, const std::string& now)
     return !(a == b);
 }
 
+bool writtenAgainIn(const std::string& before, const std::string& now, int d)
+{
+    if (!anotherNumber(before, now)) return true;
+    if (numeric::isBlank(before) || numeric::isBlank(now)) return false;
+    const double a = numeric::readValue(before, numeric::Overflow::SignedInfinity);
+    const double b = numeric::readValue(now, numeric::Overflow::SignedInfinity);
+    return std::isfinite(a) && numeric::roundR(a, d) == b;
+}
+
 void acceptBoxText(records::PlotScale::Box& box, const std::string& text, Whose whose)
 {
     const std::string t = numeric::trim(text);

@@ -55,6 +55,11 @@ int selectedDivisions(platform::Control& list);
 // that reads as none counts as its own): a box whose scale showed `before`
 // and now shows `now` holds another value, not the same one in other decimals.
 bool anotherNumber(const std::string& before, const std::string& now);
+// True when `now` is `before` only written again in d decimals (the same
+// number, or `before` rounded to d decimals, as a drawing writes a value in
+// force that has more digits than the data): no new value, so it keeps
+// whose it was.
+bool writtenAgainIn(const std::string& before, const std::string& now, int d);
 
 // Who gave a value in force: the user (his Enter, or a text of his that a
 // taker passed) or the program (an interval it put in place of one too

@@ -326,6 +326,59 @@ TEST_P(TitleKeysAtTheExit, ATitleStoredByItsKeysIsAChangeTheExitOffersToSave)
 INSTANTIATE_TEST_SUITE_P(Answers, TitleKeysAtTheExit, ::testing::Values(platform::Answer::No, platform::Answer::Yes),
                          [](const auto& info) { return info.param == platform::Answer::No ? "No" : "Yes"; });
 
+// A scale text left without Enter is put in force by the close box's gate
+// as its Enter would put it: stored, and a change the exit offers to save.
+// No puts the side file back as the last SAVE wrote it; Yes keeps the
+// interval.
+class ScaleLeftAtTheExit : public TitleKeysAtTheExit {};
+
+TEST_P(ScaleLeftAtTheExit, AScaleTextTheCloseBoxTakesIsAChangeTheExitOffersToSave)
+{
+    const platform::Answer a = GetParam();
+    open();
+    inFront();
+    const std::string csv = path("DATA_F/PCT.CSV"), vsc = path("DATA_F/PCT.VSC");
+    writeFile(csv, "0.12,0.15\r\n1.05,1.10\r\n8.40,8.10\r\n");
+    files::SettingsFields f{};
+    f[files::VscField::AXIS_X_TITLE] = "PCT";
+    EXPECT_TRUE(files::writeSettingsFile(vsc, f));
+    openThroughTheDialog(csv);
+    settle();
+    ASSERT_EQ(s.data.DATA_FILE_PATH, csv);
+    // Saved over itself: nothing is left to save, and the side file is what
+    // the exit's No is to put back.
+    platform::dialogScript().files.push_back(csv);
+    for (int i = 0; i < 2; ++i) answer(platform::Answer::Yes);
+    click("BUTTON3");
+    settle();
+    ASSERT_EQ(s.app.CHANGE_COUNT, 0);
+    const std::string before = readFile(vsc);
+    ASSERT_NE(files::readSettingsFile(vsc).fields[files::VscField::MAIN_X_INTERVAL], "2.50");
+
+    korvel::testing::userClick(widget("EDIT7"), QPoint(5, 5));
+    ASSERT_TRUE(widget("EDIT7")->hasFocus());
+    w->control("EDIT7").selectAll();
+    ASSERT_TRUE(typeAtFocus("2.5"));
+
+    forgetBoxes();
+    platform::dialogScript().answers.clear();
+    answer(platform::Answer::Yes);
+    answer(a);
+    EXPECT_TRUE(requestClose()) << ::testing::PrintToString(titles());
+    ASSERT_GE(titles().size(), 2u) << "no offer to save";
+    EXPECT_EQ(platform::dialogScript().shown[1].text,
+              "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ");
+    if (a == platform::Answer::No) {
+        EXPECT_EQ(readFile(vsc), before);
+    } else {
+        EXPECT_EQ(files::readSettingsFile(vsc).fields[files::VscField::MAIN_X_INTERVAL], "2.50");
+    }
+    EXPECT_TRUE(programEnded());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ScaleLeftAtTheExit, ::testing::Values(platform::Answer::No, platform::Answer::Yes),
+                         [](const auto& info) { return info.param == platform::Answer::No ? "No" : "Yes"; });
+
 // A declined save gives the opened files back byte for byte wherever they
 // live: in a folder whose name code page 932 cannot hold, in a Japanese one
 // with a blank, in a plain one. Both were written by another editor (LF line

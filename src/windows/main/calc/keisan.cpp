@@ -513,6 +513,7 @@ Recalculation RECALCULATE(MainForm& m, const std::function<void()>& putBack)
     // boxes and the scales it was made to replace.
     WindowState window = keepWindowState(m);
     CalcRecords records = keepCalcRecords(m.s);
+    const records::PlotScale scale = m.s.mainGraph.scale;
     bool cancelled = false;
     calculate(m, rows, ListUse::Kept, [&] {
         putBackWindowState(m, window);
@@ -521,6 +522,7 @@ Recalculation RECALCULATE(MainForm& m, const std::function<void()>& putBack)
         windows::main::entry::zCancelEnding(m, windows::main::entry::CancelledWork::Recalculation);
         cancelled = true;
     });
+    if (!cancelled) windows::main::params::keepWhoseThrough(m, scale);
     return cancelled ? Recalculation::Cancelled : Recalculation::Done;
 }
 

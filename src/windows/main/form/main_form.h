@@ -42,8 +42,6 @@ struct ScaleCheckState {
     // The next redraw shows a scale read from the side file: its ends join
     // the sizes the bounds hold.
     bool holdShownScale = false;
-    // The gate has put a text left in force that no drawing has drawn yet.
-    bool takenSinceDrawn = false;
 };
 
 // Drawings of the static layout that SAKUZU made (main_layout.cpp), kept

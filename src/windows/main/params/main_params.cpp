@@ -105,6 +105,9 @@ void storeAndRedraw(MainForm& m, Tidy tidy = Tidy::Window)
 {
     KIOKU_1(m);
     m.nav().run(Command::MONITA, m);
+    // The drawing writes the scale in the decimals in use, and the boxes
+    // show it so: the side file keeps the same texts.
+    storeScaleAsShown(m);
     if (tidy == Tidy::Window) FOC(m);
 }
 
@@ -490,12 +493,15 @@ void showScalesIn(MainForm& m, int d)
         const double step = numeric::readValue(m.text(a.stepBox), numeric::Overflow::SignedInfinity);
         if (!std::isfinite(lo) || !std::isfinite(step)) continue;
         const stats::AxisScale sc = stats::scaleInDecimals(lo, step, d, m.s.mainGraph.AXIS_DIVISIONS);
-        // A scale the decimals show as it is keeps its texts for the redraw to show.
-        if (sc.min == numeric::roundR(lo, d) && sc.step == numeric::roundR(step, d)) continue;
         const std::optional<std::string> minText = a.format(sc.min, d), stepText = a.format(sc.step, d);
         if (!minText || !stepText) continue;
-        putScaleText(m, a.minBox, numeric::trim(*minText));
-        putScaleText(m, a.stepBox, numeric::trim(*stepText));
+        // A scale the decimals show as it is is only written again in them,
+        // as the redraw draws it, and keeps whose it was; the store after
+        // the click holds these texts.
+        const bool again = sc.min == numeric::roundR(lo, d) && sc.step == numeric::roundR(step, d);
+        const auto put = again ? &putScaleTextAgain : &putScaleText;
+        put(m, a.minBox, numeric::trim(*minText));
+        put(m, a.stepBox, numeric::trim(*stepText));
     }
 }
 
@@ -556,12 +562,36 @@ void RADIO_ON(MainForm& m, int d)
 
 void takeMainScale(MainForm& m)
 {
-    // A text the gate has put in force since the last drawing is put in
-    // force as the update button puts it: what is stored next is what is
-    // drawn, and the maxima show where the axes end.
-    if (m.scaleCheck.takenSinceDrawn) putInForce(m, false, Tidy::LeftToCommand);
-    else MAIN_SCALE_CHECK(m);
+    // The gate has drawn what it put in force: only the rewrite is left.
+    MAIN_SCALE_CHECK(m);
 }
+
+namespace {
+
+// What the gate put in force is in force everywhere at once, as its Enter
+// makes it: stored, a change to save, and, while the monitor shows a scale,
+// drawn with the maxima before the command goes on, so that every writer,
+// printer and page after it reads the scale the screen shows. A division
+// pick or a decimals choice that the gate comes before draws it itself at
+// once, in the divisions and decimals it puts in force.
+void putTakenInForce(MainForm& m, const std::string& entered)
+{
+    const std::optional<int> checked = windows::main::form::checkedDecimals(m);
+    const bool choiceToCome = m.control("COMBO1").index() != m.s.mainGraph.scale.divisionsEntry ||
+                              (checked && *checked != m.s.data.DECIMAL_PLACES);
+    if (divisionsBlank(m) || choiceToCome) {
+        KIOKU_1(m);
+        ++m.s.app.CHANGE_COUNT;
+        return;
+    }
+    // The box being Entered keeps its text, line break and all, for its own
+    // Enter: the redraw would show a title box the title stored.
+    const std::optional<std::string> own = m.hasControl(entered) ? std::optional(m.text(entered)) : std::nullopt;
+    putInForce(m, false, Tidy::LeftToCommand);
+    if (own && m.text(entered) != *own) m.setText(entered, *own);
+}
+
+}  // namespace
 
 void takeTextsLeft(MainForm& m, const std::string& entered)
 {
@@ -607,13 +637,9 @@ void takeTextsLeft(MainForm& m, const std::string& entered)
         sc[p].typed = true;
         sc[p].pending.reset();
     }
+    if (!passed.empty()) putTakenInForce(m, entered);
+    // Told once the boxes show the whole new scale.
     if (raised) tellTooSmall(m);
-    if (passed.empty()) return;
-    // In force at once, whether or not the command draws: stored now, so
-    // that every writer after it (SAVE's copy of the settings included)
-    // stores it.
-    m.scaleCheck.takenSinceDrawn = true;
-    KIOKU_1(m);
 }
 
 void BUTTON6_ON(MainForm& m) { updateParameters(m, true); }

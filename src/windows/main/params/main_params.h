@@ -40,10 +40,8 @@ void EDIT12_CHANGE(MainForm& m);
 void EDIT34_CHANGE(MainForm& m);
 void EDIT34_SETFOCUS(MainForm& m);
 void MAINFORM_CLICK(MainForm& m);
-// A command that takes the main scale (GRAPH, λ's Enter) puts in force, as
-// the update button does, what the gate took since the last drawing: stored
-// and drawn before the command goes on; the boxes are shown in the decimals
-// in use.
+// A command that takes the main scale (GRAPH, λ's Enter) finds what the gate
+// took drawn already; the boxes are shown in the decimals in use.
 void takeMainScale(MainForm& m);
 // The gate of the main window, which every command and every Enter passes
 // before its handler runs: each text left without Enter in a minimum or
@@ -52,7 +50,9 @@ void takeMainScale(MainForm& m);
 // own Enter would judge it. What passes is in force at once, shown in the
 // mask of the decimals in use and the user's; an interval put in place of
 // one too small is in force as the program's, told once; what fails is told
-// and its value in force comes back. Afterwards nothing is pending there.
+// and its value in force comes back. Afterwards nothing is pending there,
+// and what passed is stored, counted as a change to save and drawn (with
+// the maxima) before the command goes on.
 void takeTextsLeft(MainForm& m, const std::string& entered = {});
 // EDIT6/7/8/11/12/13_SETFOCUS: the values in force shown in the decimals in
 // use, the box's text selected; a text left waits as typed.

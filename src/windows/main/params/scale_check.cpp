@@ -227,14 +227,20 @@ void acceptScale(MainForm& m, AcceptedFrom from)
         {ScaleBox::XMax, &MainGraphSettings::X_MAX_TEXT},       {ScaleBox::YMax, &MainGraphSettings::Y_MAX_TEXT},
         {ScaleBox::XMin, &MainGraphSettings::X_MIN_TEXT},       {ScaleBox::YMin, &MainGraphSettings::Y_MIN_TEXT},
     };
+    const int d = m.s.data.DECIMAL_PLACES;
     for (const Row& r : rows) {
         const std::string text = from == AcceptedFrom::Drawn ? g.*r.drawn : m.text(g.scale[r.box].name);
-        const bool typed = g.scale[r.box].typed && !present::scale::anotherNumber(g.scale[r.box].text, text);
+        // A drawing writes the value in force in the decimals in use: the
+        // user's 0.165 drawn as 0.2 is still his zoom. A box's own text is
+        // another value as soon as it reads another number.
+        const std::string& before = g.scale[r.box].text;
+        const bool same = from == AcceptedFrom::Drawn ? present::scale::writtenAgainIn(before, text, d)
+                                                      : !present::scale::anotherNumber(before, text);
+        const bool typed = g.scale[r.box].typed && same;
         g.scale.show(r.box, text);
         g.scale[r.box].typed = typed;
     }
     g.scale.divisionsEntry = m.control("COMBO1").index();
-    if (from == AcceptedFrom::Drawn) guardOf(m).takenSinceDrawn = false;
 }
 
 void putScaleText(MainForm& m, const std::string& box, const std::string& text)
@@ -245,6 +251,23 @@ void putScaleText(MainForm& m, const std::string& box, const std::string& text)
     m.setText(box, text);
     b->text = numeric::trim(text);
     b->typed = typed;
+}
+
+void putScaleTextAgain(MainForm& m, const std::string& box, const std::string& text)
+{
+    records::PlotScale::Box* b = scaleBoxOf(m, box);
+    if (!b) return;
+    const bool typed = b->typed;
+    putScaleText(m, box, text);
+    b->typed = typed;
+}
+
+void keepWhoseThrough(MainForm& m, const records::PlotScale& before)
+{
+    records::PlotScale& now = m.s.mainGraph.scale;
+    for (records::ScaleBox b : records::kMonitorBoxes)
+        if (before[b].typed && present::scale::writtenAgainIn(before[b].text, now[b].text, m.s.data.DECIMAL_PLACES))
+            now[b].typed = true;
 }
 
 void forgetScale(MainForm& m) { m.s.mainGraph.scale.forgetValues(); }

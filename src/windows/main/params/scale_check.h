@@ -30,7 +30,8 @@ void refuse(MainForm& m, const std::string& box);
 // drawn with, or from the boxes as an Enter in a minimum or interval box (or
 // the decimals chosen on an empty list) left them, with COMBO1's choice;
 // whatever the list holds (an empty list is not redrawn, yet the value
-// stays in force). The same number in other decimals is still whose it was.
+// stays in force). The same number in other decimals is still whose it was,
+// and so is a value in force the plot was drawn with in the decimals in use.
 enum class AcceptedFrom { Drawn, Boxes };
 void acceptScale(MainForm& m, AcceptedFrom from);
 // The six boxes show the scale's values in force, but for a box whose text
@@ -40,6 +41,13 @@ void showAcceptedScale(MainForm& m);
 // shows it: the program's value, unless it is the same number as the one in
 // force, which stays whose it was.
 void putScaleText(MainForm& m, const std::string& box, const std::string& text);
+// A recalculation for a setting changed (λ, an option) reads back the scale
+// it stored: each value it only writes again, `before` as it stood, keeps
+// whose it was.
+void keepWhoseThrough(MainForm& m, const records::PlotScale& before);
+// The program writes the value in force of the box `box` again as `text`,
+// the same value in other decimals: it keeps whose it was.
+void putScaleTextAgain(MainForm& m, const std::string& box, const std::string& text);
 // A new data set's scale is none yet: every box's value in force and whose
 // it is come from the next calculation.
 void forgetScale(MainForm& m);

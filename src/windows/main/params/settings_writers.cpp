@@ -333,6 +333,13 @@ void storeScaleRecord(MainForm& m)
     writeVsc(m, VscWriter::ScaleRecord);
 }
 
+void storeScaleAsShown(MainForm& m)
+{
+    for (const ScaleAxis& a : kScaleAxes)
+        if (entry(m, a.minEntry) != scaleBox(m, a.min).text || entry(m, a.stepEntry) != scaleBox(m, a.step).text)
+            return KIOKU_1(m);
+}
+
 void storeMainSettingsForGraph(MainForm& m, bool defaultStep)
 {
     keepTypedTitles(m);

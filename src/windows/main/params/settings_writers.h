@@ -118,6 +118,11 @@ void writeVsc(MainForm& m, VscWriter writer);
 // plot X settings are emptied, then the record is written.
 void storeScaleRecord(MainForm& m);
 
+// After a drawing wrote the main scale in the decimals in use: the side file
+// stored last is written again where a box's value in force is not the text
+// it stored, so that it holds what the boxes show.
+void storeScaleAsShown(MainForm& m);
+
 // The tick interval in force of a box that reads as 0 replaced by the
 // default step (1 with no decimals, else 0.1) in the mask of the decimals in
 // use, as the program's; never over a text that waits for a taker.

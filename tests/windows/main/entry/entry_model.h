@@ -717,8 +717,8 @@ struct Model {
         bool raised = false, taken = false;
     };
     // An axis whose value in force a gate took since its last drawing: its
-    // maximum box shows where the drawing ends (a command that does not
-    // draw, SAVE, leaves the drawing as it is).
+    // maximum box shows where the drawing ends. Only a division pick or a
+    // decimals button, which draw it themselves at once, leave it so.
     std::array<bool, 2> undrawn{false, false};
     Gate gate(int divisions, int except = -1)
     {
@@ -786,8 +786,22 @@ struct Model {
         if (g.taken) {
             ownScales = typedScales = true;
             settingsStored();
+            // A change to save, as its Enter would make it.
+            changed = true;
         }
         return g;
+    }
+
+    // What a gate took is drawn at once, before the command goes on: every
+    // box but the one whose own Enter is still to judge it shows the scale
+    // in the decimals in use, the value a refusal puts back from now on.
+    void gateDrawn(int except)
+    {
+        const std::string own = except >= 0 ? scales[static_cast<size_t>(except)] : std::string();
+        redrawn();
+        for (size_t b = 0; b < scales.size(); ++b)
+            if (int(b) != except) accepted[b] = scales[b];
+        if (except >= 0) scales[static_cast<size_t>(except)] = own;
     }
 
     // 更新, or a pick in the division list, after the scale check: the

@@ -1468,6 +1468,7 @@ private:
         graphLog_.clear();
         expectedBoxes_ = -1;
         calculated_ = redrawn_ = scaleRefused_ = reopenedStale_ = calculation_ = decimalsFromData_ = false;
+        gateDrew_ = false;
         expectedTitles_.clear();
         expectedTexts_.clear();
         refusalsExpected_ = 0;
@@ -1704,9 +1705,10 @@ private:
             // Typed rows, pasted rows or a file's data changed since saved.
             // An empty list without a file has nothing to save; one emptied
             // of a file's rows is not held.
+            // A text its gate puts in force is a change to save too.
+            commandJudgesLeft("BUTTON2");
             if (!m.rows.empty()) offerExpected_ = m.changed;
             else if (m.file.kind != entry_model::DataFile::Named) offerExpected_ = false;
-            commandJudgesLeft("BUTTON2");
             const bool cancelled = withZ(a, [&] { clickControl("BUTTON2"); });
             opened(a, cancelled);
             graphAfterOpen(cancelled);
@@ -1774,8 +1776,7 @@ private:
             // judged with the divisions shown before the recalculation; what
             // it took is put in force, stored and drawn, with the λ still in
             // force, whatever then comes of the new one.
-            gateTakes();
-            const bool leftPutInForce = m.undrawn[0] || m.undrawn[1];
+            const bool leftPutInForce = gateTakes().taken;
             // The Z key held from a look of the calculation on stops it.
             const bool stopped = withZ(a, [&] { typeOver(a.text, true); });
             m.tidy();
@@ -1893,7 +1894,7 @@ private:
             // A decimals button is a command: its gate takes a text left,
             // which is the user's scale, whatever it holds.
             if (divisions() > 0 && w_->control(windows::main::form::decimalsButton(a.row)).enabled() &&
-                gateTakes().taken)
+                gateTakes(-1, Told::AtTheGate, true).taken)
                 decimalsHeld_ = false;
             clickControl(windows::main::form::decimalsButton(a.row).c_str());
             m.tidy();
@@ -1934,6 +1935,12 @@ private:
             }
             const Model::Gate g =
                 a.kind == Act::Update || list.index() != before || picks ? model_.gate(shownDivisions) : Model::Gate{};
+            // 更新's gate draws what it took before the update; a pick's is
+            // drawn by the pick.
+            if (a.kind == Act::Update && g.taken) {
+                model_.gateDrawn(-1);
+                gateDrew_ = true;
+            }
             for (int i = 0; i < g.refused; ++i) expectBox(kScaleRefusal);
             const bool pickRefused = a.kind == Act::Divisions && g.refused > 0;
             if (a.kind == Act::Divisions && list.index() == before) {
@@ -4086,12 +4093,21 @@ private:
     }
     // Whether the gate's raise is told at once or with the act's own.
     enum class Told { AtTheGate, WithTheAct };
-    Model::Gate gateTakes(int except = -1, Told told = Told::AtTheGate)
+    // `drawsItself`: a division pick or a decimals button, which draws what
+    // the gate took in the divisions or decimals it puts in force.
+    Model::Gate gateTakes(int except = -1, Told told = Told::AtTheGate, bool drawsItself = false)
     {
         const Model::Gate g = model_.gate(divisions(), except);
+        // What it took is the user's scale, drawn whatever it holds: at once,
+        // with the titles in force over the list, as the redraw shows them;
+        // the raise is told once the boxes show it.
+        if (g.taken && !drawsItself && divisions() > 0) {
+            model_.gateDrawn(except);
+            model_.headingsFollowTitles();
+            gateDrew_ = true;
+        }
         for (int i = 0; i < g.refused; ++i) expectBox(kScaleRefusal);
         if (g.raised && told == Told::AtTheGate) expectBox(kScaleRefusal);
-        // What it took is the user's scale, drawn whatever it holds.
         if (g.taken) typedBefore_ = true;
         return g;
     }
@@ -4622,7 +4638,8 @@ private:
                            current_.kind == Act::Decimals || current_.kind == Act::Update ||
                            current_.kind == Act::Divisions || current_.kind == Act::Graph ||
                            current_.kind == Act::Evaluate || current_.kind == Act::Reject ||
-                           current_.kind == Act::EvaluateReduced || current_.kind == Act::EvaluateReject;
+                           current_.kind == Act::EvaluateReduced || current_.kind == Act::EvaluateReject ||
+                           gateDrew_;
         if (typed) {
             m.scales[entry_model::XMax] = s.scales[entry_model::XMax];
             m.scales[entry_model::YMax] = s.scales[entry_model::YMax];
@@ -5284,6 +5301,8 @@ private:
     // both columns'), which the pair listing may print under their N.
     std::optional<std::vector<Row>> begunWith_;
     bool redrawn_ = false, scaleRefused_ = false, reopenedStale_ = false;
+    // The act's gate drew what it took, whatever the command then does.
+    bool gateDrew_ = false;
     bool calculation_ = false;  // 計算 or OPEN ran the calculation, whatever its end
     bool decimalsFromData_ = false;  // λ's recalculation takes the decimals of the data
     bool staleBefore_ = false;       // the scales shown before the act were made for data before

@@ -3,7 +3,9 @@
 // keys come from xdotool while the program takes its events, so a box shown
 // at the click would be in front when the keys arrive, and would take them.
 // A scale text left in any scale box waits through the click and the keys
-// for the next command or Enter, which judges it once.
+// for the next command or Enter, which judges it once; what passes is drawn
+// there and then, whatever the command, and is a change the exit offers to
+// save.
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -17,9 +19,11 @@
 #include <vector>
 
 #include "core/files/side_files.h"
+#include "platform/system.h"
 #include "present/program_error.h"
 #include "present/scale_rules.h"
 #include "support/app_fixture.h"
+#include "support/look.h"
 #include "support/keys_on_x.h"
 #include "support/on_x.h"
 
@@ -98,8 +102,8 @@ const KeysCase kCases[] = {
     {"XStepNegativeYTitleEnter",  "EDIT7",  "-8.0",   "EDIT11", "INR (POC)", Enter,  nullptr, "0.00 / 8.00 / 40.00", nullptr},
     {"XStepZoomLambdaEnter",      "EDIT7",  "1",      "EDIT34", "1.5",       Enter,  nullptr, "0.00 / 1.00 / 5.00", nullptr},
     {"XStepNegativeYStepUpdate",  "EDIT7",  "-8.0",   "EDIT12", "2.5",       Update, nullptr, "0.00 / 8.00 / 40.00", "0.00 / 2.50 / 12.50"},
-    // SAVE draws nothing: the maxima show where the axes drawn end.
-    {"XStepZeroXMinimumSave",     "EDIT7",  "0",      "EDIT8",  "0.5",       Save,   kRange,  "0.50 / 2.00 / 10.00", nullptr},
+    // SAVE draws what its gate took before it saves, the maxima with it.
+    {"XStepZeroXMinimumSave",     "EDIT7",  "0",      "EDIT8",  "0.5",       Save,   kRange,  "0.50 / 2.00 / 10.50", nullptr},
 
     // The value in force typed again, or a minimum of 0 emptied, is
     // nothing left.
@@ -108,15 +112,15 @@ const KeysCase kCases[] = {
     {"XMinCommaLambdaUpdate",     "EDIT8",  "0,5",    "EDIT34", "1.5",       Update, kRange,  nullptr, nullptr},
     {"XMinLetterYMinimumGraph",   "EDIT8",  "2z",     "EDIT13", "0.5",       Graph,  kRange,  nullptr, "0.50 / 2.00 / 10.50"},
     {"XMinCommaYTitleGraph",      "EDIT8",  "2,5",    "EDIT11", "INR (POC)", Graph,  kRange,  nullptr, nullptr},
-    {"XMinBeyondXStepSave",       "EDIT8",  "100000", "EDIT7",  "2.5",       Save,   kRange,  "0.00 / 2.50 / 10.00", nullptr},
+    {"XMinBeyondXStepSave",       "EDIT8",  "100000", "EDIT7",  "2.5",       Save,   kRange,  "0.00 / 2.50 / 12.50", nullptr},
     // The interval nobody typed raised to hold X to 6.50, told.
     {"XMinNegativeYTitleUpdate",  "EDIT8",  "-8.0",   "EDIT11", "INR (POC)", Update, kSmall,  "-8.00 / 2.90 / 6.50", nullptr},
-    {"XMinZoomYStepSave",         "EDIT8",  "1",      "EDIT12", "2.5",       Save,   nullptr, "1.00 / 2.00 / 10.00", "0.00 / 2.50 / 10.00"},
+    {"XMinZoomYStepSave",         "EDIT8",  "1",      "EDIT12", "2.5",       Save,   nullptr, "1.00 / 2.00 / 11.00", "0.00 / 2.50 / 12.50"},
 
     {"YMinZeroXStepGraph",        "EDIT13", "0",      "EDIT7",  "2.5",       Graph,  nullptr, "0.00 / 2.50 / 12.50", nullptr},
     {"YMinEmptiedLambdaSave",     "EDIT13", "",       "EDIT34", "1.5",       Save,   nullptr, nullptr, nullptr},
     {"YMinCommaXTitleUpdate",     "EDIT13", "0,5",    "EDIT6",  "PT INR",    Update, kRange,  nullptr, nullptr},
-    {"YMinLetterXMinimumSave",    "EDIT13", "2z",     "EDIT8",  "0.5",       Save,   kRange,  "0.50 / 2.00 / 10.00", nullptr},
+    {"YMinLetterXMinimumSave",    "EDIT13", "2z",     "EDIT8",  "0.5",       Save,   kRange,  "0.50 / 2.00 / 10.50", nullptr},
     {"YMinCommaYStepUpdate",      "EDIT13", "2,5",    "EDIT12", "2.5",       Update, kRange,  nullptr, "0.00 / 2.50 / 12.50"},
     {"YMinBeyondYTitleGraph",     "EDIT13", "100000", "EDIT11", "INR (POC)", Graph,  kRange,  nullptr, nullptr},
     // The least interval that holds Y to 6.80 from -8.00.
@@ -130,11 +134,14 @@ const KeysCase kCases[] = {
     {"YStepCommaXStepGraph",      "EDIT12", "2,5",    "EDIT7",  "2.5",       Graph,  kRange,  "0.00 / 2.50 / 12.50", nullptr},
     {"YStepBeyondYMinimumUpdate", "EDIT12", "100000", "EDIT13", "0.5",       Update, kRange,  nullptr, "0.50 / 2.00 / 10.50"},
     {"YStepNegativeXMinimumGraph","EDIT12", "-8.0",   "EDIT8",  "0.5",       Graph,  nullptr, "0.50 / 2.00 / 10.50", "0.00 / 8.00 / 40.00"},
-    {"YStepZoomXTitleSave",       "EDIT12", "1",      "EDIT6",  "PT INR",    Save,   nullptr, nullptr, "0.00 / 1.00 / 10.00"},
+    {"YStepZoomXTitleSave",       "EDIT12", "1",      "EDIT6",  "PT INR",    Save,   nullptr, nullptr, "0.00 / 1.00 / 5.00"},
     // clang-format on
 };
 
-class KeysAfterClickOnX : public AppFixture, public ::testing::WithParamInterface<KeysCase> {
+// The main window under a real X server: the 50 INR results, the boxes
+// where the server shows them, the scales as the boxes, the side file and
+// the monitor plot hold them.
+class MainOnX : public AppFixture {
 protected:
     void SetUp() override
     {
@@ -198,16 +205,38 @@ protected:
         else if (*text) args.insert(args.end(), {"key", "ctrl+a", "type", "--delay", "35", text});
         else args.insert(args.end(), {"key", "ctrl+a", "key", "Delete"});
     }
+    // OPEN of the INR results and 計算, answered by the script.
+    void openAndCalculate()
+    {
+        open();
+        w->show();
+        ASSERT_TRUE(waitUntil([&] { return exposed(w.get()); }));
+        platform::dialogScript().files = {inrFile()};
+        platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes};
+        click("BUTTON2");
+        ASSERT_EQ(s.data.PAIR_COUNT, 50);
+        click("BUTTON1");
+        ASSERT_EQ(xScale(), kAutoX);
+        ASSERT_EQ(yScale(), kAutoY);
+    }
+    // A click on the box where the server shows it, Ctrl+A and `text`
+    // typed over it at once, left there.
+    void leaveByHand(const char* box, const char* text)
+    {
+        ASSERT_TRUE(waitUntil([&] { return onx::shownAt(centreOf(box)) == w->windowHandle(); }));
+        std::vector<std::string> keys = clickOn(box);
+        typeOver(keys, text);
+        ASSERT_TRUE(typedWhileRunning(keys));
+        ASSERT_EQ(w->text(box), text);
+    }
 };
 
-TEST(KeysAfterClickUnderX, WithAWindowManager)
-{
-    onx::runUnderX("*/KeysAfterClickOnX.*", onx::Manager::Openbox, {"xdotool"});
-}
-TEST(KeysAfterClickUnderX, WithoutAWindowManager)
-{
-    onx::runUnderX("*/KeysAfterClickOnX.*", onx::Manager::None, {"xdotool"});
-}
+class KeysAfterClickOnX : public MainOnX, public ::testing::WithParamInterface<KeysCase> {};
+
+constexpr const char* kOnX = "*/KeysAfterClickOnX.*:*/DrawnAtOnceOnX.*:MainOnX.*";
+
+TEST(KeysAfterClickUnderX, WithAWindowManager) { onx::runUnderX(kOnX, onx::Manager::Openbox, {"xdotool"}); }
+TEST(KeysAfterClickUnderX, WithoutAWindowManager) { onx::runUnderX(kOnX, onx::Manager::None, {"xdotool"}); }
 
 // A scale box typed over and left, then a click into another scale box, a
 // title or λ and at once Ctrl+A and the keys at 35 ms a key: every key
@@ -216,7 +245,7 @@ TEST(KeysAfterClickUnderX, WithoutAWindowManager)
 // (or the interval that holds the pairs in place), or takes it; it takes the
 // keys typed into a scale box clicked. The boxes and the side file then
 // show the values in force, and the monitor plot is drawn with them by
-// every taker but SAVE, which leaves the drawing as it is.
+// every taker, SAVE's gate before it saves.
 TEST_P(KeysAfterClickOnX, ReachTheBoxClickedAndTheTakerJudgesTheTextLeft)
 {
     const KeysCase& c = GetParam();
@@ -316,9 +345,7 @@ TEST_P(KeysAfterClickOnX, ReachTheBoxClickedAndTheTakerJudgesTheTextLeft)
     // the automatic scale has been in force (the next OPEN draws it again).
     EXPECT_TRUE(storedScale() == shownScale() || (!c.x && !c.y && storedScale() == " /  |  / "))
         << storedScale() << " for " << shownScale();
-    const bool draws = c.taker != Taker::Save;
-    EXPECT_EQ(drawn(s.mainGraph.SCALE_X) + " | " + drawn(s.mainGraph.SCALE_Y),
-              draws ? xAfter + " | " + yAfter : std::string(kAutoX) + " | " + kAutoY);
+    EXPECT_EQ(drawn(s.mainGraph.SCALE_X) + " | " + drawn(s.mainGraph.SCALE_Y), xAfter + " | " + yAfter);
     if (title) {
         EXPECT_EQ(w->text(c.clicked), c.keys);
         EXPECT_EQ(field(clicked == "EDIT6" ? F::AXIS_X_TITLE : F::AXIS_Y_TITLE), c.keys) << "a title's keys store it";
@@ -329,5 +356,169 @@ TEST_P(KeysAfterClickOnX, ReachTheBoxClickedAndTheTakerJudgesTheTextLeft)
 
 INSTANTIATE_TEST_SUITE_P(Left, KeysAfterClickOnX, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<KeysCase>& i) { return std::string(i.param.name); });
+
+// A zoom in more digits than the data, taken by GRAPH, is drawn in the
+// decimals in use and stays the user's through the graph window and
+// RETURN: a minimum moved then leaves it, nothing said, where the program's
+// interval would be raised to reach the pairs.
+TEST_F(MainOnX, AZoomInMoreDigitsThanTheDataStaysTheUsersThroughGraphReturnAndAMinimumMoved)
+{
+    ASSERT_NO_FATAL_FAILURE(openAndCalculate());
+    harness.stopDialogs();
+    BoxesShown boxes;
+    onx::BoxesAnswered answered(
+        [](QDialog& d) -> QAbstractButton* { return static_cast<QMessageBox&>(d).button(QMessageBox::Ok); });
+    ASSERT_NO_FATAL_FAILURE(leaveByHand("EDIT7", "1.314"));
+    onx::realClick(centreOf("BUTTON4"));
+    ASSERT_TRUE(waitUntil([&] { return exposed(s.windows.FORM2_OBJECT.data()); }));
+    platform::FormWindow* g = s.windows.FORM2_OBJECT.data();
+    QWidget* back = g->control("BUTTON7").widget();
+    const QPoint at = back->mapToGlobal(back->rect().center());
+    ASSERT_TRUE(waitUntil([&] { return onx::shownAt(at) == g->windowHandle(); }));
+    onx::realClick(at);
+    ASSERT_TRUE(waitUntil([&] {
+        return exposed(w.get()) && (!s.windows.FORM2_OBJECT || !s.windows.FORM2_OBJECT->isVisible());
+    })) << boxes.texts().size() << " boxes";
+    EXPECT_EQ(xScale(), "0.00 / 1.31 / 6.55");
+    ASSERT_NO_FATAL_FAILURE(leaveByHand("EDIT8", "-0.5"));
+    onx::realClick(centreOf("BUTTON6"));
+    ASSERT_TRUE(waitUntil([&] {
+        return (xScale() == "-0.50 / 1.31 / 6.05" || !boxes.texts().empty()) && !QApplication::activeModalWidget();
+    })) << xScale();
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_TRUE(boxes.texts().empty()) << "「" << boxes.texts().front() << "」";
+    EXPECT_EQ(xScale(), "-0.50 / 1.31 / 6.05");
+    EXPECT_EQ(storedScale(), shownScale());
+    EXPECT_EQ(drawn(s.mainGraph.SCALE_X), "-0.50 / 1.31 / 6.05");
+}
+
+// A command whose own work draws nothing, clicked with a text left, and
+// what follows it: the maxima, the monitor plot, the side file, the next
+// printed sheet and the exit's question all show the text its gate took.
+struct DrawnCase {
+    const char* name;
+    const char* button;
+    platform::Answer answer;  // to its first box (an offer to save, a question)
+};
+void PrintTo(const DrawnCase& c, std::ostream* os) { *os << c.name; }
+
+const DrawnCase kDrawn[] = {
+    {"Save", "BUTTON3", platform::Answer::Yes},
+    {"PrintResults", "BUTTON52", platform::Answer::No},
+    // It asks nothing: it prints.
+    {"PrintData", "BUTTON5", platform::Answer::No},
+    {"Export", "BUTTON28", platform::Answer::No},
+    {"NewDataDeclined", "BUTTON11", platform::Answer::No},
+    // The paste offers to save the change first: declined, it ends.
+    {"PasteOfferCancelled", "BUTTON13", platform::Answer::Cancel},
+};
+
+class DrawnAtOnceOnX : public MainOnX, public ::testing::WithParamInterface<DrawnCase> {};
+
+TEST_P(DrawnAtOnceOnX, WhatTheGateTookIsDrawnPrintedAndAChangeToSave)
+{
+    const DrawnCase& c = GetParam();
+    const bool save = std::string(c.button) == "BUTTON3";
+    ASSERT_NO_FATAL_FAILURE(openAndCalculate());
+    // Saved: nothing is left to save.
+    platform::dialogScript().files = {path("DATA_F/INR.CSV")};
+    platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes};
+    click("BUTTON3");
+    ASSERT_EQ(s.app.CHANGE_COUNT, 0);
+    platform::setClipboardText("abc");
+
+    harness.stopDialogs();
+    ASSERT_NO_FATAL_FAILURE(leaveByHand("EDIT7", "3"));
+    // The command's boxes and dialogs are the script's; the keys before it
+    // and its click are the user's.
+    const std::string pdf = path("printed.pdf");
+    harness.printToPdf(pdf);
+    platform::dialogScript().start();
+    platform::dialogScript().answers = {c.answer};
+    if (save) platform::dialogScript().files = {path("DATA_F/INR2.CSV")};
+    onx::realClick(centreOf(c.button));
+    ASSERT_TRUE(waitUntil([&] {
+        return (!platform::dialogScript().shown.empty() || QFile::exists(QString::fromStdString(pdf))) &&
+               !QApplication::activeModalWidget();
+    }));
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    harness.printToPdf({});
+    for (const platform::ShownBox& b : platform::dialogScript().shown)
+        EXPECT_NE(b.title, present::kBadDataTitle) << b.text;
+
+    EXPECT_EQ(xScale(), "0.00 / 3.00 / 15.00");
+    EXPECT_EQ(drawn(s.mainGraph.SCALE_X), "0.00 / 3.00 / 15.00");
+    EXPECT_EQ(field(F::MAIN_X_INTERVAL), "3.00");
+
+    // The results sheet runs X by 3.00 (the Y axis has ticks of its own).
+    const std::string sheet = path("sheet.pdf");
+    harness.printToPdf(sheet);
+    platform::dialogScript().start();
+    platform::dialogScript().answers = {platform::Answer::No};
+    click("BUTTON52");
+    harness.printToPdf({});
+    const QStringList lines = korvel::testing::pdfText(QString::fromStdString(sheet)).split(QLatin1Char('\n'));
+    for (const char* tick : {"3.00", "9.00", "12.00", "15.00"})
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(tick))) << tick << " is not on the sheet";
+
+    // The close box: a change is offered for saving, but after SAVE saved it.
+    platform::dialogScript().start();
+    platform::dialogScript().answers = {save ? platform::Answer::No : platform::Answer::Yes, platform::Answer::Cancel};
+    onx::askToClose(w->windowHandle());
+    ASSERT_TRUE(waitUntil([&] { return !platform::dialogScript().shown.empty(); }));
+    for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+    const std::vector<platform::ShownBox>& shown = platform::dialogScript().shown;
+    ASSERT_EQ(shown.size(), save ? 1u : 2u);
+    EXPECT_EQ(shown[0].title, "終了 ･･････ The KORVEL_SUITE");
+    if (!save) {
+        EXPECT_EQ(shown[1].text, "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ");
+    }
+    EXPECT_TRUE(w->isVisible());
+}
+
+// A title's Enter that the title refuses at a character the file cannot
+// hold still passes the gate first: the scale text left is drawn, stored
+// and a change the exit offers to save.
+TEST_F(MainOnX, ATitlesEnterRefusedDrawsTheTextItsGateTook)
+{
+    ASSERT_NO_FATAL_FAILURE(openAndCalculate());
+    platform::dialogScript().files = {path("DATA_F/INR.CSV")};
+    platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes};
+    click("BUTTON3");
+    ASSERT_EQ(s.app.CHANGE_COUNT, 0);
+
+    harness.stopDialogs();
+    BoxesShown boxes;
+    onx::BoxesAnswered answered(
+        [](QDialog& d) -> QAbstractButton* { return static_cast<QMessageBox&>(d).button(QMessageBox::Ok); });
+    ASSERT_NO_FATAL_FAILURE(leaveByHand("EDIT7", "3"));
+    std::vector<std::string> keys = clickOn("EDIT6");
+    keys.insert(keys.end(), {"key", "ctrl+a", "key", "eacute"});
+    ASSERT_TRUE(typedWhileRunning(keys));
+    ASSERT_TRUE(waitUntil([&] { return boxes.texts().size() == 1 && !QApplication::activeModalWidget(); }));
+    // Back into the title, at its end, and Enter.
+    std::vector<std::string> enter = clickOn("EDIT6");
+    enter.insert(enter.end(), {"key", "End", "key", "Return"});
+    ASSERT_TRUE(typedWhileRunning(enter));
+    ASSERT_TRUE(waitUntil([&] { return boxes.texts().size() == 2 && !QApplication::activeModalWidget(); }))
+        << boxes.texts().size() << " boxes";
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    const std::string refusal = std::string("「é」(U+00E9) はファイルに保存できない文字です。");
+    ASSERT_EQ(boxes.texts().size(), 2u);
+    for (const std::string& t : boxes.texts()) EXPECT_NE(t.find(refusal), std::string::npos) << t;
+
+    EXPECT_EQ(xScale(), "0.00 / 3.00 / 15.00");
+    EXPECT_EQ(drawn(s.mainGraph.SCALE_X), "0.00 / 3.00 / 15.00");
+    EXPECT_EQ(field(F::MAIN_X_INTERVAL), "3.00");
+    platform::dialogScript().start();
+    platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Cancel};
+    onx::askToClose(w->windowHandle());
+    ASSERT_TRUE(waitUntil([&] { return platform::dialogScript().shown.size() >= 2; }));
+    EXPECT_EQ(platform::dialogScript().shown[1].text,
+              "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Left, DrawnAtOnceOnX, ::testing::ValuesIn(kDrawn),
+                         [](const ::testing::TestParamInfo<DrawnCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

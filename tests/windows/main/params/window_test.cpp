@@ -28,6 +28,7 @@
 #include "windows/graph/graph_render.h"
 #include "windows/graph/graph_window.h"
 #include "support/app_fixture.h"
+#include "support/look.h"
 #include "support/user_input.h"
 #include "windows/graph/graph_window.h"
 
@@ -774,16 +775,21 @@ TEST_F(ParamsWindow, UpdateButtonStoresTheMainScaleForTheEvaluationWindow)
                           "\"\",\"0\",\"5\",\"0\",\"\",\"35\",\"0\",\"20\",\"0\",\"\",\"\",\"1.00\","
                           "\"\"\r\n\x1A"));
 
+    // The gate's texts count as a change as their Enter would, and so does
+    // the update.
     w->fire("BUTTON6_ON");
-    EXPECT_EQ(s.app.CHANGE_COUNT, 1);
+    EXPECT_EQ(s.app.CHANGE_COUNT, 2);
     EXPECT_EQ(s.mainGraph.GRAPH_UPDATE_COUNT, 1);
     const auto f = vsc();
-    EXPECT_EQ(f[F::MAIN_X_MIN], "12.345");  // the box's number kept by the rewrite, stored by the shared writer
+    // The box's number as the drawing writes it in the decimals in use,
+    // the text the box shows.
+    EXPECT_EQ(m().text("EDIT8"), "12.3");
+    EXPECT_EQ(f[F::MAIN_X_MIN], "12.3");
     EXPECT_EQ(f[F::GRAPH_DIFF_Y_DIVISIONS], "12");
     EXPECT_EQ(f[F::MAIN_Y_INTERVAL], "20.0");
     for (F::Id k : F::range(F::GRAPH_DIFF_X_MIN, F::GRAPH_DIFF_X_DIVISIONS)) EXPECT_EQ(f[k], "") << F::number(k);
     // As the gate put them in force: rewritten, and made positive.
-    EXPECT_EQ(f[F::EVAL_DIFF_X_MIN], "12.345");
+    EXPECT_EQ(f[F::EVAL_DIFF_X_MIN], "12.3");
     EXPECT_EQ(f[F::EVAL_RESID_X_INTERVAL], "20.0");
     EXPECT_EQ(f[F::EVAL_DIFF_X_DIVISIONS], "0");
     EXPECT_EQ(f[F::EVAL_RESID_X_DIVISIONS], "0");
@@ -792,7 +798,7 @@ TEST_F(ParamsWindow, UpdateButtonStoresTheMainScaleForTheEvaluationWindow)
     m().control("COMBO1").setIndex(6);
     w->fire("COMBO1_CHANGE");
     EXPECT_EQ(s.mainGraph.GRAPH_UPDATE_COUNT, 1);
-    EXPECT_EQ(s.app.CHANGE_COUNT, 2);
+    EXPECT_EQ(s.app.CHANGE_COUNT, 3);
     EXPECT_EQ(vsc()[F::EVAL_DIFF_X_DIVISIONS], "6");
     EXPECT_EQ(vsc()[F::EVAL_RESID_X_DIVISIONS], "6");
 }
@@ -2908,4 +2914,210 @@ TEST_F(ParamsWindow, AMinimumsEnterJudgesATextLeftBeforeItself)
     EXPECT_EQ(m().text("EDIT12"), y);
     EXPECT_EQ(m().text("EDIT13"), yMin);
     EXPECT_EQ(vsc()[F::MAIN_Y_INTERVAL], y);
+}
+
+// ---- what the gate puts in force is drawn, printed and counted at once ----
+
+// Every command whose own work draws nothing (SAVE, both printers, EXPORT,
+// データ入力・新規, a paste, OPEN, a title's Enter the title refuses) passes
+// the gate first: a text left that passes is drawn with the maxima before
+// the command goes on, stored as the box shows it, and a change to save,
+// whatever the command then does.
+TEST_F(ParamsWindow, WhatEveryCommandsGateTakesIsDrawnStoredAndCountedBeforeItGoesOn)
+{
+    struct Row {
+        const char* name;
+        std::function<void()> act;
+    };
+    const std::string pdf = path("left.pdf");
+    const auto printing = [&](const char* button) {
+        harness.printToPdf(pdf);
+        platform::dialogScript().answers = {platform::Answer::No};
+        korvel::testing::userClick(widget(button));
+        settle();
+        harness.printToPdf({});
+    };
+    const auto cancelled = [&](const char* button) {
+        // The dialog, or the offer to save that the change brings, cancelled.
+        platform::dialogScript().answers = {platform::Answer::Cancel};
+        korvel::testing::userClick(widget(button));
+    };
+    const Row rows[] = {
+        {"save", [&] { cancelled("BUTTON3"); }},
+        {"print results", [&] { printing("BUTTON52"); }},
+        {"print data", [&] { printing("BUTTON5"); }},
+        {"export", [&] { cancelled("BUTTON28"); }},
+        {"new data declined",
+         [&] {
+             platform::dialogScript().answers = {platform::Answer::No};
+             korvel::testing::userClick(widget("BUTTON11"));
+         }},
+        {"paste", [&] {
+             platform::setClipboardText("abc");
+             cancelled("BUTTON13");
+         }},
+        {"open", [&] { cancelled("BUTTON2"); }},
+        {"title refused",
+         [&] {
+             clickInto("EDIT6");
+             typeAnswering(QApplication::focusWidget(), "\xC3\xA9\n");
+         }},
+    };
+    int n = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        // The change the row before left is not saved.
+        platform::dialogScript().answers = {platform::Answer::No};
+        openShown("DRAWN" + std::to_string(++n) + ".CSV", kTenths);
+        activate();
+        ASSERT_EQ(m().text("EDIT7"), "7.0");
+        s.app.CHANGE_COUNT = 0;
+        ASSERT_NO_FATAL_FAILURE(leaveIn("EDIT7", "20"));
+        r.act();
+        settle();
+        activate();
+        EXPECT_EQ(m().text("EDIT7"), "20.0");
+        EXPECT_EQ(m().text("EDIT10"), "100.0") << scaleTexts();
+        EXPECT_DOUBLE_EQ(s.mainGraph.SCALE_X[2], 20);
+        EXPECT_DOUBLE_EQ(s.mainGraph.SCALE_X[3], 100);
+        EXPECT_EQ(vsc()[F::MAIN_X_INTERVAL], "20.0");
+        EXPECT_GE(s.app.CHANGE_COUNT, 1);
+    }
+}
+
+// 計算結果の印刷 prints the scale in force: an interval its gate took is
+// the one the sheet's scatter diagram runs by.
+TEST_F(ParamsWindow, TheResultsSheetRunsByTheIntervalThePrintersGateTook)
+{
+    openShown("SHEET.CSV", kTenths);
+    activate();
+    ASSERT_EQ(scaleTexts(), "0.0 7.0 35.0 0.0 7.0 35.0 ");
+    ASSERT_NO_FATAL_FAILURE(leaveIn("EDIT7", "3"));
+    const std::string pdf = path("sheet.pdf");
+    harness.printToPdf(pdf);
+    platform::dialogScript().answers = {platform::Answer::No};
+    korvel::testing::userClick(widget("BUTTON52"));
+    settle();
+    harness.printToPdf({});
+    const QStringList lines = korvel::testing::pdfText(QString::fromStdString(pdf)).split(QLatin1Char('\n'));
+    // The X axis's ticks; the Y axis keeps its own 7.0 … 35.0.
+    for (const char* tick : {"3.0", "6.0", "9.0", "12.0", "15.0"})
+        EXPECT_TRUE(lines.contains(QString::fromLatin1(tick))) << tick << " is not printed";
+    EXPECT_EQ(m().text("EDIT10"), "15.0");
+}
+
+// A zoom in more digits than the data is shown, drawn and stored in the
+// decimals in use, one text, and stays the user's: a pick of fewer
+// divisions raises only the automatic interval of the other axis, told.
+TEST_F(ParamsWindow, AZoomInMoreDigitsThanTheDataStaysTheUsersAsTheDrawingWritesIt)
+{
+    openShown("SIX.CSV", "-9.5,-8.7\r\n-4.2,-3.9\r\n0,0.4\r\n3.3,2.8\r\n7.9,8.6\r\n12.4,11.7\r\n");
+    activate();
+    ASSERT_EQ(scaleTexts(), "-10.0 5.0 15.0 -10.0 5.0 15.0 ");
+    ASSERT_NO_FATAL_FAILURE(leaveIn("EDIT7", "5.25"));
+    click("BUTTON6");
+    activate();
+    EXPECT_EQ(messages(), 0u) << lastMessage();
+    EXPECT_EQ(scaleTexts(), "-10.0 5.3 16.5 -10.0 5.0 15.0 ");
+    EXPECT_EQ(vsc()[F::MAIN_X_INTERVAL], "5.3");
+
+    korvel::testing::userPick(static_cast<QComboBox*>(widget("COMBO1")), 0);
+    activate();
+    EXPECT_EQ(messages(), 1u);
+    EXPECT_EQ(lastMessage(), kSmall);
+    EXPECT_EQ(m().text("EDIT7"), "5.3");
+    EXPECT_NE(m().text("EDIT12"), "5.0");
+    EXPECT_EQ(vsc()[F::MAIN_X_INTERVAL], "5.3");
+}
+
+// λ's recalculation reads back the scale it stored: an interval the user
+// Entered stays his, and a minimum moved later leaves it as it is.
+TEST_F(ParamsWindow, AnIntervalEnteredStaysTheUsersThroughLambdasRecalculation)
+{
+    openShown("LAMBDA.CSV", "100,1037\r\n300,790\r\n500,520\r\n700,400\r\n800,310\r\n1037,95\r\n");
+    activate();
+    ASSERT_EQ(m().text("EDIT13") + " " + m().text("EDIT12") + " " + m().text("EDIT15"), "0 249 1245");
+    enter("EDIT12", "249");
+    enter("EDIT34", "2");
+    ASSERT_EQ(s.stats.LAMBDA_TEXT, "2.00");
+    platform::dialogScript().shown.clear();
+    ASSERT_NO_FATAL_FAILURE(leaveIn("EDIT13", "-300"));
+    clickInto("EDIT7");
+    click("BUTTON6");
+    activate();
+    EXPECT_EQ(messages(), 0u) << lastMessage();
+    EXPECT_EQ(m().text("EDIT13") + " " + m().text("EDIT12") + " " + m().text("EDIT15"), "-300 249 945");
+    EXPECT_EQ(vsc()[F::MAIN_Y_MIN] + " " + vsc()[F::MAIN_Y_INTERVAL], "-300 249");
+}
+
+// A decimals button shows the scale in the decimals chosen, keeps whose
+// each value is, and the side file stores what the boxes then show.
+TEST_F(ParamsWindow, ADecimalsButtonStoresTheScaleInTheDecimalsItShows)
+{
+    openShown("TWO.CSV", "2.60,2.52\r\n4.10,4.33\r\n6.35,6.01\r\n9.80,9.56\r\n");
+    activate();
+    ASSERT_EQ(m().text("EDIT7"), "2.00");
+    enter("EDIT7", "2.00");
+    korvel::testing::userClick(widget(windows::main::form::decimalsButton(1)));
+    activate();
+    ASSERT_EQ(m().text("EDIT7"), "2.0");
+    const files::SettingsFields f = vsc();
+    EXPECT_EQ(f[F::MAIN_X_MIN] + " " + f[F::MAIN_X_INTERVAL] + " " + f[F::MAIN_Y_MIN] + " " + f[F::MAIN_Y_INTERVAL],
+              m().text("EDIT8") + " " + m().text("EDIT7") + " " + m().text("EDIT13") + " " + m().text("EDIT12"));
+    // Still the user's zoom: the pick raises only the Y interval.
+    platform::dialogScript().shown.clear();
+    korvel::testing::userPick(static_cast<QComboBox*>(widget("COMBO1")), 0);
+    activate();
+    EXPECT_EQ(messages(), 1u);
+    EXPECT_EQ(m().text("EDIT7"), "2.0");
+    EXPECT_NE(m().text("EDIT12"), "2.0");
+}
+
+// A new calculation is a new data set's scale: an interval the user
+// Entered for the one before, the same number as the new automatic one,
+// is the program's now, and a pick of fewer divisions raises it, told.
+TEST_F(ParamsWindow, ACalculationMakesTheScaleTheProgramsWhateverTheUserEnteredBefore)
+{
+    openShown("AGAIN.CSV", "2.60,2.52\r\n4.10,4.33\r\n6.35,6.01\r\n9.80,9.56\r\n");
+    activate();
+    const std::string x = m().text("EDIT7");
+    enter("EDIT7", x);
+    platform::dialogScript().answers = {platform::Answer::Yes};
+    click("BUTTON1");
+    activate();
+    ASSERT_EQ(m().text("EDIT7"), x);
+    platform::dialogScript().shown.clear();
+    korvel::testing::userPick(static_cast<QComboBox*>(widget("COMBO1")), 0);
+    activate();
+    EXPECT_EQ(messages(), 1u);
+    EXPECT_EQ(lastMessage(), kSmall);
+    EXPECT_NE(m().text("EDIT7"), x);
+}
+
+// The gate of an Enter draws what it took while the box being Entered
+// still holds its own text: the drawing reads the values in force, never a
+// box's text, so the interval refused after it was never drawn.
+TEST_F(ParamsWindow, TheGatesDrawingReadsTheValuesInForceNotTheBoxBeingEntered)
+{
+    openShown("ENTERED.CSV", kTenths);
+    activate();
+    ASSERT_EQ(m().text("EDIT7"), "7.0");
+    // A pair typed in since the calculation: the side file holds no scale
+    // of these pairs, and the drawing takes the values in force.
+    const int rows = m().control("LIST1").count();
+    enter("EDIT1", "12.0");
+    enter("EDIT2", "12.5");
+    ASSERT_EQ(m().control("LIST1").count(), rows + 1);
+    ASSERT_NO_FATAL_FAILURE(leaveIn("EDIT8", "1.0"));
+    platform::dialogScript().shown.clear();
+    std::vector<double> drawnWhileTold;
+    platform::dialogScript().whileShown = [&](const platform::ShownBox&) {
+        drawnWhileTold = {s.mainGraph.SCALE_X[1], s.mainGraph.SCALE_X[2]};
+    };
+    enter("EDIT7", "9z");
+    platform::dialogScript().whileShown = nullptr;
+    ASSERT_EQ(messages(), 1u);
+    EXPECT_EQ(lastMessage(), kRange);
+    EXPECT_EQ(drawnWhileTold, (std::vector<double>{1, 7}));
+    EXPECT_EQ(m().text("EDIT8") + " " + m().text("EDIT7"), "1.0 7.0");
 }
