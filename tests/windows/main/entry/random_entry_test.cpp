@@ -2204,8 +2204,7 @@ private:
             std::snprintf(by, sizeof by, "%.17g", y);
             rows.push_back({bx, by});
         }
-        if (std::string f = resultsShownDiffer(e, from, graphPanel(),
-                                               entry_model::figuresOf(rows, lambda), lambda,
+        if (std::string f = resultsShownDiffer(e, from, graphPanel(), entry_model::figuresOf(rows, lambda), lambda,
                                                when + ": the graph window's panel");
             !f.empty())
             return f;
@@ -2835,13 +2834,16 @@ private:
                                                  r.find(')', fig) - fig - std::strlen(l.figureHead)));
             const size_t i = held.outliers[k];
             const double value = l.figure(pairs[i]);
-            const int places = entry_model::decimalsOf(figure);
+            // A figure too wide for its picture is written whole behind "%".
+            const std::string whole = figure.starts_with('%') ? entry_model::trim(figure.substr(1)) : figure;
+            const int places = entry_model::decimalsOf(whole);
             // Written as the program rounds (a half-unit less a thousandth
             // of one rounds up: 0.750499 shows as 0.751), or to the nearest.
-            const double shown = entry_model::valueOf(figure);
-            const bool written = std::fabs(shown - entry_model::roundTo(value, places)) <= 1e-9 * std::max(1.0, std::fabs(shown)) ||
-                                 std::fabs(shown - value) <= 0.5 * std::pow(10.0, -places) * (1 + 1e-9) + 1e-12;
-            if (number != int(i) + 1 || !entry_model::isNumber(figure) || !written)
+            const double shown = entry_model::valueOf(whole);
+            const bool written =
+                std::fabs(shown - entry_model::roundTo(value, places)) <= 1e-9 * std::max(1.0, std::fabs(shown)) ||
+                std::fabs(shown - value) <= 0.5 * std::pow(10.0, -places) * (1 + 1e-9) + 1e-12;
+            if (number != int(i) + 1 || !entry_model::isNumber(whole) || !written)
                 return at + "lists " + inQuotes(r) + " as outlier " + std::to_string(k + 1) + ", the model pair " +
                        std::to_string(i + 1) + " (" + pairs[i].x + " | " + pairs[i].y + "), " + model;
         }
@@ -4825,17 +4827,19 @@ private:
             std::vector<double> figures;
             Value value;
         };
+        const Value count = [&](const std::vector<double>&) { return entry_model::countText(want.n); };
+        const Value figure = [](const std::vector<double>& v) { return entry_model::figureText(v[0]); };
         const auto equation = [](const char* tail) -> Value {
             return [tail](const std::vector<double>& v) { return entry_model::lineText(v[0], v[1], tail); };
         };
         std::vector<Line> lines = {
-            {0, "N", place.n, {}, [&](const std::vector<double>&) { return entry_model::countText(want.n); }},
-            {1, "MEAN_X", place.meanX, {want.meanX}, [](const std::vector<double>& v) { return entry_model::figureText(v[0]); }},
-            {2, "MEAN_Y", place.meanY, {want.meanY}, [](const std::vector<double>& v) { return entry_model::figureText(v[0]); }},
+            {0, "N", place.n, {}, count},
+            {1, "MEAN_X", place.meanX, {want.meanX}, figure},
+            {2, "MEAN_Y", place.meanY, {want.meanY}, figure},
             {5, "least-squares line", place.line, {want.intercept, want.slope}, equation(" x ")}};
-        if (want.structuralSlope)
-            lines.push_back({7, "structural line", place.structural,
-                             {want.structuralIntercept.value_or(0), *want.structuralSlope}, equation(" x'")});
+        if (const std::optional<double> b = want.structuralSlope)
+            lines.push_back(
+                {7, "structural line", place.structural, {*want.structuralIntercept, *b}, equation(" x'")});
         for (const Line& l : lines) {
             const int y = place.y + place.step * l.k;
             const auto write = [&](const std::vector<double>& v) { return l.caption + l.value(v); };
@@ -6448,7 +6452,7 @@ constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  
                                      922000045, 922000226, 34000137,  143000200, 144000005, 555000037,
                                      866000145, 968000138, 1520000084, 1520000240, 118701038, 29000184,
                                      1191001073, 27000030,  4000005,   2000028,    5000013,   1402000165,
-                                     1601000254, 1535000223, 127400267};
+                                     1601000254, 1535000223, 127400267, 2031000378};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
