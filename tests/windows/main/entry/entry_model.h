@@ -314,6 +314,11 @@ struct Model {
     }
     bool scaled = false, ownScales = false;
     bool typedScales = false;  // the user typed scales for the data set since it was opened or began
+    // The scales held were made by a calculation of the list as it stands:
+    // any change of the rows since (a paste, a correction, a deletion, a
+    // typed pair, another file) leaves them those of the data before, which
+    // no writer stores as this data set's, whatever was typed among them.
+    bool scalesForListed = false;
     // The pairs last calculated, which the scales' bounds are held to.
     std::vector<Row> calculated;
     std::array<double, 2> fittedSmallest{0, 0};  // what the scales were last fitted to hold
@@ -335,6 +340,7 @@ struct Model {
     {
         changed = true;
         ownScales = typedScales = false;
+        scalesForListed = false;
     }
 
     std::string& box(Box b) { return b == Box::X ? xbox : ybox; }
@@ -1049,6 +1055,7 @@ struct Model {
         file = {};
         changed = false;
         ownScales = typedScales = false;
+        scalesForListed = false;
     }
 
     // What FOC leaves: empty boxes, no selection, the focus on the window.
@@ -1159,6 +1166,7 @@ struct Model {
         scales = accepted = shown;
         decimals = d;
         scaled = ownScales = true;
+        if (chosen) scalesForListed = true;
     }
 
     // The larger ends of the scales on each axis, {X, Y}.
@@ -1231,6 +1239,7 @@ struct Model {
         file = {DataFile::Named, path};
         changed = false;
         ownScales = typedScales = false;
+        scalesForListed = false;
         // A file with settings of its own opens with them; one without
         // starts with lambda 1.00 and keeps the titles shown.
         const auto st = stored.find(path);
@@ -1735,6 +1744,110 @@ inline Pasted pasteTwoColumns(std::string_view clip)
     }
     p.refused = p.pairs.empty();
     return p;
+}
+
+// ---- the results texts ----
+
+// |v| to its nearest 15 significant digits, as the results texts read a
+// figure before they round it: `digits` of them and the power of ten of
+// the first.
+struct Significant {
+    long long digits = 0;
+    int exponent = 0;
+};
+inline Significant significantOf(double v)
+{
+    char b[40];
+    std::snprintf(b, sizeof b, "%.14e", std::fabs(v));
+    Significant s;
+    const char* c = b;
+    for (; *c != 'e'; ++c)
+        if (*c != '.') s.digits = s.digits * 10 + (*c - '0');
+    s.exponent = std::atoi(c + 1);
+    return s;
+}
+
+// The plain form of a number: a blank or "-", then its 15 digits without
+// the zeros they end in and no 0 before the point; from 10^15 up, the first
+// digit, the others after a point, D and the exponent in three digits: what
+// a picture too narrow for a figure shows.
+inline std::string plainNumber(double v)
+{
+    const Significant s = significantOf(v);
+    std::string d = std::to_string(s.digits);
+    while (d.size() > 1 && d.back() == '0') d.pop_back();
+    const std::string sign = v < 0 ? "-" : " ";
+    if (s.exponent >= 15) {
+        char e[8];
+        std::snprintf(e, sizeof e, "D+%03d", s.exponent);
+        return sign + d.substr(0, 1) + (d.size() > 1 ? "." + d.substr(1) : std::string()) + e;
+    }
+    if (s.exponent < 0) return sign + "." + std::string(static_cast<size_t>(-s.exponent - 1), '0') + d;
+    const size_t whole = static_cast<size_t>(s.exponent) + 1;
+    if (d.size() <= whole) return sign + d + std::string(whole - d.size(), '0');
+    return sign + d.substr(0, whole) + "." + d.substr(whole);
+}
+
+// A figure in a results picture of `positions` digit places before the
+// point and `places` after it ("#######.####"; with `signed`, a "+" before
+// them, "+#######.####"): its 15 digits rounded half away from zero to the
+// places, every place written, right-aligned with blanks. A figure below
+// zero shows "-" before its first digit, also where it rounds to 0, and the
+// sign takes a position unless the picture has its own; a signed picture
+// shows "+" for 0 and above. Sign and digits wider than the picture: "%"
+// and the plain form of the figure as it is ("+" for its blank when signed).
+inline std::string pictured(double v, int positions, int places, bool sign = false)
+{
+    const Significant s = significantOf(v);
+    const bool below = v < 0;
+    std::string whole;
+    std::string part;
+    if (s.exponent < 15) {
+        const int shift = s.exponent - 14 + places;
+        __int128 units = s.digits;
+        if (shift >= 0) {
+            units *= tenTo(shift);
+        } else if (-shift > 16) {
+            units = 0;
+        } else {
+            const __int128 by = tenTo(-shift), rest = units % by;
+            units = units / by + (2 * rest >= by ? 1 : 0);
+        }
+        const __int128 p = tenTo(places);
+        whole = std::to_string(static_cast<long long>(units / p));
+        if (places > 0) {
+            part = std::to_string(static_cast<long long>(units % p));
+            part = std::string(static_cast<size_t>(places) - part.size(), '0') + part;
+        }
+    }
+    const std::string mark = below ? "-" : sign ? "+" : "";
+    const size_t field = static_cast<size_t>(positions) + (sign ? 1 : 0);
+    if (whole.empty() || mark.size() + whole.size() > field) {
+        std::string plain = plainNumber(v);
+        if (sign && plain[0] == ' ') plain[0] = '+';
+        return "%" + plain;
+    }
+    const std::string shown = mark + whole + (places > 0 ? "." + part : std::string());
+    return std::string(field - mark.size() - whole.size(), ' ') + shown;
+}
+
+// The figures of a results text: n in "#######", the others in
+// "#######.####", a line's slope in "+#######.####".
+inline std::string countText(size_t n) { return pictured(static_cast<double>(n), 7, 0); }
+inline std::string figureText(double v) { return pictured(v, 7, 4); }
+inline std::string lineText(double intercept, double slope, const char* tail)
+{
+    return figureText(intercept) + pictured(slope, 7, 4, true) + tail;
+}
+
+// A row of the table of the samples: its label, the count, then the
+// largest, smallest, mean and standard deviation, each three blanks after
+// the one before.
+inline std::string sampleRow(const std::string& label, size_t n, double max, double min, double mean, double sd)
+{
+    std::string row = label + countText(n);
+    for (const double v : {max, min, mean, sd}) row += "   " + figureText(v);
+    return row;
 }
 
 // ---- the list as the user sees it ----

@@ -173,7 +173,6 @@
 #include "platform/canvas.h"
 #include "platform/canvas_stand_in.h"
 #include "present/pages/page_device.h"
-#include "present/plot/calc_text.h"
 #include "present/plot/graph_plots.h"
 #include "present/pages/page_slots.h"
 #include "support/app_fixture.h"
@@ -183,7 +182,6 @@
 #include "windows/main/calc/monitor.h"
 #include "windows/main/entry/entry_model.h"
 #include "windows/main/form/decimals_buttons.h"
-#include "windows/main/params/settings_writers.h"
 
 namespace {
 
@@ -2220,8 +2218,7 @@ private:
             std::snprintf(by, sizeof by, "%.17g", y);
             rows.push_back({bx, by});
         }
-        if (std::string f = resultsShownDiffer(e, from, present::plot::graphPanelLayout(),
-                                               entry_model::figuresOf(rows, lambda), lambda,
+        if (std::string f = resultsShownDiffer(e, from, graphPanel(), entry_model::figuresOf(rows, lambda), lambda,
                                                when + ": the graph window's panel");
             !f.empty())
             return f;
@@ -2385,7 +2382,7 @@ private:
         if (model_.file.kind != entry_model::DataFile::Named || (&w == &kEvalWindow && evalRejected_)) return {};
         const std::optional<SideRecord> side = readSideRecord(sidePathOf(model_.file.path));
         if (!side) return {};
-        const bool forListed = windows::main::params::scalesForListedData(*s_);
+        const bool forListed = model_.scalesForListed;
         for (size_t i = 0; i < shown.size(); ++i) {
             const std::string& box = shown[i];
             if (box.empty()) continue;  // a value the model does not know
@@ -2845,13 +2842,16 @@ private:
                                                  r.find(')', fig) - fig - std::strlen(l.figureHead)));
             const size_t i = held.outliers[k];
             const double value = l.figure(pairs[i]);
-            const int places = entry_model::decimalsOf(figure);
+            // A figure too wide for its picture is written whole behind "%".
+            const std::string whole = figure.starts_with('%') ? entry_model::trim(figure.substr(1)) : figure;
+            const int places = entry_model::decimalsOf(whole);
             // Written as the program rounds (a half-unit less a thousandth
             // of one rounds up: 0.750499 shows as 0.751), or to the nearest.
-            const double shown = entry_model::valueOf(figure);
-            const bool written = std::fabs(shown - numeric::roundR(value, places)) <= 1e-9 * std::max(1.0, std::fabs(shown)) ||
-                                 std::fabs(shown - value) <= 0.5 * std::pow(10.0, -places) * (1 + 1e-9) + 1e-12;
-            if (number != int(i) + 1 || !entry_model::isNumber(figure) || !written)
+            const double shown = entry_model::valueOf(whole);
+            const bool written =
+                std::fabs(shown - entry_model::roundTo(value, places)) <= 1e-9 * std::max(1.0, std::fabs(shown)) ||
+                std::fabs(shown - value) <= 0.5 * std::pow(10.0, -places) * (1 + 1e-9) + 1e-12;
+            if (number != int(i) + 1 || !entry_model::isNumber(whole) || !written)
                 return at + "lists " + inQuotes(r) + " as outlier " + std::to_string(k + 1) + ", the model pair " +
                        std::to_string(i + 1) + " (" + pairs[i].x + " | " + pairs[i].y + "), " + model;
         }
@@ -4822,54 +4822,79 @@ private:
         return found;
     }
 
-    // A results text as a window shows it (its layout's lines, each last
-    // written at its place) against the model's figures of the pairs it
-    // speaks of, written by the program's own composition of those lines:
-    // N, the means, the least-squares line and, where the model has one,
-    // the structural line of λ.
-    static std::string resultsShownDiffer(const std::vector<platform::RecordingCanvas::Entry>& e, size_t from,
-                                          const present::plot::ResultsLayout& layout,
-                                          const entry_model::Figures& want, double lambda, const std::string& where)
+    // Where a window writes its results text, a line `step` below the one
+    // before, and the captions of the lines the model speaks of: N, the
+    // means, the least-squares line and the structural line.
+    struct ResultsPlace {
+        int x, y, step;
+        std::string n, meanX, meanY, line, structural;
+    };
+    static const ResultsPlace& mainResults()
     {
-        using T = present::plot::ResultsText;
-        T t;
-        t.n = want.n;
-        t.meanX = want.meanX, t.meanY = want.meanY;
-        t.lsIntercept = want.intercept, t.lsSlope = want.slope;
-        t.showStructuralLine = want.structuralSlope.has_value();
-        t.structuralIntercept = want.structuralIntercept.value_or(0);
-        t.structuralSlope = want.structuralSlope.value_or(0);
+        static const ResultsPlace place{330,
+                                        210,
+                                        30,
+                                        "標本数　　　" + std::string(37, ' ') + "N  = ",
+                                        "平均値(X-axis)" + std::string(30, ' ') + "MEAN_X  = ",
+                                        "平均値(Y-axis)" + std::string(30, ' ') + "MEAN_Y  = ",
+                                        "直線回帰式(linear regression)   　　" + std::string(10, ' ') + "   y  = ",
+                                        "直線関係式(linear structural relationship)    " + std::string("   y' = ")};
+        return place;
+    }
+    static const ResultsPlace& graphPanel()
+    {
+        static const ResultsPlace place{530,
+                                        540,
+                                        14,
+                                        "標本数                N  = ",
+                                        "平均値(X)        MEAN_X  = ",
+                                        "平均値(Y)        MEAN_Y  = ",
+                                        "直線回帰式   　       y  = ",
+                                        "直線関係式            y' = "};
+        return place;
+    }
+
+    // A results text as a window shows it (each line last written at its
+    // place) against the model's figures of the pairs it speaks of, written
+    // as the results text writes them: N, the means, the least-squares line
+    // and, where the model has one, the structural line of λ.
+    static std::string resultsShownDiffer(const std::vector<platform::RecordingCanvas::Entry>& e, size_t from,
+                                          const ResultsPlace& place, const entry_model::Figures& want, double lambda,
+                                          const std::string& where)
+    {
+        using Value = std::function<std::string(const std::vector<double>&)>;
         struct Line {
-            int k;  // its row in the layout
+            int k;  // its row among the lines
             const char* name;
-            std::vector<double T::*> figures;
-        };
-        static const Line lines[] = {{0, "N", {}},
-                                     {1, "MEAN_X", {&T::meanX}},
-                                     {2, "MEAN_Y", {&T::meanY}},
-                                     {5, "least-squares line", {&T::lsIntercept, &T::lsSlope}},
-                                     {7, "structural line", {&T::structuralIntercept, &T::structuralSlope}}};
-        for (const Line& l : lines) {
-            if (l.k == 7 && !t.showStructuralLine) continue;
-            const int y = layout.y + layout.step * l.k;
-            const auto write = [&](const std::vector<double>& v) {
-                T c = t;
-                for (size_t i = 0; i < v.size(); ++i) c.*l.figures[i] = v[i];
-                for (const present::plot::ResultsLine& r : present::plot::resultsLines(c, layout))
-                    if (r.y == y) return r.text;
-                return std::string();
-            };
+            const std::string& caption;
             std::vector<double> figures;
-            for (double T::*f : l.figures) figures.push_back(t.*f);
-            const std::optional<std::string> shown = lastTextAt(e, from, layout.x, y);
+            Value value;
+        };
+        const Value count = [&](const std::vector<double>&) { return entry_model::countText(want.n); };
+        const Value figure = [](const std::vector<double>& v) { return entry_model::figureText(v[0]); };
+        const auto equation = [](const char* tail) -> Value {
+            return [tail](const std::vector<double>& v) { return entry_model::lineText(v[0], v[1], tail); };
+        };
+        std::vector<Line> lines = {
+            {0, "N", place.n, {}, count},
+            {1, "MEAN_X", place.meanX, {want.meanX}, figure},
+            {2, "MEAN_Y", place.meanY, {want.meanY}, figure},
+            {5, "least-squares line", place.line, {want.intercept, want.slope}, equation(" x ")}};
+        if (const std::optional<double> b = want.structuralSlope)
+            lines.push_back(
+                {7, "structural line", place.structural, {*want.structuralIntercept, *b}, equation(" x'")});
+        for (const Line& l : lines) {
+            const int y = place.y + place.step * l.k;
+            const auto write = [&](const std::vector<double>& v) { return l.caption + l.value(v); };
+            const std::optional<std::string> shown = lastTextAt(e, from, place.x, y);
             char lam[40];
             std::snprintf(lam, sizeof lam, " (λ %.10g)", lambda);
             if (!shown)
-                return where + " shows no " + l.name + ", the model's reads " + inQuotes(write(figures)) +
+                return where + " shows no " + l.name + ", the model's reads " + inQuotes(write(l.figures)) +
                        (l.k == 7 ? lam : "");
-            if (!writtenAs(*shown, figures, write))
+            if (!writtenAs(*shown, l.figures, write))
                 return where + " shows " + inQuotes(*shown) + " as its " + l.name + ", the model's reads " +
-                       inQuotes(write(figures)) + (l.k == 7 ? lam : "");
+                       inQuotes(write(l.figures)) + (l.k == 7 ? lam : "");
         }
         return {};
     }
@@ -4888,24 +4913,21 @@ private:
         for (int side = 0; side < 2; ++side) {
             std::vector<double> v;
             for (const Row& r : rows) v.push_back(entry_model::valueOf(side ? r.y : r.x));
-            stats::Descriptive d;
-            d.n = v.size();
-            for (const double x : v) d.max = std::max(d.max, x), d.min = std::min(d.min, x), d.mean += x;
-            if (!v.empty()) d.mean /= double(v.size());
-            for (const double x : v) d.ss += (x - d.mean) * (x - d.mean);
-            d.sd = v.size() >= 2 ? std::sqrt(d.ss / double(v.size() - 1)) : 0.0;
+            double max = -1e300, min = 1e300, mean = 0, ss = 0;
+            for (const double x : v) max = std::max(max, x), min = std::min(min, x), mean += x;
+            if (!v.empty()) mean /= double(v.size());
+            for (const double x : v) ss += (x - mean) * (x - mean);
+            const double sd = v.size() >= 2 ? std::sqrt(ss / double(v.size() - 1)) : 0.0;
             const auto write = [&](const std::vector<double>& f) {
-                stats::Descriptive c = d;
-                c.mean = f[0], c.sd = f[1];
-                return present::plot::sampleRowText(labels[side], c);
+                return entry_model::sampleRow(labels[side], v.size(), max, min, f[0], f[1]);
             };
             const std::optional<std::string> shown = lastTextAt(e, 0, 320, rowsAt[side]);
-            if (!shown || !writtenAs(*shown, {d.mean, d.sd}, write))
+            if (!shown || !writtenAs(*shown, {mean, sd}, write))
                 return "calculation: the table of the samples " +
                        (shown ? "shows " + inQuotes(*shown) : std::string("shows no row")) + ", the model's of " +
-                       pairsText(rows) + " reads " + inQuotes(write({d.mean, d.sd}));
+                       pairsText(rows) + " reads " + inQuotes(write({mean, sd}));
         }
-        return resultsShownDiffer(e, 0, present::plot::mainResultsLayout(), entry_model::figuresOf(rows, lambda), lambda,
+        return resultsShownDiffer(e, 0, mainResults(), entry_model::figuresOf(rows, lambda), lambda,
                                   "figures: the main window");
     }
 
@@ -6476,7 +6498,8 @@ constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  
                                      922000045, 922000226, 34000137,  143000200, 144000005, 555000037,
                                      866000145, 968000138, 1520000084, 1520000240, 118701038, 29000184,
                                      1191001073, 27000030,  4000005,   2000028,    5000013,   1402000165,
-                                     1601000254, 1535000223, 127400267, 1255100097, 1830000032};
+                                     1601000254, 1535000223, 127400267, 1255100097, 1830000032,
+                                     2031000378};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
@@ -7097,6 +7120,33 @@ TEST(RandomEntryModel, AnIntervalRoundsAtTheWrittenDigitsTheProgramRoundsAt)
             EXPECT_EQ(entry_model::roundedUnits(t, d), std::optional<long long>(std::llround(program)))
                 << t << " in " << d << " decimals";
         }
+}
+
+// The model writes a results figure by the rules of its picture: rounded
+// half away from zero on its 15 digits (1.00005 is a double just below the
+// half), "-" kept where a figure below zero reads 0, a signed picture's "+"
+// for 0, and a figure too wide for its picture whole behind "%".
+TEST(RandomEntryModel, AResultsFigureIsWrittenByTheRulesOfItsPicture)
+{
+    const std::string b(6, ' ');
+    const struct {
+        std::string written, want;
+    } cases[] = {
+        {entry_model::countText(12), "     12"},
+        {entry_model::figureText(1.00005), b + "1.0001"},
+        {entry_model::figureText(2.50004), b + "2.5000"},
+        {entry_model::figureText(-0.00004), "     -0.0000"},
+        {entry_model::figureText(-0.0), b + "0.0000"},
+        {entry_model::figureText(-12.5), "    -12.5000"},
+        {entry_model::lineText(1.5, 0, " x "), b + "1.5000" + b + "+0.0000 x "},
+        {entry_model::lineText(0, -0.00004, " x'"), b + "0.0000" + b + "-0.0000 x'"},
+        {entry_model::lineText(-1234567, 1234567, " x "), "%-1234567+1234567.0000 x "},
+        {entry_model::figureText(12345678), "% 12345678"},
+        {entry_model::lineText(0, 12345678.25, " x "), b + "0.0000%+12345678.25 x "},
+        {entry_model::figureText(9999999.99996), "% 9999999.99996"},
+        {entry_model::figureText(1e15), "% 1D+015"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.written, c.want);
 }
 
 // An interval emptied or made 0 in the main window, for data in whole
