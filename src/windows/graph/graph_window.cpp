@@ -147,6 +147,16 @@ void EDIT17_CHANGE(GraphForm& g)
     box.setCaret(caret);
 }
 
+// A chart title that holds a character the side file cannot hold is told at
+// the gate of a command, the close box or an Enter, not at its key: the
+// title in force stays the one stored.
+void tellChartTitleLeft(GraphForm& g, const platform::Event& e)
+{
+    static constexpr const char* kTitle[] = {"EDIT17"};
+    static constexpr const char* kEnterBoxes[] = {"EDIT17", "EDIT18", "EDIT19", "EDIT20", "EDIT22", "EDIT56"};
+    present::tellUnheldAtGate(g, g.chartTitleTold, e, kTitle, kEnterBoxes);
+}
+
 // A division list set to a stored index; one that names no item (a text no
 // choice of the list could have stored among them) keeps the item it shows.
 void selectStoredIndex(platform::Control& combo, const std::string& stored)
@@ -276,6 +286,7 @@ void installGraphFormHandlers(GraphForm& g)
     // picked, which the list shows, are drawn with them.
     g.setGate([w](const platform::Event& e) {
         w->tooSmallTold = false;
+        tellChartTitleLeft(*w, e);
         if (!present::isCommand(*w, e.name) && e.name != "FORM2_QUERYCLOSE") return true;
         w->scalesBeforeCommand = w->m.s.graphWindow.scales.shown;
         if (takeTextsLeft(*w)) return true;

@@ -99,6 +99,15 @@ bool writeAsTyped(MainForm& m)
     }
 }
 
+// A title that holds a character the side file cannot hold is told at the
+// gate, once for the keys that left it there and at each of its own Enters;
+// the title in force stays the one its keys stored before that character.
+void tellTitlesLeft(MainForm& m, std::string_view entered = {})
+{
+    static constexpr const char* kTitles[] = {kXTitle.box, kYTitle.box};
+    present::tellUnheldTexts(m, m.unheldTitlesTold, kTitles, entered);
+}
+
 void titleChanged(MainForm& m, const TitleBox& b)
 {
     // A character the side file cannot hold is neither stored nor committed.
@@ -665,9 +674,13 @@ void installGraphParamHandlers(MainForm& m)
     m.setGate([&m](const platform::Event& e) {
         if (present::isCommand(m, e.name) || e.name == "MAINFORM_QUERYCLOSE") {
             takeTextsLeft(m);
+            tellTitlesLeft(m);
         } else if (e.name.ends_with("_CHANGE")) {
             const std::string box = e.name.substr(0, e.name.size() - std::string_view("_CHANGE").size());
-            if (kEnterBoxes.count(box) > 0 && m.hasControl(box) && splitCommit(m.text(box))) takeTextsLeft(m, box);
+            if (kEnterBoxes.count(box) > 0 && m.hasControl(box) && splitCommit(m.text(box))) {
+                takeTextsLeft(m, box);
+                tellTitlesLeft(m, box);
+            }
         }
         return true;
     });
