@@ -34,7 +34,7 @@ std::string unheldCharacterText(const std::string& character)
            "別の文字に直して下さい。    ";
 }
 
-bool screenFileText(platform::FormWindow& w, const std::string& box)
+bool screenFileText(platform::FormWindow& w, UnheldTextsTold& told, const std::string& box)
 {
     platform::Control& c = w.control(box);
     const std::string typed = c.text();
@@ -44,10 +44,12 @@ bool screenFileText(platform::FormWindow& w, const std::string& box)
         c.setText(held);
         c.setCaret(caret);
     }
+    const auto withoutBreak = platform::splitCommit(held, platform::CommitBlanks::Keep);
+    if (!withoutBreak) told.keyed(box);
     if (!cp932::firstUnheld(held)) return true;
     // Enter asks for the text to be taken: its gate has told the refusal, and
     // its break goes out, so that the keys after it are typing again.
-    if (const auto withoutBreak = platform::splitCommit(held, platform::CommitBlanks::Keep)) {
+    if (withoutBreak) {
         const std::size_t at = held.find("\r\n");
         std::size_t caret = c.caret();
         if (caret > at) caret -= std::min<std::size_t>(caret - at, 2);
@@ -57,11 +59,9 @@ bool screenFileText(platform::FormWindow& w, const std::string& box)
     return false;
 }
 
-bool UnheldTextsTold::toTell(const std::string& box, const std::string& text, bool entered)
+bool UnheldTextsTold::toTell(const std::string& box, bool entered)
 {
-    auto [at, added] = told_.try_emplace(box, text);
-    if (!added && at->second == text && !entered) return false;
-    at->second = text;
+    if (!told_.insert(box).second && !entered) return false;
     justTold_.insert(box);
     return true;
 }
@@ -83,12 +83,9 @@ void tellUnheldTexts(platform::FormWindow& w, UnheldTextsTold& told, std::span<c
     for (const char* box : boxes) {
         if (!w.hasControl(box)) continue;
         // As its handler will show it: a character the files hold as another
-        // is no refusal. The Enter's break is no part of the text told.
-        std::string text = cp932::heldText(w.control(box).text());
-        if (const auto withoutBreak = platform::splitCommit(text, platform::CommitBlanks::Keep))
-            text = *withoutBreak;
-        const std::optional<std::string> unheld = cp932::firstUnheld(text);
-        if (!unheld || !told.toTell(box, text, entered == box)) continue;
+        // is no refusal.
+        const std::optional<std::string> unheld = cp932::firstUnheld(cp932::heldText(w.control(box).text()));
+        if (!unheld || !told.toTell(box, entered == box)) continue;
         tellUnheld(w, *unheld);
     }
 }
@@ -117,7 +114,7 @@ bool heldForStoring(platform::FormWindow& w, UnheldTextsTold& told, const std::s
     platform::Control& c = w.control(box);
     const std::optional<std::string> unheld = cp932::firstUnheld(c.text());
     if (!unheld) return true;
-    if (!told.justTold(box) && told.toTell(box, c.text(), true)) tellUnheld(w, *unheld);
+    if (!told.justTold(box) && told.toTell(box, true)) tellUnheld(w, *unheld);
     c.setFocus();
     return false;
 }

@@ -6,7 +6,6 @@
 // word that names it at the window's gate (the box's Enter, or the window's
 // next command), never at its key: a box at a key would take the keys
 // typed after it. Nothing is ever written as "?" behind the user's back.
-#include <map>
 #include <set>
 #include <span>
 #include <string>
@@ -22,28 +21,31 @@ namespace present {
 // "BAD DATA" for a character the files cannot hold.
 std::string unheldCharacterText(const std::string& character);
 
-// The change of a file-text box `box` of `w`, before its handler looks at
-// it: true when the box holds only characters the files hold (its handler
-// goes on), false when it holds one they cannot (its handler stores and
-// commits nothing). Nothing is said here (the gate tells it); an Enter's
-// line break goes out again, the rest stays as typed.
-bool screenFileText(platform::FormWindow& w, const std::string& box);
-
 // The texts of a window's file-text boxes that its gate has told of a
-// character the files cannot hold: each is told once, until a key changes
-// it, and a command that refuses to store it does not tell it twice.
+// character the files cannot hold: each is told once for the keys that left
+// it there (a key typed since makes it the user's to be told again, whatever
+// it reads), and a command that refuses to store it does not tell it twice.
 class UnheldTextsTold {
 public:
-    // Whether the gate should tell `text` of `box`, and if so, that it is told.
-    bool toTell(const std::string& box, const std::string& text, bool entered);
+    // Whether the gate should tell `box`, and if so, that it is told.
+    bool toTell(const std::string& box, bool entered);
+    void keyed(const std::string& box) { told_.erase(box); }
     // Told by the gate of the act under way.
     bool justTold(const std::string& box) const { return justTold_.count(box) > 0; }
     void newAct() { justTold_.clear(); }
 
 private:
-    std::map<std::string, std::string> told_;
+    std::set<std::string> told_;
     std::set<std::string> justTold_;
 };
+
+// The change of a file-text box `box` of `w`, before its handler looks at
+// it: true when the box holds only characters the files hold (its handler
+// goes on), false when it holds one they cannot (its handler stores and
+// commits nothing). Nothing is said here: the gate tells it, and a key
+// typed makes it the gate's to tell again. An Enter's line break goes out
+// again, the rest stays as typed.
+bool screenFileText(platform::FormWindow& w, UnheldTextsTold& told, const std::string& box);
 
 // At a window's gate, for an act that takes what the user left in its boxes
 // (a command, a close request, an Enter): each of `boxes` that holds a

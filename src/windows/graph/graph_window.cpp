@@ -131,7 +131,7 @@ void showChartTitle(GraphForm& g, const std::string& stored)
 // the break would hide what follows it while the stored title kept it.
 void EDIT17_CHANGE(GraphForm& g)
 {
-    if (!present::screenFileText(g, "EDIT17")) return;
+    if (!present::screenFileText(g, g.chartTitleTold, "EDIT17")) return;
     platform::Control& box = g.control("EDIT17");
     std::string text = box.text();
     std::size_t caret = box.caret();

@@ -73,7 +73,7 @@ void etched(TitleWindow& w, double x, double y, int size, const char* text)
 // box; a line with nothing in it keeps its break and the focus.
 void lineEntered(TitleWindow& w, const LineBox& b)
 {
-    if (!present::screenFileText(w, b.box)) return;
+    if (!present::screenFileText(w, w.linesTold, b.box)) return;
     platform::Control& box = w.control(b.box);
     const auto line = platform::splitCommit(box.text(), platform::CommitBlanks::TrimRight);
     if (!line || numeric::isBlank(*line)) return;

@@ -114,7 +114,7 @@ void titleChanged(MainForm& m, const TitleBox& b)
     // The keys typed before it stored what the box held then: the file goes
     // back to the title in force, so that nothing of the refused text
     // outlasts the refusal, and the headings and the monitor plot show it.
-    if (!present::screenFileText(m, b.box)) {
+    if (!present::screenFileText(m, m.unheldTitlesTold, b.box)) {
         if (!titleStoredInForce(m, b.box)) writeAsTyped(m);
         showTitlesInForce(m);
         return;

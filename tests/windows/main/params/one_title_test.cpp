@@ -2,10 +2,11 @@
 // force: the one the keys before that character stored. The headings over
 // the list, the monitor plot, the results sheet, the graph window (its chart
 // title and its scatter plot), page 1 and the side file all show it, also
-// when the keys the user types on after the box land in the same box and
-// its Enter is refused again. Every act goes in as a user's does; under a
-// real X server (with a window manager and without one) xdotool's keys go on
-// while the box is up, as a fast typist's do.
+// when the user types on in the same box and its Enter refuses it. No key
+// tells it, so every key lands in the box it was typed into; the Enter, or
+// the next command or Enter of another box, tells it once. Every act goes
+// in as a user's does; under a real X server (with a window manager and
+// without one) xdotool's keys come at a fast typist's pace.
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -43,14 +44,12 @@ std::string hbPairs()
     return text;
 }
 
-// What the user does once the box naming é has come at its key in the X
-// title.
+// What the user does once é is typed in the X title.
 enum class After {
-    // Keys typed on at once: the click on the Y title and its first keys
-    // answer the box, and the rest, Enter among them, land in the X title.
-    KeysLandInTheSameBox,
-    // The box answered, then the Y title clicked and typed with Enter.
-    AnsweredThenTheOtherTitle,
+    // More keys in the same box, then its Enter.
+    TypedOnThenItsEnter,
+    // The Y title clicked and typed with Enter.
+    TheOtherTitlesEnter,
 };
 
 // HB opened and calculated, the titles 「Hb ref A」 and 「Hb new A」 committed
@@ -174,8 +173,8 @@ struct Case {
 void PrintTo(const Case& c, std::ostream* o) { *o << c.name; }
 
 const Case kCases[] = {
-    {"KeysLandInTheSameBox", After::KeysLandInTheSameBox, "Hb ref énew B", {"Hb ref", "Hb new A"}},
-    {"AnsweredThenTheOtherTitle", After::AnsweredThenTheOtherTitle, "Hb ref é", {"Hb ref", "Hb new B"}},
+    {"TypedOnThenItsEnter", After::TypedOnThenItsEnter, "Hb ref énew B", {"Hb ref", "Hb new A"}},
+    {"TheOtherTitlesEnter", After::TheOtherTitlesEnter, "Hb ref é", {"Hb ref", "Hb new B"}},
 };
 
 class OneTitle : public HbTitles, public ::testing::WithParamInterface<Case> {};
@@ -185,22 +184,21 @@ TEST_P(OneTitle, EveryReaderShowsTheTitleTheKeysStored)
     const Case& c = GetParam();
     openCommitted();
 
-    // A click into the X title, Ctrl+A, and the keys: the box naming é comes
-    // at its key, and its OK is pressed.
+    // A click into the X title, Ctrl+A, and the keys: nothing is told at
+    // the é (a box between two keys fails the typing).
     korvel::testing::userClick(widget("EDIT6"), QPoint(5, 5));
     ASSERT_TRUE(widget("EDIT6")->hasFocus());
     korvel::testing::userKey(widget("EDIT6"), Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
-    typeAnswering(QApplication::focusWidget(), "Hb ref é");
-    ASSERT_EQ(refusals(), 1);
-    if (c.after == After::KeysLandInTheSameBox) {
-        // The Enter there is refused and told once more.
-        ASSERT_EQ(QApplication::focusWidget(), widget("EDIT6"));
-        typeAnswering(QApplication::focusWidget(), "new B\n");
-        EXPECT_EQ(refusals(), 2);
+    ASSERT_TRUE(typeAtFocus("Hb ref é"));
+    ASSERT_EQ(refusals(), 0);
+    if (c.after == After::TypedOnThenItsEnter) {
+        // The Enter refuses it, told once, and the focus stays.
+        ASSERT_TRUE(typeAtFocus("new B\n"));
+        EXPECT_EQ(QApplication::focusWidget(), widget("EDIT6"));
     } else {
         ASSERT_TRUE(enterAsUser(widget("EDIT11"), "Hb new B"));
-        EXPECT_EQ(refusals(), 1);
     }
+    EXPECT_EQ(refusals(), 1);
     EXPECT_EQ(w->text("EDIT6"), c.xBox);
     expectEveryReaderShows(c.inForce[0], c.inForce[1], c.xBox);
 }
