@@ -2044,10 +2044,7 @@ private:
                    scaleRefusal(boxes_[mainBoxesFirst_]))
                 ++mainBoxesFirst_;
             // Then the titles the gate told.
-            for (int t = titlesToldAtGraph; t > 0 && mainBoxesFirst_ < boxes_.size() &&
-                                            boxes_[mainBoxesFirst_].starts_with("BAD DATA: 「");
-                 --t)
-                ++mainBoxesFirst_;
+            mainBoxesFirst_ = std::min(boxes_.size(), mainBoxesFirst_ + size_t(titlesToldAtGraph));
             platform::FormWindow* g = s_->windows.FORM2_OBJECT.data();
             if (!g || !g->isVisible()) {
                 unexpected_ = "the graph window did not open";

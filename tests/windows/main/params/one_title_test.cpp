@@ -257,8 +257,8 @@ TEST_F(OneTitleOnX, KeysTypedAtOnceLandWhereTypedAndTheNextEnterTellsTheCharacte
                 {"key", "--delay", "30", "ctrl+a", "H", "b", "space", "n", "e", "w", "space", "B", "Return"});
     ASSERT_TRUE(onx::typedWhileRunning(keys));
     ASSERT_TRUE(onx::waitUntil([&] { return !boxes.texts().empty() && !QApplication::activeModalWidget(); }))
-        << boxes.texts().size() << " boxes; the titles read 「" << w->text("EDIT6") << "」 and 「" << w->text("EDIT11")
-        << "」";
+        << boxes.texts().size() << " boxes; the titles read 「" << w->text("EDIT6") << "」 and 「"
+        << w->text("EDIT11") << "」";
     harness.restartDialogs();
     QApplication::setActiveWindow(w.get());
     settle();
@@ -447,7 +447,8 @@ TEST_P(TitleAtTheGateOnX, EveryKeyStaysInTheBoxAndTheGateTellsTheCharacterOnce)
     const char* box = boxOf(c.place);
     QWidget* title = widgetOf(box);
     ASSERT_TRUE(onx::waitUntil([&] { return onx::exposed(&f); }));
-    ASSERT_TRUE(onx::waitUntil([&] { return onx::shownAt(title->mapToGlobal(title->rect().center())) == f.windowHandle(); }));
+    ASSERT_TRUE(
+        onx::waitUntil([&] { return onx::shownAt(title->mapToGlobal(title->rect().center())) == f.windowHandle(); }));
     const std::string before = c.place == Place::XTitle || c.place == Place::YTitle ? kBeforeE : inForce(f, c.place);
 
     // From here, but for the careful user's, every box is real, and the

@@ -236,6 +236,15 @@ TEST_F(TitleChars, ACharacterTheFileCannotHoldIsRefusedByNameAndKeptInTheBox)
     korvel::testing::userClick(widget("BUTTON6"));
     settle();
     EXPECT_EQ(refusals().size(), 1u);
+    // The export, which refuses to write it, tells it once whether or not
+    // its gate has just told it.
+    for (const bool typedAgain : {true, false}) {
+        harness.restartDialogs();
+        if (typedAgain) typeOver("EDIT6", "Naé");
+        korvel::testing::userClick(widget("BUTTON28"));
+        settle();
+        EXPECT_EQ(refusals().size(), 1u) << (typedAgain ? "typed again" : "told before");
+    }
 
     // Mended, the title is taken.
     harness.restartDialogs();
