@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/form_window.h"
 #include "present/scale_rules.h"
+#include "present/window_chrome.h"
 
 namespace present {
 
@@ -33,7 +34,7 @@ std::string unheldCharacterText(const std::string& character)
            "別の文字に直して下さい。    ";
 }
 
-bool screenFileText(platform::FormWindow& w, const std::string& box)
+bool screenFileText(platform::FormWindow& w, UnheldTextsTold& told, const std::string& box)
 {
     platform::Control& c = w.control(box);
     const std::string typed = c.text();
@@ -43,16 +44,11 @@ bool screenFileText(platform::FormWindow& w, const std::string& box)
         c.setText(held);
         c.setCaret(caret);
     }
-    const std::optional<std::string> unheld = cp932::firstUnheld(held);
-    if (!unheld) return true;
-    // Told when this change put such a character in, whatever the box held
-    // before it (the same character where the keys typed over it, or a text
-    // the program put there): the keys typed after one are not told of it
-    // again.
-    const bool putIn = cp932::firstUnheld(cp932::heldText(c.textPutIn())).has_value();
-    // Enter asks for the text to be taken: it is refused, and its break goes
-    // out, so that the keys after it are typing again.
     const auto withoutBreak = platform::splitCommit(held, platform::CommitBlanks::Keep);
+    if (!withoutBreak) told.keyed(box);
+    if (!cp932::firstUnheld(held)) return true;
+    // Enter asks for the text to be taken: its gate has told the refusal, and
+    // its break goes out, so that the keys after it are typing again.
     if (withoutBreak) {
         const std::size_t at = held.find("\r\n");
         std::size_t caret = c.caret();
@@ -60,10 +56,52 @@ bool screenFileText(platform::FormWindow& w, const std::string& box)
         c.setText(*withoutBreak);
         c.setCaret(caret);
     }
-    if (withoutBreak || putIn)
-        platform::msgBox(&w, unheldCharacterText(*unheld), kBadDataTitle, platform::Buttons::OK,
-                         platform::Icon::Information);
     return false;
+}
+
+bool UnheldTextsTold::toTell(const std::string& box, bool entered)
+{
+    if (!told_.insert(box).second && !entered) return false;
+    justTold_.insert(box);
+    return true;
+}
+
+namespace {
+
+void tellUnheld(platform::FormWindow& w, const std::string& character)
+{
+    platform::msgBox(&w, unheldCharacterText(character), kBadDataTitle, platform::Buttons::OK,
+                     platform::Icon::Information);
+}
+
+}  // namespace
+
+void tellUnheldTexts(platform::FormWindow& w, UnheldTextsTold& told, std::span<const char* const> boxes,
+                     std::string_view entered)
+{
+    told.newAct();
+    for (const char* box : boxes) {
+        if (!w.hasControl(box)) continue;
+        // As its handler will show it: a character the files hold as another
+        // is no refusal.
+        const std::optional<std::string> unheld = cp932::firstUnheld(cp932::heldText(w.control(box).text()));
+        if (!unheld || !told.toTell(box, entered == box)) continue;
+        tellUnheld(w, *unheld);
+    }
+}
+
+void tellUnheldAtGate(platform::FormWindow& w, UnheldTextsTold& told, const platform::Event& e,
+                      std::span<const char* const> boxes, std::span<const char* const> enterBoxes)
+{
+    constexpr std::string_view kChange = "_CHANGE";
+    std::string_view entered;
+    if (e.name.ends_with(kChange)) {
+        const std::string box = e.name.substr(0, e.name.size() - kChange.size());
+        for (const char* b : enterBoxes)
+            if (box == b && w.hasControl(box) && platform::splitCommit(w.control(box).text())) entered = b;
+    }
+    if (entered.empty() && !isCommand(w, e.name) && !e.name.ends_with("_QUERYCLOSE")) return;
+    tellUnheldTexts(w, told, boxes, entered);
 }
 
 std::string textInForce(std::string_view typed, std::string_view committed)
@@ -71,13 +109,12 @@ std::string textInForce(std::string_view typed, std::string_view committed)
     return std::string(cp932::firstUnheld(typed) ? committed : typed);
 }
 
-bool heldForStoring(platform::FormWindow& w, const std::string& box)
+bool heldForStoring(platform::FormWindow& w, UnheldTextsTold& told, const std::string& box)
 {
     platform::Control& c = w.control(box);
     const std::optional<std::string> unheld = cp932::firstUnheld(c.text());
     if (!unheld) return true;
-    platform::msgBox(&w, unheldCharacterText(*unheld), kBadDataTitle, platform::Buttons::OK,
-                     platform::Icon::Information);
+    if (!told.justTold(box) && told.toTell(box, true)) tellUnheld(w, *unheld);
     c.setFocus();
     return false;
 }

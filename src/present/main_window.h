@@ -10,6 +10,7 @@
 #include "core/records/session.h"
 #include "platform/canvas.h"
 #include "platform/form_window.h"
+#include "present/file_text.h"
 #include "present/navigator.h"
 #include "present/write_failure.h"
 
@@ -38,6 +39,10 @@ public:
     // The side-file failures told over this window as keys were typed, each
     // told once.
     SideFileFailuresTold sideFileFailuresTold;
+
+    // The axis titles told at the gate for a character the side file cannot
+    // hold.
+    UnheldTextsTold unheldTitlesTold;
 
     // Text of a control, as the handlers read it ("\r\n" for line breaks).
     std::string text(const std::string& name) { return control(name).text(); }

@@ -402,12 +402,13 @@ TEST_F(Reliability, TheKeysAfterAFailedEnterInATitleBoxAreTyping)
         EXPECT_EQ(w->text(b.box), std::string(b.title) + "CQRS");
         EXPECT_EQ(w->text(b.display), b.title);
 
-        // A text the side file cannot hold, typed now, is refused (told) and
-        // gives way to the title in force, which is still the one before the
-        // failed Enter: what every reader of the titles then takes.
+        // A text the side file cannot hold, typed now, is refused (told at
+        // the gate, not at its key) and gives way to the title in force,
+        // which is still the one before the failed Enter: what every reader
+        // of the titles then takes.
         harness.clearFaults();
         type(b.box, "é");
-        EXPECT_EQ(told(), 3u);
+        EXPECT_EQ(told(), 2u);
         EXPECT_EQ(windows::main::params::titleInForce(*w, b.box), b.title);
         QKeyEvent back(QEvent::KeyPress, Qt::Key_Backspace, Qt::NoModifier);
         QApplication::sendEvent(w->control(b.box).widget(), &back);
@@ -418,7 +419,7 @@ TEST_F(Reliability, TheKeysAfterAFailedEnterInATitleBoxAreTyping)
         EXPECT_EQ(w->text(b.box), std::string(b.title) + "CQRST");
         EXPECT_EQ(w->text(b.display), std::string(b.title) + "CQRST");
         type(b.box, "\n");
-        EXPECT_EQ(told(), 3u);
+        EXPECT_EQ(told(), 2u);
         EXPECT_EQ(w->text(b.box), std::string(b.title) + "CQRST");
         EXPECT_EQ(w->text(b.display), std::string(b.title) + "CQRST");
         EXPECT_FALSE(shell::programEnded());

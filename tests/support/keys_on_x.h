@@ -14,7 +14,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -79,6 +82,40 @@ inline std::vector<std::string> keysFor(const std::string& text)
     for (const char ch : text)
         keys.push_back(ch == '\n' ? "Return" : ch == '.' ? "period" : ch == ',' ? "comma" : std::string(1, ch));
     return keys;
+}
+
+// The keyboard given a key of its own for `keysym` (é, say), as a keyboard
+// that has it: xdotool then types it without changing the map for the key,
+// which a window manager takes a moment to follow, and keys typed in that
+// moment would be lost. False when no key is free for it.
+inline bool keyboardHas(xcb_keysym_t keysym)
+{
+    xcb_connection_t* c = x11::programConnection();
+    if (!c) return false;
+    const xcb_setup_t* setup = xcb_get_setup(c);
+    const xcb_keycode_t first = setup->min_keycode, last = setup->max_keycode;
+    const x11::Reply<xcb_get_keyboard_mapping_reply_t> map(
+        xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, first, uint8_t(last - first + 1)), nullptr),
+        &std::free);
+    if (!map) return false;
+    const int per = map->keysyms_per_keycode;
+    const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(map.get());
+    const int n = xcb_get_keyboard_mapping_keysyms_length(map.get());
+    if (std::find(syms, syms + n, keysym) != syms + n) return true;
+    for (int k = last; k >= first; --k) {
+        const xcb_keysym_t* row = syms + (k - first) * per;
+        if (std::any_of(row, row + per, [](xcb_keysym_t s) { return s != 0; })) continue;
+        std::vector<xcb_keysym_t> mapped(std::size_t(per), 0);
+        mapped[0] = keysym;
+        if (per > 1) mapped[1] = keysym;
+        xcb_change_keyboard_mapping(c, 1, xcb_keycode_t(k), uint8_t(per), mapped.data());
+        xcb_flush(c);
+        // The program and the window manager take the new map in.
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+        while (std::chrono::steady_clock::now() < end) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return true;
+    }
+    return false;
 }
 
 // What xdotool does for a click on `w`: at its centre, where the server

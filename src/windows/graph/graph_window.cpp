@@ -137,7 +137,7 @@ void showChartTitle(GraphForm& g, const std::string& stored)
 // the break would hide what follows it while the stored title kept it.
 void EDIT17_CHANGE(GraphForm& g)
 {
-    if (!present::screenFileText(g, "EDIT17")) return;
+    if (!present::screenFileText(g, g.chartTitleTold, "EDIT17")) return;
     platform::Control& box = g.control("EDIT17");
     std::string text = box.text();
     std::size_t caret = box.caret();
@@ -151,6 +151,16 @@ void EDIT17_CHANGE(GraphForm& g)
     if (!broken) return;
     box.setText(text);
     box.setCaret(caret);
+}
+
+// A chart title that holds a character the side file cannot hold is told at
+// the gate of a command, the close box or an Enter, not at its key: the
+// title in force stays the one stored.
+void tellChartTitleLeft(GraphForm& g, const platform::Event& e)
+{
+    static constexpr const char* kTitle[] = {"EDIT17"};
+    static constexpr const char* kEnterBoxes[] = {"EDIT17", "EDIT18", "EDIT19", "EDIT20", "EDIT22", "EDIT56"};
+    present::tellUnheldAtGate(g, g.chartTitleTold, e, kTitle, kEnterBoxes);
 }
 
 // A division list set to a stored index; one that names no item (a text no
@@ -292,6 +302,7 @@ void installGraphFormHandlers(GraphForm& g)
     g.setGate([w](const platform::Event& e) {
         w->tooSmallTold = false;
         w->tooSmallOwed = false;
+        tellChartTitleLeft(*w, e);
         const bool pick = e.name.starts_with("COMBO") && e.name.ends_with("_CHANGE");
         std::string entered;
         if (e.name.ends_with("_CHANGE") && !pick) {

@@ -9,6 +9,7 @@
 
 #include "platform/canvas.h"
 #include "platform/form_window.h"
+#include "present/file_text.h"
 #include "present/plot/graph_frame.h"
 #include "core/records/session.h"
 #include "ui_FORM2.h"
@@ -51,6 +52,9 @@ public:
     // The text the user left in the precision limit box without Enter, while
     // it reads as another limit than the one in force.
     std::optional<std::string> limitLeft;
+    // The chart title told at the gate for a character the side file cannot
+    // hold.
+    present::UnheldTextsTold chartTitleTold;
 
 private:
     std::unique_ptr<platform::SurfaceCanvas> canvas_;

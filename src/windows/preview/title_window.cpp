@@ -73,7 +73,7 @@ void etched(TitleWindow& w, double x, double y, int size, const char* text)
 // box; a line with nothing in it keeps its break and the focus.
 void lineEntered(TitleWindow& w, const LineBox& b)
 {
-    if (!present::screenFileText(w, b.box)) return;
+    if (!present::screenFileText(w, w.linesTold, b.box)) return;
     platform::Control& box = w.control(b.box);
     const auto line = platform::splitCommit(box.text(), platform::CommitBlanks::TrimRight);
     if (!line || numeric::isBlank(*line)) return;
@@ -107,10 +107,17 @@ TitleWindow::TitleWindow(records::Session& session, QWidget* owner) : platform::
     setWindowTitle(QStringLiteral("タイトル入力"));
     TitleWindow* w = this;
     on("FORM13_START", [w] { FORM13_START(*w); });
+    // A line that holds a character the title file cannot hold is told at
+    // its Enter or the window's next command, never at its key.
+    setGate([w](const platform::Event& e) {
+        static constexpr const char* kLines[] = {"EDIT57", "EDIT58"};
+        present::tellUnheldAtGate(*w, w->linesTold, e, kLines, kLines);
+        return true;
+    });
     on("FORM13_QUERYCLOSE", [w](platform::Event& ev) {
         // A line the title file cannot hold stays in its box to be mended.
         for (const LineBox& b : kBoxes)
-            if (!present::heldForStoring(*w, b.box)) {
+            if (!present::heldForStoring(*w, w->linesTold, b.box)) {
                 ev.cancel = true;
                 return;
             }

@@ -5,6 +5,7 @@
 
 #include "platform/canvas.h"
 #include "platform/form_window.h"
+#include "present/file_text.h"
 #include "core/records/session.h"
 #include "ui_FORM13.h"
 
@@ -17,6 +18,8 @@ public:
     records::Session& s;
     Ui::FORM13 ui;
     platform::SurfaceCanvas& canvas();
+    // The lines told at the gate for a character the title file cannot hold.
+    present::UnheldTextsTold linesTold;
 
 private:
     std::unique_ptr<platform::SurfaceCanvas> canvas_;

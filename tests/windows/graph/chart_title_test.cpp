@@ -116,13 +116,12 @@ TEST_P(ChartTitle, ARefusedChartTitleLeavesTheTitleLastStoredUnderEveryCopy)
     }
     const std::string fileBefore = sideFile(), storedBefore = storedTitle();
 
-    // Typed key by key, Enter after it: the é is refused by name, the box
-    // keeps what was typed, and nothing of it is stored, the R before the é
-    // neither.
+    // Typed key by key, Enter after it: the é is refused by name once, at
+    // the Enter, the box keeps what was typed, and nothing of it is stored,
+    // the R before the é neither.
     harness.restartDialogs();
-    ASSERT_TRUE(enterAsUser(g.control("EDIT17").widget(), "Résumé", true));
-    ASSERT_FALSE(refusals().empty());
-    for (const std::string& text : refusals()) EXPECT_EQ(text, present::unheldCharacterText("é"));
+    ASSERT_TRUE(enterAsUser(g.control("EDIT17").widget(), "Résumé"));
+    ASSERT_EQ(refusals(), std::vector<std::string>{present::unheldCharacterText("é")});
     EXPECT_EQ(g.control("EDIT17").text(), "Résumé");
     EXPECT_EQ(sideFile(), fileBefore);
 

@@ -293,7 +293,8 @@ TEST_F(GraphCommitTest, EnterInTheChartTitleAddsNothingToIt)
 
 // The chart title goes into the side file in code page 932: the micro sign
 // is the Greek μ there and in the box; a character the file cannot hold is
-// refused by name, also at Enter, and stays in the box as typed.
+// refused by name at the Enter, not at its key, and stays in the box as
+// typed.
 TEST_F(GraphCommitTest, TheChartTitleHoldsOnlyWhatTheFileHolds)
 {
     windows::graph::GraphForm& g = graphWith(10, 10);
@@ -307,7 +308,7 @@ TEST_F(GraphCommitTest, TheChartTitleHoldsOnlyWhatTheFileHolds)
     EXPECT_EQ(vsc()[F::GRAPH_TITLE], "PLT /\u03BCL");
 
     typeInto(g, "EDIT17", "\u00E9\n");
-    ASSERT_EQ(messages(), 2);  // the character, then the Enter
+    ASSERT_EQ(messages(), 1);  // at the Enter
     EXPECT_EQ(lastMessage()->title, "BAD DATA");
     EXPECT_EQ(lastMessage()->text, present::unheldCharacterText("\u00E9"));
     EXPECT_EQ(g.text("EDIT17"), "PLT /\u03BCL\u00E9");

@@ -246,7 +246,8 @@ TEST_F(TitleWindowTest, RemarksTypedAfterAnotherEditorsTextShowAgain)
 
 // The lines go into the data set's title file in code page 932: the micro
 // sign typed is the Greek μ in the box and the file; a character the file
-// cannot hold is refused by name, also at Enter, and stays in the box.
+// cannot hold is refused by name at the Enter or the close, never at its
+// key, and stays in the box.
 TEST_F(TitleWindowTest, TheLinesHoldOnlyWhatTheFileHolds)
 {
     windows::preview::TitleWindow& w = openOn(3);
@@ -259,23 +260,32 @@ TEST_F(TitleWindowTest, TheLinesHoldOnlyWhatTheFileHolds)
 
     QWidget* second = w.control("EDIT58").widget();
     second->setFocus();
-    typeAnswering(second, "R\u00E9sum\u00E9\n");
+    typeTo(second, "R\u00E9sum\u00E9\n");
     const auto& shown = platform::dialogScript().shown;
-    ASSERT_EQ(shown.size(), 3u);  // each é, then the Enter
-    for (const auto& b : shown) EXPECT_EQ(b.text, present::unheldCharacterText("\u00E9"));
+    ASSERT_EQ(shown.size(), 1u);  // at the Enter
+    EXPECT_EQ(shown.back().text, present::unheldCharacterText("\u00E9"));
     EXPECT_EQ(w.control("EDIT58").text(), "R\u00E9sum\u00E9");
+    EXPECT_EQ(QApplication::focusWidget(), second);
 
     // Closed so, the window stays, told again, with the line to be mended.
     closeWindow(w);
-    ASSERT_EQ(shown.size(), 4u);
+    ASSERT_EQ(shown.size(), 2u);
     EXPECT_EQ(shown.back().text, present::unheldCharacterText("\u00E9"));
     EXPECT_TRUE(s.windows.FORM13_OBJECT);
     EXPECT_EQ(w.control("EDIT58").text(), "R\u00E9sum\u00E9");
 
+    // Typed over without Enter: the close tells it once, and stays.
+    w.control("EDIT58").selectAll();
+    typeTo(second, "Na\u00E9");
+    EXPECT_EQ(shown.size(), 2u);
+    closeWindow(w);
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_TRUE(s.windows.FORM13_OBJECT);
+
     // Mended, the window closes and stores both lines.
     w.control("EDIT58").selectAll();
     typeTo(second, "Resume\n");
-    EXPECT_EQ(shown.size(), 4u);
+    EXPECT_EQ(shown.size(), 3u);
     closeWindow(w);
     EXPECT_FALSE(s.windows.FORM13_OBJECT);
     EXPECT_EQ(stored()[3], "PLT (/\u03BCL)");

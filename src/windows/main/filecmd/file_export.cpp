@@ -64,7 +64,7 @@ void BUTTON28_ON(MainForm& m)
     // The titles go into the exported file: one the file cannot hold ends
     // the export with a word, the title left to be mended.
     for (const char* box : {"EDIT6", "EDIT11"})
-        if (!present::heldForStoring(m, box)) return;
+        if (!present::heldForStoring(m, m.unheldTitlesTold, box)) return;
     const std::string xTitle = windows::main::filecmd::titleText(m, "EDIT6");
     const std::string yTitle = windows::main::filecmd::titleText(m, "EDIT11");
     const int n = m.control("LIST1").count();

@@ -148,13 +148,22 @@ bool writeAsTyped(MainForm& m)
     }
 }
 
+// A title that holds a character the side file cannot hold is told at the
+// gate, once for the keys that left it there and at each of its own Enters;
+// the title in force stays the one its keys stored before that character.
+void tellTitlesLeft(MainForm& m, std::string_view entered = {})
+{
+    static constexpr const char* kTitles[] = {kXTitle.box, kYTitle.box};
+    present::tellUnheldTexts(m, m.unheldTitlesTold, kTitles, entered);
+}
+
 void titleChanged(MainForm& m, const TitleBox& b)
 {
     // A character the side file cannot hold is neither stored nor committed.
     // The keys typed before it stored what the box held then: the file goes
     // back to the title in force, so that nothing of the refused text
     // outlasts the refusal, and the headings and the monitor plot show it.
-    if (!present::screenFileText(m, b.box)) {
+    if (!present::screenFileText(m, m.unheldTitlesTold, b.box)) {
         if (!titleStoredInForce(m, b.box)) writeAsTyped(m);
         showTitlesInForce(m);
         return;
@@ -740,9 +749,13 @@ void installGraphParamHandlers(MainForm& m)
         actBegins(m);
         if (present::isCommand(m, e.name) || e.name == "MAINFORM_QUERYCLOSE") {
             takeTextsLeft(m);
+            tellTitlesLeft(m);
         } else if (e.name.ends_with("_CHANGE")) {
             const std::string box = e.name.substr(0, e.name.size() - std::string_view("_CHANGE").size());
-            if (kEnterBoxes.count(box) > 0 && m.hasControl(box) && splitCommit(m.text(box))) takeTextsLeft(m, box);
+            if (kEnterBoxes.count(box) > 0 && m.hasControl(box) && splitCommit(m.text(box))) {
+                takeTextsLeft(m, box);
+                tellTitlesLeft(m, box);
+            }
         }
         gatePassed(m, e.name);
         return true;

@@ -76,8 +76,8 @@
 // force), no box at a click into a title or λ box, whose keys follow at
 // once (a text left in a scale box waits for the next taker), the λ in force in
 // the side file at once after each λ's Enter (the λ of no calculation made
-// never), no key typed into a settings box after a box one showed (but for
-// the characters refused, which the user answers and types on), every
+// never), no key typed into a settings box after a box one showed (a title's
+// character refused is told at its Enter or the next command, once), every
 // calculation against the rows as the main window's tables write it (each
 // sample's count, extremes, mean and spread, N, the means, the
 // least-squares and structural lines with the λ in force, computed by the
@@ -645,7 +645,7 @@ std::string describe(const Act& a)
 //   title-refusal-unsaid  a title box told a character the files cannot hold only when the text
 //                         held more of them than the text it last judged: after a text refused,
 //                         "é" typed over it, or over the text OPEN or 計算 put there since ("R",
-//                         "Na"), was not told at its key (only Enter told it)
+//                         "Na"), was not told (the keys typed make it the gate's to tell again)
 //   graph-refused-tick    精密さを評価する clicked while a refused text is left in the graph window:
 //                         the refusal ends the command, and the box is to read as it did
 constexpr const char* kKnownFaults = "";
@@ -1827,15 +1827,12 @@ private:
             expectedBoxes_ = 0;
             arriveInSettings(kTitleBoxes[a.row], a, true);
             const std::optional<std::string> unheld = Model::unheldIn(a.text);
-            // A character the files cannot hold is typed on purpose: the user
-            // answers its box and types on.
-            typeOver(a.text, a.to != 0, unheld.has_value());
-            // Each character the files cannot hold is told as it is typed.
-            if (unheld) {
-                for (size_t at = 0; (at = a.text.find(*unheld, at)) != std::string::npos; at += unheld->size())
-                    expectBox("BAD DATA", unheldText(*unheld));
-                titleRefusedOnce_ = true;
-            }
+            // No key tells a character the files cannot hold (a box between
+            // two keys fails the typing): the title's Enter or the next gate
+            // tells it, once for the keys that left it there.
+            typeOver(a.text, a.to != 0);
+            if (unheld) titleRefusedOnce_ = true;
+            if (!a.text.empty()) titleLeftUnheld_[static_cast<size_t>(a.row)] = unheld.has_value();
             // Each key stores the title typed so far, in force for every
             // reader and a change to save; it judges nothing, whatever a
             // scale box holds. Nothing typed over the text selected: it stays.
@@ -1853,11 +1850,11 @@ private:
             m.focus = Focus::Unknown;
             if (a.to == 0) return true;
             // The Enter passes the gate, which takes a scale text left, judged
-            // as its own Enter judges it, whatever the title holds.
-            gateTakes();
-            // Enter takes nothing of a refused text, and tells it once more.
+            // as its own Enter judges it, whatever the title holds, and tells
+            // a refused title: this one at each of its Enters.
+            gateTakes(-1, Told::AtTheGate, false, a.row, a.text);
+            // Enter takes nothing of a refused text.
             if (unheld) {
-                expectBox("BAD DATA", unheldText(*unheld));
                 m.titleEntered(a.row, a.text);
                 return true;
             }
@@ -1931,8 +1928,8 @@ private:
                 const int pick = before + (a.row > 0 ? 1 : -1);
                 shownDivisions = std::max(0, std::atoi(entry_model::trim(list.item(pick)).c_str()));
             }
-            const Model::Gate g =
-                a.kind == Act::Update || list.index() != before || picks ? model_.gate(shownDivisions) : Model::Gate{};
+            const bool gated = a.kind == Act::Update || list.index() != before || picks;
+            const Model::Gate g = gated ? model_.gate(shownDivisions) : Model::Gate{};
             // 更新's gate draws what it took before the update; a pick's is
             // drawn by the pick.
             if (a.kind == Act::Update && g.taken) {
@@ -1940,6 +1937,7 @@ private:
                 gateDrew_ = true;
             }
             for (int i = 0; i < g.refused; ++i) expectBox(kScaleRefusal);
+            if (gated) titlesTold();
             const bool pickRefused = a.kind == Act::Divisions && g.refused > 0;
             if (a.kind == Act::Divisions && list.index() == before) {
                 // The refusal tidies the window and shows the titles in force
@@ -2025,6 +2023,7 @@ private:
             if (!w_->control("BUTTON4").enabled()) return false;
             const int divisionsShown = divisions();
             const Model::Gate taken = gateTakes();
+            const int titlesToldAtGraph = titlesToldAtGate_;
             // What a gate put in force since the last drawing, this one's or
             // an earlier command's that did not draw, is drawn first.
             const bool undrawn = m.undrawn[0] || m.undrawn[1];
@@ -2032,7 +2031,7 @@ private:
             m.focus = Focus::Unknown;
             // Data without a file are saved first: GRAPH says so.
             if (m.file.kind != entry_model::DataFile::Named) {
-                expectedBoxes_ = 0;
+                expectedBoxes_ = titlesToldAtGraph;
                 expectBox("PLEASE SAVE FILE !", kSaveFirstText);
                 return true;
             }
@@ -2047,10 +2046,14 @@ private:
                 m.headingsFollowTitles();
             }
             // Those come over the main window, before the graph window opens.
+            // The titles the gate told come among them, after its refusals.
             mainBoxesFirst_ = 0;
-            while (mainBoxesFirst_ < boxes_.size() && mainBoxesFirst_ < size_t(raised) &&
-                   scaleRefusal(boxes_[mainBoxesFirst_]))
-                ++mainBoxesFirst_;
+            for (size_t scales = 0, titles = 0; mainBoxesFirst_ < boxes_.size(); ++mainBoxesFirst_) {
+                const bool scale = scaleRefusal(boxes_[mainBoxesFirst_]);
+                if (scale && scales < size_t(raised)) ++scales;
+                else if (!scale && titles < size_t(titlesToldAtGraph)) ++titles;
+                else break;
+            }
             platform::FormWindow* g = s_->windows.FORM2_OBJECT.data();
             if (!g || !g->isVisible()) {
                 unexpected_ = "the graph window did not open";
@@ -4095,7 +4098,10 @@ private:
     enum class Told { AtTheGate, WithTheAct };
     // `drawsItself`: a division pick or a decimals button, which draws what
     // the gate took in the divisions or decimals it puts in force.
-    Model::Gate gateTakes(int except = -1, Told told = Told::AtTheGate, bool drawsItself = false)
+    // `titleEntered`: the title whose Enter passes the gate, its keys having
+    // typed `enteredText` over the text selected.
+    Model::Gate gateTakes(int except = -1, Told told = Told::AtTheGate, bool drawsItself = false,
+                          int titleEntered = -1, const std::string& enteredText = {})
     {
         const Model::Gate g = model_.gate(divisions(), except);
         // What it took is the user's scale, drawn whatever it holds: at once,
@@ -4107,9 +4113,42 @@ private:
             gateDrew_ = true;
         }
         for (int i = 0; i < g.refused; ++i) expectBox(kScaleRefusal);
+        // The titles are told after the scale boxes' refusals, and before
+        // the raise, which comes once the gate has passed.
+        titlesToldAtGate_ = titlesTold(titleEntered, enteredText);
         if (g.raised && told == Told::AtTheGate) expectBox(kScaleRefusal);
         if (g.taken) typedBefore_ = true;
         return g;
+    }
+    // The gate tells a title box that holds a character the files cannot
+    // hold, naming the first such character: once for the keys that left it
+    // there, and at each Enter of its own (`entered`, whose keys typed
+    // `enteredText` over the text selected). The count told.
+    int titlesTold(int entered = -1, const std::string& enteredText = {})
+    {
+        int told = 0;
+        for (int r = 0; r < 2; ++r) {
+            bool& left = titleLeftUnheld_[static_cast<size_t>(r)];
+            const std::optional<std::string> unheld =
+                firstUnheldIn(r == entered ? enteredText : r == 0 ? model_.xTitle : model_.yTitle);
+            if (unheld && (left || r == entered)) {
+                expectBox("BAD DATA", unheldText(*unheld));
+                ++told;
+            }
+            left = false;
+        }
+        return told;
+    }
+    static std::optional<std::string> firstUnheldIn(const std::string& t)
+    {
+        std::optional<std::string> first;
+        size_t at = std::string::npos;
+        for (const char* c : {"\u00E9", "\u00FC"})
+            if (const size_t i = t.find(c); i < at) {
+                at = i;
+                first = c;
+            }
+        return first;
     }
     // A box the act must show, by its title (kScaleRefusal: the scale
     // check's, by its text), and its whole text.
@@ -5310,6 +5349,10 @@ private:
     std::vector<Row> calcRows_;
     bool decimalsHeld_ = false;  // the scales held the pairs calculated before a decimals button
     bool titleRefusedOnce_ = false;  // a title was refused in the sequence
+    // A title's keys left a character the files cannot hold in its box, which
+    // no gate has told since (X, Y).
+    std::array<bool, 2> titleLeftUnheld_{};
+    int titlesToldAtGate_ = 0;  // by the last gate
     std::string printed_;            // the words of the page a printer printed, laid out
     // The last calculation, which the printers print, and whether a new
     // data set has begun since (a paste among the ways).
@@ -6731,7 +6774,7 @@ std::vector<FaultCase> faultCases()
           graphWith({})}},
         // "Résumé" refused in the Y title box, stored as "R" by the save the
         // offer makes, which OPEN puts into the box: "Résumé" typed over it
-        // again is told at each é.
+        // again is told at its Enter.
         {"title-refusal-unsaid",
          {openFile("ENZYME.CSV"), make(Act::Title, "Résumé", 1), openOffering("ENZYME.CSV", Answer::Yes),
           make(Act::Title, "Résumé", 1)}},

@@ -1,9 +1,10 @@
 // The titles go into the data set's side file in code page 932: the micro
 // sign a keyboard types is kept as the Greek μ the code page holds, in the
-// box, the file and on paper; a character the code page cannot hold is
-// refused with a word that names it, and the box keeps what was typed. The
-// title in force is the one last stored, by Enter or by the keys typed
-// before the refused character.
+// box, the file and on paper; a character the code page cannot hold stays
+// in the box as typed, and is refused with a word that names it at the
+// title's Enter or the window's next command, never at its key. The title
+// in force is the one last stored, by Enter or by the keys typed before the
+// refused character.
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -186,11 +187,13 @@ TEST_F(TitleChars, TheMicroSignTypedOrPastedIsTheGreekMuInTheBoxTheFileAndOnPape
 
 TEST_F(TitleChars, ACharacterTheFileCannotHoldIsRefusedByNameAndKeptInTheBox)
 {
-    typeOver("EDIT6", "Résumé\n", true);
+    // No key tells it; its Enter does, once.
+    typeOver("EDIT6", "Résumé\n");
     const auto told = refusals();
-    ASSERT_FALSE(told.empty());
-    for (const auto* b : told) EXPECT_EQ(b->text, present::unheldCharacterText("é"));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told.front()->text, present::unheldCharacterText("é"));
     EXPECT_NE(told.front()->text.find("「é」(U+00E9)"), std::string::npos);
+    EXPECT_EQ(QApplication::focusWidget(), widget("EDIT6")) << "the focus stays for the text to be mended";
     // The box keeps what was typed, Enter's break out again; nothing of the
     // refused text is taken: the side file holds the title in force, the R
     // its key stored before the refused character.
@@ -198,10 +201,11 @@ TEST_F(TitleChars, ACharacterTheFileCannotHoldIsRefusedByNameAndKeptInTheBox)
     EXPECT_EQ(sideFile().find('?'), std::string::npos);
     EXPECT_EQ(sideFile().rfind("\"R\",\"Y-axis\",", 0), 0u) << sideFile();
     // Another command that stores the settings and redraws (a decimals
-    // choice) while the box holds it keeps that title and the box as typed;
-    // the export refuses to write it.
+    // choice) while the box holds it keeps that title and the box as typed,
+    // and does not tell it again; the export refuses to write it.
     korvel::testing::userClick(widget("RADIO3"));
     settle();
+    EXPECT_EQ(refusals().size(), 1u);
     EXPECT_EQ(sideFile().find('?'), std::string::npos) << sideFile();
     EXPECT_EQ(sideFile().rfind("\"R\",\"Y-axis\",", 0), 0u) << sideFile();
     EXPECT_EQ(w->text("EDIT6"), "Résumé");
@@ -220,12 +224,27 @@ TEST_F(TitleChars, ACharacterTheFileCannotHoldIsRefusedByNameAndKeptInTheBox)
     EXPECT_EQ(w->text("EDIT14"), "Y-axis");
     EXPECT_EQ(sideFile().rfind("\"R\",\"Y-axis\",", 0), 0u) << sideFile();
 
-    // Typed over the refused text, a refused character is told again at its
-    // key, as it is over a title the program put in the box.
+    // Typed over the refused text, a refused character is the keys' to be
+    // told again: not at its key, but once at the next command.
     harness.restartDialogs();
     typeOver("EDIT11", "é");
+    EXPECT_TRUE(refusals().empty());
+    korvel::testing::userClick(widget("BUTTON6"));
+    settle();
     ASSERT_EQ(refusals().size(), 1u);
     EXPECT_EQ(refusals()[0]->text, present::unheldCharacterText("é"));
+    korvel::testing::userClick(widget("BUTTON6"));
+    settle();
+    EXPECT_EQ(refusals().size(), 1u);
+    // The export, which refuses to write it, tells it once whether or not
+    // its gate has just told it.
+    for (const bool typedAgain : {true, false}) {
+        harness.restartDialogs();
+        if (typedAgain) typeOver("EDIT6", "Naé");
+        korvel::testing::userClick(widget("BUTTON28"));
+        settle();
+        EXPECT_EQ(refusals().size(), 1u) << (typedAgain ? "typed again" : "told before");
+    }
 
     // Mended, the title is taken.
     harness.restartDialogs();
@@ -235,11 +254,10 @@ TEST_F(TitleChars, ACharacterTheFileCannotHoldIsRefusedByNameAndKeptInTheBox)
     EXPECT_NE(sideFile().find("\"Resume\""), std::string::npos);
 }
 
-// The input method commits what the user converted; its box is told of a
-// refused character only when the commit puts one in, whatever the line
-// around the caret already holds, and it is told over a selection that
-// begins with the same character.
-TEST_F(TitleChars, AnInputMethodsCommitIsToldOnlyOfWhatItPutsIn)
+// The input method commits what the user converted, as keys do: no commit
+// tells of a refused character, whatever it puts in; the Enter after them
+// tells the first one the box holds, once.
+TEST_F(TitleChars, AnInputMethodsCommitIsToldAtTheEnterNotAtTheCommit)
 {
     const auto commit = [](const std::string& text) {
         QInputMethodEvent e;
@@ -248,18 +266,18 @@ TEST_F(TitleChars, AnInputMethodsCommitIsToldOnlyOfWhatItPutsIn)
         settle();
     };
     typeOver("EDIT11", "é");
-    ASSERT_EQ(refusals().size(), 1u);
-
-    harness.restartDialogs();
     commit(" 濃度");
     EXPECT_TRUE(refusals().empty());
     EXPECT_EQ(w->text("EDIT11"), "é 濃度");
 
     korvel::testing::userKey(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
-    commit("é");
+    commit("ü é");
+    EXPECT_TRUE(refusals().empty());
+    EXPECT_EQ(w->text("EDIT11"), "ü é");
+    ASSERT_TRUE(typeAtFocus("\n"));
     ASSERT_EQ(refusals().size(), 1u);
-    EXPECT_EQ(refusals()[0]->text, present::unheldCharacterText("é"));
-    EXPECT_EQ(w->text("EDIT11"), "é");
+    EXPECT_EQ(refusals()[0]->text, present::unheldCharacterText("ü"));
+    EXPECT_EQ(w->text("EDIT11"), "ü é");
 }
 
 // What the user sees of both titles: each box, its heading over the list,
@@ -343,13 +361,17 @@ TEST_P(TitleInForce, ARefusedTitleLeavesTheTitleLastCommittedInForce)
     ASSERT_EQ(w->control("LIST1").count(), 3);
 
     harness.restartDialogs();
-    typeOver(a.refusedBox, a.refusedText, true);
-    ASSERT_FALSE(refusals().empty());
+    typeOver(a.refusedBox, a.refusedText);
+    // Its Enter tells it; left without one, the act's gate does, once.
+    const bool entered = a.refusedText.ends_with("\n");
+    EXPECT_EQ(refusals().size(), entered ? 1u : 0u);
     // Refused: the file holds what the keys before the refused character
     // stored.
     EXPECT_EQ(seen().stored, a.storedAtRefusal);
 
     act(a.act);
+    ASSERT_EQ(refusals().size(), 1u);
+    EXPECT_EQ(refusals()[0]->text, present::unheldCharacterText("é"));
     EXPECT_EQ(seen(), a.seen);
 
     // Saved under a new name and opened again, the data set has the titles
@@ -435,8 +457,12 @@ TEST_P(TitleLeft, ATitleLeftInForceOutlastsARefusedCharacter)
     ASSERT_TRUE(widget("EDIT11")->hasFocus());
     korvel::testing::userKey(QApplication::focusWidget(), Qt::Key_End);
     ASSERT_TRUE(typeAtFocus("é"));
-    ASSERT_EQ(refusals().size(), 1u);
+    EXPECT_TRUE(refusals().empty());
     EXPECT_EQ(w->text("EDIT11"), "PLT Bé");
+    // 更新 tells it, once: the printers and SAVE after it do not again.
+    korvel::testing::userClick(widget("BUTTON6"));
+    settle();
+    ASSERT_EQ(refusals().size(), 1u);
 
     const files::SettingsRead side = files::readSettingsFile(path("DATA_F/EIGHT.VSC"));
     ASSERT_TRUE(side.found);
@@ -450,6 +476,7 @@ TEST_P(TitleLeft, ATitleLeftInForceOutlastsARefusedCharacter)
     const files::SettingsRead savedSide = files::readSettingsFile(path("DATA_F/SAVED.VSC"));
     EXPECT_EQ(savedSide.fields[files::VscField::AXIS_X_TITLE], "PLT");
     EXPECT_EQ(savedSide.fields[files::VscField::AXIS_Y_TITLE], "PLT B");
+    EXPECT_EQ(refusals().size(), 1u);
     clickOpen(saved);
     EXPECT_EQ(s.data.DATA_FILE_PATH, saved);
     EXPECT_EQ(w->text("EDIT6"), "PLT");
@@ -458,16 +485,16 @@ TEST_P(TitleLeft, ATitleLeftInForceOutlastsARefusedCharacter)
 
 // A refused character typed or pasted over a title whose text begins with it
 // (or holds it where the keys before it stand alike, or is that very text)
-// is told at its key, as over any other text; the way the box is left then
-// tells nothing more, but for Enter, which tells it once more. The title in
-// force stays the one before, on the heading, in the side file and on the
-// results sheet.
-TEST_P(TitleLeft, ARefusedCharacterTypedOverTheSameIsToldAtItsKey)
+// is the keys' to be told again, as over any other text: nothing at its key
+// nor where the box is left by a click or Tab; its Enter, or else the next
+// command, tells it once. The title in force stays the one before, on the
+// heading, in the side file and on the results sheet.
+TEST_P(TitleLeft, ARefusedCharacterTypedOverTheSameIsToldAtTheGate)
 {
     enum class Put { Keys, Paste };
     struct Row {
         const char* box;
-        std::string text, upToRefused;  // put in up to the refused character, which is told at once
+        std::string text, upToRefused;  // put in up to the refused character, then the rest
         const char* field;              // the title in force, in the side file
         Put put = Put::Keys;
     };
@@ -485,8 +512,8 @@ TEST_P(TitleLeft, ARefusedCharacterTypedOverTheSameIsToldAtItsKey)
     for (const Row& r : rows) {
         SCOPED_TRACE(r.text);
         harness.restartDialogs();
-        typeOver(r.box, r.text + "\n", true);
-        ASSERT_FALSE(refusals().empty());
+        typeOver(r.box, r.text + "\n");
+        ASSERT_EQ(refusals().size(), 1u);
         ASSERT_EQ(w->text(r.box), r.text);
 
         const bool isX = std::string(r.box) == "EDIT6";
@@ -496,15 +523,16 @@ TEST_P(TitleLeft, ARefusedCharacterTypedOverTheSameIsToldAtItsKey)
         harness.restartDialogs();
         if (r.put == Put::Paste) pasteOver(r.box, r.upToRefused, false);
         else typeOver(r.box, r.upToRefused);
+        ASSERT_TRUE(typeAtFocus(r.text.substr(r.upToRefused.size())));
+        leave(GetParam());
+        EXPECT_EQ(refusals().size(), GetParam() == Leave::Enter ? 1u : 0u);
+        EXPECT_EQ(readFile(eightSide), sideBefore);
+        korvel::testing::userClick(widget("BUTTON6"));
+        settle();
         ASSERT_EQ(refusals().size(), 1u);
         EXPECT_EQ(refusals()[0]->text, present::unheldCharacterText("é"));
-        typeAnswering(QApplication::focusWidget(), r.text.substr(r.upToRefused.size()));
-        EXPECT_EQ(refusals().size(), 1u);
-        leave(GetParam());
-        EXPECT_EQ(refusals().size(), GetParam() == Leave::Enter ? 2u : 1u);
         EXPECT_EQ(w->text(r.box), r.text);
         EXPECT_EQ(w->text(heading), headingBefore);
-        EXPECT_EQ(readFile(eightSide), sideBefore);
         const files::SettingsRead side = files::readSettingsFile(eightSide);
         ASSERT_TRUE(side.found);
         EXPECT_EQ(side.fields[isX ? files::VscField::AXIS_X_TITLE : files::VscField::AXIS_Y_TITLE], r.field);
