@@ -86,7 +86,7 @@ const KeysCase kCases[] = {
     {"XStepSameXMinEnter",        "EDIT7",  "2.00",   "EDIT8",  "-8.0",      Enter,  nullptr, "-8.00 / 2.00 / 2.00", nullptr},
     {"XStepSameXMinUpdate",       "EDIT7",  "2.00",   "EDIT8",  "-8.0",      Update, nullptr, "-8.00 / 2.00 / 2.00", nullptr},
     {"YStepSameYMinGraph",        "EDIT12", "2.00",   "EDIT13", "-8.0",      Graph,  nullptr, nullptr, "-8.00 / 2.00 / 2.00"},
-    {"YStepSameYMinSave",         "EDIT12", "2.00",   "EDIT13", "-8.0",      Save,   nullptr, nullptr, "-8.00 / 2.00 / 10.00"},
+    {"YStepSameYMinSave",         "EDIT12", "2.00",   "EDIT13", "-8.0",      Save,   nullptr, nullptr, "-8.00 / 2.00 / 2.00"},
 
     {"XStepZeroYTitleEnter",      "EDIT7",  "0",      "EDIT11", "INR (POC)", Enter,  kRange,  nullptr, nullptr},
     {"XStepBeyondYTitleEnter",    "EDIT7",  "100000", "EDIT11", "INR (POC)", Enter,  kRange,  nullptr, nullptr},
@@ -492,19 +492,22 @@ TEST_F(MainOnX, ATitlesEnterRefusedDrawsTheTextItsGateTook)
     onx::BoxesAnswered answered(
         [](QDialog& d) -> QAbstractButton* { return static_cast<QMessageBox&>(d).button(QMessageBox::Ok); });
     ASSERT_NO_FATAL_FAILURE(leaveByHand("EDIT7", "3"));
+    // A keyboard with an é key of its own, as the user's: xdotool then
+    // types it without changing the keyboard's map.
+    ASSERT_TRUE(onx::keyboardHas(0x00E9));
     std::vector<std::string> keys = clickOn("EDIT6");
     keys.insert(keys.end(), {"key", "ctrl+a", "key", "eacute"});
     ASSERT_TRUE(typedWhileRunning(keys));
-    ASSERT_TRUE(waitUntil([&] { return boxes.texts().size() == 1 && !QApplication::activeModalWidget(); }));
-    // Back into the title, at its end, and Enter.
-    std::vector<std::string> enter = clickOn("EDIT6");
-    enter.insert(enter.end(), {"key", "End", "key", "Return"});
+    // No key tells the character: the title's Enter does, at its gate.
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+    EXPECT_TRUE(boxes.texts().empty());
+    std::vector<std::string> enter = {"key", "End", "key", "Return"};
     ASSERT_TRUE(typedWhileRunning(enter));
-    ASSERT_TRUE(waitUntil([&] { return boxes.texts().size() == 2 && !QApplication::activeModalWidget(); }))
+    ASSERT_TRUE(waitUntil([&] { return boxes.texts().size() == 1 && !QApplication::activeModalWidget(); }))
         << boxes.texts().size() << " boxes";
     for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
     const std::string refusal = std::string("「é」(U+00E9) はファイルに保存できない文字です。");
-    ASSERT_EQ(boxes.texts().size(), 2u);
+    ASSERT_EQ(boxes.texts().size(), 1u);
     for (const std::string& t : boxes.texts()) EXPECT_NE(t.find(refusal), std::string::npos) << t;
 
     EXPECT_EQ(xScale(), "0.00 / 3.00 / 15.00");
