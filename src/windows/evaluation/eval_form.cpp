@@ -324,6 +324,8 @@ void takeTextsLeft(EvalForm& f, const std::string& entered, TooSmallTold told)
         else f.setText(b->name, scaleOf(s, *b).text);
     }
     if (told == TooSmallTold::Now) tellTooSmall(f);
+    // A change to save, as its Enter would count it.
+    if (passed) s.app.CHANGE_COUNT += 1;
     // In force at once, as its Enter would put it: stored, so that a redraw
     // of the command (the accuracy switch's, which draws from the side file)
     // draws it, and drawn before the command goes on, so that what it

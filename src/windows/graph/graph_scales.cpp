@@ -368,11 +368,17 @@ bool takeTextsLeft(GraphForm& g, const std::string& entered, TooSmallTold told)
     // The Enter's own text waits for its own judgement: nothing the taker
     // writes or draws lands over it.
     if (records::PlotScale::Box* e = s.graphWindow.scales.shown.box(entered)) e->pending = g.text(entered);
-    // The precision limit left there is judged as its Enter judges it.
-    const std::optional<bool> limit = entered == "EDIT56" ? std::nullopt : takeLimitLeft(g);
+    // The precision limit left there is judged as its Enter judges it:
+    // nothing left, or a text passed or refused.
+    bool limitLeft = false, limitPassed = true;
+    if (entered != "EDIT56")
+        if (const std::optional<bool> l = takeLimitLeft(g)) {
+            limitLeft = true;
+            limitPassed = *l;
+        }
     std::vector<const present::scale::BoxRow*> left = pendingBoxes(s);
     std::erase_if(left, [&](const present::scale::BoxRow* b) { return b->box == entered; });
-    if (left.empty()) return !limit || (*limit && KIOKU_2(g));
+    if (left.empty()) return !limitLeft || (limitPassed && KIOKU_2(g));
     GraphCheckWindow window(g, Judged::Pending, entered);
     present::scale::checkBoxes(g, {kScaleBoxes, present::scale::MinimumTest::Both, true}, window);
     // What passed is in force, in the mask of the decimals in use, an
@@ -400,17 +406,19 @@ bool takeTextsLeft(GraphForm& g, const std::string& entered, TooSmallTold told)
     // its own value. The focus stays where the user put it.
     const bool passed = left.size() > window.refused.size();
     const bool stored = !passed || KIOKU_2(g);
+    // A change to save, as its Enter would count it.
+    if (passed) s.app.CHANGE_COUNT += 1;
     // The kept pairs' view, which every drawing but the rejection's ends,
     // stands for a text taken as the user typed it.
     const bool draws = !window.replaced.empty() || (passed && !s.graphWindow.scales.allPairs);
     if (told == TooSmallTold::Now) tellTooSmall(g);
-    if (!entered.empty()) return window.refused.empty() && limit.value_or(true);
+    if (!entered.empty()) return window.refused.empty() && limitPassed;
     if (!window.refused.empty()) {
         redrawAfterRefusal(g);
         return false;
     }
     if (stored && draws) MONITA_2(g);
-    return loaded(g) && stored && limit.value_or(true);
+    return loaded(g) && stored && limitPassed;
 }
 
 void FORM2_SCALE_CHECK(GraphForm& g, const GraphCheck& options)

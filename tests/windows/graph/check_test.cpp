@@ -79,7 +79,9 @@ TEST_F(GraphCheckTest, BoxValuesAgainstTheirGuides)
         markEntries();
         EXPECT_EQ(check(g), c.passes);
         EXPECT_EQ(messages(), c.passes ? 0 : 1);
-        EXPECT_EQ(s.app.CHANGE_COUNT, c.passes ? 0 : 1);
+        // What passes is taken as its Enter would take it, a change to save
+        // as a refusal's redraw is.
+        EXPECT_EQ(s.app.CHANGE_COUNT, 1);
         EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::EVAL_DIFF_X_MIN].empty(), c.passes);
         EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::EVAL_RESID_X_MIN], "x");
         if (c.passes) {
@@ -192,7 +194,8 @@ TEST_F(GraphCheckTest, EachHandlerRunsTheCheckAndPassesABoxWithoutGuide)
         g.fire(r.event);
         settle();
         EXPECT_EQ(messages(), 0);
-        EXPECT_EQ(s.app.CHANGE_COUNT, r.countOnPass);
+        // A command's gate counts the text it took as a change to save.
+        EXPECT_EQ(s.app.CHANGE_COUNT, r.countOnPass + (r.judges ? 1 : 0));
         EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::EVAL_DIFF_X_MIN].empty(),
                   r.emptied == EmptiedEntries::Difference);
         EXPECT_EQ(s.settings.SETTINGS[files::VscEntry::EVAL_RESID_X_MIN].empty(),

@@ -226,7 +226,7 @@ TEST_F(GraphRejectTest, RefusalsAndNoEndTheCommand)
     EXPECT_EQ(listRows(g), rowsBefore);
     EXPECT_FALSE(g.control("BUTTON43").enabled());
     EXPECT_FALSE(s.outliers.GRAPH_OUTLIERS_REMOVED);
-    EXPECT_EQ(s.app.CHANGE_COUNT, 0);
+    EXPECT_EQ(s.app.CHANGE_COUNT, 1);  // the texts its gate took
 
     // The residual box is bounded by five times the largest residual.
     for (const auto& [step, passes] : {std::pair{"12.5", false}, std::pair{"12.4", true}}) {

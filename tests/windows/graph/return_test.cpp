@@ -73,7 +73,7 @@ TEST_F(GraphReturnTest, APassStoresTheWindowAndBringsTheMainWindowBack)
     EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, "0.5");
     EXPECT_TRUE(g.control("BUTTON26").enabled());
     EXPECT_EQ(s.mainGraph.DECIMAL_PLACES_CHANGED, 0);
-    EXPECT_EQ(s.app.CHANGE_COUNT, 3);  // each key of the limit
+    EXPECT_EQ(s.app.CHANGE_COUNT, 4);  // each key of the limit, and the texts RETURN's gate took
 
     EXPECT_EQ(graphForm(*w), &g);
     EXPECT_FALSE(g.isVisible());
@@ -132,7 +132,7 @@ TEST_F(GraphReturnTest, UpdateButtonsStoreRecomputeAndCount)
         EXPECT_EQ(f[c.firstKept], "x");
         EXPECT_EQ(f[F::GRAPH_DIFF_X_MIN], "4.50");
         EXPECT_EQ(s.mainGraph.GRAPH_UPDATE_COUNT, updates + 1);
-        EXPECT_EQ(s.app.CHANGE_COUNT, 1);
+        EXPECT_EQ(s.app.CHANGE_COUNT, 2);  // the text the gate took, and the update
         EXPECT_EQ(g.cursor().shape(), Qt::ArrowCursor);
         windows::graph::BUTTON7_ON(g);
         s.app.CHANGE_COUNT = 1;
@@ -160,7 +160,7 @@ TEST_F(GraphReturnTest, BackToAllPairsEnablesTheOutlierButtonFirstAndEndsDisable
     pressAsUser(g, "BUTTON43");
     EXPECT_EQ(messages(), 1);
     EXPECT_FALSE(g.control("BUTTON43").enabled());
-    EXPECT_EQ(s.app.CHANGE_COUNT, 2);
+    EXPECT_EQ(s.app.CHANGE_COUNT, 3);
 }
 
 TEST_F(GraphReturnTest, HelpOpensOnlyAfterTheCheckAndGivesTheWindowBack)

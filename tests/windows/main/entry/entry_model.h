@@ -1778,7 +1778,7 @@ inline std::string plainNumber(double v)
     while (d.size() > 1 && d.back() == '0') d.pop_back();
     const std::string sign = v < 0 ? "-" : " ";
     if (s.exponent >= 15) {
-        char e[8];
+        char e[16];
         std::snprintf(e, sizeof e, "D+%03d", s.exponent);
         return sign + d.substr(0, 1) + (d.size() > 1 ? "." + d.substr(1) : std::string()) + e;
     }

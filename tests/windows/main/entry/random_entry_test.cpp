@@ -3103,6 +3103,9 @@ private:
                 continue;
             }
             graphTyped_ = true;
+            // What the gate takes counts as a change to save, as its Enter
+            // would (rule: what the gate puts in force is counted at once).
+            model_.changed = true;
             if (l.replaced) {
                 if (!gone && !(entry_model::valueOf(shown) >= 1) && graphFailure_.empty())
                     graphFailure_ = when + ": the " + w.names[k] + " box reads " + inQuotes(shown) + " for " +
@@ -6819,11 +6822,11 @@ TEST(RandomEntrySequences, TheEvaluationWindowRefusesOnlyWhatWasTypedBeyond)
     }
 }
 
-// A value the evaluation window accepts as the focus leaves its box is
-// stored by its RETURN and counts no change, as in the graph window: OPEN
-// after it asks nothing; nor after a visit with nothing typed, or only a
-// value refused as the focus left.
-TEST(RandomEntrySequences, AValueLeftInTheEvaluationWindowIsStoredWithoutAnOffer)
+// A value left in the evaluation window that its RETURN's gate takes is
+// stored and counts as a change to save, as its Enter would: OPEN after it
+// offers to save; after a visit with nothing typed, or only a value refused,
+// it asks nothing.
+TEST(RandomEntrySequences, AValueLeftInTheEvaluationWindowIsStoredAndOffered)
 {
     for (const bool typed : {true, false}) {
         Act again = openFile("SIX.CSV");
