@@ -280,7 +280,30 @@ TEST_F(ExitTest, NoToTheOverwriteQuestionPutsTheOpenedFileBack)
 // by its keys: a change like any other, which the exit offers to save. No
 // puts the side file back as the open found it, byte for byte; Yes keeps
 // the title for the next start.
-class TitleKeysAtTheExit : public ExitTest, public ::testing::WithParamInterface<platform::Answer> {};
+class TitleKeysAtTheExit : public ExitTest, public ::testing::WithParamInterface<platform::Answer> {
+protected:
+    // The close box answered はい to ending and `a` to the offer to save that
+    // must come: No puts the side file `vsc` back to `before`, Yes stores
+    // `value` in its field `field`.
+    void endsOfferingToSave(platform::Answer a, const std::string& vsc, const std::string& before, auto field,
+                            const std::string& value)
+    {
+        forgetBoxes();
+        platform::dialogScript().answers.clear();
+        answer(platform::Answer::Yes);
+        answer(a);
+        EXPECT_TRUE(requestClose()) << ::testing::PrintToString(titles());
+        ASSERT_GE(titles().size(), 2u) << "no offer to save";
+        EXPECT_EQ(platform::dialogScript().shown[1].text,
+                  "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ");
+        if (a == platform::Answer::No) {
+            EXPECT_EQ(readFile(vsc), before);
+        } else {
+            EXPECT_EQ(files::readSettingsFile(vsc).fields[field], value);
+        }
+        EXPECT_TRUE(programEnded());
+    }
+};
 
 TEST_P(TitleKeysAtTheExit, ATitleStoredByItsKeysIsAChangeTheExitOffersToSave)
 {
@@ -307,20 +330,7 @@ TEST_P(TitleKeysAtTheExit, ATitleStoredByItsKeysIsAChangeTheExitOffersToSave)
     settle();
     ASSERT_EQ(files::readSettingsFile(vsc).fields[files::VscField::AXIS_X_TITLE], "PCT changed");
 
-    forgetBoxes();
-    platform::dialogScript().answers.clear();
-    answer(platform::Answer::Yes);
-    answer(a);
-    EXPECT_TRUE(requestClose()) << ::testing::PrintToString(titles());
-    ASSERT_GE(titles().size(), 2u);
-    EXPECT_EQ(platform::dialogScript().shown[1].text,
-              "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ");
-    if (a == platform::Answer::No) {
-        EXPECT_EQ(readFile(vsc), before);
-    } else {
-        EXPECT_EQ(files::readSettingsFile(vsc).fields[files::VscField::AXIS_X_TITLE], "PCT changed");
-    }
-    EXPECT_TRUE(programEnded());
+    endsOfferingToSave(a, vsc, before, files::VscField::AXIS_X_TITLE, "PCT changed");
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, TitleKeysAtTheExit, ::testing::Values(platform::Answer::No, platform::Answer::Yes),
@@ -360,20 +370,7 @@ TEST_P(ScaleLeftAtTheExit, AScaleTextTheCloseBoxTakesIsAChangeTheExitOffersToSav
     w->control("EDIT7").selectAll();
     ASSERT_TRUE(typeAtFocus("2.5"));
 
-    forgetBoxes();
-    platform::dialogScript().answers.clear();
-    answer(platform::Answer::Yes);
-    answer(a);
-    EXPECT_TRUE(requestClose()) << ::testing::PrintToString(titles());
-    ASSERT_GE(titles().size(), 2u) << "no offer to save";
-    EXPECT_EQ(platform::dialogScript().shown[1].text,
-              "この相関分析の設定結果をファイルに保存しますか（上書き保存）？  　　　     ");
-    if (a == platform::Answer::No) {
-        EXPECT_EQ(readFile(vsc), before);
-    } else {
-        EXPECT_EQ(files::readSettingsFile(vsc).fields[files::VscField::MAIN_X_INTERVAL], "2.50");
-    }
-    EXPECT_TRUE(programEnded());
+    endsOfferingToSave(a, vsc, before, files::VscField::MAIN_X_INTERVAL, "2.50");
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, ScaleLeftAtTheExit, ::testing::Values(platform::Answer::No, platform::Answer::Yes),

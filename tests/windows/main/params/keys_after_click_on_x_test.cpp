@@ -252,16 +252,7 @@ TEST_P(KeysAfterClickOnX, ReachTheBoxClickedAndTheTakerJudgesTheTextLeft)
     const std::string clicked = c.clicked;
     const bool title = clicked == "EDIT6" || clicked == "EDIT11", lambdaClicked = clicked == "EDIT34";
     const bool scaleClicked = !title && !lambdaClicked;
-    open();
-    w->show();
-    ASSERT_TRUE(waitUntil([&] { return exposed(w.get()); }));
-    platform::dialogScript().files = {inrFile()};
-    platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes};
-    click("BUTTON2");
-    ASSERT_EQ(s.data.PAIR_COUNT, 50);
-    click("BUTTON1");
-    ASSERT_EQ(xScale(), kAutoX);
-    ASSERT_EQ(yScale(), kAutoY);
+    ASSERT_NO_FATAL_FAILURE(openAndCalculate());
     ASSERT_EQ(drawn(s.mainGraph.SCALE_X) + " | " + drawn(s.mainGraph.SCALE_Y), std::string(kAutoX) + " | " + kAutoY);
     const std::string lambda = s.stats.LAMBDA_TEXT;
     const std::string stored = field(F::MAIN_X_INTERVAL);
