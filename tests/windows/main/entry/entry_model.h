@@ -1146,7 +1146,11 @@ struct Model {
     // The scales the program fitted to the pairs just calculated, and the
     // decimals it chose for them: the data set's own, and what a refusal
     // puts back.
-    void fitted(const Scales& shown, int d, bool chosen = true)
+    // `rescaled`: false for λ's recalculation, which writes the scale in
+    // force again and keeps whose each value is (rule: only a calculation's
+    // automatic scale, a stored one, a replacement and a raise are the
+    // program's).
+    void fitted(const Scales& shown, int d, bool chosen = true, bool rescaled = true)
     {
         fittedSmallest = {smallest(0, calculated), smallest(1, calculated)};
         if (chosen) chosenMax = endsOf(shown);
@@ -1159,7 +1163,7 @@ struct Model {
         // number is the program's; the same number keeps whose it was.
         for (int axis = 0; axis < 2; ++axis) {
             const size_t b = axis == 0 ? XStep : YStep;
-            if (chosen || valueOf(trim(shown[b])) != typedAt[static_cast<size_t>(axis)])
+            if ((chosen && rescaled) || valueOf(trim(shown[b])) != typedAt[static_cast<size_t>(axis)])
                 intervalTyped[static_cast<size_t>(axis)] = false;
         }
         undrawn = {false, false};

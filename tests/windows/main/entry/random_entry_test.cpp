@@ -4564,7 +4564,7 @@ private:
             if (typedBefore_) model_.typedScales = true;
             const std::string f = fitsTheData(s.scales, rows);
             if (!f.empty() && scalesHeld && !stale && !typedBefore_) return f;
-            model_.fitted(scalesNow(), s.decimals);
+            model_.fitted(scalesNow(), s.decimals, true, a.kind != Act::Lambda);
             if (!f.empty() && !typedBefore_) model_.ownScales = false;  // still those of data before
         }
         if (std::string f = sideFileDiffers(a, s); !f.empty()) return f;
@@ -6545,7 +6545,7 @@ constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  
                                      866000145, 968000138, 1520000084, 1520000240, 118701038, 29000184,
                                      1191001073, 27000030,  4000005,   2000028,    5000013,   1402000165,
                                      1601000254, 1535000223, 127400267, 1255100097, 1830000032,
-                                     2031000378, 1541000030};
+                                     2031000378, 1541000030, 1975000223};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
