@@ -1931,8 +1931,12 @@ private:
             const bool gated = a.kind == Act::Update || list.index() != before || picks;
             const Model::Gate g = gated ? model_.gate(shownDivisions) : Model::Gate{};
             // 更新's gate draws what it took before the update; a pick's is
-            // drawn by the pick.
-            if (a.kind == Act::Update && g.taken) {
+            // drawn by the pick, unless a refusal put the divisions back and
+            // ended it: then the gate draws what passed beside the refusal,
+            // in the decimals in use (rule: what the gate puts in force is
+            // drawn at once, whatever the command then does).
+            const bool pickEnded = a.kind == Act::Divisions && g.refused > 0;
+            if ((a.kind == Act::Update || pickEnded) && g.taken && divisions() > 0) {
                 model_.gateDrawn(-1);
                 gateDrew_ = true;
             }
