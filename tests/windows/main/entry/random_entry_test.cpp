@@ -4214,6 +4214,11 @@ private:
         // Typed data with no file: once saved, no file is opened (the open
         // dialog does not come).
         if (!offerTaken(a) || !openDialog_ || a.file.empty()) return;
+        // The side file OPEN reads is the one after the offer's answer: いいえ
+        // puts back what the file held as opened, a scale edited by hand
+        // into it among them, which is the user's (rule: whose a value is
+        // comes from what the user did, never from a writer since).
+        typedBefore_ = typedBefore_ || openedTyped(a);
         if (cancelled) {
             // Told; the window holds a new, empty data set, and no value of
             // the data before is left behind.
@@ -6546,7 +6551,7 @@ constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  
                                      866000145, 968000138, 1520000084, 1520000240, 118701038, 29000184,
                                      1191001073, 27000030,  4000005,   2000028,    5000013,   1402000165,
                                      1601000254, 1535000223, 127400267, 1255100097, 1830000032,
-                                     2031000378};
+                                     2031000378, 2036001067, 1810000210};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
