@@ -3342,8 +3342,12 @@ private:
                 if (entry_model::trim(g.control(name).text()) != entry_model::trim(text))
                     graphFailure_ = when + ": the box reads " + inQuotes(g.control(name).text()) +
                                     ", the text left there " + inQuotes(text);
+                // A Y interval typed in the kept pairs' view is the user's
+                // zoom once a command takes it, the number in force typed
+                // again too (rule: a key typed makes the text his, whatever
+                // number it reads).
                 texts[i] = LeftText{text,     inForce,      beyond && !unbounded,
-                                    replaced, changedHere, keptView && name == std::string(w.yStep) && changedHere,
+                                    replaced, changedHere, keptView && name == std::string(w.yStep) && !beyond,
                                     &xTyped};
                 if (graphFailure_.empty()) graphFailure_ = holds(when);
                 continue;
@@ -3353,6 +3357,9 @@ private:
             // intervals too small are told once. A minimum entered that moves
             // its axis holds the interval nobody typed to the pairs.
             texts.erase(i);
+            // The Enter's gate takes a Y interval left in the kept pairs'
+            // view as the user's zoom, whatever becomes of the Enter's own box.
+            const bool zoomLeft = std::any_of(texts.begin(), texts.end(), [](const auto& l) { return l.second.zoom; });
             const bool minimumEntered = by >= 0 && !(beyond && !unbounded);
             std::set<std::string> raisedBoxes;
             const int raises =
@@ -3375,6 +3382,7 @@ private:
                 }
                 leftJudged(g, w, when, false, &putBack);
                 if (!graphFailure_.empty()) return;
+                if (zoomLeft) yTyped = true;
             }
             // The program's interval in place of one too small: at least one
             // unit (never 0), holding the pairs, and what the plot drawn
@@ -3626,7 +3634,8 @@ private:
             return false;
         }
         const bool yTyped = std::any_of(a.inEvalAfter.begin(), a.inEvalAfter.end(), [](const Act::InGraph& in) {
-            return in.box >= 0 && kEvalWindow.boxes[size_t(in.box)] == std::string(kEvalWindow.yStep) && in.how != 0;
+            // (the number in force typed again too: an Enter or a taker makes it his)
+            return in.box >= 0 && kEvalWindow.boxes[size_t(in.box)] == std::string(kEvalWindow.yStep);
         });
         graphFailure_ =
             scalesHold(e, kEvalWindow, "the evaluation window after 再計算", xTyped, calculatedPairs(), yTyped);
@@ -6551,7 +6560,7 @@ constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  
                                      866000145, 968000138, 1520000084, 1520000240, 118701038, 29000184,
                                      1191001073, 27000030,  4000005,   2000028,    5000013,   1402000165,
                                      1601000254, 1535000223, 127400267, 1255100097, 1830000032,
-                                     2031000378, 2036001067, 1810000210};
+                                     2031000378, 2036001067, 1810000210, 2055000118, 2051000020};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
