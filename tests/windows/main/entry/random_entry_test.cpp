@@ -1931,8 +1931,12 @@ private:
             const bool gated = a.kind == Act::Update || list.index() != before || picks;
             const Model::Gate g = gated ? model_.gate(shownDivisions) : Model::Gate{};
             // 更新's gate draws what it took before the update; a pick's is
-            // drawn by the pick.
-            if (a.kind == Act::Update && g.taken) {
+            // drawn by the pick, unless a refusal put the divisions back and
+            // ended it: then the gate draws what passed beside the refusal,
+            // in the decimals in use (rule: what the gate puts in force is
+            // drawn at once, whatever the command then does).
+            const bool pickEnded = a.kind == Act::Divisions && g.refused > 0;
+            if ((a.kind == Act::Update || pickEnded) && g.taken && divisions() > 0) {
                 model_.gateDrawn(-1);
                 gateDrew_ = true;
             }
@@ -3341,8 +3345,12 @@ private:
                 if (entry_model::trim(g.control(name).text()) != entry_model::trim(text))
                     graphFailure_ = when + ": the box reads " + inQuotes(g.control(name).text()) +
                                     ", the text left there " + inQuotes(text);
+                // A Y interval typed in the kept pairs' view is the user's
+                // zoom once a command takes it, the number in force typed
+                // again too (rule: a key typed makes the text his, whatever
+                // number it reads).
                 texts[i] = LeftText{text,     inForce,      beyond && !unbounded,
-                                    replaced, changedHere, keptView && name == std::string(w.yStep) && changedHere,
+                                    replaced, changedHere, keptView && name == std::string(w.yStep) && !beyond,
                                     &xTyped};
                 if (graphFailure_.empty()) graphFailure_ = holds(when);
                 continue;
@@ -3352,6 +3360,9 @@ private:
             // intervals too small are told once. A minimum entered that moves
             // its axis holds the interval nobody typed to the pairs.
             texts.erase(i);
+            // The Enter's gate takes a Y interval left in the kept pairs'
+            // view as the user's zoom, whatever becomes of the Enter's own box.
+            const bool zoomLeft = std::any_of(texts.begin(), texts.end(), [](const auto& l) { return l.second.zoom; });
             const bool minimumEntered = by >= 0 && !(beyond && !unbounded);
             std::set<std::string> raisedBoxes;
             const int raises =
@@ -3374,6 +3385,7 @@ private:
                 }
                 leftJudged(g, w, when, false, &putBack);
                 if (!graphFailure_.empty()) return;
+                if (zoomLeft) yTyped = true;
             }
             // The program's interval in place of one too small: at least one
             // unit (never 0), holding the pairs, and what the plot drawn
@@ -3625,7 +3637,8 @@ private:
             return false;
         }
         const bool yTyped = std::any_of(a.inEvalAfter.begin(), a.inEvalAfter.end(), [](const Act::InGraph& in) {
-            return in.box >= 0 && kEvalWindow.boxes[size_t(in.box)] == std::string(kEvalWindow.yStep) && in.how != 0;
+            // (the number in force typed again too: an Enter or a taker makes it his)
+            return in.box >= 0 && kEvalWindow.boxes[size_t(in.box)] == std::string(kEvalWindow.yStep);
         });
         graphFailure_ =
             scalesHold(e, kEvalWindow, "the evaluation window after 再計算", xTyped, calculatedPairs(), yTyped);
@@ -4213,6 +4226,11 @@ private:
         // Typed data with no file: once saved, no file is opened (the open
         // dialog does not come).
         if (!offerTaken(a) || !openDialog_ || a.file.empty()) return;
+        // The side file OPEN reads is the one after the offer's answer: いいえ
+        // puts back what the file held as opened, a scale edited by hand
+        // into it among them, which is the user's (rule: whose a value is
+        // comes from what the user did, never from a writer since).
+        typedBefore_ = typedBefore_ || openedTyped(a);
         if (cancelled) {
             // Told; the window holds a new, empty data set, and no value of
             // the data before is left behind.
@@ -6545,7 +6563,8 @@ constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  
                                      866000145, 968000138, 1520000084, 1520000240, 118701038, 29000184,
                                      1191001073, 27000030,  4000005,   2000028,    5000013,   1402000165,
                                      1601000254, 1535000223, 127400267, 1255100097, 1830000032,
-                                     2031000378, 1541000030, 1975000223};
+                                     2031000378, 1541000030, 1975000223, 2036001067, 1810000210, 2055000118,
+                                     2051000020};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
