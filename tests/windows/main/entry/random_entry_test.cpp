@@ -3583,11 +3583,12 @@ private:
     // 再計算 in the evaluation window after its own rejection, はい to its
     // question: a run on new samples of all pairs, which ends the view of the
     // pairs kept. Nothing is refused, and all pairs are drawn inside the
-    // difference plot's scales but for those the user set (`xTyped`, and a Y
-    // interval or divisions set in the view). The run cancelled by the Z key
-    // takes the window away, back to the graph window (false). `allPairs`:
-    // what the boxes show as all pairs are drawn, where the view of the
-    // pairs kept still stood, which a text refused then shows.
+    // difference plot's scales but for those the user set (`xTyped`, his Y
+    // interval, which the run leaves as it was, and divisions set in the
+    // view). The run cancelled by the Z key takes the window away, back to
+    // the graph window (false). `allPairs`: what the boxes show as all pairs
+    // are drawn, where the view of the pairs kept still stood, which a text
+    // refused then shows.
     bool recalculateAll(platform::FormWindow& e, const Act& a, const bool& xTyped,
                         const std::vector<std::string>* allPairs = nullptr)
     {
@@ -3598,6 +3599,7 @@ private:
         bool answered = false;
         if (a.recalculated == 2) harness_.cancelWhen([&] { return answered = answered || boxes_.size() > from; });
         const int judging = leftMessages(kEvalWindow);
+        const double yBefore = entry_model::valueOf(entry_model::trim(e.control(kEvalWindow.yStep).text()));
         clickAt(b, QPoint(b->width() / 2, b->height() / 2));
         settle();
         harness_.cancelWhen({});
@@ -3621,9 +3623,23 @@ private:
             graphFailure_ = "再計算 in the evaluation window: the window went";
             return false;
         }
-        const bool yTyped = std::any_of(a.inEvalAfter.begin(), a.inEvalAfter.end(), [](const Act::InGraph& in) {
-            return in.box >= 0 && kEvalWindow.boxes[size_t(in.box)] == std::string(kEvalWindow.yStep) && in.how != 0;
-        });
+        // Whose the difference Y interval is, as the judgements so far left
+        // it (this command's of the texts left among them): one the user
+        // set is his zoom, which need not hold all pairs, though its number
+        // be the one the view of the pairs kept was drawn with and its Enter
+        // changed nothing.
+        const bool yTyped = own_[&kEvalWindow].count(kEvalWindow.yStep) > 0;
+        if (yTyped) {
+            // The run's drawing of all pairs leaves his zoom as he set it.
+            const double now = entry_model::valueOf(entry_model::trim(e.control(kEvalWindow.yStep).text()));
+            const records::PlotScale::Box* y = s_->evalWindow.scales.shown.box(kEvalWindow.yStep);
+            if (!(std::fabs(now - yBefore) <= std::pow(10.0, -model_.decimals) / 2 + 1e-12) || (y && !y->typed)) {
+                graphFailure_ = "the evaluation window after 再計算: the difference Y interval the user set reads " +
+                                inQuotes(e.control(kEvalWindow.yStep).text()) +
+                                (y && !y->typed ? ", the program's" : "");
+                return true;
+            }
+        }
         graphFailure_ =
             scalesHold(e, kEvalWindow, "the evaluation window after 再計算", xTyped, calculatedPairs(), yTyped);
         return true;
@@ -6542,7 +6558,7 @@ constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  
                                      866000145, 968000138, 1520000084, 1520000240, 118701038, 29000184,
                                      1191001073, 27000030,  4000005,   2000028,    5000013,   1402000165,
                                      1601000254, 1535000223, 127400267, 1255100097, 1830000032,
-                                     2031000378};
+                                     2031000378, 1256000300, 1263000384, 2036000945};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
@@ -6997,6 +7013,31 @@ TEST(RandomEntrySequences, AfterTheEvaluationsRejectionAValueIsJudgedForThePairs
                 const Outcome o = playFresh({openFile("OUTLIER.CSV"), evaluated}, enter, false);
                 EXPECT_TRUE(o.failure.empty()) << describe(evaluated) << ": " << o.failure;
             }
+}
+
+// The difference Y interval of the pairs the evaluation window's rejection
+// kept (0.1, the pair 60,75 left out 15 apart) set by the user as it stands,
+// by its Enter or left for 印刷 or 再計算 to take: his zoom, which 再計算's
+// drawing of all pairs keeps, the rejected pair off the plot.
+TEST(RandomEntrySequences, TheKeptPairsDifferenceIntervalSetAsItStandsStaysTheUsersThroughARecalculation)
+{
+    struct Way {
+        Act::InGraph set;
+        std::vector<int> pages;
+    };
+    const Way ways[] = {
+        {{2, 0, true, 0}, {7}},
+        {{2, 0, true, 0}, {}},
+        {{2, 0, false, 0}, {7, 8}},
+        {{2, 0, false, 1}, {}},
+    };
+    for (const Way& w : ways) {
+        Act evaluated = evaluationRejecting({w.set});
+        evaluated.evalPages = w.pages;
+        evaluated.recalculated = 1;
+        const Outcome o = playFresh({openFile("OUTLIER.CSV"), evaluated}, false);
+        EXPECT_TRUE(o.failure.empty()) << describe(evaluated) << ": " << o.failure;
+    }
 }
 
 // Intervals too small for the pairs, one with Enter, one left for 更新:
