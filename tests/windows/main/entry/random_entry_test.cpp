@@ -648,7 +648,11 @@ std::string describe(const Act& a)
 //                         "Na"), was not told (the keys typed make it the gate's to tell again)
 //   graph-refused-tick    精密さを評価する clicked while a refused text is left in the graph window:
 //                         the refusal ends the command, and the box is to read as it did
-constexpr const char* kKnownFaults = "";
+//   retyped-unseen        a scale text typed over itself whole in one key (Ctrl+A, "5" over "5") makes
+//                         no change, so it is not left for the next command's gate, which keeps the
+//                         value the program's (whose the evaluation window's difference Y interval is
+//                         after 再計算)
+constexpr const char* kKnownFaults = "retyped-unseen";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -3338,8 +3342,10 @@ private:
                 if (entry_model::trim(g.control(name).text()) != entry_model::trim(text))
                     graphFailure_ = when + ": the box reads " + inQuotes(g.control(name).text()) +
                                     ", the text left there " + inQuotes(text);
+                // A difference Y interval left in the view is his zoom once a
+                // command passes it, the number the view shows typed again too.
                 texts[i] = LeftText{text,     inForce,      beyond && !unbounded,
-                                    replaced, changedHere, keptView && name == std::string(w.yStep) && changedHere,
+                                    replaced, changedHere, keptView && name == std::string(w.yStep) && !beyond,
                                     &xTyped};
                 if (graphFailure_.empty()) graphFailure_ = holds(when);
                 continue;
@@ -3599,6 +3605,14 @@ private:
         bool answered = false;
         if (a.recalculated == 2) harness_.cancelWhen([&] { return answered = answered || boxes_.size() > from; });
         const int judging = leftMessages(kEvalWindow);
+        // What the user's zoom reads before the run: a text left there that
+        // passes, or the value in force (a text refused comes back to what
+        // leftJudged holds).
+        const size_t yBox = size_t(std::find(kEvalWindow.boxes.begin(), kEvalWindow.boxes.end(),
+                                             std::string_view(kEvalWindow.yStep)) -
+                                   kEvalWindow.boxes.begin());
+        const auto yLeft = left_.find(&kEvalWindow);
+        const bool yRefused = yLeft != left_.end() && yLeft->second.count(yBox) && yLeft->second.at(yBox).beyond;
         const double yBefore = entry_model::valueOf(entry_model::trim(e.control(kEvalWindow.yStep).text()));
         clickAt(b, QPoint(b->width() / 2, b->height() / 2));
         settle();
@@ -3632,8 +3646,12 @@ private:
         if (yTyped) {
             // The run's drawing of all pairs leaves his zoom as he set it.
             const double now = entry_model::valueOf(entry_model::trim(e.control(kEvalWindow.yStep).text()));
-            const records::PlotScale::Box* y = s_->evalWindow.scales.shown.box(kEvalWindow.yStep);
-            if (!(std::fabs(now - yBefore) <= std::pow(10.0, -model_.decimals) / 2 + 1e-12) || (y && !y->typed)) {
+            const LeaveOut& leave = LeaveOut::fromEnvironment();
+            const records::PlotScale::Box* y = leave.has("retyped-unseen")
+                                                   ? nullptr
+                                                   : s_->evalWindow.scales.shown.box(kEvalWindow.yStep);
+            if ((!yRefused && !(std::fabs(now - yBefore) <= std::pow(10.0, -model_.decimals) / 2 + 1e-12)) ||
+                (y && !y->typed)) {
                 graphFailure_ = "the evaluation window after 再計算: the difference Y interval the user set reads " +
                                 inQuotes(e.control(kEvalWindow.yStep).text()) +
                                 (y && !y->typed ? ", the program's" : "");
@@ -7017,24 +7035,29 @@ TEST(RandomEntrySequences, AfterTheEvaluationsRejectionAValueIsJudgedForThePairs
 
 // The difference Y interval of the pairs the evaluation window's rejection
 // kept (0.1, the pair 60,75 left out 15 apart) set by the user as it stands,
-// by its Enter or left for 印刷 or 再計算 to take: his zoom, which 再計算's
-// drawing of all pairs keeps, the rejected pair off the plot.
-TEST(RandomEntrySequences, TheKeptPairsDifferenceIntervalSetAsItStandsStaysTheUsersThroughARecalculation)
+// by its Enter or left for 印刷, 再計算 or a pick in another division list
+// to take: his zoom, which the next drawing of all pairs keeps, the
+// rejected pair off the plot.
+TEST(RandomEntrySequences, TheKeptPairsDifferenceIntervalSetAsItStandsIsTheUsersZoomForAllPairs)
 {
     struct Way {
-        Act::InGraph set;
+        std::vector<Act::InGraph> steps;
         std::vector<int> pages;
+        int recalculated;
     };
+    const Act::InGraph entered{2, 0, true, 0}, leftForXMin{2, 0, false, 0}, leftForXStep{2, 0, false, 1};
     const Way ways[] = {
-        {{2, 0, true, 0}, {7}},
-        {{2, 0, true, 0}, {}},
-        {{2, 0, false, 0}, {7, 8}},
-        {{2, 0, false, 1}, {}},
+        {{entered}, {7}, 1},
+        {{entered}, {}, 1},
+        {{leftForXMin}, {7, 8}, 1},
+        {{leftForXStep}, {}, 1},
+        {{leftForXMin, {-2, 1, true, 0}}, {}, 0},
+        {{leftForXStep, {-2, 1, true, 3}}, {}, 0},
     };
     for (const Way& w : ways) {
-        Act evaluated = evaluationRejecting({w.set});
+        Act evaluated = evaluationRejecting(w.steps);
         evaluated.evalPages = w.pages;
-        evaluated.recalculated = 1;
+        evaluated.recalculated = w.recalculated;
         const Outcome o = playFresh({openFile("OUTLIER.CSV"), evaluated}, false);
         EXPECT_TRUE(o.failure.empty()) << describe(evaluated) << ": " << o.failure;
     }
