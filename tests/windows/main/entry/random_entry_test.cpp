@@ -650,8 +650,8 @@ std::string describe(const Act& a)
 //                         the refusal ends the command, and the box is to read as it did
 //   retyped-unseen        a scale text typed over itself whole in one key (Ctrl+A, "5" over "5") makes
 //                         no change, so it is not left for the next command's gate, which keeps the
-//                         value the program's (whose the evaluation window's difference Y interval is
-//                         after 再計算)
+//                         value the program's, for a later pick to raise as such (left out: whose the
+//                         evaluation window's difference Y interval is after 再計算)
 constexpr const char* kKnownFaults = "retyped-unseen";
 
 struct LeaveOut {
