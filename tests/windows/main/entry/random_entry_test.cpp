@@ -648,7 +648,11 @@ std::string describe(const Act& a)
 //                         "Na"), was not told (the keys typed make it the gate's to tell again)
 //   graph-refused-tick    精密さを評価する clicked while a refused text is left in the graph window:
 //                         the refusal ends the command, and the box is to read as it did
-constexpr const char* kKnownFaults = "";
+//   retyped-unseen        a scale text typed over itself whole in one key (Ctrl+A, "5" over "5") makes
+//                         no change, so it is not left for the next command's gate, which keeps the
+//                         value the program's, for a later pick to raise as such (left out: whose the
+//                         evaluation window's difference Y interval is after 再計算)
+constexpr const char* kKnownFaults = "retyped-unseen";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -3598,11 +3602,12 @@ private:
     // 再計算 in the evaluation window after its own rejection, はい to its
     // question: a run on new samples of all pairs, which ends the view of the
     // pairs kept. Nothing is refused, and all pairs are drawn inside the
-    // difference plot's scales but for those the user set (`xTyped`, and a Y
-    // interval or divisions set in the view). The run cancelled by the Z key
-    // takes the window away, back to the graph window (false). `allPairs`:
-    // what the boxes show as all pairs are drawn, where the view of the
-    // pairs kept still stood, which a text refused then shows.
+    // difference plot's scales but for those the user set (`xTyped`, his Y
+    // interval, which the run leaves as it was, and divisions set in the
+    // view). The run cancelled by the Z key takes the window away, back to
+    // the graph window (false). `allPairs`: what the boxes show as all pairs
+    // are drawn, where the view of the pairs kept still stood, which a text
+    // refused then shows.
     bool recalculateAll(platform::FormWindow& e, const Act& a, const bool& xTyped,
                         const std::vector<std::string>* allPairs = nullptr)
     {
@@ -3613,6 +3618,15 @@ private:
         bool answered = false;
         if (a.recalculated == 2) harness_.cancelWhen([&] { return answered = answered || boxes_.size() > from; });
         const int judging = leftMessages(kEvalWindow);
+        // What the user's zoom reads before the run: a text left there that
+        // passes, or the value in force (a text refused comes back to what
+        // leftJudged holds).
+        const size_t yBox = size_t(std::find(kEvalWindow.boxes.begin(), kEvalWindow.boxes.end(),
+                                             std::string_view(kEvalWindow.yStep)) -
+                                   kEvalWindow.boxes.begin());
+        const auto yLeft = left_.find(&kEvalWindow);
+        const bool yRefused = yLeft != left_.end() && yLeft->second.count(yBox) && yLeft->second.at(yBox).beyond;
+        const double yBefore = entry_model::valueOf(entry_model::trim(e.control(kEvalWindow.yStep).text()));
         clickAt(b, QPoint(b->width() / 2, b->height() / 2));
         settle();
         harness_.cancelWhen({});
@@ -3636,10 +3650,27 @@ private:
             graphFailure_ = "再計算 in the evaluation window: the window went";
             return false;
         }
-        const bool yTyped = std::any_of(a.inEvalAfter.begin(), a.inEvalAfter.end(), [](const Act::InGraph& in) {
-            // (the number in force typed again too: an Enter or a taker makes it his)
-            return in.box >= 0 && kEvalWindow.boxes[size_t(in.box)] == std::string(kEvalWindow.yStep);
-        });
+        // Whose the difference Y interval is, as the judgements so far left
+        // it (this command's of the texts left among them): one the user
+        // set is his zoom, which need not hold all pairs, though its number
+        // be the one the view of the pairs kept was drawn with and its Enter
+        // changed nothing.
+        const bool yTyped = own_[&kEvalWindow].count(kEvalWindow.yStep) > 0;
+        if (yTyped) {
+            // The run's drawing of all pairs leaves his zoom as he set it.
+            const double now = entry_model::valueOf(entry_model::trim(e.control(kEvalWindow.yStep).text()));
+            const LeaveOut& leave = LeaveOut::fromEnvironment();
+            const records::PlotScale::Box* y = leave.has("retyped-unseen")
+                                                   ? nullptr
+                                                   : s_->evalWindow.scales.shown.box(kEvalWindow.yStep);
+            if ((!yRefused && !(std::fabs(now - yBefore) <= std::pow(10.0, -model_.decimals) / 2 + 1e-12)) ||
+                (y && !y->typed)) {
+                graphFailure_ = "the evaluation window after 再計算: the difference Y interval the user set reads " +
+                                inQuotes(e.control(kEvalWindow.yStep).text()) +
+                                (y && !y->typed ? ", the program's" : "");
+                return true;
+            }
+        }
         graphFailure_ =
             scalesHold(e, kEvalWindow, "the evaluation window after 再計算", xTyped, calculatedPairs(), yTyped);
         return true;
@@ -6564,7 +6595,7 @@ constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  
                                      1191001073, 27000030,  4000005,   2000028,    5000013,   1402000165,
                                      1601000254, 1535000223, 127400267, 1255100097, 1830000032,
                                      2031000378, 1541000030, 1975000223, 2036001067, 1810000210, 2055000118,
-                                     2051000020};
+                                     2051000020, 1256000300, 1263000384, 2036000945};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
@@ -7019,6 +7050,36 @@ TEST(RandomEntrySequences, AfterTheEvaluationsRejectionAValueIsJudgedForThePairs
                 const Outcome o = playFresh({openFile("OUTLIER.CSV"), evaluated}, enter, false);
                 EXPECT_TRUE(o.failure.empty()) << describe(evaluated) << ": " << o.failure;
             }
+}
+
+// The difference Y interval of the pairs the evaluation window's rejection
+// kept (0.1, the pair 60,75 left out 15 apart) set by the user as it stands,
+// by its Enter or left for 印刷, 再計算 or a pick in another division list
+// to take: his zoom, which the next drawing of all pairs keeps, the
+// rejected pair off the plot.
+TEST(RandomEntrySequences, TheKeptPairsDifferenceIntervalSetAsItStandsIsTheUsersZoomForAllPairs)
+{
+    struct Way {
+        std::vector<Act::InGraph> steps;
+        std::vector<int> pages;
+        int recalculated;
+    };
+    const Act::InGraph entered{2, 0, true, 0}, leftForXMin{2, 0, false, 0}, leftForXStep{2, 0, false, 1};
+    const Way ways[] = {
+        {{entered}, {7}, 1},
+        {{entered}, {}, 1},
+        {{leftForXMin}, {7, 8}, 1},
+        {{leftForXStep}, {}, 1},
+        {{leftForXMin, {-2, 1, true, 0}}, {}, 0},
+        {{leftForXStep, {-2, 1, true, 3}}, {}, 0},
+    };
+    for (const Way& w : ways) {
+        Act evaluated = evaluationRejecting(w.steps);
+        evaluated.evalPages = w.pages;
+        evaluated.recalculated = w.recalculated;
+        const Outcome o = playFresh({openFile("OUTLIER.CSV"), evaluated}, false);
+        EXPECT_TRUE(o.failure.empty()) << describe(evaluated) << ": " << o.failure;
+    }
 }
 
 // Intervals too small for the pairs, one with Enter, one left for 更新:
