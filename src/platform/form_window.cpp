@@ -225,9 +225,10 @@ void FormWindow::wireEdit(QPlainTextEdit* e, const std::string& name)
     e->viewport()->installEventFilter(this);
     // The document also reports layout and format changes (a new font) and
     // the input method's text while it is composed: only a different text is
-    // a change. So is a key or a paste that puts a character the files
-    // cannot hold over the same text: the user is told of it at that key,
-    // and only the box's change handler can tell it.
+    // a change. So is a key that types its character over the same text
+    // selected, which makes the text the user's, and a key or a paste that
+    // puts a character the files cannot hold over the same text, which only
+    // the box's change handler can judge.
     e->setProperty("plat_text", e->toPlainText());
     connect(e->document(), &QTextDocument::contentsChange, e, [e](int at, int, int added) {
         e->setProperty(kAdded, e->property(kAdded).toString() + e->toPlainText().mid(at, added));
@@ -237,7 +238,11 @@ void FormWindow::wireEdit(QPlainTextEdit* e, const std::string& name)
         const QString put = putting.isValid() ? putting.toString() : e->property(kAdded).toString();
         e->setProperty(kAdded, QVariant());
         const QString now = e->toPlainText();
-        if (now == e->property("plat_text").toString() && !cp932::firstUnheld(put.toStdString())) return;
+        // A key that types its character over a selection holding the same
+        // (Ctrl+A, 5 over 5) leaves the same text, and is the user's change.
+        const bool typedOver = putting.isValid() && !putting.toString().isEmpty();
+        if (now == e->property("plat_text").toString() && !typedOver && !cp932::firstUnheld(put.toStdString()))
+            return;
         e->setProperty("plat_text", now);
         if (silent_) return;
         e->setProperty("plat_put", put);

@@ -698,11 +698,11 @@ TEST(FormWindow, SelectionFromCodeKeepsTextAndRaisesNothing)
     EXPECT_TRUE(f.log.empty());
 }
 
-// A user's key or paste over a selection that leaves the text as it was
-// raises no change, but where it puts in a character the files cannot hold:
-// its handler tells the user of it at that key. The program writing such a
-// text, or restyling the box that holds it, raises nothing.
-TEST(FormWindow, AnEditThatLeavesTheTextAsItWasIsAChangeOnlyForACharacterTheFilesCannotHold)
+// A paste over a selection that leaves the text as it was raises no change,
+// but where it puts in a character the files cannot hold, which only its
+// handler can judge; a key typed over it does, the text being the user's.
+// The program writing such a text, or restyling the box, raises nothing.
+TEST(FormWindow, AnEditThatLeavesTheTextAsItWasIsAChangeOnlyForAKeyTypedOverItOrACharacterTheFilesCannotHold)
 {
     TestForm f;
     f.w->show();
@@ -715,7 +715,8 @@ TEST(FormWindow, AnEditThatLeavesTheTextAsItWasIsAChangeOnlyForACharacterTheFile
         bool changes;
     };
     const Case cases[] = {
-        {"5", false, false},
+        // A key typed over the same character selected is the user's edit.
+        {"5", false, true},
         {"12.5", true, false},
         {"é", false, true},
         {"é", true, true},

@@ -652,7 +652,7 @@ std::string describe(const Act& a)
 //                         no change, so it is not left for the next command's gate, which keeps the
 //                         value the program's, for a later pick to raise as such (left out: whose the
 //                         evaluation window's difference Y interval is after 再計算)
-constexpr const char* kKnownFaults = "retyped-unseen";
+constexpr const char* kKnownFaults = "";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -6595,7 +6595,8 @@ constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  
                                      1191001073, 27000030,  4000005,   2000028,    5000013,   1402000165,
                                      1601000254, 1535000223, 127400267, 1255100097, 1830000032,
                                      2031000378, 1541000030, 1975000223, 2036001067, 1810000210, 2055000118,
-                                     2051000020, 1256000300, 1263000384, 2036000945};
+                                     2051000020, 1256000300, 1263000384, 2036000945, 4000100, 2101000268,
+                                     2106000183};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
