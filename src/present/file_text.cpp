@@ -93,15 +93,12 @@ void tellUnheldTexts(platform::FormWindow& w, UnheldTextsTold& told, std::span<c
 void tellUnheldAtGate(platform::FormWindow& w, UnheldTextsTold& told, const platform::Event& e,
                       std::span<const char* const> boxes, std::span<const char* const> enterBoxes)
 {
-    constexpr std::string_view kChange = "_CHANGE";
-    std::string_view entered;
-    if (e.name.ends_with(kChange)) {
-        const std::string box = e.name.substr(0, e.name.size() - kChange.size());
-        for (const char* b : enterBoxes)
-            if (box == b && w.hasControl(box) && platform::splitCommit(w.control(box).text())) entered = b;
-    }
-    if (entered.empty() && !isCommand(w, e.name) && !e.name.ends_with("_QUERYCLOSE")) return;
-    tellUnheldTexts(w, told, boxes, entered);
+    // The boxes' own Enter tells them at each Enter; another box's is an act.
+    const std::string own = enteredBox(w, e, boxes);
+    if (own.empty() && enteredBox(w, e, enterBoxes).empty() && !isCommand(w, e.name) &&
+        !e.name.ends_with("_QUERYCLOSE"))
+        return;
+    tellUnheldTexts(w, told, boxes, own);
 }
 
 std::string textInForce(std::string_view typed, std::string_view committed)

@@ -56,7 +56,8 @@ bool screenFileText(platform::FormWindow& w, UnheldTextsTold& told, const std::s
 void tellUnheldTexts(platform::FormWindow& w, UnheldTextsTold& told, std::span<const char* const> boxes,
                      std::string_view entered = {});
 // The same for a gate that is asked of every event `e`: only a command, a
-// close request or the Enter of one of `enterBoxes` tells.
+// close request, the Enter of one of `boxes` or of one of `enterBoxes` (the
+// window's other boxes whose Enter is a command) tells.
 void tellUnheldAtGate(platform::FormWindow& w, UnheldTextsTold& told, const platform::Event& e,
                       std::span<const char* const> boxes, std::span<const char* const> enterBoxes);
 

@@ -73,38 +73,35 @@ void acceptBoxText(records::PlotScale::Box& box, const std::string& text, Whose 
     box.text = t;
 }
 
-bool writtenAgain(const std::string& before, const std::string& now, int d)
-{
-    if (numeric::isBlank(before) || numeric::isBlank(now)) return false;
-    const double was = numeric::readValue(before, numeric::Overflow::SignedInfinity);
-    return std::isfinite(was) &&
-           numeric::roundR(was, d) == numeric::readValue(now, numeric::Overflow::SignedInfinity);
-}
-
 void showDrawnText(records::PlotScale& plot, records::ScaleBox b, const std::string& text, int d)
 {
     records::PlotScale::Box& box = plot[b];
     const bool typed = box.typed;
-    const bool again = writtenAgain(box.text, text, d);
+    const bool again = writtenAgainIn(box.text, text, d);
     plot.show(b, text);
     if (again) box.typed = typed;
 }
 
-void keepWhoseReadBack(records::WindowScales& shown, const records::WindowScales& returned, int d)
+void keepWhoseWrittenAgain(records::PlotScale& now, const records::PlotScale& before, int d)
 {
-    for (const auto& [now, was] :
-         {std::pair{&shown.difference, &returned.difference}, std::pair{&shown.residual, &returned.residual}})
-        for (records::ScaleBox b : records::kScaleBoxes) {
-            const records::PlotScale::Box& before = (*was)[b];
-            records::PlotScale::Box& box = (*now)[b];
-            if (before.typed && !box.name.empty() && writtenAgain(before.text, box.text, d)) box.typed = true;
-        }
+    for (std::size_t i = 0; i < now.boxes.size(); ++i) {
+        records::PlotScale::Box& box = now.boxes[i];
+        const records::PlotScale::Box& was = before.boxes[i];
+        if (was.typed && !box.name.empty() && writtenAgainIn(was.text, box.text, d)) box.typed = true;
+    }
 }
 
-void tellTooSmallOnce(platform::FormWindow& owner, bool& told)
+void keepWhoseReadBack(records::WindowScales& shown, const records::WindowScales& returned, int d)
 {
-    if (std::exchange(told, true)) return;
+    keepWhoseWrittenAgain(shown.difference, returned.difference, d);
+    keepWhoseWrittenAgain(shown.residual, returned.residual, d);
+}
+
+bool TooSmallTeller::tellOwed(platform::FormWindow& owner)
+{
+    if (!std::exchange(owed_, false) || std::exchange(told_, true)) return false;
     platform::msgBox(&owner, kTooSmallText, kBadDataTitle, platform::Buttons::OK, platform::Icon::Information);
+    return true;
 }
 
 std::optional<double> guideReading(double shown, double value, int d)

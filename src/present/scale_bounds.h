@@ -73,10 +73,10 @@ enum class Whose { User, Program };
 // whose it was.
 void acceptBoxText(records::PlotScale::Box& box, const std::string& text, Whose whose);
 
-// True when `now` writes the value `before` again in the d decimals in use:
-// the same number rounded to them (a blank or a text that reads as none is
-// no value written again).
-bool writtenAgain(const std::string& before, const std::string& now, int d);
+// Each box of `now` that `before` held as the user's and `now` only writes
+// again in d decimals (writtenAgainIn) stays his: a recalculation or a
+// reopening that reads back a scale keeps whose each value is.
+void keepWhoseWrittenAgain(records::PlotScale& now, const records::PlotScale& before, int d);
 
 // The values a window opened again reads back as its RETURN left them in
 // `returned` (the same number in the d decimals in use) are whose they were
@@ -90,9 +90,21 @@ void keepWhoseReadBack(records::WindowScales& shown, const records::WindowScales
 // decimals it is shown.
 void showDrawnText(records::PlotScale& plot, records::ScaleBox b, const std::string& text, int d);
 
-// 「設定した値が小さすぎます。」 over `owner`, once an act however many intervals
-// it raised: `told` is the window's mark, cleared as each act begins.
-void tellTooSmallOnce(platform::FormWindow& owner, bool& told);
+// 「設定した値が小さすぎます。」 once an act, however many intervals it raised,
+// once every box shows the whole new scale: each step that raises one owes
+// it, and the act tells what is owed where its boxes show the new scale.
+// Each window keeps one, begun by its gate as each act begins.
+class TooSmallTeller {
+public:
+    void actBegins() { told_ = owed_ = false; }
+    void owe() { owed_ = true; }
+    // Tells what is owed over `owner`, unless the act has told it already.
+    // True when it tells it now.
+    bool tellOwed(platform::FormWindow& owner);
+
+private:
+    bool told_ = false, owed_ = false;
+};
 
 // The number a guide of the windows' lists shows for `value` (rounded first
 // to `shown`), in the guide picture of d decimals: what the scale of a plot

@@ -1,5 +1,8 @@
 #include "present/window_chrome.h"
 
+#include <algorithm>
+
+#include "platform/commit.h"
 #include "platform/form_window.h"
 
 namespace present {
@@ -37,6 +40,23 @@ bool isCommand(platform::FormWindow& form, const std::string& event)
     const std::string_view kind = std::string_view(event).substr(cut + 1);
     if (kind == "ON") return true;
     return kind == "CHANGE" && form.hasControl(subject) && form.control(subject).kind() == platform::Kind::Combo;
+}
+
+std::string enteredBox(platform::FormWindow& form, const platform::Event& e,
+                       const std::function<bool(std::string_view)>& isEnterBox)
+{
+    constexpr std::string_view kChange = "_CHANGE";
+    if (!e.name.ends_with(kChange)) return {};
+    std::string box = e.name.substr(0, e.name.size() - kChange.size());
+    if (!isEnterBox(box) || !form.hasControl(box) || !platform::splitCommit(form.control(box).text())) return {};
+    return box;
+}
+
+std::string enteredBox(platform::FormWindow& form, const platform::Event& e, std::span<const char* const> boxes)
+{
+    return enteredBox(form, e, [&](std::string_view box) {
+        return std::find(boxes.begin(), boxes.end(), box) != boxes.end();
+    });
 }
 
 void installFocusRedirects(platform::FormWindow& form)

@@ -3,10 +3,14 @@
 // boxes that hand the focus back to their window, and a window taken down.
 #include <QPointer>
 
+#include <functional>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace platform {
 class FormWindow;
+struct Event;
 }
 
 namespace present {
@@ -22,6 +26,12 @@ void installFocusRedirects(platform::FormWindow& form);
 // command pressed (<NAME>_ON), or a choice made in a list (<COMBO>_CHANGE).
 // A focus move, a click on the window and a key in a box are none.
 bool isCommand(platform::FormWindow& form, const std::string& event);
+// The box whose Enter the event `e` is: the change of a box `isEnterBox`
+// takes whose text holds the line break the user's Enter put there. Empty
+// for any other event (a key, a command, a focus move).
+std::string enteredBox(platform::FormWindow& form, const platform::Event& e,
+                       const std::function<bool(std::string_view)>& isEnterBox);
+std::string enteredBox(platform::FormWindow& form, const platform::Event& e, std::span<const char* const> boxes);
 // Unloads a result window from code (no close request) and forgets it.
 void unloadWindow(QPointer<platform::FormWindow>& w);
 

@@ -182,12 +182,9 @@ void putInPlace(EvalForm& f, const EvalBox& b, const std::string& text)
                                       present::scale::Whose::Program);
 }
 
-void oweTooSmall(EvalForm& f) { f.tooSmallOwed = true; }
+void oweTooSmall(EvalForm& f) { f.tooSmall.owe(); }
 
-void tellTooSmall(EvalForm& f)
-{
-    if (std::exchange(f.tooSmallOwed, false)) present::scale::tellTooSmallOnce(f, f.tooSmallTold);
-}
+void tellTooSmall(EvalForm& f) { f.tooSmall.tellOwed(f); }
 
 std::optional<SmallInterval> tooSmallInterval(EvalForm& f, const EvalBox& b, double value, bool taking,
                                               stats::Reach reach)

@@ -45,12 +45,9 @@ public:
     // judgement of the texts left took any: what a division pick holds an
     // interval nobody typed to.
     std::optional<records::WindowScales> scalesBeforeCommand;
-    // 「設定した値が小さすぎます。」 has been told in the act now running (each
-    // event the gate is asked about, and each Enter, starts one).
-    bool tooSmallTold = false;
-    // An interval has been raised in the act now running, and the act owes
-    // its message once every box shows the new scale.
-    bool tooSmallOwed = false;
+    // 「設定した値が小さすぎます。」 of the act now running (each event the
+    // gate is asked about starts one).
+    present::scale::TooSmallTeller tooSmall;
 
 private:
     std::unique_ptr<platform::SurfaceCanvas> canvas_;

@@ -340,18 +340,17 @@ void installEvalHandlers(EvalForm& f)
     // scale box takes what the user left in a scale box before it runs; the
     // box Entered judges its own text after it.
     f.setGate([w](const platform::Event& e) {
-        w->tooSmallTold = false;
-        w->tooSmallOwed = false;
+        w->tooSmall.actBegins();
         const bool pick = present::isCommand(*w, e.name) && e.name.ends_with("_CHANGE");
-        std::string entered;
-        if (!pick && e.name.ends_with("_CHANGE")) {
-            entered = e.name.substr(0, e.name.size() - std::string_view("_CHANGE").size());
-            if (!w->m.s.evalWindow.scales.shown.box(entered) && entered != "EDIT35") return true;
-            if (!splitCommit(w->text(entered))) return true;
-            if (entered == "EDIT35") entered.clear();
-        } else if (!present::isCommand(*w, e.name) && e.name != "FORM3_QUERYCLOSE") {
+        // 再計算 by Enter (EDIT35) is a command; a scale box's Enter judges its
+        // own box after the gate.
+        std::string entered = present::enteredBox(*w, e, [w](std::string_view box) {
+            return box == "EDIT35" || w->m.s.evalWindow.scales.shown.box(box) != nullptr;
+        });
+        const bool recalculation = entered == "EDIT35";
+        if (recalculation) entered.clear();
+        if (entered.empty() && !recalculation && !present::isCommand(*w, e.name) && e.name != "FORM3_QUERYCLOSE")
             return true;
-        }
         w->scalesBeforeCommand = w->m.s.evalWindow.scales.shown;
         // A pick and a scale box's Enter may raise an interval themselves.
         takeTextsLeft(*w, entered, pick || !entered.empty() ? TooSmallTold::ByTheAct : TooSmallTold::Now);

@@ -142,11 +142,8 @@ std::optional<double> raisedInterval(GraphForm& g, const present::scale::BoxRow&
 // Told once an act, however many intervals it raised, once their boxes show
 // them: each step that raises one owes it, and the act tells what is owed
 // where every box shows the new scale.
-void oweTooSmall(GraphForm& g) { g.tooSmallOwed = true; }
-void tellTooSmall(GraphForm& g)
-{
-    if (std::exchange(g.tooSmallOwed, false)) present::scale::tellTooSmallOnce(g, g.tooSmallTold);
-}
+void oweTooSmall(GraphForm& g) { g.tooSmall.owe(); }
+void tellTooSmall(GraphForm& g) { g.tooSmall.tellOwed(g); }
 
 // An interval the program puts in place in the box `b`: in force as its own,
 // for the pairs drawn next (in the reduced view, all pairs, whose scale the

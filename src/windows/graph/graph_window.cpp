@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <string_view>
 
 #include "platform/commit.h"
@@ -76,8 +75,9 @@ const platform::Caption kStartCaptions[] = {
     {"BUTTON48", present::plot::kMinchoFace, 16, "COPY"},
 };
 
-// The boxes whose Enter is a command of the window.
-const std::set<std::string, std::less<>> kEnterBoxes = {"EDIT18", "EDIT19", "EDIT20", "EDIT22", "EDIT56"};
+// The boxes whose Enter is a command of the window: the scale boxes' and
+// the precision limit's.
+constexpr const char* kEnterBoxes[] = {"EDIT18", "EDIT19", "EDIT20", "EDIT22", "EDIT56"};
 
 const char* const kSelectableBoxes[] = {"EDIT17", "EDIT18", "EDIT19", "EDIT20",
                                         "EDIT22", "EDIT21", "EDIT23", "EDIT56"};
@@ -159,7 +159,6 @@ void EDIT17_CHANGE(GraphForm& g)
 void tellChartTitleLeft(GraphForm& g, const platform::Event& e)
 {
     static constexpr const char* kTitle[] = {"EDIT17"};
-    static constexpr const char* kEnterBoxes[] = {"EDIT17", "EDIT18", "EDIT19", "EDIT20", "EDIT22", "EDIT56"};
     present::tellUnheldAtGate(g, g.chartTitleTold, e, kTitle, kEnterBoxes);
 }
 
@@ -300,17 +299,11 @@ void installGraphFormHandlers(GraphForm& g)
     // which the list shows, are drawn with them, and the box Entered judges
     // its own text.
     g.setGate([w](const platform::Event& e) {
-        w->tooSmallTold = false;
-        w->tooSmallOwed = false;
+        w->tooSmall.actBegins();
         tellChartTitleLeft(*w, e);
-        const bool pick = e.name.starts_with("COMBO") && e.name.ends_with("_CHANGE");
-        std::string entered;
-        if (e.name.ends_with("_CHANGE") && !pick) {
-            entered = e.name.substr(0, e.name.size() - std::string_view("_CHANGE").size());
-            if (!kEnterBoxes.count(entered) || !platform::splitCommit(w->text(entered))) return true;
-        } else if (!present::isCommand(*w, e.name) && e.name != "FORM2_QUERYCLOSE") {
-            return true;
-        }
+        const bool pick = present::isCommand(*w, e.name) && e.name.ends_with("_CHANGE");
+        const std::string entered = present::enteredBox(*w, e, kEnterBoxes);
+        if (entered.empty() && !present::isCommand(*w, e.name) && e.name != "FORM2_QUERYCLOSE") return true;
         w->scalesBeforeCommand = w->m.s.graphWindow.scales.shown;
         // A pick and a scale box's Enter may raise an interval themselves.
         const bool raises = pick || (!entered.empty() && entered != "EDIT56");

@@ -10,6 +10,7 @@
 #include "platform/canvas.h"
 #include "platform/form_window.h"
 #include "present/file_text.h"
+#include "present/scale_bounds.h"
 #include "present/plot/graph_frame.h"
 #include "core/records/session.h"
 #include "ui_FORM2.h"
@@ -43,12 +44,9 @@ public:
     // judgement of the texts left redrew the window: what a division pick
     // holds an interval nobody typed to.
     std::optional<records::WindowScales> scalesBeforeCommand;
-    // 「設定した値が小さすぎます。」 has been told in the act now running (each
-    // event the gate is asked about, and each Enter, starts one).
-    bool tooSmallTold = false;
-    // An interval has been raised in the act now running, and the act owes
-    // its message once every box shows the new scale.
-    bool tooSmallOwed = false;
+    // 「設定した値が小さすぎます。」 of the act now running (each event the
+    // gate is asked about starts one).
+    present::scale::TooSmallTeller tooSmall;
     // The text the user left in the precision limit box without Enter, while
     // it reads as another limit than the one in force.
     std::optional<std::string> limitLeft;

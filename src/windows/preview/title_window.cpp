@@ -111,7 +111,7 @@ TitleWindow::TitleWindow(records::Session& session, QWidget* owner) : platform::
     // its Enter or the window's next command, never at its key.
     setGate([w](const platform::Event& e) {
         static constexpr const char* kLines[] = {"EDIT57", "EDIT58"};
-        present::tellUnheldAtGate(*w, w->linesTold, e, kLines, kLines);
+        present::tellUnheldAtGate(*w, w->linesTold, e, kLines, {});
         return true;
     });
     on("FORM13_QUERYCLOSE", [w](platform::Event& ev) {

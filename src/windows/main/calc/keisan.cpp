@@ -17,6 +17,7 @@
 #include "windows/main/form/main_layout.h"
 #include "windows/main/form/window_helpers.h"
 #include "present/progress_panel.h"
+#include "present/scale_bounds.h"
 #include "windows/main/calc/monitor.h"
 #include "core/numeric/lambda_text.h"
 #include "windows/main/params/scale_check.h"
@@ -522,7 +523,9 @@ Recalculation RECALCULATE(MainForm& m, const std::function<void()>& putBack)
         windows::main::entry::zCancelEnding(m, windows::main::entry::CancelledWork::Recalculation);
         cancelled = true;
     });
-    if (!cancelled) windows::main::params::keepWhoseThrough(m, scale);
+    // It reads back the scale it stored: each value it only writes again
+    // keeps whose it was.
+    if (!cancelled) present::scale::keepWhoseWrittenAgain(m.s.mainGraph.scale, scale, m.s.data.DECIMAL_PLACES);
     return cancelled ? Recalculation::Cancelled : Recalculation::Done;
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "present/main_window.h"
+#include "present/scale_bounds.h"
 #include "ui_MAINFORM.h"
 
 namespace windows::main::form {
@@ -30,11 +31,11 @@ using records::Session;
 // (records::PlotScale::Box::pending).
 struct ScaleCheckState {
     int messages = 0;
-    // 「設定した値が小さすぎます。」 is told once an act (`tooSmallTold`, cleared
-    // as each act begins), once every box shows the whole new scale: while
-    // the act is still to show it (`tooSmallHeld`), a raise only leaves the
-    // message owed (`tooSmallOwed`).
-    bool tooSmallTold = false, tooSmallHeld = false, tooSmallOwed = false;
+    // 「設定した値が小さすぎます。」 of the act now running, told once every box
+    // shows the whole new scale: while the act is still to show it
+    // (`tooSmallHeld`), a raise only leaves the message owed.
+    present::scale::TooSmallTeller tooSmall;
+    bool tooSmallHeld = false;
     std::set<std::string> quietFocus;
     std::uint64_t listRevision = 0;
     // The sizes of the values the list shows on each axis; 0 without pairs.

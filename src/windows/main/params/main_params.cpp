@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <set>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -40,19 +39,15 @@ using windows::main::form::kMaxDecimals;
 namespace {
 
 // The boxes whose Enter is a taker: λ, the titles, the minima and intervals.
-const std::set<std::string> kEnterBoxes{"EDIT34", "EDIT6", "EDIT11", "EDIT7", "EDIT8", "EDIT12", "EDIT13"};
+constexpr const char* kEnterBoxes[] = {"EDIT34", "EDIT6", "EDIT11", "EDIT7", "EDIT8", "EDIT12", "EDIT13"};
 
 // 「設定した値が小さすぎます。」 once an act, however many intervals it raised;
 // while the act is still to show its whole new scale, owed until it has.
 void tellTooSmall(MainForm& m)
 {
     form::ScaleCheckState& c = m.scaleCheck;
-    if (c.tooSmallHeld) {
-        c.tooSmallOwed = true;
-        return;
-    }
-    if (!c.tooSmallTold) ++c.messages;
-    present::scale::tellTooSmallOnce(m, c.tooSmallTold);
+    c.tooSmall.owe();
+    if (!c.tooSmallHeld && c.tooSmall.tellOwed(m)) ++c.messages;
 }
 
 // The act shows its whole new scale: what it raised (`raised`), or its gate
@@ -61,7 +56,8 @@ void tellRaised(MainForm& m, bool raised)
 {
     form::ScaleCheckState& c = m.scaleCheck;
     c.tooSmallHeld = false;
-    if (std::exchange(c.tooSmallOwed, false) || raised) tellTooSmall(m);
+    if (raised) c.tooSmall.owe();
+    if (c.tooSmall.tellOwed(m)) ++c.messages;
 }
 
 // An act begins at its gate: nothing told yet, and what the gate puts in
@@ -69,25 +65,23 @@ void tellRaised(MainForm& m, bool raised)
 void actBegins(MainForm& m)
 {
     form::ScaleCheckState& c = m.scaleCheck;
-    c.tooSmallTold = c.tooSmallOwed = false;
+    c.tooSmall.actBegins();
     c.tooSmallHeld = true;
 }
 
 // A division pick, 更新 and a minimum's or an interval's Enter raise intervals
 // themselves, after their gate: what the gate put in place is told with
 // their own raise.
-bool raisesIntervals(MainForm& m, const std::string& event)
+bool raisesIntervals(MainForm& m, const platform::Event& e)
 {
-    if (event == "COMBO1_CHANGE" || event == "BUTTON6_ON") return true;
-    for (const char* box : {"EDIT7", "EDIT8", "EDIT12", "EDIT13"})
-        if (event == std::string(box) + "_CHANGE") return splitCommit(m.text(box)).has_value();
-    return false;
+    static constexpr const char* kScaleBoxes[] = {"EDIT7", "EDIT8", "EDIT12", "EDIT13"};
+    return e.name == "COMBO1_CHANGE" || e.name == "BUTTON6_ON" || !present::enteredBox(m, e, kScaleBoxes).empty();
 }
 
 // The gate has passed the event: every other act has its whole new scale now.
-void gatePassed(MainForm& m, const std::string& event)
+void gatePassed(MainForm& m, const platform::Event& e)
 {
-    if (!raisesIntervals(m, event)) tellRaised(m, false);
+    if (!raisesIntervals(m, e)) tellRaised(m, false);
 }
 
 // The closing focus move of a committed entry. When the run has already shown
@@ -750,14 +744,11 @@ void installGraphParamHandlers(MainForm& m)
         if (present::isCommand(m, e.name) || e.name == "MAINFORM_QUERYCLOSE") {
             takeTextsLeft(m);
             tellTitlesLeft(m);
-        } else if (e.name.ends_with("_CHANGE")) {
-            const std::string box = e.name.substr(0, e.name.size() - std::string_view("_CHANGE").size());
-            if (kEnterBoxes.count(box) > 0 && m.hasControl(box) && splitCommit(m.text(box))) {
-                takeTextsLeft(m, box);
-                tellTitlesLeft(m, box);
-            }
+        } else if (const std::string box = present::enteredBox(m, e, kEnterBoxes); !box.empty()) {
+            takeTextsLeft(m, box);
+            tellTitlesLeft(m, box);
         }
-        gatePassed(m, e.name);
+        gatePassed(m, e);
         return true;
     });
     m.watchProgramWrites([&m](const std::string& box) { scaleBoxWritten(m, box); });

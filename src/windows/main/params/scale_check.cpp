@@ -262,14 +262,6 @@ void putScaleTextAgain(MainForm& m, const std::string& box, const std::string& t
     b->typed = typed;
 }
 
-void keepWhoseThrough(MainForm& m, const records::PlotScale& before)
-{
-    records::PlotScale& now = m.s.mainGraph.scale;
-    for (records::ScaleBox b : records::kMonitorBoxes)
-        if (before[b].typed && present::scale::writtenAgainIn(before[b].text, now[b].text, m.s.data.DECIMAL_PLACES))
-            now[b].typed = true;
-}
-
 void forgetScale(MainForm& m) { m.s.mainGraph.scale.forgetValues(); }
 
 void noteScaleTyped(MainForm& m, const std::string& box)

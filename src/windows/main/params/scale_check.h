@@ -41,10 +41,6 @@ void showAcceptedScale(MainForm& m);
 // shows it: the program's value, unless it is the same number as the one in
 // force, which stays whose it was.
 void putScaleText(MainForm& m, const std::string& box, const std::string& text);
-// A recalculation for a setting changed (λ, an option) reads back the scale
-// it stored: each value it only writes again, `before` as it stood, keeps
-// whose it was.
-void keepWhoseThrough(MainForm& m, const records::PlotScale& before);
 // The program writes the value in force of the box `box` again as `text`,
 // the same value in other decimals: it keeps whose it was.
 void putScaleTextAgain(MainForm& m, const std::string& box, const std::string& text);
