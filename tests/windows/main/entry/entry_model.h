@@ -1613,11 +1613,14 @@ inline double roundTo(double v, int d)
 }
 
 // The decimals written in the data: the most digits after the last point
-// of any X or Y text.
-inline int dataDecimals(const std::vector<Row>& pairs)
+// of any X or Y text of a pair. A row with one value is no pair: OPEN
+// leaves its line out and the calculation takes it out of the list, so
+// its digits are no part of the data's.
+inline int dataDecimals(const std::vector<Row>& rows)
 {
     int d = 0;
-    for (const Row& r : pairs) d = std::max({d, decimalsOf(trim(r.x)), decimalsOf(trim(r.y))});
+    for (const Row& r : rows)
+        if (r.complete()) d = std::max({d, decimalsOf(trim(r.x)), decimalsOf(trim(r.y))});
     return d;
 }
 
