@@ -296,6 +296,11 @@ struct Act {
     // Z key held through its run (2), or neither (0).
     std::vector<int> evalPages{};
     int recalculated = 0;
+    // After 再計算 (all pairs drawn again): values typed into its boxes and
+    // picks in its division lists, before its RETURN, which show whose each
+    // interval the run left (a pick of fewer divisions raises only the
+    // program's).
+    std::vector<InGraph> inEvalRecalc{};
     // Before the graph window's 印刷 (`pages`) and the evaluation window's
     // (`evalPages`): a text no box takes typed into its difference plot's X
     // interval and left there, which 印刷 refuses before its preview.
@@ -551,6 +556,7 @@ std::string describe(const Act& a)
                 o += ", the preview's RETURN";
             }
             if (a.recalculated) o += a.recalculated == 2 ? ", 再計算 はい, Z during its run" : ", 再計算 はい";
+            if (a.recalculated == 1) o += steps(kEvalWindow, a.inEvalRecalc);
         }
         if (a.kind != Act::Graph && a.kind != Act::Reject && !(a.kind == Act::EvaluateReject && a.recalculated == 2))
             o += ", its RETURN";
@@ -3148,14 +3154,15 @@ private:
     // view).
     void typeIntoBoxes(platform::FormWindow& g, const ScaleWindow& w, const std::vector<Act::InGraph>& steps,
                        bool& xTyped, const Pairs& pairsAtStart,
-                       std::optional<std::vector<std::string>>* allPairsNext = nullptr)
+                       std::optional<std::vector<std::string>>* allPairsNext = nullptr, bool allPairsDrawn = false)
     {
         // After the evaluation window's own rejection it shows the pairs it
-        // kept until it draws again: an Enter, a refused one too, or a
-        // division picked draws all pairs, on the scales they had but for
-        // the values set in the view. An Enter is judged for all pairs.
+        // kept until it draws again (`allPairsDrawn`: its 再計算 has): an
+        // Enter, a refused one too, or a division picked draws all pairs, on
+        // the scales they had but for the values set in the view. An Enter
+        // is judged for all pairs.
         Pairs shownPairs = pairsAtStart;
-        bool keptView = &w == &kEvalWindow && evalRejected_;
+        bool keptView = &w == &kEvalWindow && evalRejected_ && !allPairsDrawn;
         std::vector<std::optional<std::string>> setInView(w.boxes.size());
         const auto leaveKeptView = [&] {
             if (!keptView) return;
@@ -3438,13 +3445,6 @@ private:
             if (users && (name == std::string(w.xMin) || name == std::string(w.xStep))) xTyped = true;
             if (users && keptView && name == std::string(w.yStep)) yTyped = true;
             if (users && &w == &kGraphWindow && name == std::string("EDIT22")) residualSet_ = true;
-            // What a later pick or minimum asks of whose it is (heldBefore)
-            // holds this Enter: the box is the user's, whatever it held.
-            const records::WindowScales& scales =
-                &w == &kGraphWindow ? s_->graphWindow.scales.shown : s_->evalWindow.scales.shown;
-            if (const records::PlotScale::Box* entered = scales.box(name);
-                users && in.enter && entered && !entered->typed && graphFailure_.empty())
-                graphFailure_ = when + ": the value entered is kept as the program's, which a pick would raise";
             if (beyond) {
                 // A refusal puts back its own box's value in force; with Enter
                 // in the kept pairs' view, what all pairs are drawn with then.
@@ -3565,6 +3565,10 @@ private:
                 return;
             }
             if (!graphFailure_.empty()) return;
+            // The run drew all pairs: what is typed and picked now is judged for them.
+            if (s_->windows.FORM3_OBJECT && a.recalculated == 1)
+                typeIntoBoxes(*e, kEvalWindow, a.inEvalRecalc, xTyped, calculatedPairs(), nullptr, true);
+            if (!graphFailure_.empty() || stuck_) return;
         }
         const size_t back = boxes_.size();
         QWidget* ret = e->control("BUTTON21").widget();
@@ -3659,15 +3663,9 @@ private:
         if (yTyped) {
             // The run's drawing of all pairs leaves his zoom as he set it.
             const double now = entry_model::valueOf(entry_model::trim(e.control(kEvalWindow.yStep).text()));
-            const LeaveOut& leave = LeaveOut::fromEnvironment();
-            const records::PlotScale::Box* y = leave.has("retyped-unseen")
-                                                   ? nullptr
-                                                   : s_->evalWindow.scales.shown.box(kEvalWindow.yStep);
-            if ((!yRefused && !(std::fabs(now - yBefore) <= std::pow(10.0, -model_.decimals) / 2 + 1e-12)) ||
-                (y && !y->typed)) {
+            if (!yRefused && !(std::fabs(now - yBefore) <= std::pow(10.0, -model_.decimals) / 2 + 1e-12)) {
                 graphFailure_ = "the evaluation window after 再計算: the difference Y interval the user set reads " +
-                                inQuotes(e.control(kEvalWindow.yStep).text()) +
-                                (y && !y->typed ? ", the program's" : "");
+                                inQuotes(e.control(kEvalWindow.yStep).text());
                 return true;
             }
         }
@@ -5452,6 +5450,7 @@ public:
         emptied_.seed(seed ^ 0xe3971ede3971ULL);
         sideFields_.seed(seed ^ 0x5ede5ede5edeULL);
         sideShapes_.seed(seed ^ 0x5a9e5a9e5a9eULL);
+        probes_.seed(seed ^ 0x9e0be9e0be9eULL);
     }
 
     // The next act, chosen to fit what the model shows; nothing once the
@@ -5696,6 +5695,9 @@ private:
         }
         return std::nullopt;
     }
+    // ---- acts that show whose a value is ----
+    std::mt19937_64 probes_;
+    bool probeChance(double p) { return std::uniform_real_distribution<double>(0, 1)(probes_) < p; }
     // ---- records of the wrong length ----
     std::mt19937_64 sideShapes_;
     bool shapeChance(double p) { return std::uniform_real_distribution<double>(0, 1)(sideShapes_) < p; }
@@ -6357,6 +6359,14 @@ private:
                     g.evalPages.push_back(std::uniform_int_distribution<int>(8, 11)(keptPages_));
             }
             if (chanceOfPages(0.3)) g.recalculated = chanceOfPages(0.7) ? 1 : 2;
+            // After the run now and then a pick of fewer divisions of the
+            // difference Y axis, which shows whose its interval is, and a
+            // step or two more. (A stream of its own.)
+            if (g.recalculated == 1 && !leave_.has("graph-lists") && probeChance(0.6)) {
+                g.inEvalRecalc = {Act::InGraph{-2, 0, true, 1}};
+                if (!leave_.has("graph-boxes"))
+                    for (const Act::InGraph& in : boxSteps(kEvalWindow, 2, probes_)) g.inEvalRecalc.push_back(in);
+            }
         }
         return g;
     }
