@@ -232,6 +232,8 @@ struct Stored {
     // The pairs calculated when they were stored, which the scales were made
     // for: the file opened later may hold others (pairs typed, never saved).
     std::vector<Row> madeFor;
+    // The division list's item stored with the scales (0: none chosen).
+    int divisions = 5;
 };
 
 // ---- the state ----
@@ -294,7 +296,9 @@ struct Model {
         titleCommitted[static_cast<size_t>(axis)] = shown.empty() ? (axis == 0 ? "X-axis" : "Y-axis") : shown;
     }
     int decimals = 1;
-    int divisions = 5;        // the division list's item
+    // The division list's item, as the user's picks and the calculations
+    // left it (0: none chosen, as before the first calculation).
+    int divisions = 0;
     Scales scales, accepted;  // the boxes, and what a refusal puts back
     // The text each scale box last passed a check with since the last
     // calculation: the same text is not judged again, whatever the data
@@ -1197,7 +1201,7 @@ struct Model {
     {
         if (file.kind == DataFile::Named)
             stored[file.path] = {lambda,          titleInForce(0), titleInForce(1), decimals, ownScales, scalesInForce(),
-                                 typedScales && ownScales, calculated};
+                                 typedScales && ownScales, calculated,    divisions};
     }
 
     // A save writes the rows as the list shows them, and the settings to
@@ -1209,8 +1213,8 @@ struct Model {
         if (keptLinesWithX) filesWithX.insert(path);
         else filesWithX.erase(path);
         file = {DataFile::Named, path};
-        stored[path] = {lambda, titleInForce(0), titleInForce(1), decimals, ownScales, scalesInForce(), typedScales && ownScales,
-                        calculated};
+        stored[path] = {lambda,     titleInForce(0), titleInForce(1), decimals, ownScales, scalesInForce(),
+                        typedScales && ownScales, calculated,      divisions};
         storedAsOpened = stored[path];
         changed = false;
     }
