@@ -63,6 +63,18 @@ const PathCase kPaths[] = {
     {"CalcStoppedARefusedTitle", Path::CalcStopped, {"Na ü\n"}, "Na ü", "Na", 1},
     {"CalcStoppedLater", Path::CalcStoppedLater, {"Na\n"}, "Na", "Na", 0},
     {"CalcStoppedLaterATitleLeft", Path::CalcStoppedLater, {"Na ü"}, "Na ü", "Na", 1},
+    {"ChartTitleClose",
+     Path::ChartTitleClose,
+     {"Glycemie (mmol/L)\n", "ALAT réactif Müller"},
+     "ALAT réactif Müller",
+     "Glycemie (mmol/L)",
+     1},
+    {"ChartTitleCloseAStorableTitle",
+     Path::ChartTitleClose,
+     {"Glycemie (mmol/L)\n", "ALAT reactif Muller"},
+     "ALAT reactif Muller",
+     "ALAT reactif Muller",
+     0},
 };
 
 // The boxes a path brings, each answered by its title as the user answers
