@@ -609,6 +609,51 @@ TEST_F(CommandGate, AnIntervalEnteredStaysTheUsersWhenItsWindowOpensAgain)
         }
 }
 
+// The evaluation window opened again after the graph window's RETURN and
+// GRAPH keeps whose each interval it reads back is, its residual plot's X
+// interval too: Entered as it stands, both windows left by their RETURN and
+// opened again by GRAPH and 測定法の比較実験評価, it is still his, and the
+// fewest divisions leave it without a word; the program's is raised by the
+// same pick, told.
+TEST_F(CommandGate, AnIntervalEnteredStaysTheUsersWhenTheEvaluationWindowOpensAgainFromGraph)
+{
+    struct Row {
+        const char* name;
+        const char* interval;
+        const char* list;
+        F::Id field;
+    };
+    const Row rows[] = {{"ResidualX", "EDIT32", "COMBO7", F::EVAL_RESID_X_INTERVAL},
+                        {"DifferenceX", "EDIT29", "COMBO5", F::EVAL_DIFF_X_INTERVAL}};
+    for (const Row& r : rows)
+        for (const bool entered : {false, true}) {
+            SCOPED_TRACE(std::string(r.name) + (entered ? " entered" : ""));
+            openData(std::string("EAGAIN") + r.name + (entered ? "E" : ""));
+            GraphForm& first = graphWindow();
+            platform::FormWindow& e1 = evaluation(first);
+            const std::string automatic = numeric::trim(e1.control(r.interval).text());
+            if (entered) enterIn(e1, r.interval, automatic);
+            press(e1, "BUTTON21");
+            press(first, "BUTTON7");
+            GraphForm& g = graphWindow();
+            platform::FormWindow& e = evaluation(g);
+            ASSERT_EQ(numeric::trim(e.control(r.interval).text()), automatic);
+            harness.restartDialogs();
+            pick(e, r.list, 0);
+            ASSERT_EQ(divisions(e, r.list), 4);
+            if (entered) {
+                EXPECT_EQ(texts(), std::vector<std::string>{});
+                EXPECT_EQ(numeric::trim(e.control(r.interval).text()), automatic);
+            } else {
+                EXPECT_EQ(texts(), std::vector<std::string>{kTooSmall}) << "the fewest divisions reach with it";
+                EXPECT_GT(number(e, r.interval), valueOf(automatic));
+            }
+            press(e, "BUTTON21");
+            EXPECT_EQ(stored(r.field), numeric::trim(e.control(r.interval).text()));
+            press(g, "BUTTON7");
+        }
+}
+
 // One act, one 「設定した値が小さすぎます。」, told once every box shows the new
 // scale, whether the gate's replacement or the act's own raise comes first:
 // 0.5 left in one interval, then a pick of the fewest divisions that raises
