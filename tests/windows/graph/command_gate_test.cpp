@@ -22,6 +22,7 @@
 
 #include "core/files/side_files.h"
 #include "core/numeric/numeric.h"
+#include "present/chart_title.h"
 #include "present/file_texts.h"
 #include "present/plot/graph_plots.h"
 #include "replaced_interval_fixture.h"
@@ -525,6 +526,59 @@ TEST_F(CommandGate, WhatTheGateTakesIsDrawnBeforeTheCommandGoesOn)
             settle();
         }
         press(g, "BUTTON7");
+    }
+}
+
+// The chart title's Enter is a command like every Enter of the window. INR-
+// like pairs: a text left in the difference plot's 目盛間隔 (X), then a click
+// into the chart title, End, 1 and Enter at once. A 3 left is taken, in
+// force and drawn there and then (the plot by 3.00, the side file); a 0 is
+// told once and its box comes back, the plot drawn by the 2.00 in force.
+// Either way the title's Enter puts its own title in force.
+TEST_F(CommandGate, TheChartTitlesEnterTakesTheTextsLeftAndDrawsWhatPasses)
+{
+    std::string file;
+    for (int i = 0; i < 50; ++i) {
+        const double x = 0.9 + 5.6 * i / 49.0;
+        char line[48];
+        std::snprintf(line, sizeof line, "%.2f,%.2f\r\n", x, x * 1.03 + 0.01 * (i % 3));
+        file += line;
+    }
+    struct Row {
+        const char* left;
+        const char* inForce;
+        bool refused;
+    };
+    const Row rows[] = {{"3", "3.00", false}, {"0", "2.00", true}};
+    int n = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.left);
+        openFile("INR" + std::to_string(n++) + ".CSV", file);
+        GraphForm& g = graphWindow();
+        ASSERT_EQ(numeric::trim(g.text("EDIT18")), "2.00");
+        typeOver(g, "EDIT18", r.left);
+        const std::string title = g.text("EDIT17") + "1";
+        harness.restartDialogs();
+        const size_t from = drawn.entries().size();
+        korvel::testing::userClick(g.control("EDIT17").widget(), QPoint(5, 5));
+        ASSERT_TRUE(g.control("EDIT17").widget()->hasFocus());
+        korvel::testing::userKey(g.control("EDIT17").widget(), Qt::Key_End);
+        ASSERT_TRUE(typeAtFocus("1\n"));
+        EXPECT_EQ(texts(), r.refused ? std::vector<std::string>{kOutOfRangeRefusal} : std::vector<std::string>{});
+        EXPECT_EQ(numeric::trim(g.text("EDIT18")), r.inForce);
+        // What passed is stored before the Enter goes on.
+        if (!r.refused) {
+            EXPECT_EQ(stored(F::GRAPH_DIFF_X_INTERVAL), r.inForce);
+        }
+        const size_t cleared = korvel::testing::lastWindowClear(drawn);
+        ASSERT_GE(cleared, from) << "nothing drawn at the Enter";
+        const DrawnAxes axes = drawnAxes(drawn, present::plot::kGraphDifference.box, cleared);
+        EXPECT_NEAR(axes.xHigh - axes.xLow, valueOf(r.inForce) * divisions(g, "COMBO2"), 1e-9);
+        EXPECT_EQ(g.text("EDIT17"), title);
+        EXPECT_EQ(present::chartTitleInForce(g, s), title);
+        press(g, "BUTTON7");
+        EXPECT_EQ(stored(F::GRAPH_DIFF_X_INTERVAL), r.inForce);
+        EXPECT_EQ(stored(F::GRAPH_TITLE), title);
     }
 }
 

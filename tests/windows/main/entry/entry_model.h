@@ -232,6 +232,8 @@ struct Stored {
     // The pairs calculated when they were stored, which the scales were made
     // for: the file opened later may hold others (pairs typed, never saved).
     std::vector<Row> madeFor;
+    // The division list's item stored with the scales (0: none chosen).
+    int divisions = 5;
 };
 
 // ---- the state ----
@@ -294,7 +296,9 @@ struct Model {
         titleCommitted[static_cast<size_t>(axis)] = shown.empty() ? (axis == 0 ? "X-axis" : "Y-axis") : shown;
     }
     int decimals = 1;
-    int divisions = 5;        // the division list's item
+    // The division list's item, as the user's picks and the calculations
+    // left it (0: none chosen, as before the first calculation).
+    int divisions = 0;
     Scales scales, accepted;  // the boxes, and what a refusal puts back
     // The text each scale box last passed a check with since the last
     // calculation: the same text is not judged again, whatever the data
@@ -864,6 +868,20 @@ struct Model {
         titlePut(0, xCopy);
         titlePut(1, yCopy);
     }
+    // The title boxes as a calculation (計算, OPEN, λ's) leaves them: each
+    // the title in force, blanks around it gone, an empty one named by its
+    // axis; but a box that holds a character the files cannot hold keeps
+    // the user's text to be mended, and the title in force stays.
+    void titlesCalculated()
+    {
+        for (int axis = 0; axis < 2; ++axis) {
+            std::string& box = axis == 0 ? xTitle : yTitle;
+            if (unheldIn(box)) continue;
+            box = titleInForce(axis);
+            titlePut(axis, box);
+            box = trim(box).empty() ? (axis == 0 ? "X-axis" : "Y-axis") : trim(box);
+        }
+    }
     // The titles the program has just put into the boxes (a new data set's,
     // a file's own, a calculation's) are the ones in force.
     void titlesSet()
@@ -1197,7 +1215,7 @@ struct Model {
     {
         if (file.kind == DataFile::Named)
             stored[file.path] = {lambda,          titleInForce(0), titleInForce(1), decimals, ownScales, scalesInForce(),
-                                 typedScales && ownScales, calculated};
+                                 typedScales && ownScales, calculated,    divisions};
     }
 
     // A save writes the rows as the list shows them, and the settings to
@@ -1209,8 +1227,8 @@ struct Model {
         if (keptLinesWithX) filesWithX.insert(path);
         else filesWithX.erase(path);
         file = {DataFile::Named, path};
-        stored[path] = {lambda, titleInForce(0), titleInForce(1), decimals, ownScales, scalesInForce(), typedScales && ownScales,
-                        calculated};
+        stored[path] = {lambda,     titleInForce(0), titleInForce(1), decimals, ownScales, scalesInForce(),
+                        typedScales && ownScales, calculated,      divisions};
         storedAsOpened = stored[path];
         changed = false;
     }
@@ -1259,24 +1277,24 @@ struct Model {
     {
         emptyDataSet();
         tidy();
-        settingsReset(false);
+        settingsReset();
     }
 
     // What a new data set shows: lambda 1.00, the titles named by their
-    // axes (also over the list, unless `headings` is false), no scales.
-    void settingsReset(bool headings = true)
+    // axes, over the list too, no scales.
+    void settingsReset()
     {
         lambda = "1.00";
         xTitle = "X-axis";
         yTitle = "Y-axis";
         titlesSet();
-        if (headings) headingsFollowTitles();
+        headingsFollowTitles();
         scales = accepted = {};
         scaled = false;
     }
 
     // A paste that replaces data starts with lambda 1.00 and the title
-    // boxes named by their axes (the list's headings stay).
+    // boxes named by their axes, the titles in force over the list too.
     void pastedPairs(const std::vector<Row>& pairs)
     {
         dataChanged();
@@ -1284,6 +1302,7 @@ struct Model {
         xTitle = "X-axis";
         yTitle = "Y-axis";
         titlesSet();
+        headingsFollowTitles();
         rows = pairs;
         kept.clear();
         keptLinesWithX = false;
@@ -1303,6 +1322,7 @@ struct Model {
         xTitle = "X-axis";
         yTitle = "Y-axis";
         titlesSet();
+        headingsFollowTitles();
         const size_t n = std::max(values.size(), rows.size());
         rows.resize(n);
         for (size_t i = 0; i < n; ++i) part(rows[i], b) = i < values.size() ? values[i] : std::string();
@@ -1613,11 +1633,14 @@ inline double roundTo(double v, int d)
 }
 
 // The decimals written in the data: the most digits after the last point
-// of any X or Y text.
-inline int dataDecimals(const std::vector<Row>& pairs)
+// of any X or Y text of a pair. A row with one value is no pair: OPEN
+// leaves its line out and the calculation takes it out of the list, so
+// its digits are no part of the data's.
+inline int dataDecimals(const std::vector<Row>& rows)
 {
     int d = 0;
-    for (const Row& r : pairs) d = std::max({d, decimalsOf(trim(r.x)), decimalsOf(trim(r.y))});
+    for (const Row& r : rows)
+        if (r.complete()) d = std::max({d, decimalsOf(trim(r.x)), decimalsOf(trim(r.y))});
     return d;
 }
 
