@@ -17,10 +17,15 @@ std::string startingChartTitle(const records::MainGraphSettings& g, std::string_
 
 std::string chartTitleInForce(platform::FormWindow& graph, const records::Session& s)
 {
-    // What the store keeps while the box holds a refused text is the title
-    // the window would start with again.
+    // While the box holds a refused text: the title last Entered or stored,
+    // else the one the window would start with again.
     const std::string committed = startingChartTitle(s.mainGraph, s.settings.SETTINGS[files::VscEntry::GRAPH_TITLE]);
     return numeric::trim(numeric::withoutLineBreaks(textInForce(graph.control("EDIT17").text(), committed)));
+}
+
+void chartTitleEntered(platform::FormWindow& graph, records::Session& s)
+{
+    s.settings.SETTINGS[files::VscEntry::GRAPH_TITLE] = chartTitleInForce(graph, s);
 }
 
 }  // namespace present

@@ -21,8 +21,13 @@ std::string startingChartTitle(const records::MainGraphSettings& g, std::string_
 
 // The chart title in force in the graph window `graph`, trimmed, without
 // line breaks: its box's text, unless the box holds a character the files
-// cannot hold; then the title last stored (entry 15), or, with none stored,
-// the one the window starts with.
+// cannot hold; then the title last Entered or stored (entry 15), or, with
+// none, the one the window starts with.
 std::string chartTitleInForce(platform::FormWindow& graph, const records::Session& s);
+
+// The chart title's Enter of a text the files hold: that title is the one
+// in force from now on, for every reader (the copies, the evaluation window,
+// the close and the stores, which keep it through a text refused later).
+void chartTitleEntered(platform::FormWindow& graph, records::Session& s);
 
 }  // namespace present

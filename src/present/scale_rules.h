@@ -20,6 +20,9 @@ namespace present {
 
 inline constexpr const char* kBadDataTitle = "BAD DATA";
 inline constexpr const char* kOutOfRangeText = "値が許される範囲を超えています。   ";
+// A number box (λ, a decision level, a value to predict) whose text is not
+// one number.
+inline constexpr const char* kBadValueText = "指定した値が不適正な値です。      ";
 
 namespace scale {
 

@@ -58,6 +58,20 @@ int optionChoice(const Session& s, const files::OptionRow& row)
     return numeric::readInt16(s.option(row)).value_or(numeric::readInt16(row.emptyValue).value_or(0));
 }
 
+AccuracyBoxes::AccuracyBoxes()
+{
+    static constexpr const char* kNames[] = {"EDIT43", "EDIT46", "EDIT48", "EDIT50",
+                                             "EDIT51", "EDIT52", "EDIT39", "EDIT40"};
+    for (std::size_t i = 0; i < boxes.size(); ++i) boxes[i].name = kNames[i];
+}
+
+PlotScale::Box* AccuracyBoxes::box(std::string_view name)
+{
+    for (PlotScale::Box& b : boxes)
+        if (b.name == name) return &b;
+    return nullptr;
+}
+
 void Session::forgetCalculation()
 {
     calc_.complete = false;

@@ -232,6 +232,22 @@ struct DecisionLevels {
     std::string BIAS_LIMIT_TEXT = "5.0";
 };
 
+// The number boxes of the accuracy windows, one record a box: the decision
+// levels of FORM7 (EDIT43, EDIT46, EDIT48) and FORM8 (EDIT50, EDIT51,
+// EDIT52), the values to predict of FORM6 (EDIT39, EDIT40). `text` is the
+// value in force, one number or nothing, as the box showed it when it was
+// taken (an Enter's line break out): the result beside it, the window's
+// RETURN and the pages read it. `pending` is what the user left in the box
+// without Enter, which only the window's gate judges. A window's start
+// fills its boxes' records; every write of the program into a box leaves
+// nothing pending.
+struct AccuracyBoxes {
+    AccuracyBoxes();
+    std::array<PlotScale::Box, 8> boxes;
+    // The record of the box `name`, or null.
+    PlotScale::Box* box(std::string_view name);
+};
+
 // The result fields a drawing of the pairs kept writes for them, as a
 // reduced view keeps them aside.
 struct HeldResults {
@@ -362,6 +378,7 @@ struct SessionRecords {
     GraphWindowSettings graphWindow;
     EvalWindowSettings evalWindow;
     DecisionLevels decision;
+    AccuracyBoxes accuracyBoxes;
     OutlierSet outliers;
     ReportOptions report;
     AppState app;

@@ -5,6 +5,7 @@
 #include "core/numeric/rounding.h"
 #include "core/numeric/text.h"
 #include "core/numeric/written.h"
+#include "present/scale_rules.h"
 
 namespace present::plot {
 
@@ -24,6 +25,11 @@ std::string biasResultText(double bias, std::string_view criterion)
     const std::string_view digits =
         !shown.empty() && shown.front() == '%' ? std::string_view(shown).substr(1) : std::string_view(shown);
     return biasAboveCriterion(numeric::readValue(digits, numeric::Overflow::Zero), criterion) ? shown + " ↑" : shown;
+}
+
+std::string storedLevel(std::string_view field)
+{
+    return present::scale::notOneNumber(field) ? std::string() : numeric::trim(field);
 }
 
 std::string predictionText(double v, double slope, double intercept, std::string_view typed)

@@ -22,6 +22,13 @@ bool biasAboveCriterion(double bias, std::string_view criterion);
 // and its number, and that number is what is compared.
 std::string biasResultText(double bias, std::string_view criterion);
 
+// A decision level as the level panels and pages 7 and 8 take it from the
+// title file: the field without the blanks around it when it is one number
+// as a number box reads one, else nothing. A level an editor or an earlier
+// version stored that is no number ("7x", "1,5") is no level: no window or
+// page shows a figure for it.
+std::string storedLevel(std::string_view field);
+
 // Y = v * slope + intercept in "###.########" when -99.9 < Y < 99.9, else in
 // "###########.####", trimmed. A line that is exactly y = x repeats the typed
 // text, trimmed, rather than reformatting it.

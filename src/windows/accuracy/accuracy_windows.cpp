@@ -12,6 +12,7 @@
 #include "core/numeric/text.h"
 #include "core/numeric/number_read.h"
 #include "present/program_error.h"
+#include "present/scale_rules.h"
 #include "present/window_chrome.h"
 #include "platform/canvas_stand_in.h"
 #include "platform/commit.h"
@@ -100,27 +101,68 @@ const PredictionRow kPredictionRows[] = {
     {"EDIT40", "EDIT42", "EDIT39", true},
 };
 
+records::PlotScale::Box& inputInForce(PredictionWindow& w, const PredictionRow& r)
+{
+    return *w.s.accuracyBoxes.box(r.input);
+}
+
 void FORM6_START(PredictionWindow& w)
 {
     platform::Canvas& c = w.canvas();
     c.clear(present::plot::windowColour());
+    // Nothing of an earlier opening is in force.
+    for (const PredictionRow& r : kPredictionRows) {
+        inputInForce(w, r).text.clear();
+        inputInForce(w, r).pending.reset();
+    }
     w.control("EDIT39").setFocus();
     const stats::LineFit fit = FIT_LINES(w.s, FitSource::AllPairs);
     present::plot::paintRows(c, present::plot::predictionRows(fit, w.s.calc.PEARSON_SIGNIF));
     w.markDirty();
 }
 
-// YOSOKU_1 / YOSOKU_2: the prediction of one row from its input box.
-void YOSOKU(PredictionWindow& w, const PredictionRow& r)
+// The prediction of one row at its value in force, into its output box.
+void predict(PredictionWindow& w, const PredictionRow& r)
+{
+    platform::Control& out = w.control(r.output);
+    const std::string& typed = inputInForce(w, r).text;
+    const stats::LineFit fit = FIT_LINES(w.s, FitSource::AllPairs);
+    const bool line = r.structural ? fit.DEMING_LINE_AVAILABLE : fit.LS_LINE_AVAILABLE;
+    if (typed.empty() || !line) {
+        out.setText("");
+        return;
+    }
+    const double v = numeric::readValue(typed, numeric::Overflow::SignedInfinity);
+    const double slope = r.structural ? fit.DEMING_SLOPE : fit.LS_SLOPE;
+    const double intercept = r.structural ? fit.DEMING_INTERCEPT : fit.LS_INTERCEPT;
+    out.setText(present::plot::predictionText(v, slope, intercept, typed));
+}
+
+// YOSOKU_1 / YOSOKU_2: the one judgement of a row's text, by its Enter or by
+// the window's gate (`entered` false), which takes it as the Enter would but
+// moves no focus. A text that is no number is refused with a word, the value
+// in force back with its prediction; one beyond the range the lines are
+// computed for, 0 written otherwise than "0", and an emptied box leave no
+// value; any other number is in force and predicted.
+void YOSOKU(PredictionWindow& w, const PredictionRow& r, const std::string& typed, bool entered)
 {
     platform::Control& in = w.control(r.input);
     platform::Control& out = w.control(r.output);
-    const std::string typed = in.text();
+    records::PlotScale::Box& inForce = inputInForce(w, r);
+    if (present::scale::notOneNumber(typed)) {
+        platform::msgBox(&w, present::kBadValueText, windows::accuracy::acctext::BAD_DATA, platform::Buttons::OK,
+                         platform::Icon::Information);
+        in.setText(inForce.text);
+        predict(w, r);
+        if (entered) in.setFocus();
+        return;
+    }
     const double v = numeric::readValue(typed, numeric::Overflow::SignedInfinity);
     auto refuse = [&] {
         in.setText("");
         out.setText("");
-        in.setFocus();
+        inForce.text.clear();
+        if (entered) in.setFocus();
     };
     if (!stats::predictionInRange(v)) {
         platform::msgBox(&w, windows::accuracy::acctext::OUT_OF_RANGE, windows::accuracy::acctext::BAD_DATA,
@@ -134,25 +176,22 @@ void YOSOKU(PredictionWindow& w, const PredictionRow& r)
         platform::beep();
         return;
     }
-    const stats::LineFit fit = FIT_LINES(w.s, FitSource::AllPairs);
-    const bool line = r.structural ? fit.DEMING_LINE_AVAILABLE : fit.LS_LINE_AVAILABLE;
-    if (!line) {
-        out.setText("");
-        return;
-    }
-    const double slope = r.structural ? fit.DEMING_SLOPE : fit.LS_SLOPE;
-    const double intercept = r.structural ? fit.DEMING_INTERCEPT : fit.LS_INTERCEPT;
-    out.setText(present::plot::predictionText(v, slope, intercept, typed));
+    inForce.text = typed;
+    predict(w, r);
 }
 
 void predictionChanged(PredictionWindow& w, const PredictionRow& r)
 {
     w.control(r.output).setText("");
     const auto committed = splitCommit(w.control(r.input).text(), CommitBlanks::Keep);
-    if (!committed) return;
+    if (!committed) {
+        // A key: the text waits, unjudged, for its Enter or the window's gate.
+        inputInForce(w, r).keyed(w.control(r.input).text());
+        return;
+    }
     w.control(r.input).setText(*committed);
     w.control(r.other).setFocus();
-    YOSOKU(w, r);
+    YOSOKU(w, r, *committed, true);
 }
 
 // ---------------------------------------------------------------- levels windows
@@ -304,6 +343,10 @@ PredictionWindow::PredictionWindow(MainWindow& main, platform::FormWindow& paren
         on(std::string(r.input) + "_CHANGE", [this, &r] { predictionChanged(*this, r); });
         on(std::string(r.input) + "_SETFOCUS", [this, &r] { entryBoxFocus(*this, r.input); });
     }
+    gateNumberBoxes(*this, {"EDIT39", "EDIT40"}, [this](const std::string& box, const std::string& text) {
+        for (const PredictionRow& r : kPredictionRows)
+            if (box == r.input) YOSOKU(*this, r, text, false);
+    });
     on("FORM6_MOUSEDOWN", [this] { tidyWindow(*this, {"EDIT39", "EDIT40", "EDIT41", "EDIT42"}); });
     on("BUTTON32_ON", [this] { returnTo(&m, m.s.windows.FORM6_OBJECT); });
 }
@@ -332,6 +375,30 @@ RelationAccuracyWindow::RelationAccuracyWindow(MainWindow& main, platform::FormW
     on("FORM8_START", [this] { LEVEL_WINDOW_START(*this); });
     installLevelPanel(*this);
     on("FORM8_CLICK", [this] { tidyWindow(*this, {"EDIT50", "EDIT51", "EDIT52", "EDIT53", "EDIT54", "EDIT55"}); });
+}
+
+void gateNumberBoxes(AccuracyWindow& w, std::vector<std::string> boxes,
+                     std::function<void(const std::string& box, const std::string& text)> take)
+{
+    AccuracyWindow* win = &w;
+    w.setGate([win, boxes, take](const platform::Event& e) {
+        const std::string entered = present::enteredBox(*win, e, [&](std::string_view box) {
+            return std::find(boxes.begin(), boxes.end(), box) != boxes.end();
+        });
+        if (entered.empty() && !present::isCommand(*win, e.name) && e.name != win->formName() + "_QUERYCLOSE")
+            return true;
+        for (const std::string& box : boxes) {
+            records::PlotScale::Box* b = win->s.accuracyBoxes.box(box);
+            if (!b || !b->pending || box == entered) continue;
+            const std::string left = *b->pending;
+            b->pending.reset();
+            take(box, left);
+        }
+        return true;
+    });
+    w.watchProgramWrites([win](const std::string& box) {
+        if (records::PlotScale::Box* b = win->s.accuracyBoxes.box(box)) b->pending.reset();
+    });
 }
 
 void entryBoxFocus(platform::FormWindow& w, const char* box)

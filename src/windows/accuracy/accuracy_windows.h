@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/form_window.h"
@@ -82,6 +84,15 @@ struct EvalWindowHooks {
 };
 void openLevelWindow(MainWindow& m, platform::FormWindow& form3, const EvalWindowHooks& hooks,
                      present::plot::AccuracyForm form);
+
+// The gate of a window's number boxes `boxes` (the decision levels, the
+// values to predict): a command of the window, a close request and the
+// Enter of one of them first take what the user left in the others without
+// Enter, each by `take(box, text)`, which judges it as the box's own Enter
+// would but moves no focus. Every write of the program into one of the
+// boxes leaves nothing pending there.
+void gateNumberBoxes(AccuracyWindow& w, std::vector<std::string> boxes,
+                     std::function<void(const std::string& box, const std::string& text)> take);
 
 // An entry box that gets the focus: input method off, its whole text selected.
 void entryBoxFocus(platform::FormWindow& w, const char* box);

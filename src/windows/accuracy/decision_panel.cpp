@@ -78,10 +78,13 @@ double levelValue(std::string_view text)
     return std::isfinite(v) ? v : 0.0;
 }
 
+records::PlotScale::Box& levelInForce(LevelWindow& w, const LevelRow& r) { return *w.s.accuracyBoxes.box(r.levelBox); }
+
+// The bias at the level in force, into the level's result box.
 void evaluate(LevelWindow& w, const LevelRow& r)
 {
     platform::Control& result = w.control(r.resultBox);
-    const double x0 = levelValue(w.control(r.levelBox).text());
+    const double x0 = levelValue(levelInForce(w, r).text);
     if (x0 == 0.0) {
         result.setText("");
         return;
@@ -98,22 +101,50 @@ void evaluate(LevelWindow& w, const LevelRow& r)
     result.setTextWhole(bias ? present::plot::biasResultText(*bias, w.s.decision.BIAS_LIMIT_TEXT) : std::string());
 }
 
+// The one judgement of a level's text, by its Enter or by the window's gate
+// (`entered` false), which takes it as the Enter would but moves no focus.
+// One number other than 0 is in force and evaluated, a change to save; a
+// level of 0 or an emptied box leaves no level, with a beep; a text that is
+// no number is refused with a word, the level in force back with its bias.
+void takeLevel(LevelWindow& w, const LevelRow& r, const std::string& text, bool entered)
+{
+    platform::Control& box = w.control(r.levelBox);
+    records::PlotScale::Box& level = levelInForce(w, r);
+    if (present::scale::notOneNumber(text)) {
+        platform::msgBox(&w, present::kBadValueText, present::kBadDataTitle, platform::Buttons::OK,
+                         platform::Icon::Information);
+        box.setText(level.text);
+        evaluate(w, r);
+        if (entered) box.setFocus();
+        return;
+    }
+    if (levelValue(text) == 0.0) {
+        platform::beep();
+        box.setText("");
+        level.text.clear();
+        evaluate(w, r);
+        return;
+    }
+    box.setText(text);
+    level.text = text;
+    evaluate(w, r);
+    if (entered) w.control(r.nextBox).setFocus();
+    ++w.s.app.CHANGE_COUNT;
+}
+
 void levelChanged(LevelWindow& w, const LevelRow& r)
 {
     w.control(r.resultBox).setText("");
     platform::Control& box = w.control(r.levelBox);
     const auto committed = splitCommit(box.text(), CommitBlanks::Keep);
-    if (!committed) return;
+    if (!committed) {
+        // A key: the text waits, unjudged, for its Enter or the window's gate.
+        levelInForce(w, r).keyed(box.text());
+        return;
+    }
     box.setText(*committed);
     w.takeFocus();
-    if (levelValue(*committed) != 0.0) {
-        evaluate(w, r);
-        w.control(r.nextBox).setFocus();
-        ++w.s.app.CHANGE_COUNT;
-    } else {
-        platform::beep();
-        box.setText("");
-    }
+    takeLevel(w, r, *committed, true);
 }
 
 void clearPanel(LevelWindow& w)
@@ -124,6 +155,7 @@ void clearPanel(LevelWindow& w)
     const auto rows = levelsOf(w.form);
     for (const LevelRow* r : rows) {
         w.control(r->levelBox).setText("");
+        levelInForce(w, *r).text.clear();
         w.control(r->resultBox).setText("");
     }
     w.control(rows.front()->levelBox).setFocus();
@@ -149,19 +181,16 @@ void criterionClicked(LevelWindow& w, bool two)
         w.s.store.updateTitles(w.s.hdiPath(), {{files::BIAS_LIMIT, present::plot::biasCriterionText(criterion)}});
     // The choice holds for the rest of the run even when it could not be kept.
     if (!u.write) reportWriteFailure(w, u.write);
-    // Stored levels are judged again, and so is every result on show, so that
-    // no result stays judged against the old criterion.
-    for (const LevelRow* r : levelsOf(w.form))
-        if (!numeric::isBlank(u.fields[static_cast<std::size_t>(r->field - 1)]) ||
-            !w.control(r->resultBox).text().empty())
-            evaluate(w, *r);
+    // Every level in force is judged again, stored or not, so that no result
+    // stays judged against the old criterion.
+    for (const LevelRow* r : levelsOf(w.form)) evaluate(w, *r);
 }
 
 void returnClicked(LevelWindow& w)
 {
     std::vector<files::TitleField> levels;
     for (const LevelRow* r : levelsOf(w.form))
-        levels.push_back({r->field, files::storedLevelText(w.control(r->levelBox).text())});
+        levels.push_back({r->field, files::storedLevelText(levelInForce(w, *r).text)});
     const files::TitleUpdate u = w.s.store.updateTitles(w.s.hdiPath(), levels);
     if (!u.write) reportWriteFailure(w, u.write);
     returnFromLevelWindow(w);
@@ -180,7 +209,11 @@ void restoreLevels(LevelWindow& w)
     const files::TitleFields stored = w.s.store.titles(w.s.hdiPath()).fields;
     showCriterion(w, stats::biasCriterionOf(stored[files::BIAS_LIMIT - 1]));
     for (const LevelRow* r : levelsOf(w.form)) {
-        const std::string level = numeric::trim(stored[static_cast<std::size_t>(r->field - 1)]);
+        // A stored level that is no number opens as no level, without a word.
+        const std::string level = present::plot::storedLevel(stored[static_cast<std::size_t>(r->field - 1)]);
+        records::PlotScale::Box& inForce = levelInForce(w, *r);
+        inForce.text = level;
+        inForce.pending.reset();
         if (level.empty()) continue;
         // The box gets its text before the result is written.
         w.control(r->levelBox).setText(level);
@@ -197,6 +230,16 @@ void installLevelPanel(LevelWindow& w)
         w.on(std::string(r->levelBox) + "_SETFOCUS", [win, r] { entryBoxFocus(*win, r->levelBox); });
     }
     installFocusRedirects(w);
+    // A command (clear, a criterion, RETURN), a close request and a level's
+    // Enter take what was left in the other level boxes first, so that what
+    // passes is evaluated and shown before the command goes on and nothing
+    // unjudged is ever stored or printed.
+    std::vector<std::string> boxes;
+    for (const LevelRow* r : levelsOf(w.form)) boxes.push_back(r->levelBox);
+    gateNumberBoxes(w, boxes, [win](const std::string& box, const std::string& text) {
+        for (const LevelRow* r : levelsOf(win->form))
+            if (box == r->levelBox) takeLevel(*win, *r, text, false);
+    });
     const PanelRow& p = panelOf(w.form);
     w.on(std::string(p.clearButton) + "_ON", [win] { clearPanel(*win); });
     w.on(std::string(p.radio5) + "_ON", [win] { criterionClicked(*win, false); });

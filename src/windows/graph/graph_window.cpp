@@ -134,7 +134,9 @@ void showChartTitle(GraphForm& g, const std::string& stored)
 
 // The chart title is one line: Enter, which the box takes as a line break,
 // adds nothing to it, and the keys after it go where the break was. Left in,
-// the break would hide what follows it while the stored title kept it.
+// the break would hide what follows it while the stored title kept it. The
+// Enter puts the title in force; the gate before it has taken the texts
+// left in the scale boxes and drawn what passed.
 void EDIT17_CHANGE(GraphForm& g)
 {
     if (!present::screenFileText(g, g.chartTitleTold, "EDIT17")) return;
@@ -151,15 +153,18 @@ void EDIT17_CHANGE(GraphForm& g)
     if (!broken) return;
     box.setText(text);
     box.setCaret(caret);
+    present::chartTitleEntered(g, g.m.s);
 }
+
+// The chart title's box, whose Enter is a command of the window too.
+constexpr const char* kChartTitle[] = {"EDIT17"};
 
 // A chart title that holds a character the side file cannot hold is told at
 // the gate of a command, the close box or an Enter, not at its key: the
-// title in force stays the one stored.
+// title in force stays the one last Entered or stored.
 void tellChartTitleLeft(GraphForm& g, const platform::Event& e)
 {
-    static constexpr const char* kTitle[] = {"EDIT17"};
-    present::tellUnheldAtGate(g, g.chartTitleTold, e, kTitle, kEnterBoxes);
+    present::tellUnheldAtGate(g, g.chartTitleTold, e, kChartTitle, kEnterBoxes);
 }
 
 // A division list set to a stored index; one that names no item (a text no
@@ -291,9 +296,9 @@ void installGraphFormHandlers(GraphForm& g)
     MainWindow& m = g.m;
     for (const FocusCheck& row : kFocusChecks) g.on(row.event, [w, &row] { focusCheck(*w, row); });
     // Every command of the window (its buttons, options, division lists and
-    // its close box) and every Enter of a scale box or the precision limit
-    // takes what the user left in a scale box or the precision limit before
-    // it runs. A refusal ends the command, but for 印刷, a division pick and
+    // its close box) and every Enter of a scale box, the precision limit or
+    // the chart title takes what the user left in a scale box or the
+    // precision limit before it runs. A refusal ends the command, but for 印刷, a division pick and
     // an Enter: the refusal has put its own value in force back in its box,
     // the pages are printed with the values in force, the divisions picked,
     // which the list shows, are drawn with them, and the box Entered judges
@@ -303,6 +308,13 @@ void installGraphFormHandlers(GraphForm& g)
         tellChartTitleLeft(*w, e);
         const bool pick = present::isCommand(*w, e.name) && e.name.ends_with("_CHANGE");
         const std::string entered = present::enteredBox(*w, e, kEnterBoxes);
+        // The chart title's Enter takes the texts left as a command does,
+        // and draws what passed; it stores its own title whatever came of
+        // them, as a scale box's Enter judges its own value.
+        if (!present::enteredBox(*w, e, kChartTitle).empty()) {
+            takeTextsLeft(*w, {}, TooSmallTold::Now);
+            return true;
+        }
         if (entered.empty() && !present::isCommand(*w, e.name) && e.name != "FORM2_QUERYCLOSE") return true;
         w->scalesBeforeCommand = w->m.s.graphWindow.scales.shown;
         // A pick and a scale box's Enter may raise an interval themselves.

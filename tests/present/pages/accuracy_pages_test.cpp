@@ -211,7 +211,9 @@ TEST(AccuracyPanel, LevelsAndCriterionEdges)
         {"-50", "5.0", "      -45.0000", "         10.00", "正確ではない"},
         {"-500", "2", "     -495.0000", "          1.00", "正確である"},
         {"0", "5.0", "        5.0000", "", ""},
-        {"abc", "5.0", "        5.0000", "", ""},
+        // A stored level that is no number is no level: nothing is printed for it.
+        {"abc", "5.0", "", "", ""},
+        {"1,5", "5.0", "", "", ""},
         {"1E400", "5.0", "        5.0000", "", ""},
     };
     for (const Case& k : cases) {

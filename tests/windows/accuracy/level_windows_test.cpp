@@ -12,6 +12,10 @@
 #include <cstdint>
 
 #include "accuracy_fixture.h"
+#include "core/stats/line_fits.h"
+#include "present/plot/accuracy_text.h"
+#include "support/user_input.h"
+#include "windows/accuracy/fit_lines.h"
 #include "core/numeric/number_format.h"
 #include "core/numeric/text.h"
 #include "present/pages/accuracy/accuracy_page.h"
@@ -243,8 +247,10 @@ TEST_F(LevelWindowsTest, StartRestoresTheCriterionAndTheStoredLevels)
     EXPECT_NE(text(f, "EDIT44"), "");
     EXPECT_EQ(text(f, "EDIT46"), "");
     EXPECT_EQ(text(f, "EDIT47"), "");
-    EXPECT_EQ(text(f, "EDIT48"), "abc");
+    // A stored level that is no number opens as no level, without a word.
+    EXPECT_EQ(text(f, "EDIT48"), "");
     EXPECT_EQ(text(f, "EDIT49"), "");
+    EXPECT_EQ(shownTitles().size(), 1u);  // only the opener's question
     press(f, "BUTTON34");
 
     // Anything but 2 is 5.0.
@@ -270,11 +276,12 @@ TEST_F(LevelWindowsTest, PanelOfBothWindows)
         EXPECT_TRUE(focusedOn(*f, p.level[1]));
         EXPECT_EQ(s.app.CHANGE_COUNT, changes + 1);
 
-        // A keystroke empties the result at once.
+        // A keystroke empties the result at once; the next Enter, another
+        // level's, takes what it left (0150) and shows its result.
         type(*f, p.level[0], "0");
         EXPECT_EQ(text(*f, p.result[0]), "");
 
-        for (const char* refused : {"0\n", "abc\n", "\n"}) {
+        for (const char* refused : {"0\n", "\n"}) {
             SCOPED_TRACE(refused);
             f->control(p.level[1]).setText("");
             const int before = beeps();
@@ -284,11 +291,13 @@ TEST_F(LevelWindowsTest, PanelOfBothWindows)
             EXPECT_EQ(text(*f, p.result[1]), "");
             EXPECT_TRUE(windowHasFocus(*f));
         }
-        EXPECT_EQ(s.app.CHANGE_COUNT, changes + 1);
+        EXPECT_EQ(text(*f, p.level[0]), "0150");
+        EXPECT_NE(text(*f, p.result[0]), "");
+        EXPECT_EQ(s.app.CHANGE_COUNT, changes + 2);
         EXPECT_TRUE(shownTitles().empty() || shownTitles().back() != "caution");
 
-        type(*f, p.level[2], "12abc\n");
-        EXPECT_EQ(text(*f, p.level[2]), "12abc");
+        type(*f, p.level[2], "12\n");
+        EXPECT_EQ(text(*f, p.level[2]), "12");
         EXPECT_NE(text(*f, p.result[2]), "");
         EXPECT_TRUE(focusedOn(*f, p.level[0]));
 
@@ -302,7 +311,7 @@ TEST_F(LevelWindowsTest, PanelOfBothWindows)
         EXPECT_EQ(lastBox().title, "clear");
         EXPECT_EQ(lastBox().text, "入力値を消去します。　よろしいですか？　　　　　");
         EXPECT_EQ(lastBox().buttons, platform::Buttons::YesNo);
-        EXPECT_EQ(text(*f, p.level[2]), "12abc");
+        EXPECT_EQ(text(*f, p.level[2]), "12");
         platform::dialogScript().answers = {Answer::Yes};
         press(*f, p.clear);
         for (int k = 0; k < 3; ++k) {
@@ -512,6 +521,292 @@ TEST_F(LevelWindowsTest, RelationWindowShowsTheLineAndTheBootstrapLimits)
     EXPECT_EQ(form8(), nullptr);
     EXPECT_TRUE(form3->windowEnabled());
 }
+
+// ------------------------------------------------- the number boxes ----
+
+// What a text typed into a level box or a box of the predicted-values window
+// comes to, by its Enter or by the window's gate taking it.
+enum class Outcome {
+    Refused,  // no number: told once, the value in force back
+    NoValue,  // with a beep, the box empty and no value in force
+    InForce,  // its result shown, stored and printed
+};
+struct Typed {
+    const char* text;
+    Outcome level, prediction;
+};
+const Typed kTyped[] = {
+    {"7x", Outcome::Refused, Outcome::Refused},  {"1,5", Outcome::Refused, Outcome::Refused},
+    {"5O", Outcome::Refused, Outcome::Refused},  {"abc", Outcome::Refused, Outcome::Refused},
+    {"2z", Outcome::Refused, Outcome::Refused},  {"", Outcome::NoValue, Outcome::NoValue},
+    // A level of 0 is none; "0" predicts the intercept.
+    {"0", Outcome::NoValue, Outcome::InForce},   {"-2", Outcome::InForce, Outcome::InForce},
+    {"150", Outcome::InForce, Outcome::InForce},
+};
+
+// How the text reaches its judgement: its own Enter, or left in the box and
+// taken by a command of its window.
+enum class Way { Enter, Criterion5, Criterion2, ClearNo, Close, OtherEnter, Return };
+const char* nameOf(Way w)
+{
+    static const char* const names[] = {"Enter", "5.0%", "2.0%", "clear, No", "close", "another Enter", "RETURN"};
+    return names[int(w)];
+}
+
+// The eight number boxes: each level of both accuracy windows, each input
+// of the predicted-values window.
+struct NumberBox {
+    const char* name;
+    int panel;  // into kPanels; -1: the predicted-values window
+    int k;      // the level (0..2) or the row (0..1)
+};
+const NumberBox kNumberBoxes[] = {
+    {"EDIT43", 0, 0}, {"EDIT46", 0, 1}, {"EDIT48", 0, 2}, {"EDIT50", 1, 0},
+    {"EDIT51", 1, 1}, {"EDIT52", 1, 2}, {"EDIT39", -1, 0}, {"EDIT40", -1, 1},
+};
+struct PredictionRow {
+    const char* input;
+    const char* output;
+    const char* other;
+    const char* otherOutput;
+};
+const PredictionRow kPredictionRows[] = {{"EDIT39", "EDIT41", "EDIT40", "EDIT42"},
+                                         {"EDIT40", "EDIT42", "EDIT39", "EDIT41"}};
+
+// A level and its bias as a page prints them.
+struct PrintedLevel {
+    std::string x0, bias;
+    bool operator==(const PrintedLevel&) const = default;
+};
+std::ostream& operator<<(std::ostream& o, const PrintedLevel& l) { return o << "X0 「" << l.x0 << "」 B% 「" << l.bias << "」"; }
+
+class NumberBoxTest : public LevelWindowsTest, public ::testing::WithParamInterface<NumberBox> {
+protected:
+    // The bias at a level of kSix's line, as the window shows it under
+    // `criterion` and as the page prints it; nothing for no level.
+    std::string biasAt(const Panel& p, const std::string& level, double criterion, bool mark)
+    {
+        if (level.empty()) return "";
+        std::vector<double> x, y;
+        for (const auto& [px, py] : kSix) x.push_back(px), y.push_back(py);
+        const stats::LineFit fit = stats::fitLines(x, y, 1.0);
+        const bool regression = p.form == AccuracyForm::Regression;
+        const std::string bias = korvel::testing::presets::biasBySize(
+            regression ? fit.LS_INTERCEPT : fit.DEMING_INTERCEPT, regression ? fit.LS_SLOPE : fit.DEMING_SLOPE,
+            std::stod(level));
+        return mark && std::stod(bias) > criterion ? bias + " ↑" : bias;
+    }
+
+    // The three levels of the page of `p`'s window as its preview prints them.
+    std::array<PrintedLevel, 3> printedLevels(const Panel& p)
+    {
+        const bool relation = p.form == AccuracyForm::Relation;
+        const AccuracyLine line = relation ? AccuracyLine::Structural : AccuracyLine::Regression;
+        const auto md = present::pages::accuracy::accuracyPageModel(
+            present::pages::accuracy::accuracyInput(s, line),
+            present::pages::pageDevice(relation ? 7 : 8, Medium::Preview, 2, 1));
+        std::vector<present::pages::accuracy::PlacedText> rows = md.panel.rows;
+        rows.insert(rows.end(), md.panel.level3Rows.begin(), md.panel.level3Rows.end());
+        // The texts right of the `nth` label `label`, on its line.
+        const auto after = [&](const std::string& label, int nth) {
+            std::string out;
+            for (const auto& l : rows) {
+                if (l.text != label || nth-- != 0) continue;
+                for (const auto& t : rows) {
+                    if (std::fabs(t.y - l.y) < 0.01 && t.x > l.x) out += numeric::trim(t.text);
+                }
+                break;
+            }
+            return out;
+        };
+        std::array<PrintedLevel, 3> out;
+        for (int k = 0; k < 3; ++k)
+            out[std::size_t(k)] = {after("意思決定濃度(" + std::to_string(k + 1) + ")　 Ｘ0", 0),
+                                   after("バイアス          Ｂ%", k)};
+        return out;
+    }
+
+    // What was said since `from`: the titles of the boxes shown.
+    std::vector<std::string> toldSince(std::size_t from)
+    {
+        const auto& shown = platform::dialogScript().shown;
+        std::vector<std::string> out;
+        for (std::size_t i = from; i < shown.size(); ++i) {
+            out.push_back(shown[i].title);
+            if (shown[i].title == "BAD DATA") {
+                EXPECT_EQ(shown[i].text, "指定した値が不適正な値です。      ");
+            }
+        }
+        return out;
+    }
+
+    void enter(platform::FormWindow& f, const char* box, const std::string& text)
+    {
+        QApplication::setActiveWindow(&f);
+        settle();
+        ASSERT_TRUE(enterAsUser(f.control(box).widget(), text)) << box;
+    }
+
+    void levelCase(const Panel& p, int k, const Typed& t, Way way)
+    {
+        const std::array<std::string, 3> before = {"100", "40", "20"};
+        const Panel& other = kPanels[&p == &kPanels[0] ? 1 : 0];
+        storeTitles({{p.field[0], before[0]},
+                     {p.field[1], before[1]},
+                     {p.field[2], before[2]},
+                     {other.field[0], "55"},
+                     {other.field[1], ""},
+                     {other.field[2], ""},
+                     {40, "5.0"}});
+        platform::dialogScript().answers.clear();
+        LevelWindow& f = *openPanel(p);
+        const std::size_t said = platform::dialogScript().shown.size();
+        const int beeped = beeps(), changes = s.app.CHANGE_COUNT;
+
+        std::array<std::string, 3> want = before;
+        want[std::size_t(k)] = t.level == Outcome::Refused ? before[std::size_t(k)]
+                               : t.level == Outcome::NoValue ? ""
+                                                             : t.text;
+        std::vector<std::string> told;
+        if (t.level == Outcome::Refused) told.push_back("BAD DATA");
+        int changed = t.level == Outcome::InForce ? 1 : 0;
+        double criterion = 5.0;
+        if (way == Way::Enter) {
+            enter(f, p.level[k], t.text);
+        } else {
+            leaveAsUser(f, p.level[k], t.text);
+            // Nothing is judged at a key: no word, no result.
+            EXPECT_TRUE(toldSince(said).empty());
+            EXPECT_EQ(text(f, p.result[k]), "");
+            EXPECT_EQ(beeps(), beeped);
+            switch (way) {
+            case Way::Criterion5: korvel::testing::userClick(f.control(p.radio5).widget()); break;
+            case Way::Criterion2:
+                korvel::testing::userClick(f.control(p.radio2).widget());
+                criterion = 2.0;
+                break;
+            case Way::ClearNo:
+                if (t.level == Outcome::Refused) platform::dialogScript().answers.push_back(Answer::OK);
+                platform::dialogScript().answers.push_back(Answer::No);
+                korvel::testing::userClick(f.control(p.clear).widget());
+                told.push_back("clear");
+                break;
+            case Way::Close: f.close(); break;
+            case Way::OtherEnter: {
+                const int j = (k + 1) % 3;
+                enter(f, p.level[j], "60");
+                want[std::size_t(j)] = "60";
+                ++changed;
+                break;
+            }
+            case Way::Return: korvel::testing::userClick(f.control(p.ret).widget()); break;
+            case Way::Enter: break;
+            }
+            settle();
+        }
+        EXPECT_EQ(toldSince(said), told);
+        EXPECT_EQ(beeps() - beeped, t.level == Outcome::NoValue ? 1 : 0);
+        EXPECT_EQ(s.app.CHANGE_COUNT - changes, changed);
+        if (way != Way::Return) {
+            ASSERT_EQ(form3->windowEnabled(), false);
+            // One level and the bias at it in each box.
+            for (int j = 0; j < 3; ++j) {
+                SCOPED_TRACE(p.level[j]);
+                EXPECT_EQ(text(f, p.level[j]), want[std::size_t(j)]);
+                EXPECT_EQ(text(f, p.result[j]), biasAt(p, want[std::size_t(j)], criterion, true));
+            }
+            korvel::testing::userClick(f.control(p.ret).widget());
+            settle();
+        }
+        ASSERT_TRUE(form3->windowEnabled());
+        // RETURN stores the levels in force, and the page prints them with
+        // the bias the window showed.
+        const files::TitleFields stored = storedTitles();
+        const std::array<PrintedLevel, 3> printed = printedLevels(p);
+        for (int j = 0; j < 3; ++j) {
+            SCOPED_TRACE(p.level[j]);
+            EXPECT_EQ(stored[std::size_t(p.field[j] - 1)], want[std::size_t(j)]);
+            EXPECT_EQ(printed[std::size_t(j)], (PrintedLevel{want[std::size_t(j)],
+                                                              biasAt(p, want[std::size_t(j)], criterion, false)}));
+        }
+        EXPECT_EQ(stored[std::size_t(other.field[0] - 1)], "55");
+    }
+
+    void predictionCase(const PredictionRow& r, const Typed& t, Way way)
+    {
+        click("BUTTON31");
+        ASSERT_NE(form6(), nullptr);
+        platform::FormWindow& f = *form6();
+        enter(f, r.input, "10");
+        const std::size_t said = platform::dialogScript().shown.size();
+        const int beeped = beeps();
+        const std::string want = t.prediction == Outcome::Refused ? "10"
+                                 : t.prediction == Outcome::NoValue ? ""
+                                                                    : t.text;
+        std::string wantOther;
+        if (way == Way::Enter) {
+            enter(f, r.input, t.text);
+        } else {
+            leaveAsUser(f, r.input, t.text);
+            EXPECT_TRUE(toldSince(said).empty());
+            EXPECT_EQ(text(f, r.output), "");
+            EXPECT_EQ(beeps(), beeped);
+            if (way == Way::Close) f.close();
+            if (way == Way::OtherEnter) enter(f, r.other, wantOther = "5");
+            if (way == Way::Return) korvel::testing::userClick(f.control("BUTTON32").widget());
+            settle();
+        }
+        EXPECT_EQ(toldSince(said), t.prediction == Outcome::Refused ? std::vector<std::string>{"BAD DATA"}
+                                                                    : std::vector<std::string>{});
+        EXPECT_EQ(beeps() - beeped, t.prediction == Outcome::NoValue ? 1 : 0);
+        if (way == Way::Return) {
+            EXPECT_EQ(form6(), nullptr);
+            return;
+        }
+        const stats::LineFit fit = windows::accuracy::FIT_LINES(s, windows::accuracy::FitSource::AllPairs);
+        const bool structural = std::string(r.input) == "EDIT40";
+        const auto predicted = [&](const std::string& v, bool deming) {
+            if (v.empty()) return std::string();
+            return present::plot::predictionText(std::stod(v), deming ? fit.DEMING_SLOPE : fit.LS_SLOPE,
+                                                 deming ? fit.DEMING_INTERCEPT : fit.LS_INTERCEPT, v);
+        };
+        EXPECT_EQ(text(f, r.input), want);
+        EXPECT_EQ(text(f, r.output), predicted(want, structural));
+        EXPECT_EQ(text(f, r.other), wantOther);
+        EXPECT_EQ(text(f, r.otherOutput), predicted(wantOther, !structural));
+        korvel::testing::userClick(f.control("BUTTON32").widget());
+        settle();
+        EXPECT_EQ(form6(), nullptr);
+    }
+};
+
+// Each number box with a slip, a decimal comma, a letter for a digit, an
+// emptied box, 0, a level below zero and a plain number, by its Enter and
+// left to each command of its window: what is no number is told once and
+// changes nothing; what passes is in force at once, shown with its result,
+// stored and printed, and nothing else is.
+TEST_P(NumberBoxTest, ATextIsOneNumberOrIsRefusedAtTheGate)
+{
+    const NumberBox& box = GetParam();
+    openWithEvaluation();
+    putPairs(kSix);
+    s.stats.LAMBDA_TEXT = "1.00";
+    s.data.DECIMAL_PLACES = s.data.DECIMAL_PLACES_SETTING = 1;
+    const std::vector<Way> ways = box.panel < 0 ? std::vector<Way>{Way::Enter, Way::Close, Way::OtherEnter, Way::Return}
+                                                : std::vector<Way>{Way::Enter,   Way::Criterion5, Way::Criterion2,
+                                                                   Way::ClearNo, Way::Close,      Way::OtherEnter,
+                                                                   Way::Return};
+    for (const Typed& t : kTyped)
+        for (Way way : ways) {
+            SCOPED_TRACE(std::string("「") + t.text + "」 by " + nameOf(way));
+            if (box.panel < 0) predictionCase(kPredictionRows[box.k], t, way);
+            else levelCase(kPanels[box.panel], box.k, t, way);
+            if (HasFatalFailure()) return;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, NumberBoxTest, ::testing::ValuesIn(kNumberBoxes),
+                         [](const ::testing::TestParamInfo<NumberBox>& i) { return std::string(i.param.name); });
 
 // ------------------------------------------------- the printed pages ----
 

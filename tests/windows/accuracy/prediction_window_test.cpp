@@ -107,8 +107,8 @@ TEST_F(PredictionWindowTest, RefusalsEmptyBothBoxes)
         bool message;
     };
     const Case cases[] = {
-        {"abc\n", 1, false}, {"0.0\n", 1, false},         {"00\n", 1, false},
-        {"\n", 1, false},    {"9999999998.5\n", 0, true}, {"-999999999\n", 0, true},
+        {"0.0\n", 1, false},          {"00\n", 1, false},         {"\n", 1, false},
+        {"9999999998.5\n", 0, true}, {"-999999999\n", 0, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

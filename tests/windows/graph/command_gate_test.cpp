@@ -22,6 +22,7 @@
 
 #include "core/files/side_files.h"
 #include "core/numeric/numeric.h"
+#include "present/chart_title.h"
 #include "present/file_texts.h"
 #include "present/plot/graph_plots.h"
 #include "replaced_interval_fixture.h"
@@ -528,6 +529,59 @@ TEST_F(CommandGate, WhatTheGateTakesIsDrawnBeforeTheCommandGoesOn)
     }
 }
 
+// The chart title's Enter is a command like every Enter of the window. INR-
+// like pairs: a text left in the difference plot's 目盛間隔 (X), then a click
+// into the chart title, End, 1 and Enter at once. A 3 left is taken, in
+// force and drawn there and then (the plot by 3.00, the side file); a 0 is
+// told once and its box comes back, the plot drawn by the 2.00 in force.
+// Either way the title's Enter puts its own title in force.
+TEST_F(CommandGate, TheChartTitlesEnterTakesTheTextsLeftAndDrawsWhatPasses)
+{
+    std::string file;
+    for (int i = 0; i < 50; ++i) {
+        const double x = 0.9 + 5.6 * i / 49.0;
+        char line[48];
+        std::snprintf(line, sizeof line, "%.2f,%.2f\r\n", x, x * 1.03 + 0.01 * (i % 3));
+        file += line;
+    }
+    struct Row {
+        const char* left;
+        const char* inForce;
+        bool refused;
+    };
+    const Row rows[] = {{"3", "3.00", false}, {"0", "2.00", true}};
+    int n = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.left);
+        openFile("INR" + std::to_string(n++) + ".CSV", file);
+        GraphForm& g = graphWindow();
+        ASSERT_EQ(numeric::trim(g.text("EDIT18")), "2.00");
+        typeOver(g, "EDIT18", r.left);
+        const std::string title = g.text("EDIT17") + "1";
+        harness.restartDialogs();
+        const size_t from = drawn.entries().size();
+        korvel::testing::userClick(g.control("EDIT17").widget(), QPoint(5, 5));
+        ASSERT_TRUE(g.control("EDIT17").widget()->hasFocus());
+        korvel::testing::userKey(g.control("EDIT17").widget(), Qt::Key_End);
+        ASSERT_TRUE(typeAtFocus("1\n"));
+        EXPECT_EQ(texts(), r.refused ? std::vector<std::string>{kOutOfRangeRefusal} : std::vector<std::string>{});
+        EXPECT_EQ(numeric::trim(g.text("EDIT18")), r.inForce);
+        // What passed is stored before the Enter goes on.
+        if (!r.refused) {
+            EXPECT_EQ(stored(F::GRAPH_DIFF_X_INTERVAL), r.inForce);
+        }
+        const size_t cleared = korvel::testing::lastWindowClear(drawn);
+        ASSERT_GE(cleared, from) << "nothing drawn at the Enter";
+        const DrawnAxes axes = drawnAxes(drawn, present::plot::kGraphDifference.box, cleared);
+        EXPECT_NEAR(axes.xHigh - axes.xLow, valueOf(r.inForce) * divisions(g, "COMBO2"), 1e-9);
+        EXPECT_EQ(g.text("EDIT17"), title);
+        EXPECT_EQ(present::chartTitleInForce(g, s), title);
+        press(g, "BUTTON7");
+        EXPECT_EQ(stored(F::GRAPH_DIFF_X_INTERVAL), r.inForce);
+        EXPECT_EQ(stored(F::GRAPH_TITLE), title);
+    }
+}
+
 // The number in force Entered in the graph or evaluation window is the
 // user's zoom; the window opened again (by GRAPH, or by
 // 測定法の比較実験評価) reads it back from what its RETURN stored, still his:
@@ -552,6 +606,51 @@ TEST_F(CommandGate, AnIntervalEnteredStaysTheUsersWhenItsWindowOpensAgain)
             platform::FormWindow& f = a.eval ? evaluation(g) : g;
             ASSERT_EQ(numeric::trim(f.control(a.interval).text()), automatic);
             pickFewest(g, f, a, entered, valueOf(automatic), from, top);
+        }
+}
+
+// The evaluation window opened again after the graph window's RETURN and
+// GRAPH keeps whose each interval it reads back is, its residual plot's X
+// interval too: Entered as it stands, both windows left by their RETURN and
+// opened again by GRAPH and 測定法の比較実験評価, it is still his, and the
+// fewest divisions leave it without a word; the program's is raised by the
+// same pick, told.
+TEST_F(CommandGate, AnIntervalEnteredStaysTheUsersWhenTheEvaluationWindowOpensAgainFromGraph)
+{
+    struct Row {
+        const char* name;
+        const char* interval;
+        const char* list;
+        F::Id field;
+    };
+    const Row rows[] = {{"ResidualX", "EDIT32", "COMBO7", F::EVAL_RESID_X_INTERVAL},
+                        {"DifferenceX", "EDIT29", "COMBO5", F::EVAL_DIFF_X_INTERVAL}};
+    for (const Row& r : rows)
+        for (const bool entered : {false, true}) {
+            SCOPED_TRACE(std::string(r.name) + (entered ? " entered" : ""));
+            openData(std::string("EAGAIN") + r.name + (entered ? "E" : ""));
+            GraphForm& first = graphWindow();
+            platform::FormWindow& e1 = evaluation(first);
+            const std::string automatic = numeric::trim(e1.control(r.interval).text());
+            if (entered) enterIn(e1, r.interval, automatic);
+            press(e1, "BUTTON21");
+            press(first, "BUTTON7");
+            GraphForm& g = graphWindow();
+            platform::FormWindow& e = evaluation(g);
+            ASSERT_EQ(numeric::trim(e.control(r.interval).text()), automatic);
+            harness.restartDialogs();
+            pick(e, r.list, 0);
+            ASSERT_EQ(divisions(e, r.list), 4);
+            if (entered) {
+                EXPECT_EQ(texts(), std::vector<std::string>{});
+                EXPECT_EQ(numeric::trim(e.control(r.interval).text()), automatic);
+            } else {
+                EXPECT_EQ(texts(), std::vector<std::string>{kTooSmall}) << "the fewest divisions reach with it";
+                EXPECT_GT(number(e, r.interval), valueOf(automatic));
+            }
+            press(e, "BUTTON21");
+            EXPECT_EQ(stored(r.field), numeric::trim(e.control(r.interval).text()));
+            press(g, "BUTTON7");
         }
 }
 

@@ -456,8 +456,10 @@ void buildPanel(AccuracyPageModel& md, const AccuracyPageInput& in, const Layout
     AccuracyPanel& p = md.panel;
 
     const int levelField = relation ? files::RELATION_LEVEL1 : files::REGRESSION_LEVEL1;
-    const std::array<std::string, 3> levels = {title[std::size_t(levelField - 1)], title[std::size_t(levelField)],
-                                               title[std::size_t(levelField + 1)]};
+    // A stored level that is no number prints as no level.
+    const std::array<std::string, 3> levels = {present::plot::storedLevel(title[std::size_t(levelField - 1)]),
+                                               present::plot::storedLevel(title[std::size_t(levelField)]),
+                                               present::plot::storedLevel(title[std::size_t(levelField + 1)])};
     const bool level3 = !numeric::isBlank(levels[2]);
     const std::string criterion =
         present::plot::biasCriterionText(stats::biasCriterionOf(title[std::size_t(files::BIAS_LIMIT - 1)]));

@@ -77,19 +77,14 @@ const std::string kConfirm =
     "よろしいですか？" +
     std::string(10, ' ');
 
-// The scale boxes and buttons a run makes usable again.
-const char* const kParameterBoxes[] = {"EDIT6", "EDIT7", "EDIT8", "EDIT10", "EDIT11", "EDIT12", "EDIT13", "EDIT15"};
+// The scale boxes a run empties for the scales it makes; the titles are the
+// data set's, and stay as the user left them.
+const char* const kScaleBoxes[] = {"EDIT7", "EDIT8", "EDIT10", "EDIT12", "EDIT13", "EDIT15"};
+// The boxes and buttons a run makes usable again.
 const char* const kEnabledByRun[] = {"EDIT6",  "EDIT7",  "EDIT8",   "EDIT11", "EDIT12",
                                      "EDIT13", "COMBO1", "BUTTON4", "BUTTON6"};
 
 files::fs::path sideFile(const Session& s) { return s.vscPath(); }
-
-// Non-empty stored titles go into the title boxes.
-void putStoredTitles(MainForm& m, const files::SettingsFields& f)
-{
-    if (const std::string t = numeric::trim(f[files::VscField::AXIS_X_TITLE]); !t.empty()) m.setText("EDIT6", t);
-    if (const std::string t = numeric::trim(f[files::VscField::AXIS_Y_TITLE]); !t.empty()) m.setText("EDIT11", t);
-}
 
 // The number of divisions the combo shows (" 5"); 5 should it show none.
 int divisionsOf(const platform::Control& combo)
@@ -129,7 +124,7 @@ public:
     void repaint() override
     {
         platform::pause(20);
-        SAKUZU(m_);
+        SAKUZU(m_, windows::main::form::LayoutTitles::Kept);
         present::plot::drawSampleHeading(drawing(m_));
         present::plot::drawLambdaCaption(drawing(m_));
         panel_.showText(Progress::Calculation);
@@ -365,7 +360,7 @@ void scaleAxes(MainForm& m)
             for (F::Id k : F::range(F::EVAL_DIFF_X_MIN, F::EVAL_RESID_Y_DIVISIONS))
                 s.settings.SETTINGS[files::settingsEntryOf(k)] = numeric::trim(f[k]);
             s.graphWindow.PRECISION_LIMIT = files::storedPrecisionLimit(f);
-            putStoredTitles(m, f);
+            windows::main::params::showStoredTitles(m, f);
             // A stored minimum no box could show or hold reads as none.
             if (present::scale::storedValue(f[files::VscField::MAIN_X_MIN], s.data.DECIMAL_PLACES_SETTING) &&
                 storedScaleFits(m, f)) {
@@ -394,13 +389,12 @@ void scaleAxes(MainForm& m)
         }
     }
 
-    if (const files::SettingsRead side = s.store.settings(sideFile(s)); side.found) {
-        s.settings.MAIN_DIVISIONS = side.fields[files::VscField::MAIN_DIVISIONS];
-        putStoredTitles(m, side.fields);
-    }
+    const files::SettingsRead side = s.store.settings(sideFile(s));
+    if (side.found) s.settings.MAIN_DIVISIONS = side.fields[files::VscField::MAIN_DIVISIONS];
     // The titles the boxes now show are those in force, over the list too,
     // as the redraw from a stored scale shows them: never a heading a
     // refused title or a declined new data set left behind.
+    windows::main::params::showStoredTitles(m, side.fields);
     windows::main::params::showTitlesInForce(m);
     platform::Control& combo = m.control("COMBO1");
     if (combo.index() != 1) combo.setIndex(1);
@@ -455,7 +449,7 @@ void calculate(MainForm& m, ReadRows& readAlready, ListUse use = ListUse::Packed
     if (const std::string checked = numeric::trim(s.stats.LAMBDA_TEXT); m.text("EDIT34") != checked)
         m.setText("EDIT34", checked);
 
-    for (const char* box : kParameterBoxes) m.setText(box, "");
+    for (const char* box : kScaleBoxes) m.setText(box, "");
     // The boxes no longer show a scale made for earlier data.
     s.mainGraph.scale.xLargest = s.mainGraph.scale.yLargest = 0;
     windows::main::params::forgetScale(m);

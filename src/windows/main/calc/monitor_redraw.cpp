@@ -21,7 +21,6 @@
 #include "windows/main/params/settings_writers.h"
 #include "present/plot/calc_text.h"
 #include "windows/main/entry/cancel_ending.h"
-#include "core/numeric/cp932.h"
 #include "core/files/side_files.h"
 #include "core/numeric/numeric.h"
 #include "platform/dialogs.h"
@@ -223,25 +222,7 @@ void redrawOnce(MainForm& m)
     takeDivisionsShown(m);
 
     // Titles.
-    struct Title {
-        const char* box;
-        const char* copy;
-        const char* fallback;
-        files::VscField::Id field;
-    };
-    for (const Title& t : {Title{"EDIT6", "EDIT9", "X-axis", files::VscField::AXIS_X_TITLE},
-                           Title{"EDIT11", "EDIT14", "Y-axis", files::VscField::AXIS_Y_TITLE}}) {
-        const std::string& stored = f[t.field];
-        // A title holding a character the file cannot hold stays in its box
-        // to be mended; the display shows the title stored.
-        if (cp932::firstUnheld(m.text(t.box))) {
-            m.setText(t.copy, numeric::trim(stored).empty() ? t.fallback : numeric::trim(stored));
-            continue;
-        }
-        if (!numeric::trim(stored).empty()) m.setText(t.box, stored);
-        if (numeric::trim(m.text(t.box)).empty()) m.setText(t.box, t.fallback);
-        m.setText(t.copy, numeric::trim(m.text(t.box)));
-    }
+    windows::main::params::showStoredTitles(m, f);
 
     // Decimals. A stored number of decimals no box has a picture for would
     // leave every scale box blank, which no check accepts: it reads as none.

@@ -52,11 +52,13 @@ void pasteReset(MainForm& m)
 
 void openReset(MainForm& m) { m.nav().run(Command::abandonOpen, m); }
 
+// A stopped calculation leaves the data set's titles as they were: each
+// box's text (one being mended among them), the headings and the side file.
 void calculationReset(MainForm& m)
 {
     LOCK_MAIN_BOXES(m);
     platform::pause(20);
-    SAKUZU(m);
+    SAKUZU(m, windows::main::form::LayoutTitles::Kept);
 }
 
 // A recalculation that stopped has put back all it changed already.

@@ -2,7 +2,6 @@
 // new file of EXPORT_F that the desktop opens with its spreadsheet program.
 #include "windows/main/filecmd/file_commands.h"
 #include "windows/main/filecmd/file_support.h"
-#include "present/file_text.h"
 #include "present/file_texts.h"
 #include "windows/main/form/main_form.h"
 #include "windows/main/params/scale_check.h"
@@ -61,10 +60,10 @@ void BUTTON28_ON(MainForm& m)
     windows::main::filecmd::unloadWindow(m.s.windows.FORM11_OBJECT);
     MAIN_SCALE_CHECK(m, ScaleCheck::SkipRewriteIfNoDivision);
 
-    // The titles go into the exported file: one the file cannot hold ends
-    // the export with a word, the title left to be mended.
-    for (const char* box : {"EDIT6", "EDIT11"})
-        if (!present::heldForStoring(m, m.unheldTitlesTold, box)) return;
+    // The titles in force go into the exported file, as into the saved one:
+    // a title left in its box with a character the file cannot hold was
+    // told at the gate, and the export goes on with the title the keys
+    // before that character stored.
     const std::string xTitle = windows::main::filecmd::titleText(m, "EDIT6");
     const std::string yTitle = windows::main::filecmd::titleText(m, "EDIT11");
     const int n = m.control("LIST1").count();

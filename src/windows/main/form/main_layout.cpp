@@ -6,6 +6,7 @@
 #include <cstring>
 #include <span>
 #include <string>
+#include <tuple>
 
 #include "windows/main/form/main_layout.h"
 
@@ -343,13 +344,19 @@ void drawOrPutBackLayout(MainForm& m)
 
 }  // namespace
 
-void SAKUZU(MainForm& m)
+void SAKUZU(MainForm& m, LayoutTitles titles)
 {
     drawOrPutBackLayout(m);
     m.monitorTitles.reset();
     m.setProperty("korvelBlocksShown", 0);
-    m.setText("EDIT6", "X-axis");
-    m.setText("EDIT11", "Y-axis");
+    if (titles == LayoutTitles::Default) {
+        // The headings over the list show the titles in force from now on.
+        for (const auto& [box, heading, title] : {std::tuple{"EDIT6", "EDIT9", "X-axis"},
+                                                  std::tuple{"EDIT11", "EDIT14", "Y-axis"}}) {
+            m.setText(box, title);
+            m.setText(heading, title);
+        }
+    }
     // The empty monitor has six divisions until the next redraw takes them
     // from the division box.
     m.s.mainGraph.AXIS_DIVISIONS = 6;

@@ -12,7 +12,13 @@ namespace windows::main::form {
 
 class MainForm;
 
-void SAKUZU(MainForm&);  // static layout of the main window
+// What the painting of the static layout does with the axis titles. A new
+// data set (the start, OPEN, a paste, データ入力・新規) starts from the
+// default titles, in the boxes and over the list alike; a calculation of
+// the data set shown, stopped or not, paints the layout anew and leaves its
+// titles as the user left them, each box's text and the title in force.
+enum class LayoutTitles { Default, Kept };
+void SAKUZU(MainForm&, LayoutTitles = LayoutTitles::Default);  // static layout of the main window
 // The framed update hint under the parameters and the two "?" help marks.
 void DRAW_UPDATE_HINT(MainForm&);
 void DRAW_HELP_MARKS(MainForm&);

@@ -8,6 +8,7 @@
 
 #include "core/records/session.h"
 #include "present/program_error.h"
+#include "present/scale_rules.h"
 
 namespace windows::main::form {
 class MainForm;
@@ -18,7 +19,7 @@ namespace windows::main::params {
 using records::Session;
 using windows::main::form::MainForm;
 
-inline constexpr const char* kBadLambdaText = "指定した値が不適正な値です。      ";
+inline constexpr const char* kBadLambdaText = present::kBadValueText;
 
 // ---- pure rules ----
 

@@ -7,6 +7,7 @@
 
 #include "windows/main/form/main_form.h"
 #include "windows/main/form/decimals_buttons.h"
+#include "core/numeric/cp932.h"
 #include "core/numeric/numeric.h"
 #include "present/file_text.h"
 #include "present/plot/monitor_plot.h"
@@ -108,9 +109,11 @@ struct TitleHeading {
     std::string_view box;
     size_t axis;
     VscField::Id field;
+    const char* heading;  // the copy over the list
+    const char* name;     // the axis's name, its title when none is given
 };
-constexpr TitleHeading kTitleHeadings[] = {{"EDIT6", 0, VscField::AXIS_X_TITLE},
-                                           {"EDIT11", 1, VscField::AXIS_Y_TITLE}};
+constexpr TitleHeading kTitleHeadings[] = {{"EDIT6", 0, VscField::AXIS_X_TITLE, "EDIT9", "X-axis"},
+                                           {"EDIT11", 1, VscField::AXIS_Y_TITLE, "EDIT14", "Y-axis"}};
 
 const TitleHeading& headingOf(std::string_view box)
 {
@@ -169,14 +172,26 @@ std::string titleInForce(MainForm& m, std::string_view box)
 
 void showTitlesInForce(MainForm& m)
 {
-    for (const auto& [box, heading] : {std::pair{"EDIT6", "EDIT9"}, std::pair{"EDIT11", "EDIT14"}})
-        m.setText(heading, numeric::trim(titleInForce(m, box)));
+    for (const TitleHeading& t : kTitleHeadings) m.setText(t.heading, numeric::trim(titleInForce(m, t.box)));
     // The monitor plot names its axes with them too.
     const std::array<std::string, 2> inForce{titleInForce(m, "EDIT6"), titleInForce(m, "EDIT11")};
     if (!m.monitorTitles || *m.monitorTitles == inForce) return;
     present::plot::drawMonitorTitlesAgain(m.canvas(), inForce[0], inForce[1]);
     m.monitorTitles = inForce;
     m.markDirty();
+}
+
+void showStoredTitles(MainForm& m, const files::SettingsFields& stored)
+{
+    for (const TitleHeading& t : kTitleHeadings) {
+        const std::string box(t.box);
+        if (!cp932::firstUnheld(m.text(box))) {
+            const std::string& title = stored[t.field];
+            if (!numeric::isBlank(title)) m.setText(box, numeric::trim(title));
+            if (numeric::isBlank(m.text(box))) m.setText(box, t.name);
+        }
+        m.setText(t.heading, numeric::trim(titleInForce(m, box)));
+    }
 }
 
 bool titleStoredInForce(MainForm& m, std::string_view box)

@@ -91,6 +91,14 @@ std::string titleInForce(MainForm& m, std::string_view box);
 // and so does the monitor plot where it names its axes with others.
 void showTitlesInForce(MainForm& m);
 
+// The titles a side file's fields give, put in the title boxes as a redraw
+// or a calculation shows them: a stored title (one not blank) in its box,
+// the axis's name in a box left blank. A box that holds a character the
+// files cannot hold keeps the user's text to be mended, whatever is stored:
+// the title in force stays the one the keys before that character stored.
+// The headings over the list show the titles in force.
+void showStoredTitles(MainForm& m, const files::SettingsFields& stored);
+
 // Whether the side file keeps the title in force of that box (or there is
 // no side file yet).
 bool titleStoredInForce(MainForm& m, std::string_view box);

@@ -391,7 +391,8 @@ TEST_F(MonitaTest, CancelDisablesTheParameterControlsRepaintsAndReports)
                           "COMBO1", "BUTTON4", "BUTTON6"})
         EXPECT_FALSE(m.control(n).enabled()) << n;
     EXPECT_TRUE(m.control("BUTTON1").enabled());
-    EXPECT_EQ(m.text("EDIT6"), "X-axis");
+    // The layout painted anew leaves the data set's title as it was.
+    EXPECT_EQ(m.text("EDIT6"), "Method A");
     EXPECT_EQ(s.mainGraph.AXIS_DIVISIONS, 6);
     const auto& shown = platform::dialogScript().shown;
     ASSERT_EQ(shown.size(), 1u);

@@ -864,6 +864,20 @@ struct Model {
         titlePut(0, xCopy);
         titlePut(1, yCopy);
     }
+    // The title boxes as a calculation (計算, OPEN, λ's) leaves them: each
+    // the title in force, blanks around it gone, an empty one named by its
+    // axis; but a box that holds a character the files cannot hold keeps
+    // the user's text to be mended, and the title in force stays.
+    void titlesCalculated()
+    {
+        for (int axis = 0; axis < 2; ++axis) {
+            std::string& box = axis == 0 ? xTitle : yTitle;
+            if (unheldIn(box)) continue;
+            box = titleInForce(axis);
+            titlePut(axis, box);
+            box = trim(box).empty() ? (axis == 0 ? "X-axis" : "Y-axis") : trim(box);
+        }
+    }
     // The titles the program has just put into the boxes (a new data set's,
     // a file's own, a calculation's) are the ones in force.
     void titlesSet()
@@ -1259,24 +1273,24 @@ struct Model {
     {
         emptyDataSet();
         tidy();
-        settingsReset(false);
+        settingsReset();
     }
 
     // What a new data set shows: lambda 1.00, the titles named by their
-    // axes (also over the list, unless `headings` is false), no scales.
-    void settingsReset(bool headings = true)
+    // axes, over the list too, no scales.
+    void settingsReset()
     {
         lambda = "1.00";
         xTitle = "X-axis";
         yTitle = "Y-axis";
         titlesSet();
-        if (headings) headingsFollowTitles();
+        headingsFollowTitles();
         scales = accepted = {};
         scaled = false;
     }
 
     // A paste that replaces data starts with lambda 1.00 and the title
-    // boxes named by their axes (the list's headings stay).
+    // boxes named by their axes, the titles in force over the list too.
     void pastedPairs(const std::vector<Row>& pairs)
     {
         dataChanged();
@@ -1284,6 +1298,7 @@ struct Model {
         xTitle = "X-axis";
         yTitle = "Y-axis";
         titlesSet();
+        headingsFollowTitles();
         rows = pairs;
         kept.clear();
         keptLinesWithX = false;
@@ -1303,6 +1318,7 @@ struct Model {
         xTitle = "X-axis";
         yTitle = "Y-axis";
         titlesSet();
+        headingsFollowTitles();
         const size_t n = std::max(values.size(), rows.size());
         rows.resize(n);
         for (size_t i = 0; i < n; ++i) part(rows[i], b) = i < values.size() ? values[i] : std::string();

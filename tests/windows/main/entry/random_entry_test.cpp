@@ -4502,12 +4502,8 @@ private:
             model_.xCopy = s.xCopy;
             model_.yCopy = s.yCopy;
             // Its calculation fills the title boxes from the titles stored,
-            // as 計算 does: a refused text gives way to the title in force.
-            if (calculated_ && !calculation_) {
-                model_.xTitle = model_.titleInForce(0);
-                model_.yTitle = model_.titleInForce(1);
-                model_.titlesSet();
-            }
+            // as 計算 does, but for a text being mended.
+            if (calculated_ && !calculation_) model_.titlesCalculated();
         }
         const bool setting = a.kind == Act::Lambda || a.kind == Act::Decimals || a.kind == Act::ScaleEnter ||
                              (a.kind == Act::Title && titleWrites_) || a.kind == Act::Update ||
@@ -4637,14 +4633,9 @@ private:
             // The titles as the boxes held them, blanks around them gone,
             // shown over the list too; the decimals those of the data, or
             // those stored with the data set's own scales.
-            // An empty title box is named by its axis. The calculation
-            // fills the boxes from the titles stored: a refused text gives
-            // way to the title in force.
-            m.xTitle = m.titleInForce(0);
-            m.yTitle = m.titleInForce(1);
-            m.titlesSet();
-            m.xTitle = entry_model::trim(m.xTitle).empty() ? "X-axis" : entry_model::trim(m.xTitle);
-            m.yTitle = entry_model::trim(m.yTitle).empty() ? "Y-axis" : entry_model::trim(m.yTitle);
+            // The calculation fills the boxes from the titles stored, but
+            // for a text being mended.
+            m.titlesCalculated();
             // Shown over the list too, whether the scales are those stored
             // or the automatic ones.
             m.headingsFollowTitles();

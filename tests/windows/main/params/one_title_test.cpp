@@ -30,23 +30,12 @@
 #include "support/user_input.h"
 #include "windows/graph/main_path_fixture.h"
 #include "windows/main/calc/monitor.h"
+#include "windows/main/params/hb_titles.h"
 
 namespace {
 
 using platform::Answer;
 using F = files::VscField;
-
-// 50 haemoglobin pairs in g/L, X 92 … 191.
-std::string hbPairs()
-{
-    std::string text;
-    for (int i = 0; i < 50; ++i) {
-        const int x = 92 + 2 * i + i % 3 * 3 / 2;
-        const int y = x + i % 5 - 2 + (i % 7 == 3 ? 4 : 0);
-        text += std::to_string(x) + "," + std::to_string(y) + "\r\n";
-    }
-    return text;
-}
 
 // What the user does once é is typed in the X title.
 enum class After {
@@ -56,60 +45,10 @@ enum class After {
     TheOtherTitlesEnter,
 };
 
-// HB opened and calculated, the titles 「Hb ref A」 and 「Hb new A」 committed
-// with Enter; what every reader of the titles shows.
-class HbTitles : public korvel::testing::MainPathFixture {
+// What the readers of the titles beyond the main window show: the results
+// sheet, the graph window, page 1.
+class HbTitles : public korvel::testing::HbTitles {
 protected:
-    void openCommitted()
-    {
-        openWithEvaluationsOff();
-        openFile("HB.CSV", hbPairs());
-        press(*w, "BUTTON1", {Answer::Yes});
-        ASSERT_EQ(s.data.PAIR_COUNT, 50);
-        harness.restartDialogs();
-        ASSERT_TRUE(enterAsUser(widget("EDIT6"), "Hb ref A"));
-        ASSERT_TRUE(enterAsUser(widget("EDIT11"), "Hb new A"));
-        expectMainShows("Hb ref A", "Hb new A");
-    }
-
-    static int refusals()
-    {
-        int n = 0;
-        for (const auto& b : platform::dialogScript().shown)
-            n += b.title == "BAD DATA" && b.text == present::unheldCharacterText("é");
-        return n;
-    }
-    std::string field(F::Id f) const { return files::readSettingsFile(s.vscPath()).fields[f]; }
-
-    // The monitor plot as it stands in the main window, where it names its
-    // axes, against the plot a redraw draws with these titles.
-    bool monitorTitled(const std::string& x, const std::string& y)
-    {
-        present::plot::MonitorInput in =
-            windows::main::calc::monitorInput(*w, windows::main::calc::MonitorSource::Redraw);
-        in.xTitle = x;
-        in.yTitle = y;
-        QImage drawn = w->surface().copy();
-        {
-            platform::SurfaceCanvas c(drawn);
-            present::plot::drawMonitorPlot(c, in);
-            c.flush();
-        }
-        // The box, its border and both titles: all the redraw clears there.
-        const QRect monitor(QPoint(818, 482), QPoint(1004, 652));
-        return w->surface().copy(monitor) == drawn.copy(monitor);
-    }
-
-    // Every reader of the main window's titles shows `x` and `y`.
-    void expectMainShows(const std::string& x, const std::string& y)
-    {
-        EXPECT_EQ(w->text("EDIT9"), x);
-        EXPECT_EQ(w->text("EDIT14"), y);
-        EXPECT_TRUE(monitorTitled(x, y)) << "the monitor plot does not name its axes " << x << " / " << y;
-        EXPECT_EQ(field(F::AXIS_X_TITLE), x);
-        EXPECT_EQ(field(F::AXIS_Y_TITLE), y);
-    }
-
     // 計算結果の印刷 to PDF: its line of the titles.
     QString printedSheet()
     {
@@ -212,8 +151,7 @@ INSTANTIATE_TEST_SUITE_P(After, OneTitle, ::testing::ValuesIn(kCases),
 
 namespace onx = korvel::testing::onx;
 
-// The keysym of é, which the keyboard of the tests' X server has a key for.
-constexpr xcb_keysym_t kEacute = 0x00E9;
+using korvel::testing::kEacute;
 
 class OneTitleOnX : public HbTitles {
 protected:
@@ -311,19 +249,7 @@ constexpr const char* kTyped = "Cholest\u00E9rol total";
 constexpr const char* kBeforeE = "Cholest";
 constexpr const char* kMended = "Cholesterol total";
 
-// xdotool's keys for `text`, one by one.
-std::vector<std::string> keysOf(const std::string& text)
-{
-    std::vector<std::string> keys;
-    const QString t = QString::fromStdString(text);
-    for (const QChar ch : t) {
-        if (ch == QLatin1Char(' ')) keys.emplace_back("space");
-        else if (ch == QChar(0x00E9)) keys.emplace_back("eacute");
-        else if (ch == QLatin1Char('.')) keys.emplace_back("period");
-        else keys.emplace_back(QString(ch).toStdString());
-    }
-    return keys;
-}
+using korvel::testing::keysOf;
 
 class TitleAtTheGateOnX : public HbTitles, public ::testing::WithParamInterface<GateCase> {
 protected:

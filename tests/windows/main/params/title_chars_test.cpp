@@ -202,7 +202,8 @@ TEST_F(TitleChars, ACharacterTheFileCannotHoldIsRefusedByNameAndKeptInTheBox)
     EXPECT_EQ(sideFile().rfind("\"R\",\"Y-axis\",", 0), 0u) << sideFile();
     // Another command that stores the settings and redraws (a decimals
     // choice) while the box holds it keeps that title and the box as typed,
-    // and does not tell it again; the export refuses to write it.
+    // and does not tell it again; nor does the export, which writes the
+    // title in force, as the save does.
     korvel::testing::userClick(widget("RADIO3"));
     settle();
     EXPECT_EQ(refusals().size(), 1u);
@@ -211,10 +212,11 @@ TEST_F(TitleChars, ACharacterTheFileCannotHoldIsRefusedByNameAndKeptInTheBox)
     EXPECT_EQ(w->text("EDIT6"), "Résumé");
     EXPECT_EQ(w->text("EDIT9"), "R");
     harness.restartDialogs();
+    platform::dialogScript().answers = {Answer::No};
     korvel::testing::userClick(widget("BUTTON28"));
     settle();
-    ASSERT_EQ(refusals().size(), 1u);
-    EXPECT_EQ(refusals()[0]->text, present::unheldCharacterText("é"));
+    EXPECT_TRUE(refusals().empty()) << refusals().front()->text;
+    EXPECT_NE(message("EXPORT TO EXCEL"), nullptr) << "the export ended at the title told before";
 
     // A paste of the same is refused alike, and nothing of it is in force.
     harness.restartDialogs();
@@ -236,14 +238,16 @@ TEST_F(TitleChars, ACharacterTheFileCannotHoldIsRefusedByNameAndKeptInTheBox)
     korvel::testing::userClick(widget("BUTTON6"));
     settle();
     EXPECT_EQ(refusals().size(), 1u);
-    // The export, which refuses to write it, tells it once whether or not
-    // its gate has just told it.
+    // The export's gate tells it once where it was typed again, and the
+    // export goes on to its question, as after a title told before.
     for (const bool typedAgain : {true, false}) {
         harness.restartDialogs();
         if (typedAgain) typeOver("EDIT6", "Naé");
+        platform::dialogScript().answers = {Answer::No};
         korvel::testing::userClick(widget("BUTTON28"));
         settle();
-        EXPECT_EQ(refusals().size(), 1u) << (typedAgain ? "typed again" : "told before");
+        EXPECT_EQ(refusals().size(), typedAgain ? 1u : 0u) << (typedAgain ? "typed again" : "told before");
+        EXPECT_NE(message("EXPORT TO EXCEL"), nullptr) << (typedAgain ? "typed again" : "told before");
     }
 
     // Mended, the title is taken.
@@ -738,8 +742,7 @@ struct HeadingsAfter {
     const char* name;
     Act command;
     ReadTitles headings;
-    // The Y title box after it: the refused text stays there, but for a
-    // calculation, which shows the titles stored.
+    // The Y title box after it: the refused text stays there to be mended.
     const char* yBox = "Na é K";
 };
 void PrintTo(const HeadingsAfter& h, std::ostream* o) { *o << h.name; }
@@ -772,7 +775,7 @@ const HeadingsAfter kHeadingsAfter[] = {
     {"DecimalsButton", Act::DecimalsButton, {"X-axis", "Na"}},
     {"DivisionsList", Act::DivisionsList, {"X-axis", "Na"}},
     {"CommitInTheOtherBox", Act::CommitInTheOtherBox, {"Method Y", "Na"}},
-    {"Calculate", Act::Calculate, {"X-axis", "Na"}, "Na"},
+    {"Calculate", Act::Calculate, {"X-axis", "Na"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Commands, TitleHeadings, ::testing::ValuesIn(kHeadingsAfter),

@@ -3051,26 +3051,50 @@ TEST_F(ParamsWindow, AnIntervalEnteredStaysTheUsersThroughLambdasRecalculation)
 }
 
 // A decimals button shows the scale in the decimals chosen, keeps whose
-// each value is, and the side file stores what the boxes then show.
+// each value is, and the side file stores what the boxes then show: the
+// user's interval Entered as it stands, or a zoom in more digits than the
+// data taken by 更新 and written in fewer by the button (2.25 shown 2.3, the
+// same value written again), stays his, so a pick of fewer divisions leaves
+// it and raises only the automatic interval of the other axis, told.
 TEST_F(ParamsWindow, ADecimalsButtonStoresTheScaleInTheDecimalsItShows)
 {
-    openShown("TWO.CSV", "2.60,2.52\r\n4.10,4.33\r\n6.35,6.01\r\n9.80,9.56\r\n");
-    activate();
-    ASSERT_EQ(m().text("EDIT7"), "2.00");
-    enter("EDIT7", "2.00");
-    korvel::testing::userClick(widget(windows::main::form::decimalsButton(1)));
-    activate();
-    ASSERT_EQ(m().text("EDIT7"), "2.0");
-    const files::SettingsFields f = vsc();
-    EXPECT_EQ(f[F::MAIN_X_MIN] + " " + f[F::MAIN_X_INTERVAL] + " " + f[F::MAIN_Y_MIN] + " " + f[F::MAIN_Y_INTERVAL],
-              m().text("EDIT8") + " " + m().text("EDIT7") + " " + m().text("EDIT13") + " " + m().text("EDIT12"));
-    // Still the user's zoom: the pick raises only the Y interval.
-    platform::dialogScript().shown.clear();
-    korvel::testing::userPick(static_cast<QComboBox*>(widget("COMBO1")), 0);
-    activate();
-    EXPECT_EQ(messages(), 1u);
-    EXPECT_EQ(m().text("EDIT7"), "2.0");
-    EXPECT_NE(m().text("EDIT12"), "2.0");
+    struct Row {
+        const char* name;
+        const char* typed;
+        bool byUpdate;  // left in the box and taken by 更新, else Entered
+        const char* shown;
+    };
+    const Row rows[] = {{"Entered", "2.00", false, "2.0"}, {"ZoomByUpdate", "2.25", true, "2.3"}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        platform::dialogScript().answers = {platform::Answer::No};
+        openShown(std::string("TWO") + r.name + ".CSV", "2.60,2.52\r\n4.10,4.33\r\n6.35,6.01\r\n9.80,9.56\r\n");
+        activate();
+        ASSERT_EQ(m().text("EDIT7"), "2.00");
+        if (r.byUpdate) {
+            ASSERT_NO_FATAL_FAILURE(leaveIn("EDIT7", r.typed));
+            click("BUTTON6");
+            activate();
+        } else {
+            enter("EDIT7", r.typed);
+        }
+        ASSERT_EQ(m().text("EDIT7"), r.typed);
+        korvel::testing::userClick(widget(windows::main::form::decimalsButton(1)));
+        activate();
+        ASSERT_EQ(m().text("EDIT7"), r.shown);
+        const files::SettingsFields f = vsc();
+        EXPECT_EQ(f[F::MAIN_X_MIN] + " " + f[F::MAIN_X_INTERVAL] + " " + f[F::MAIN_Y_MIN] + " " + f[F::MAIN_Y_INTERVAL],
+                  m().text("EDIT8") + " " + m().text("EDIT7") + " " + m().text("EDIT13") + " " + m().text("EDIT12"));
+        // Still the user's zoom: the pick raises only the Y interval.
+        platform::dialogScript().shown.clear();
+        korvel::testing::userPick(static_cast<QComboBox*>(widget("COMBO1")), 0);
+        activate();
+        EXPECT_EQ(messages(), 1u);
+        EXPECT_EQ(lastMessage(), kSmall);
+        EXPECT_EQ(m().text("EDIT7"), r.shown);
+        EXPECT_NE(m().text("EDIT12"), "2.0");
+        EXPECT_EQ(vsc()[F::MAIN_X_INTERVAL], r.shown);
+    }
 }
 
 // A new calculation is a new data set's scale: an interval the user
