@@ -112,26 +112,11 @@ const HideRequest kHideRequests[] = {
 void askToHide(QWindow* w, const HideRequest& r)
 {
     xcb_connection_t* c = x11::programConnection();
-    xcb_client_message_event_t ev{};
-    ev.response_type = XCB_CLIENT_MESSAGE;
-    ev.format = 32;
-    ev.window = static_cast<xcb_window_t>(w->winId());
-    ev.type = x11::atom(c, r.type);
-    ev.data.data32[0] = r.first;
-    for (std::size_t i = 0; i < r.atoms.size(); ++i)
-        if (r.atoms[i]) ev.data.data32[i + 1] = x11::atom(c, r.atoms[i]);
+    const auto atomOf = [c](const char* name) { return name ? x11::atom(c, name) : xcb_atom_t(XCB_ATOM_NONE); };
     constexpr uint32_t kFromAnApplication = 1;
-    ev.data.data32[3] = kFromAnApplication;
-    xcb_send_event(c, 0, x11::rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&ev));
-    xcb_flush(c);
-}
-
-// The server has taken in everything asked before.
-void roundTrip()
-{
-    xcb_connection_t* c = x11::programConnection();
-    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    x11::sendMessage(c, x11::rootOf(c), static_cast<xcb_window_t>(w->winId()), x11::atom(c, r.type),
+                     XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                     {r.first, atomOf(r.atoms[0]), atomOf(r.atoms[1]), kFromAnApplication});
 }
 
 // What reaches a window of the program: close requests, and each time it
@@ -298,7 +283,7 @@ TEST_P(OwnButtonsOnX, TheWindowIsLeftOnlyByItsOwnButtonsAndGivesTheWindowBeneath
     for (const HideRequest& r : kHideRequests) {
         SCOPED_TRACE(r.name);
         askToHide(native, r);
-        roundTrip();
+        ASSERT_TRUE(onx::eventsRead());
         if (onx::underWindowManager()) {
             ASSERT_TRUE(waitUntil([&] { return watch.minimised == hidden + 1; }));
             ++hidden;
