@@ -232,6 +232,8 @@ struct Stored {
     // The pairs calculated when they were stored, which the scales were made
     // for: the file opened later may hold others (pairs typed, never saved).
     std::vector<Row> madeFor;
+    // The division list's item stored with the scales (0: none chosen).
+    int divisions = 5;
 };
 
 // ---- the state ----
@@ -294,7 +296,9 @@ struct Model {
         titleCommitted[static_cast<size_t>(axis)] = shown.empty() ? (axis == 0 ? "X-axis" : "Y-axis") : shown;
     }
     int decimals = 1;
-    int divisions = 5;        // the division list's item
+    // The division list's item, as the user's picks and the calculations
+    // left it (0: none chosen, as before the first calculation).
+    int divisions = 0;
     Scales scales, accepted;  // the boxes, and what a refusal puts back
     // The text each scale box last passed a check with since the last
     // calculation: the same text is not judged again, whatever the data
@@ -1211,7 +1215,7 @@ struct Model {
     {
         if (file.kind == DataFile::Named)
             stored[file.path] = {lambda,          titleInForce(0), titleInForce(1), decimals, ownScales, scalesInForce(),
-                                 typedScales && ownScales, calculated};
+                                 typedScales && ownScales, calculated,    divisions};
     }
 
     // A save writes the rows as the list shows them, and the settings to
@@ -1223,8 +1227,8 @@ struct Model {
         if (keptLinesWithX) filesWithX.insert(path);
         else filesWithX.erase(path);
         file = {DataFile::Named, path};
-        stored[path] = {lambda, titleInForce(0), titleInForce(1), decimals, ownScales, scalesInForce(), typedScales && ownScales,
-                        calculated};
+        stored[path] = {lambda,     titleInForce(0), titleInForce(1), decimals, ownScales, scalesInForce(),
+                        typedScales && ownScales, calculated,      divisions};
         storedAsOpened = stored[path];
         changed = false;
     }
@@ -1629,11 +1633,14 @@ inline double roundTo(double v, int d)
 }
 
 // The decimals written in the data: the most digits after the last point
-// of any X or Y text.
-inline int dataDecimals(const std::vector<Row>& pairs)
+// of any X or Y text of a pair. A row with one value is no pair: OPEN
+// leaves its line out and the calculation takes it out of the list, so
+// its digits are no part of the data's.
+inline int dataDecimals(const std::vector<Row>& rows)
 {
     int d = 0;
-    for (const Row& r : pairs) d = std::max({d, decimalsOf(trim(r.x)), decimalsOf(trim(r.y))});
+    for (const Row& r : rows)
+        if (r.complete()) d = std::max({d, decimalsOf(trim(r.x)), decimalsOf(trim(r.y))});
     return d;
 }
 

@@ -296,6 +296,11 @@ struct Act {
     // Z key held through its run (2), or neither (0).
     std::vector<int> evalPages{};
     int recalculated = 0;
+    // After 再計算 (all pairs drawn again): values typed into its boxes and
+    // picks in its division lists, before its RETURN, which show whose each
+    // interval the run left (a pick of fewer divisions raises only the
+    // program's).
+    std::vector<InGraph> inEvalRecalc{};
     // Before the graph window's 印刷 (`pages`) and the evaluation window's
     // (`evalPages`): a text no box takes typed into its difference plot's X
     // interval and left there, which 印刷 refuses before its preview.
@@ -551,6 +556,7 @@ std::string describe(const Act& a)
                 o += ", the preview's RETURN";
             }
             if (a.recalculated) o += a.recalculated == 2 ? ", 再計算 はい, Z during its run" : ", 再計算 はい";
+            if (a.recalculated == 1) o += steps(kEvalWindow, a.inEvalRecalc);
         }
         if (a.kind != Act::Graph && a.kind != Act::Reject && !(a.kind == Act::EvaluateReject && a.recalculated == 2))
             o += ", its RETURN";
@@ -1454,7 +1460,7 @@ private:
         current_ = a;
         boxes_.clear();
         shown_.clear();
-        offerAsked_ = saveDialog_ = openDialog_ = graphSideOpened_ = openedOwnScales_ = false;
+        offerAsked_ = saveDialog_ = openDialog_ = graphSideOpened_ = openedOwnScales_ = openedEither_ = false;
         unexpected_.clear();
         typedPast_.clear();
         lambdaPutBack_ = titleWrites_ = false;
@@ -1469,7 +1475,7 @@ private:
         failKind_ = "graph";
         graphLog_.clear();
         expectedBoxes_ = -1;
-        calculated_ = redrawn_ = scaleRefused_ = reopenedStale_ = calculation_ = decimalsFromData_ = false;
+        calculated_ = redrawn_ = scaleRefused_ = reopenedStale_ = calculation_ = lambdaAutomatic_ = false;
         gateDrew_ = false;
         expectedTitles_.clear();
         expectedTexts_.clear();
@@ -1488,6 +1494,13 @@ private:
         typedBefore_ = model_.typedScales || openedTyped(a);
         const bool done = send(a);
         step.skipped = !done;
+        // A setting's redraw, or GRAPH's, counts as the user's change of the
+        // graph: λ's recalculation keeps the decimals from then on.
+        if (done && (a.kind == Act::ScaleEnter || a.kind == Act::Decimals || a.kind == Act::Update ||
+                     a.kind == Act::Divisions || (a.kind == Act::Title && a.to != 0) || a.kind == Act::Graph ||
+                     a.kind == Act::Evaluate || a.kind == Act::Reject || a.kind == Act::EvaluateReduced ||
+                     a.kind == Act::EvaluateReject))
+            unredrawnSinceOpen_ = false;
         step.boxes = boxes_;
         step.boxes.insert(step.boxes.end(), graphLog_.begin(), graphLog_.end());
         return step;
@@ -1640,6 +1653,8 @@ private:
             offerExpected_ = false;
             commandJudgesLeft("BUTTON11");
             clickControl("BUTTON11");
+            // A new data set has no scale: no divisions are chosen.
+            if (a.answer == Answer::Yes && !m.rows.empty()) m.divisions = 0;
             m.newData(a.answer == Answer::Yes);
             if (a.answer == Answer::Yes) sheetMayRefuse_ = true;
             if (!m.rows.empty() && a.answer != Answer::Yes) m.focus = Focus::Unknown;
@@ -1687,12 +1702,22 @@ private:
                 m.rows = m.completeRows();
                 m.tidy();
                 m.focus = Focus::Unknown;
+                m.divisions = 0;
+                // Stopped once the run has looked for the key before, it had
+                // taken the decimals of the data.
+                if (a.cancelAt >= 2) m.decimals = entry_model::dataDecimals(m.rows);
                 expectBox("cansel", kCalcCancelledText);
                 sheetMayRefuse_ = uncalculatedSince_ = true;
                 return true;
             }
             calculated_ = m.calculate();
             calcRows_ = m.rows;
+            // 計算 scales the pairs itself: five divisions, the decimals of the data.
+            if (calculated_) {
+                m.divisions = 5;
+                m.decimals = entry_model::dataDecimals(m.rows);
+                unredrawnSinceOpen_ = false;
+            }
             return true;
         }
         case Act::Save:
@@ -1730,7 +1755,7 @@ private:
                 m.tidy();
                 m.headingsFollowTitles();
                 const bool gateRaised = gateTakes(a.row, Told::WithTheAct).raised;
-                const Model::ScaleEnter r = m.scaleEntered(a.row, a.text, divisions());
+                const Model::ScaleEnter r = m.scaleEntered(a.row, a.text, m.divisions);
                 if (r.refused) expectBox(kScaleRefusal);
                 // The intervals the gate and the Enter raise are told once
                 // (rule: one act, one box).
@@ -1812,8 +1837,16 @@ private:
                 }
                 if (probe.calculable()) {
                     m.calculated = probe.rows;
-                    calculated_ = decimalsFromData_ = true;
+                    calculated_ = true;
                     calcRows_ = probe.rows;
+                    // The decimals are the data's until the user's first
+                    // setting after OPEN, and the scale the automatic one
+                    // for them; after it the run keeps the decimals, and
+                    // the scale in force where the settings stored hold one
+                    // that takes the pairs (or gives way to the automatic one).
+                    lambdaAutomatic_ = unredrawnSinceOpen_;
+                    if (unredrawnSinceOpen_) m.decimals = entry_model::dataDecimals(probe.rows);
+                    unredrawnSinceOpen_ = false;
                     return true;
                 }
             }
@@ -1892,7 +1925,7 @@ private:
             // axis, and the button refuses it as every other command does.
             // A decimals button is a command: its gate takes a text left,
             // which is the user's scale, whatever it holds.
-            if (divisions() > 0 && w_->control(windows::main::form::decimalsButton(a.row)).enabled() &&
+            if (m.divisions > 0 && w_->control(windows::main::form::decimalsButton(a.row)).enabled() &&
                 gateTakes(-1, Told::AtTheGate, true).taken)
                 decimalsHeld_ = false;
             clickControl(windows::main::form::decimalsButton(a.row).c_str());
@@ -1908,8 +1941,8 @@ private:
         case Act::Divisions: {
             if (!m.scaled) return false;
             expectedBoxes_ = 0;
-            platform::Control& list = w_->control("COMBO1");
-            const int before = list.index();
+            // The list's item as the model has it, 4 to 10 divisions (-1: none).
+            const int before = m.divisions > 0 ? m.divisions - 4 : -1;
             if (a.kind == Act::Update) {
                 clickControl("BUTTON6");
             } else {
@@ -1926,13 +1959,10 @@ private:
             // judged with the divisions the list then shows. (A pick the
             // range check refuses leaves the divisions as they were.)
             if (a.kind == Act::Divisions) m.scalesLeft(true);
-            const bool picks = a.row > 0 ? before + 1 < list.count() : before > 0;
-            int shownDivisions = divisions();
-            if (a.kind == Act::Divisions && picks && list.index() == before) {
-                const int pick = before + (a.row > 0 ? 1 : -1);
-                shownDivisions = std::max(0, std::atoi(entry_model::trim(list.item(pick)).c_str()));
-            }
-            const bool gated = a.kind == Act::Update || list.index() != before || picks;
+            // The arrow picks the next item or the one before, where there is one.
+            const bool picks = a.kind == Act::Divisions && (a.row > 0 ? before + 1 < 7 : before > 0);
+            const int shownDivisions = picks ? 4 + before + (a.row > 0 ? 1 : -1) : m.divisions;
+            const bool gated = a.kind == Act::Update || picks;
             const Model::Gate g = gated ? model_.gate(shownDivisions) : Model::Gate{};
             // 更新's gate draws what it took before the update; a pick's is
             // drawn by the pick, unless a refusal put the divisions back and
@@ -1940,14 +1970,15 @@ private:
             // in the decimals in use (rule: what the gate puts in force is
             // drawn at once, whatever the command then does).
             const bool pickEnded = a.kind == Act::Divisions && g.refused > 0;
-            if ((a.kind == Act::Update || pickEnded) && g.taken && divisions() > 0) {
+            if ((a.kind == Act::Update || pickEnded) && g.taken && m.divisions > 0) {
                 model_.gateDrawn(-1);
                 gateDrew_ = true;
             }
             for (int i = 0; i < g.refused; ++i) expectBox(kScaleRefusal);
             if (gated) titlesTold();
             const bool pickRefused = a.kind == Act::Divisions && g.refused > 0;
-            if (a.kind == Act::Divisions && list.index() == before) {
+            // A refusal puts the divisions in force back in the list.
+            if (a.kind == Act::Divisions && (!picks || pickRefused)) {
                 // The refusal tidies the window and shows the titles in force
                 // over the list, as the redraw would have, and stores the
                 // scale it put back: a change to save.
@@ -1962,7 +1993,8 @@ private:
             }
             // The intervals the gate and the pick raise are told once (rule:
             // one act, one box).
-            if (m.updated(divisions(), list.index() != before) > 0 || g.raised) expectBox(kScaleRefusal);
+            if (m.updated(shownDivisions, picks) > 0 || g.raised) expectBox(kScaleRefusal);
+            m.divisions = shownDivisions;
             // Divisions the user picked make the scales his: they need hold the pairs no longer.
             if (a.kind == Act::Divisions) m.ownScales = m.typedScales = true;
             // The redraw tidies the window, as every setting's does.
@@ -2004,6 +2036,9 @@ private:
                                           ? t[0] - '0'
                                           : entry_model::dataDecimals(m.files.at(m.file.path));
             if (a.row == int(kSideLambda)) st->second.lambda = entry_model::lambdaText(t).value_or("1.00");
+            // The division list's item: one the list has, else none stored (five).
+            if (a.row == int(kSideDivisions))
+                st->second.divisions = t.size() == 1 && t[0] >= '0' && t[0] <= '6' ? 4 + (t[0] - '0') : 5;
             return true;
         }
         case Act::Print: {
@@ -2029,7 +2064,7 @@ private:
         case Act::EvaluateReduced:
         case Act::EvaluateReject: {
             if (!w_->control("BUTTON4").enabled()) return false;
-            const int divisionsShown = divisions();
+            const int divisionsShown = m.divisions;
             const Model::Gate taken = gateTakes();
             const int titlesToldAtGraph = titlesToldAtGate_;
             // What a gate put in force since the last drawing, this one's or
@@ -3148,14 +3183,15 @@ private:
     // view).
     void typeIntoBoxes(platform::FormWindow& g, const ScaleWindow& w, const std::vector<Act::InGraph>& steps,
                        bool& xTyped, const Pairs& pairsAtStart,
-                       std::optional<std::vector<std::string>>* allPairsNext = nullptr)
+                       std::optional<std::vector<std::string>>* allPairsNext = nullptr, bool allPairsDrawn = false)
     {
         // After the evaluation window's own rejection it shows the pairs it
-        // kept until it draws again: an Enter, a refused one too, or a
-        // division picked draws all pairs, on the scales they had but for
-        // the values set in the view. An Enter is judged for all pairs.
+        // kept until it draws again (`allPairsDrawn`: its 再計算 has): an
+        // Enter, a refused one too, or a division picked draws all pairs, on
+        // the scales they had but for the values set in the view. An Enter
+        // is judged for all pairs.
         Pairs shownPairs = pairsAtStart;
-        bool keptView = &w == &kEvalWindow && evalRejected_;
+        bool keptView = &w == &kEvalWindow && evalRejected_ && !allPairsDrawn;
         std::vector<std::optional<std::string>> setInView(w.boxes.size());
         const auto leaveKeptView = [&] {
             if (!keptView) return;
@@ -3438,13 +3474,6 @@ private:
             if (users && (name == std::string(w.xMin) || name == std::string(w.xStep))) xTyped = true;
             if (users && keptView && name == std::string(w.yStep)) yTyped = true;
             if (users && &w == &kGraphWindow && name == std::string("EDIT22")) residualSet_ = true;
-            // What a later pick or minimum asks of whose it is (heldBefore)
-            // holds this Enter: the box is the user's, whatever it held.
-            const records::WindowScales& scales =
-                &w == &kGraphWindow ? s_->graphWindow.scales.shown : s_->evalWindow.scales.shown;
-            if (const records::PlotScale::Box* entered = scales.box(name);
-                users && in.enter && entered && !entered->typed && graphFailure_.empty())
-                graphFailure_ = when + ": the value entered is kept as the program's, which a pick would raise";
             if (beyond) {
                 // A refusal puts back its own box's value in force; with Enter
                 // in the kept pairs' view, what all pairs are drawn with then.
@@ -3565,6 +3594,10 @@ private:
                 return;
             }
             if (!graphFailure_.empty()) return;
+            // The run drew all pairs: what is typed and picked now is judged for them.
+            if (s_->windows.FORM3_OBJECT && a.recalculated == 1)
+                typeIntoBoxes(*e, kEvalWindow, a.inEvalRecalc, xTyped, calculatedPairs(), nullptr, true);
+            if (!graphFailure_.empty() || stuck_) return;
         }
         const size_t back = boxes_.size();
         QWidget* ret = e->control("BUTTON21").widget();
@@ -3659,15 +3692,9 @@ private:
         if (yTyped) {
             // The run's drawing of all pairs leaves his zoom as he set it.
             const double now = entry_model::valueOf(entry_model::trim(e.control(kEvalWindow.yStep).text()));
-            const LeaveOut& leave = LeaveOut::fromEnvironment();
-            const records::PlotScale::Box* y = leave.has("retyped-unseen")
-                                                   ? nullptr
-                                                   : s_->evalWindow.scales.shown.box(kEvalWindow.yStep);
-            if ((!yRefused && !(std::fabs(now - yBefore) <= std::pow(10.0, -model_.decimals) / 2 + 1e-12)) ||
-                (y && !y->typed)) {
+            if (!yRefused && !(std::fabs(now - yBefore) <= std::pow(10.0, -model_.decimals) / 2 + 1e-12)) {
                 graphFailure_ = "the evaluation window after 再計算: the difference Y interval the user set reads " +
-                                inQuotes(e.control(kEvalWindow.yStep).text()) +
-                                (y && !y->typed ? ", the program's" : "");
+                                inQuotes(e.control(kEvalWindow.yStep).text());
                 return true;
             }
         }
@@ -4150,11 +4177,11 @@ private:
     Model::Gate gateTakes(int except = -1, Told told = Told::AtTheGate, bool drawsItself = false,
                           int titleEntered = -1, const std::string& enteredText = {})
     {
-        const Model::Gate g = model_.gate(divisions(), except);
+        const Model::Gate g = model_.gate(model_.divisions, except);
         // What it took is the user's scale, drawn whatever it holds: at once,
         // with the titles in force over the list, as the redraw shows them;
         // the raise is told once the boxes show it.
-        if (g.taken && !drawsItself && divisions() > 0) {
+        if (g.taken && !drawsItself && model_.divisions > 0) {
             model_.gateDrawn(except);
             model_.headingsFollowTitles();
             gateDrew_ = true;
@@ -4165,6 +4192,7 @@ private:
         titlesToldAtGate_ = titlesTold(titleEntered, enteredText);
         if (g.raised && told == Told::AtTheGate) expectBox(kScaleRefusal);
         if (g.taken) typedBefore_ = true;
+        if (g.taken) unredrawnSinceOpen_ = false;
         return g;
     }
     // The gate tells a title box that holds a character the files cannot
@@ -4233,6 +4261,7 @@ private:
         if (!offerTaken(a) || a.answer != Answer::Yes) return;
         if (cancelled) {
             m.pasteCancelled();
+            m.divisions = 0;
             sheetMayRefuse_ = pastedSince_ = true;
             return;
         }
@@ -4267,6 +4296,7 @@ private:
             // the data before is left behind.
             expectBox("cansel", kOpenCancelledText);
             m.emptyDataSet();
+            m.divisions = 0;
             m.lambda = "1.00";
             calculation_ = true;
             return;
@@ -4286,6 +4316,24 @@ private:
             calcRows_ = m.calculated = m.rows;
             // Left out: the stored scales of a file saved with scales of data before.
             reopenedStale_ = true;
+            // A file whose side file stores scales of its own is drawn with
+            // them, in the divisions and decimals stored with them (a stored
+            // item no list has, or no decimals a button has, read as none:
+            // five, the data's); one without, in five divisions and the
+            // decimals of its data. Scales stored for other pairs than the
+            // file gives may give way to the automatic ones.
+            const auto st = m.stored.find(m.file.path);
+            const bool own = openedOwnScales_ && st != m.stored.end();
+            m.divisions = own ? st->second.divisions : 5;
+            m.decimals = own ? st->second.decimals : entry_model::dataDecimals(m.rows);
+            openedEither_ = own && st->second.madeFor != m.calculated;
+            unredrawnSinceOpen_ = !openedOwnScales_;
+        } else if (calculation_) {
+            // The run refuses pairs too few or without spread after it took
+            // the decimals of their data (a file of no pair gives no data
+            // set at all); the data stand refused, with no divisions chosen.
+            m.divisions = 0;
+            if (!m.completeRows().empty()) m.decimals = entry_model::dataDecimals(m.rows);
         }
     }
 
@@ -4421,7 +4469,6 @@ private:
     // The first disagreement, as "kind: what", or empty.
     std::string check(const Act& a, Step& step)
     {
-        model_.divisions = divisions();
         const Seen s = seen();
         const Model& m = model_;
         const LeaveOut& leave = LeaveOut::fromEnvironment();
@@ -4491,6 +4538,20 @@ private:
         if (a.kind == Act::Print)
             if (std::string p = printDiffers(a); !p.empty()) return p;
         if (calculation_) adoptCalculated(s);
+        // A scale that gave way to the automatic one: five divisions, the
+        // decimals of the data at OPEN, those in force for λ.
+        automaticAfter_ = false;
+        if (calculated_ && a.kind == Act::Open && openedEither_ &&
+            (divisions() != model_.divisions || s.decimals != model_.decimals)) {
+            model_.divisions = 5;
+            model_.decimals = entry_model::dataDecimals(calcRows_);
+            automaticAfter_ = true;
+        }
+        if (calculated_ && a.kind == Act::Lambda &&
+            (lambdaAutomatic_ || (divisions() != model_.divisions && divisions() == 5))) {
+            model_.divisions = 5;
+            automaticAfter_ = true;
+        }
         if (calculation_ && !calculated_) {
             sheetMayRefuse_ = uncalculatedSince_ = true;
             begunWith_ = model_.completeRows();
@@ -4509,7 +4570,6 @@ private:
                              (a.kind == Act::Title && titleWrites_) || a.kind == Act::Update ||
                              a.kind == Act::Divisions;
         if (setting && !step.skipped && !lambdaPutBack_) model_.settingsStored();
-        if (decimalsFromData_) model_.decimals = s.decimals;
         // Left out: a refused title committed later, cut short, by another
         // act (the headings, the boxes and the side file show it).
         if (titleRefusedOnce_ && leave.has("title-refused-committed-later")) {
@@ -4600,8 +4660,8 @@ private:
             // that stores no scales of its own: the decimals of the data,
             // five divisions, and the scales the rules give for the pairs.
             if (scalesHeld && !leave.has("auto-scales") &&
-                (a.kind == Act::Calculate || (a.kind == Act::Open && !openedOwnScales_)))
-                if (std::string f = automaticScalesDiffer(s, rows); !f.empty()) return f;
+                (a.kind == Act::Calculate || (a.kind == Act::Open && !openedOwnScales_) || automaticAfter_))
+                if (std::string f = automaticScalesDiffer(s, rows, model_.decimals); !f.empty()) return f;
             // Left out: scales stored for data before these, which a
             // reopened file or λ's recalculation shows.
             const bool stale = (reopenedStale_ || staleBefore_) && leave.has("stale-scales");
@@ -4609,7 +4669,7 @@ private:
             if (typedBefore_) model_.typedScales = true;
             const std::string f = fitsTheData(s.scales, rows);
             if (!f.empty() && scalesHeld && !stale && !typedBefore_) return f;
-            model_.fitted(scalesNow(), s.decimals, true, a.kind != Act::Lambda);
+            model_.fitted(scalesNow(), model_.decimals, true, a.kind != Act::Lambda);
             if (!f.empty() && !typedBefore_) model_.ownScales = false;  // still those of data before
         }
         if (std::string f = sideFileDiffers(a, s); !f.empty()) return f;
@@ -4645,7 +4705,6 @@ private:
             m.xCopy = s.xCopy;
             m.yCopy = s.yCopy;
         }
-        m.decimals = s.decimals;
         if (!calculated_) {
             m.scales = m.accepted = {};
             m.scaled = false;
@@ -4695,6 +4754,9 @@ private:
     std::string settingsDiffer(const Seen& s, bool scalesHeld)
     {
         Model& m = model_;
+        if (const int n = divisions(); n != m.divisions)
+            return "divisions: the division list shows " + std::to_string(n) + ", the model " +
+                   std::to_string(m.divisions);
         if (s.lambda != m.lambda) return "lambda: the λ box reads " + inQuotes(s.lambda) + ", the model " + inQuotes(m.lambda);
         if (s.xTitle != m.xTitle || s.yTitle != m.yTitle || s.xCopy != m.xCopy || s.yCopy != m.yCopy)
             return "titles: the titles read " + inQuotes(s.xTitle) + " / " + inQuotes(s.yTitle) + " (copies " +
@@ -4742,7 +4804,7 @@ private:
     std::string maximaDiffer(const Seen& s)
     {
         const Model& m = model_;
-        const int n = divisions();
+        const int n = m.divisions;
         if (!m.scaled || n <= 0) return {};
         for (const auto& [lo, step, hi] : {std::array{entry_model::XMin, entry_model::XStep, entry_model::XMax},
                                            std::array{entry_model::YMin, entry_model::YStep, entry_model::YMax}}) {
@@ -4791,11 +4853,12 @@ private:
     }
 
     // The scales and decimals a calculation chooses itself for its pairs.
-    std::string automaticScalesDiffer(const Seen& s, const std::vector<Row>& rows) const
+    // `d`: the decimals they are scaled in (those of the data but for λ's
+    // recalculation after the user's change of the graph).
+    std::string automaticScalesDiffer(const Seen& s, const std::vector<Row>& rows, int d) const
     {
-        const int d = entry_model::dataDecimals(rows);
         if (s.decimals != d)
-            return "auto-scale: the decimals button " + std::to_string(s.decimals) + " is checked, the data have " +
+            return "auto-scale: the decimals button " + std::to_string(s.decimals) + " is checked, the model " +
                    std::to_string(d);
         const std::string l = entry_model::trim(model_.lambda);
         const double lambda = l.empty() ? 1.0 : entry_model::valueOf(l);
@@ -5357,6 +5420,9 @@ private:
     bool offerAsked_ = false, saveDialog_ = false, openDialog_ = false, calculated_ = false, closing_ = false;
     bool graphSideOpened_ = false;  // the file chosen at OPEN records the graph window's use
     bool openedOwnScales_ = false;  // the file opened stores scales of its own
+    // Those scales were stored for other pairs than the file gives, which
+    // may take the automatic scale instead (five divisions, the data's decimals).
+    bool openedEither_ = false;
     size_t mainBoxesFirst_ = 0;     // boxes GRAPH showed over the main window before its window opened
     std::string unexpected_, savedTo_;
     std::string typedPast_;  // keys typed after a box one of them showed
@@ -5412,7 +5478,13 @@ private:
     // The act's gate drew what it took, whatever the command then does.
     bool gateDrew_ = false;
     bool calculation_ = false;  // 計算 or OPEN ran the calculation, whatever its end
-    bool decimalsFromData_ = false;  // λ's recalculation takes the decimals of the data
+    // λ's recalculation scales the pairs itself (the automatic scale in five
+    // divisions), else it keeps the scale in force or gives way to that one.
+    bool lambdaAutomatic_ = false;
+    bool automaticAfter_ = false;  // the act's calculation showed the automatic scale
+    // OPEN scaled the pairs itself and no setting has redrawn them since:
+    // λ's recalculation takes the decimals of the data again.
+    bool unredrawnSinceOpen_ = false;
     bool staleBefore_ = false;       // the scales shown before the act were made for data before
     bool typedBefore_ = false;       // the user typed scales for the data set, or the file opened stores such
 
@@ -5443,6 +5515,7 @@ public:
         emptied_.seed(seed ^ 0xe3971ede3971ULL);
         sideFields_.seed(seed ^ 0x5ede5ede5edeULL);
         sideShapes_.seed(seed ^ 0x5a9e5a9e5a9eULL);
+        probes_.seed(seed ^ 0x9e0be9e0be9eULL);
     }
 
     // The next act, chosen to fit what the model shows; nothing once the
@@ -5687,6 +5760,9 @@ private:
         }
         return std::nullopt;
     }
+    // ---- acts that show whose a value is ----
+    std::mt19937_64 probes_;
+    bool probeChance(double p) { return std::uniform_real_distribution<double>(0, 1)(probes_) < p; }
     // ---- records of the wrong length ----
     std::mt19937_64 sideShapes_;
     bool shapeChance(double p) { return std::uniform_real_distribution<double>(0, 1)(sideShapes_) < p; }
@@ -6348,6 +6424,14 @@ private:
                     g.evalPages.push_back(std::uniform_int_distribution<int>(8, 11)(keptPages_));
             }
             if (chanceOfPages(0.3)) g.recalculated = chanceOfPages(0.7) ? 1 : 2;
+            // After the run now and then a pick of fewer divisions of the
+            // difference Y axis, which shows whose its interval is, and a
+            // step or two more. (A stream of its own.)
+            if (g.recalculated == 1 && !leave_.has("graph-lists") && probeChance(0.6)) {
+                g.inEvalRecalc = {Act::InGraph{-2, 0, true, 1}};
+                if (!leave_.has("graph-boxes"))
+                    for (const Act::InGraph& in : boxSteps(kEvalWindow, 2, probes_)) g.inEvalRecalc.push_back(in);
+            }
         }
         return g;
     }
@@ -6587,7 +6671,7 @@ constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  
                                      1601000254, 1535000223, 127400267, 1255100097, 1830000032,
                                      2031000378, 1541000030, 1975000223, 2036001067, 1810000210, 2055000118,
                                      2051000020, 1256000300, 1263000384, 2036000945, 4000100, 2101000268,
-                                     2106000183};
+                                     2106000183, 1991000140, 1983000269};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
