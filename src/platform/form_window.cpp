@@ -32,6 +32,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTextDocument>
+#include <QTimer>
 #include <QVarLengthArray>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -564,6 +565,9 @@ bool FormWindow::event(QEvent* e)
         connect(watchedWindow_, &QWindow::focusObjectChanged, this, [this] { focusMovedBehind(); });
     }
     if (e->type() == QEvent::UpdateRequest && surfaceStale_) showSurfaceChanges();
+    // A native window made: Qt has just written its own view of the frame.
+    if (e->type() == QEvent::WinIdChange && ownButtonsOnly_ && windowHandle())
+        layer::frameWithoutBoxes(*windowHandle());
     return QWidget::event(e);
 }
 
@@ -724,6 +728,44 @@ void FormWindow::setCloseBoxEnabled(bool on)
     changeWindowFlag(Qt::WindowCloseButtonHint, on);
 }
 
+namespace {
+// The boxes a frame may offer, and the system menu that holds their commands.
+constexpr Qt::WindowFlags kFrameBoxes = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                        Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+// A caption with no box on it, as Qt is told it (its own hints to a window
+// manager then offer no close, minimise or maximise).
+Qt::WindowFlags withoutBoxes(Qt::WindowFlags f)
+{
+    return (f & ~kFrameBoxes) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+}
+}  // namespace
+
+void FormWindow::leaveOnlyByOwnButtons()
+{
+    ownButtonsOnly_ = true;
+    closeBox_ = false;
+    QWindow* native = windowHandle();
+    if (!native) {
+        // The frame is asked for when the native window is made.
+        setWindowFlags(withoutBoxes(windowFlags()));
+        return;
+    }
+    overrideWindowFlags(withoutBoxes(windowFlags()));
+    native->setFlags(withoutBoxes(native->flags()));
+    layer::frameWithoutBoxes(*native);
+}
+
+void FormWindow::bringBack()
+{
+    if (!isVisible() || !isMinimized()) return;
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    raise();
+    // It takes the focus back unless another window that takes input has it.
+    const QWidget* active = QApplication::activeWindow();
+    const auto* form = qobject_cast<const FormWindow*>(active);
+    if (!active || (form && !form->takesInput())) activateWindow();
+}
+
 void FormWindow::changeWindowFlag(Qt::WindowType flag, bool on)
 {
     const Qt::WindowFlags flags = on ? windowFlags() | flag : windowFlags() & ~flag;
@@ -747,6 +789,7 @@ void FormWindow::changeWindowFlag(Qt::WindowType flag, bool on)
         return;
     }
     native->setFlags(on ? native->flags() | flag : native->flags() & ~flag);
+    if (ownButtonsOnly_) layer::frameWithoutBoxes(*native);
 }
 
 void FormWindow::unload()
@@ -797,6 +840,10 @@ void FormWindow::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
     if (e->type() == QEvent::WindowStateChange) fire(formName_ + "_RESIZE");
+    // Minimised by a window manager all the same: back once Qt has taken in
+    // the change.
+    if (e->type() == QEvent::WindowStateChange && ownButtonsOnly_ && isMinimized())
+        QTimer::singleShot(0, this, [this] { bringBack(); });
     // Going behind another window: the control that has the focus now gets
     // it back with the window, and that is no move.
     if (e->type() == QEvent::ActivationChange && !isActiveWindow()) {

@@ -276,6 +276,14 @@ public:
     // to <FORM>_QUERYCLOSE whichever way it arrives.
     void setCloseBoxEnabled(bool on);
     bool closeBoxEnabled() const { return closeBox_; }
+    // A window left only through its own buttons: its frame offers no close,
+    // minimise or maximise box under any window manager (nor a caption bar,
+    // on which openbox draws them whatever the window allows), and should a
+    // manager hide it still (from its keyboard or its menus), it comes back
+    // at once: the program never waits on a window nobody can see. A close
+    // request that still comes goes to <FORM>_QUERYCLOSE.
+    void leaveOnlyByOwnButtons();
+    bool leftOnlyByOwnButtons() const { return ownButtonsOnly_; }
     // Closes from code without raising QUERYCLOSE (so does close() inside a handler).
     void unload();
 
@@ -340,6 +348,9 @@ private:
     // The window manager is told the window's layer once it has mapped the
     // window shown now.
     void tellLayerWhenMapped();
+    // Shown again after a window manager minimised a window left only by
+    // its own buttons.
+    void bringBack();
 
     Client* client_ = nullptr;
     QVBoxLayout* layout_ = nullptr;
@@ -354,6 +365,7 @@ private:
     std::map<QObject*, std::string> nameOf_;
     std::map<std::string, std::unique_ptr<Timer>> timers_;
     bool closeBox_ = true;
+    bool ownButtonsOnly_ = false;
     bool unloading_ = false;
     bool inputEnabled_ = true;
     bool busy_ = false;    // the busy pointer shows

@@ -129,4 +129,20 @@ void awaitWindowManager(QWindow& w)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
+void frameWithoutBoxes(QWindow& w)
+{
+    xcb_connection_t* c = connection();
+    if (!c || !w.handle()) return;
+    // The hints of the Motif window manager, which window managers read:
+    // which functions they offer, and which parts of the frame they draw.
+    constexpr uint32_t kFunctions = 1, kDecorations = 2;
+    constexpr uint32_t kMove = 4;
+    constexpr uint32_t kBorder = 2;
+    const std::array<uint32_t, 5> hints{kFunctions | kDecorations, kMove, kBorder, 0, 0};
+    const xcb_atom_t motif = atom(c, "_MOTIF_WM_HINTS");
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(w.winId()), motif, motif, 32,
+                        hints.size(), hints.data());
+    xcb_flush(c);
+}
+
 }  // namespace platform::layer

@@ -1,9 +1,10 @@
 #pragma once
-// The layer of windows kept above the others, asked of an X server's window
-// manager directly: Qt's own way, a change of the window's flags, makes a new
-// native window at the window's next show, and the new one is not the active
-// window. And a window shown again right after it was hidden is shown only
-// once the manager has let it go.
+// The layer of windows kept above the others, and a frame without boxes,
+// asked of an X server's window manager directly. For the layer, Qt's own
+// way, a change of the window's flags, makes a new native window at the
+// window's next show, and the new one is not the active window. And a window
+// shown again right after it was hidden is shown only once the manager has
+// let it go.
 class QWindow;
 
 namespace platform::layer {
@@ -22,5 +23,12 @@ void keepAbove(QWindow& w, bool on);
 // layer, or is not shown at all. A manager that never answers is waited for
 // a moment only.
 void awaitWindowManager(QWindow& w);
+
+// Asks any window manager for a frame around `w` that offers no close,
+// minimise or maximise box and no caption bar: openbox draws those boxes on
+// every caption bar, whatever the window says it allows. The window may
+// still be moved. Qt writes its own view of the frame each time the native
+// window's flags are set, so this is asked again after each.
+void frameWithoutBoxes(QWindow& w);
 
 }  // namespace platform::layer

@@ -26,6 +26,12 @@ const FocusRedirect kFocusRedirects[] = {
 
 void SETID(platform::FormWindow& form, bool closeBoxOn) { form.setCloseBoxEnabled(closeBoxOn); }
 
+void leaveOnlyByOwnButtons(platform::FormWindow& form)
+{
+    form.leaveOnlyByOwnButtons();
+    form.on(form.formName() + "_QUERYCLOSE", [](platform::Event& e) { e.cancel = true; });
+}
+
 void redirectFocusToWindow(platform::FormWindow& form, const std::string& controlName)
 {
     platform::FormWindow* f = &form;

@@ -17,6 +17,11 @@ namespace present {
 
 // Close box of a window on or off (every close request still reaches QUERYCLOSE).
 void SETID(platform::FormWindow&, bool closeBoxOn);
+// A window whose RETURN is the only way back, which gives the covered window
+// back: its frame offers no close, minimise or maximise box, it comes back
+// should a window manager minimise it all the same, and a close request
+// from outside is refused.
+void leaveOnlyByOwnButtons(platform::FormWindow&);
 // Gives the keyboard focus of `form` to the window itself whenever the
 // display-only box `controlName` receives it.
 void redirectFocusToWindow(platform::FormWindow& form, const std::string& controlName);

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "support/box_view.h"
 #include "support/user_input.h"
+#include "support/wait.h"
 #include "test_form.h"
 
 #include <QClipboard>
@@ -618,6 +619,50 @@ TEST(FormWindow, QueryCloseCanRefuseAndUnloadSkipsIt)
     f.w->fire("BUTTON1_ON");
     EXPECT_FALSE(f.w->isVisible());
     EXPECT_EQ(asked, 3);
+}
+
+// A window left only by its own buttons offers no box on its frame, whether
+// it was told so before it was first shown or while shown (then keeping its
+// native window, its activation and its focus); minimised all the same, it
+// comes back, where another window stays minimised.
+TEST(FormWindow, AWindowLeftOnlyByItsOwnButtonsOffersNoBoxAndComesBackWhenMinimised)
+{
+    constexpr Qt::WindowFlags kBoxes = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                       Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+    for (const bool whileShown : {false, true}) {
+        SCOPED_TRACE(whileShown ? "told while shown" : "told before it was shown");
+        TestForm f;
+        if (!whileShown) f.w->leaveOnlyByOwnButtons();
+        f.w->show();
+        QApplication::setActiveWindow(f.w.get());
+        f.widget("EDIT1")->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        const WId native = f.w->winId();
+        if (whileShown) f.w->leaveOnlyByOwnButtons();
+        QApplication::processEvents();
+        EXPECT_TRUE(f.w->leftOnlyByOwnButtons());
+        EXPECT_FALSE(f.w->closeBoxEnabled());
+        EXPECT_EQ(f.w->windowFlags() & kBoxes, Qt::WindowFlags());
+        EXPECT_EQ(f.w->windowHandle()->flags() & kBoxes, Qt::WindowFlags());
+        EXPECT_TRUE(f.w->windowFlags() & Qt::WindowTitleHint);
+        // The layer switched afterwards takes no box back.
+        f.w->setTopMost(true);
+        f.w->setTopMost(false);
+        EXPECT_EQ(f.w->windowFlags() & kBoxes, Qt::WindowFlags());
+        EXPECT_EQ(f.w->winId(), native);
+        EXPECT_TRUE(f.w->isActiveWindow());
+        EXPECT_TRUE(f.widget("EDIT1")->hasFocus());
+
+        f.w->showMinimized();
+        EXPECT_TRUE(korvel::testing::waitUntil([&] { return !f.w->isMinimized(); }));
+        EXPECT_TRUE(f.w->isVisible());
+    }
+    TestForm other;
+    other.w->show();
+    other.w->showMinimized();
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+    EXPECT_TRUE(other.w->isMinimized());
+    EXPECT_NE(other.w->windowFlags() & kBoxes, Qt::WindowFlags());
 }
 
 // A list draws its rows as a list of the stock settings draws them, in each

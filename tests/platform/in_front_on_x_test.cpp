@@ -38,11 +38,13 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return exposed(&w); }));
     }
     // The window manager's record of the layer comes to `on` (at once
-    // without one, which keeps no record).
+    // without one, which keeps no record), and stays: it is read once the
+    // manager has done with all the program asked of it (a record already
+    // `on` would otherwise pass before a late hiding or showing changed it).
     static bool layerBecomes(platform::FormWindow& w, bool on)
     {
         if (!onx::underWindowManager()) return true;
-        return waitUntil([&] { return onx::keptAbove(w.windowHandle()) == on; });
+        return onx::managerDone() && waitUntil([&] { return onx::keptAbove(w.windowHandle()) == on; });
     }
 };
 

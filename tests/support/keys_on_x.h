@@ -7,15 +7,12 @@
 #include <sys/wait.h>
 
 #include <QApplication>
-#include <QDialog>
 #include <QEvent>
 #include <QMessageBox>
 #include <QObject>
-#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <string>
@@ -26,8 +23,8 @@
 namespace korvel::testing::onx {
 
 // Every message box the program shows, noted at its showing however soon
-// it goes; one still up when the keys have all been typed is closed, or the
-// test would wait on it for ever (the case fails on the note).
+// it goes. Answering is the case's: its BoxesAnswered, or its expectation
+// that none comes.
 class BoxesShown : public QObject {
 public:
     BoxesShown() { qApp->installEventFilter(this); }
@@ -48,29 +45,38 @@ private:
 
 // xdotool's clicks and keys given while the program goes on taking its
 // events, as a user's hands go on while the program works; true when
-// xdotool ended well. A box the keys brought up is closed once they are all
-// typed.
+// xdotool ended well and the program has read all it sent (eventsRead),
+// whatever is up then. A box the keys bring up, at the last key or before,
+// is the case's to answer. A window manager holds a click on a window until
+// it has raised and focused it, while keys go straight on to the focus, so
+// under one the keys after a click are typed once it has handed the click
+// on, whatever the program is doing with it.
 inline bool typedWhileRunning(const std::vector<std::string>& args)
 {
     const std::string xdotool = cleanup_test::findInPath("xdotool");
     if (xdotool.empty()) return false;
-    const pid_t pid = cleanup_test::spawn(xdotool, args, {}, {});
-    int status = 0;
-    bool ended = false;
-    QTimer reap;
-    QObject::connect(&reap, &QTimer::timeout, [&] {
-        if (!ended) ended = waitpid(pid, &status, WNOHANG) == pid;
-        // Inside the box's own loop, when a box came.
-        if (ended)
-            if (auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget())) box->reject();
-    });
-    reap.start(10);
-    const bool done = waitUntil([&] { return ended && !QApplication::activeModalWidget(); });
-    if (!ended) {
-        kill(pid, SIGKILL);
-        waitpid(pid, &status, 0);
+    const UnansweredBoxes lastResort;
+    // xdotool's runs: under a window manager, each ends at a click (the
+    // command and its button).
+    std::vector<std::vector<std::string>> runs(1);
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        runs.back().push_back(args[i]);
+        if (args[i] == "click" && i + 1 < args.size() && underWindowManager()) {
+            runs.back().push_back(args[++i]);
+            if (i + 1 < args.size()) runs.emplace_back();
+        }
     }
-    return done && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    for (const std::vector<std::string>& run : runs) {
+        const pid_t pid = cleanup_test::spawn(xdotool, run, {}, {});
+        int status = 0;
+        if (!waitUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; })) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return false;
+        }
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !managerDone()) return false;
+    }
+    return eventsRead();
 }
 
 // `text` as the keys that type it, one by one, for xdotool's `key`: its
@@ -108,12 +114,15 @@ inline bool keyboardHas(xcb_keysym_t keysym)
         std::vector<xcb_keysym_t> mapped(std::size_t(per), 0);
         mapped[0] = keysym;
         if (per > 1) mapped[1] = keysym;
+        x11::Notes* notes = x11::notes();
+        if (!notes) return false;
+        const int before = notes->keyboardNotices();
         xcb_change_keyboard_mapping(c, 1, xcb_keycode_t(k), uint8_t(per), mapped.data());
         xcb_flush(c);
-        // The program and the window manager take the new map in.
-        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
-        while (std::chrono::steady_clock::now() < end) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return true;
+        // The program takes the new map from the server's notice of it, and
+        // the window manager from its own, which came to it before anything
+        // eventsRead asks it.
+        return waitUntil([&] { return notes->keyboardNotices() > before; }) && eventsRead();
     }
     return false;
 }

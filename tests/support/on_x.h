@@ -7,7 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractNativeEventFilter>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -23,13 +25,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "cleanup/run_program.h"
-#include "platform/window_layer.h"
 #include "support/wait.h"
 
 namespace korvel::testing::onx {
@@ -58,6 +60,21 @@ inline xcb_atom_t atom(xcb_connection_t* c, const char* name)
 }
 
 inline xcb_window_t rootOf(xcb_connection_t* c) { return xcb_setup_roots_iterator(xcb_get_setup(c)).data->root; }
+
+// A client message of `type` about `window` sent to `to`, for the clients
+// that listen there with `mask` (none: for the client that made `to`).
+inline void sendMessage(xcb_connection_t* c, xcb_window_t to, xcb_window_t window, xcb_atom_t type, uint32_t mask,
+                        std::initializer_list<uint32_t> data = {})
+{
+    xcb_client_message_event_t ev{};
+    ev.response_type = XCB_CLIENT_MESSAGE;
+    ev.format = 32;
+    ev.window = window;
+    ev.type = type;
+    std::copy(data.begin(), data.end(), ev.data.data32);
+    xcb_send_event(c, 0, to, mask, reinterpret_cast<const char*>(&ev));
+    xcb_flush(c);
+}
 
 // The window manager has taken `w`: it says so in the window's WM_STATE.
 inline bool managed(xcb_connection_t* c, xcb_window_t w)
@@ -261,14 +278,193 @@ inline bool keptAbove(QWindow* w)
     return std::find(atoms, atoms + n, x11::atom(c, "_NET_WM_STATE_ABOVE")) != atoms + n;
 }
 
+// ---- what the program has read of what the X server sent it
+
+namespace x11 {
+
+// What the harness asks the X server to tell the program, taken off the
+// program's own connection where Qt reads its events, in the order the
+// server sent them: a mark the harness sends itself, the window manager's
+// answer to a question, a notice that the keyboard's map changed. They come
+// on a window of the harness's own that nothing shows, so Qt never sees them.
+class Notes final : public QAbstractNativeEventFilter {
+public:
+    explicit Notes(xcb_connection_t* c)
+        : c_(c), mark_(atom(c, "KORVEL_TEST_READ_TO_HERE")), extents_(atom(c, "_NET_FRAME_EXTENTS"))
+    {
+        window_ = xcb_generate_id(c);
+        const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, window_, rootOf(c), -10, -10, 1, 1, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+        // The keyboard extension's events, which tell Qt of a new map.
+        const char* xkb = "XKEYBOARD";
+        const Reply<xcb_query_extension_reply_t> ext(
+            xcb_query_extension_reply(c, xcb_query_extension(c, uint16_t(std::strlen(xkb)), xkb), nullptr),
+            &std::free);
+        if (ext && ext->present) xkbEvent_ = ext->first_event;
+        xcb_flush(c);
+        qApp->installNativeEventFilter(this);
+    }
+    xcb_connection_t* connection() const { return c_; }
+
+    // A mark sent now through the server to the program; its number.
+    uint32_t sendMark()
+    {
+        // To the window's own client, the program, whoever else listens.
+        sendMessage(c_, window_, window_, mark_, XCB_EVENT_MASK_NO_EVENT, {++marksSent_});
+        return marksSent_;
+    }
+    uint32_t marksRead() const { return marksRead_; }
+
+    // The window manager asked for the frame sizes of the harness's window,
+    // which it answers by writing them on the window, each question in its
+    // turn; the question's number, 0 without a window manager.
+    uint32_t askManager()
+    {
+        const xcb_window_t root = rootOf(c_);
+        const xcb_atom_t check = atom(c_, "_NET_SUPPORTING_WM_CHECK");
+        const Reply<xcb_get_property_reply_t> wm(
+            xcb_get_property_reply(c_, xcb_get_property(c_, 0, root, check, XCB_ATOM_WINDOW, 0, 1), nullptr),
+            &std::free);
+        if (!wm || xcb_get_property_value_length(wm.get()) == 0) return 0;
+        sendMessage(c_, root, window_, atom(c_, "_NET_REQUEST_FRAME_EXTENTS"),
+                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+        return ++questions_;
+    }
+    uint32_t managerAnswers() const { return answers_; }
+
+    // The notices of a new keyboard map the program has read.
+    int keyboardNotices() const { return keyboardNotices_; }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        const uint8_t kind = e->response_type & 0x7f;
+        if (kind == XCB_CLIENT_MESSAGE) {
+            const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
+            if (m->window != window_ || m->type != mark_) return false;
+            marksRead_ = std::max(marksRead_, m->data.data32[0]);
+            return true;
+        }
+        if (kind == XCB_PROPERTY_NOTIFY) {
+            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(e);
+            if (p->window != window_) return false;
+            if (p->atom == extents_ && p->state == XCB_PROPERTY_NEW_VALUE) ++answers_;
+            return true;
+        }
+        // Seen, and left for Qt, which takes the new map from it.
+        constexpr uint8_t kNewKeyboard = 0, kMapChanged = 1;  // the keyboard extension's kinds
+        if (kind == XCB_MAPPING_NOTIFY) ++keyboardNotices_;
+        else if (xkbEvent_ && kind == xkbEvent_ && (e->pad0 == kNewKeyboard || e->pad0 == kMapChanged))
+            ++keyboardNotices_;
+        return false;
+    }
+
+private:
+    xcb_connection_t* c_;
+    xcb_window_t window_ = XCB_WINDOW_NONE;
+    xcb_atom_t mark_, extents_;
+    uint8_t xkbEvent_ = 0;
+    uint32_t marksSent_ = 0, marksRead_ = 0;
+    uint32_t questions_ = 0, answers_ = 0;
+    int keyboardNotices_ = 0;
+};
+
+// The notes of the program's connection, kept as long as the program keeps
+// its application; null off X.
+inline Notes* notes()
+{
+    xcb_connection_t* c = programConnection();
+    if (!c) return nullptr;
+    static Notes* kept = nullptr;
+    if (!kept || kept->connection() != c) kept = new Notes(c);
+    return kept;
+}
+
+}  // namespace x11
+
+// A box or dialog that comes while the harness waits for the program, and
+// that nobody answers (the case's BoxesAnswered answers those it means to):
+// a fault, which would hold the harness's wait for ever. Far beyond what a
+// slow machine takes, it is closed and fails the case.
+class UnansweredBoxes {
+public:
+    UnansweredBoxes() : upBefore_(QApplication::activeModalWidget())
+    {
+        QObject::connect(&look_, &QTimer::timeout, [this] { look(); });
+        look_.start(50);
+    }
+
+private:
+    void look()
+    {
+        QWidget* up = QApplication::activeModalWidget();
+        if (up == upBefore_) return;
+        if (up != watched_) {
+            watched_ = up;
+            since_ = QDeadlineTimer(kLastResortMs);
+            return;
+        }
+        auto* box = qobject_cast<QDialog*>(up);
+        if (!box || !since_.hasExpired()) return;
+        ADD_FAILURE() << "nobody answered 「" << box->windowTitle().toStdString() << "」 in " << kLastResortMs
+                      << " ms: closed";
+        box->reject();
+    }
+
+    QPointer<QWidget> upBefore_;
+    QPointer<QWidget> watched_;
+    QDeadlineTimer since_;
+    QTimer look_;
+};
+
+// The window manager, where one runs, has done with what came to it before
+// the call: a click it takes first and hands on (with the raise and the
+// focus it gives), a notice. It takes what comes to it in order, and answers
+// the question asked now after the rest.
+inline bool managerDone()
+{
+    x11::Notes* n = x11::notes();
+    if (!n) return false;
+    const uint32_t question = n->askManager();
+    return question == 0 || waitUntil([&] { return n->managerAnswers() >= question; });
+}
+
+// Once this returns true, the program has read every event the X server
+// sent it before the call, and Qt has delivered what it made of them: the
+// window manager has done with what came to it before (managerDone), a mark
+// sent through the server after that has come back on the program's
+// connection, which the server keeps in order, and an event posted after
+// it has been delivered. A box that comes meanwhile is left for the case to
+// answer.
+inline bool eventsRead()
+{
+    x11::Notes* n = x11::notes();
+    if (!n) return false;
+    const UnansweredBoxes lastResort;
+    if (!managerDone()) return false;
+    const uint32_t mark = n->sendMark();
+    if (!waitUntil([&] { return n->marksRead() >= mark; })) return false;
+    // Posted after everything else Qt queued, at the lowest priority.
+    struct Last : QObject {
+        bool delivered = false;
+        bool event(QEvent* e) override { return e->type() == QEvent::User ? (delivered = true) : QObject::event(e); }
+    } last;
+    QCoreApplication::postEvent(&last, new QEvent(QEvent::User), std::numeric_limits<int>::min());
+    return waitUntil([&] { return last.delivered; });
+}
+
 // Input as the user's hands give it: the X server sends it where it shows
-// the pointer, or the keyboard's focus, and a window manager sees it first.
-// Needs xdotool (runUnderX's `tools`).
+// the pointer, or the keyboard's focus, and a window manager sees it first;
+// the program has read it when this returns. Needs xdotool (runUnderX's
+// `tools`).
 inline void realInput(const std::vector<std::string>& xdotoolArgs)
 {
     const std::string xdotool = cleanup_test::findInPath("xdotool");
     ASSERT_FALSE(xdotool.empty()) << "no xdotool installed";
     EXPECT_EQ(cleanup_test::waitFor(cleanup_test::spawn(xdotool, xdotoolArgs, {}, {}), kLastResortMs), 0);
+    EXPECT_TRUE(eventsRead()) << "the program did not read the input";
 }
 // The server takes the move and the click in the order they are asked (a
 // move waited for would wait for ever when the pointer is there already).
@@ -290,7 +486,6 @@ inline bool clickBeside(QWidget& w, const QWidget& box)
             if (!box.frameGeometry().contains(x, y) && shownAt({x, y}) == w.windowHandle()) spot = {x, y};
     if (spot.isNull()) return false;
     realClick(spot);
-    platform::layer::awaitWindowManager(*w.windowHandle());
     return true;
 }
 
@@ -300,15 +495,9 @@ inline void askToClose(QWindow* w)
 {
     xcb_connection_t* c = x11::programConnection();
     ASSERT_TRUE(c && w && w->handle());
-    xcb_client_message_event_t ev{};
-    ev.response_type = XCB_CLIENT_MESSAGE;
-    ev.format = 32;
-    ev.window = static_cast<xcb_window_t>(w->winId());
-    ev.type = x11::atom(c, "WM_PROTOCOLS");
-    ev.data.data32[0] = x11::atom(c, "WM_DELETE_WINDOW");
-    ev.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c, 0, ev.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ev));
-    xcb_flush(c);
+    const auto window = static_cast<xcb_window_t>(w->winId());
+    x11::sendMessage(c, window, window, x11::atom(c, "WM_PROTOCOLS"), XCB_EVENT_MASK_NO_EVENT,
+                     {x11::atom(c, "WM_DELETE_WINDOW"), XCB_CURRENT_TIME});
 }
 
 // Each box or dialog the program shows from now on, as the X server showed

@@ -325,11 +325,7 @@ platform::Canvas& AccuracyWindow::canvas()
 
 // The windows are left only through RETURN, which gives the covered window
 // back; a close request from outside would leave it disabled.
-static void refuseClosing(platform::FormWindow& w)
-{
-    w.setCloseBoxEnabled(false);
-    w.on(w.formName() + "_QUERYCLOSE", [](platform::Event& e) { e.cancel = true; });
-}
+static void refuseClosing(platform::FormWindow& w) { present::leaveOnlyByOwnButtons(w); }
 
 PredictionWindow::PredictionWindow(MainWindow& main, platform::FormWindow& parent) : AccuracyWindow(main, parent)
 {

@@ -202,7 +202,7 @@ void installPreviewHandlers(PreviewForm& w)
                                      [p]() -> platform::Canvas* { return &p->canvas(); });
     w.on(std::string(w.row.returnButton) + "_ON", [p] { returnClicked(*p); });
     // RETURN is the only way out.
-    w.on(std::string(w.row.form) + "_QUERYCLOSE", [](platform::Event& e) { e.cancel = true; });
+    present::leaveOnlyByOwnButtons(w);
 }
 
 }  // namespace

@@ -1,0 +1,317 @@
+// The print previews, the accuracy windows and the predicted values' window
+// are left only by their own buttons: on a real X server, with a window manager and without one, their
+// frames offer no close, minimise or maximise box, a request to close one
+// changes nothing, one minimised all the same comes back at once, and RETURN
+// gives the window beneath back, usable.
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/files/fixed_record_file.h"
+#include "support/keys_on_x.h"
+#include "support/look.h"
+#include "support/on_x.h"
+#include "windows/graph/main_path_fixture.h"
+
+namespace {
+
+namespace onx = korvel::testing::onx;
+namespace x11 = onx::x11;
+using onx::exposed;
+using onx::waitUntil;
+using records::WindowRegistry;
+
+struct OwnButtonsCase {
+    const char* name;
+    enum Beneath { Main, Graph, Evaluation } beneath;  // the window it is opened from
+    const char* opener;                                // the button of that window that opens it
+    QPointer<platform::FormWindow> WindowRegistry::*slot;
+    const char* returnButton;
+};
+
+void PrintTo(const OwnButtonsCase& c, std::ostream* os) { *os << c.name; }
+
+const OwnButtonsCase kCases[] = {
+    {"GraphPreview", OwnButtonsCase::Graph, "BUTTON19", &WindowRegistry::FORM12_OBJECT, "BUTTON53"},
+    {"EvaluationPreview", OwnButtonsCase::Evaluation, "BUTTON22", &WindowRegistry::FORM14_OBJECT, "BUTTON63"},
+    {"DecisionLevels", OwnButtonsCase::Evaluation, "BUTTON36", &WindowRegistry::FORM8_OBJECT, "BUTTON37"},
+    {"Regression", OwnButtonsCase::Evaluation, "BUTTON72", &WindowRegistry::FORM7_OBJECT, "BUTTON34"},
+    {"Prediction", OwnButtonsCase::Main, "BUTTON31", &WindowRegistry::FORM6_OBJECT, "BUTTON32"},
+};
+
+// ---- what the X server holds of a window
+
+std::vector<uint32_t> property(QWindow* w, const char* name, xcb_atom_t type)
+{
+    xcb_connection_t* c = x11::programConnection();
+    const x11::Reply<xcb_get_property_reply_t> r(
+        xcb_get_property_reply(
+            c, xcb_get_property(c, 0, static_cast<xcb_window_t>(w->winId()), x11::atom(c, name), type, 0, 64),
+            nullptr),
+        &std::free);
+    if (!r || r->format != 32) return {};
+    const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
+    return {v, v + xcb_get_property_value_length(r.get()) / 4};
+}
+
+std::vector<std::string> atomNames(QWindow* w, const char* name)
+{
+    xcb_connection_t* c = x11::programConnection();
+    std::vector<std::string> names;
+    for (const uint32_t a : property(w, name, XCB_ATOM_ATOM)) {
+        const x11::Reply<xcb_get_atom_name_reply_t> r(xcb_get_atom_name_reply(c, xcb_get_atom_name(c, a), nullptr),
+                                                      &std::free);
+        if (r)
+            names.emplace_back(xcb_get_atom_name_name(r.get()), std::size_t(xcb_get_atom_name_name_length(r.get())));
+    }
+    return names;
+}
+
+bool has(const std::vector<std::string>& names, const std::string& n)
+{
+    return std::find(names.begin(), names.end(), n) != names.end();
+}
+
+// The hints of the Motif window manager, every manager's word on what a
+// frame offers: which functions, and which parts of the frame drawn.
+struct MotifHints {
+    bool read = false;
+    uint32_t flags = 0, functions = 0, decorations = 0;
+    static constexpr uint32_t kFunctionsGiven = 1, kDecorationsGiven = 2;
+    static constexpr uint32_t kAll = 1;
+    static constexpr uint32_t kCloseFunction = 32, kMinimiseFunction = 8, kMaximiseFunction = 16;
+    static constexpr uint32_t kTitle = 8, kMenu = 16, kMinimiseBox = 32, kMaximiseBox = 64;
+};
+
+MotifHints motifHints(QWindow* w)
+{
+    xcb_connection_t* c = x11::programConnection();
+    const std::vector<uint32_t> v = property(w, "_MOTIF_WM_HINTS", x11::atom(c, "_MOTIF_WM_HINTS"));
+    if (v.size() < 3) return {};
+    return {true, v[0], v[1], v[2]};
+}
+
+// The requests by which other programs (a task bar, xdotool's
+// windowminimize, a pager) ask a window manager to minimise a window: sent
+// to the root window, which only the manager listens to.
+struct HideRequest {
+    const char* name;
+    const char* type;
+    std::array<const char*, 2> atoms;  // the request's atoms, after its first word
+    uint32_t first;
+};
+const HideRequest kHideRequests[] = {
+    {"WM_CHANGE_STATE Iconic", "WM_CHANGE_STATE", {nullptr, nullptr}, 3},
+    {"_NET_WM_STATE add _NET_WM_STATE_HIDDEN", "_NET_WM_STATE", {"_NET_WM_STATE_HIDDEN", nullptr}, 1},
+};
+
+void askToHide(QWindow* w, const HideRequest& r)
+{
+    xcb_connection_t* c = x11::programConnection();
+    const auto atomOf = [c](const char* name) { return name ? x11::atom(c, name) : xcb_atom_t(XCB_ATOM_NONE); };
+    constexpr uint32_t kFromAnApplication = 1;
+    x11::sendMessage(c, x11::rootOf(c), static_cast<xcb_window_t>(w->winId()), x11::atom(c, r.type),
+                     XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                     {r.first, atomOf(r.atoms[0]), atomOf(r.atoms[1]), kFromAnApplication});
+}
+
+// What reaches a window of the program: close requests, and each time it
+// was minimised.
+class WindowWatch : public QObject {
+public:
+    explicit WindowWatch(QWidget& w) : w_(&w) { w.installEventFilter(this); }
+    ~WindowWatch() override
+    {
+        if (w_) w_->removeEventFilter(this);
+    }
+    int closeRequests = 0;
+    int minimised = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == w_ && e->type() == QEvent::Close) ++closeRequests;
+        if (o == w_ && e->type() == QEvent::WindowStateChange && w_->isMinimized()) ++minimised;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> w_;
+};
+
+class OwnButtonsOnX : public korvel::testing::MainPathFixture, public ::testing::WithParamInterface<OwnButtonsCase> {
+protected:
+    void SetUp() override
+    {
+        if (!onx::underX()) GTEST_SKIP() << "runs only under OwnButtonsUnderX's X servers";
+        MainPathFixture::SetUp();
+        ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+        // The accuracy openers of the evaluation window usable from its start.
+        ASSERT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), "0"));
+        ASSERT_TRUE(files::OptionFile::write(s.sysFile("SEIKA"), "1"));
+        open();
+        inFront();
+    }
+
+    // Forty pairs close to the line y = x, r far from any caution.
+    static std::string pairsFile()
+    {
+        std::string t;
+        for (int i = 0; i < 40; ++i) {
+            const int x = 10 + 5 * i;
+            t += std::to_string(x) + "," + std::to_string(x + (i % 3) - 1) + "\r\n";
+        }
+        return t;
+    }
+
+    static QPoint centre(QWidget* x) { return x->mapToGlobal(x->rect().center()); }
+    static void clickWhereShown(platform::FormWindow& w, const char* button)
+    {
+        const QPoint at = centre(w.control(button).widget());
+        ASSERT_TRUE(waitUntil([&] { return onx::shownAt(at) == w.windowHandle(); }))
+            << button << ": the X server shows " << onx::nameOf(onx::shownAt(at));
+        onx::realClick(at);
+    }
+    // What the screen shows, for a look.
+    static void keepScreen(const std::string& name)
+    {
+        if (korvel::testing::lookDir().isEmpty()) return;
+        const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+        korvel::testing::keepForLooking(
+            shot, QString::fromStdString(name + (onx::underWindowManager() ? "_openbox" : "_bare") + ".png"));
+    }
+};
+
+TEST(OwnButtonsUnderX, WithAWindowManager)
+{
+    onx::runUnderX("*/OwnButtonsOnX.*", onx::Manager::Openbox, {"xdotool"});
+}
+TEST(OwnButtonsUnderX, WithoutAWindowManager)
+{
+    onx::runUnderX("*/OwnButtonsOnX.*", onx::Manager::None, {"xdotool"});
+}
+
+TEST_P(OwnButtonsOnX, TheWindowIsLeftOnlyByItsOwnButtonsAndGivesTheWindowBeneathBack)
+{
+    const OwnButtonsCase& c = GetParam();
+    openFile("OWN.CSV", pairsFile());
+    press(*w, "BUTTON1");
+    platform::FormWindow* from = w.get();
+    if (c.beneath != OwnButtonsCase::Main) {
+        windows::graph::GraphForm& g = graphWindow();
+        ASSERT_TRUE(waitUntil([&] { return exposed(&g); }));
+        QApplication::setActiveWindow(&g);
+        settle();
+        from = c.beneath == OwnButtonsCase::Evaluation ? &evaluation(g) : &g;
+    }
+    platform::FormWindow& beneath = *from;
+    ASSERT_TRUE(waitUntil([&] { return exposed(&beneath); }));
+
+    // From here every box is real, and only the user's clicks answer it.
+    harness.stopDialogs();
+    onx::BoxesAnswered questions([](QDialog& d) -> QAbstractButton* {
+        auto* box = qobject_cast<QMessageBox*>(&d);
+        return box ? box->button(QMessageBox::Yes) : nullptr;
+    });
+    QPointer<platform::FormWindow>& slot = s.windows.*c.slot;
+    clickWhereShown(beneath, c.opener);
+    ASSERT_TRUE(waitUntil([&] { return slot && exposed(slot) && !QApplication::activeModalWidget(); }));
+    platform::FormWindow& win = *slot;
+    QWindow* native = win.windowHandle();
+    if (onx::underWindowManager()) {
+        // Managed: the manager has framed it and written what it allows.
+        ASSERT_TRUE(waitUntil([&] { return !property(native, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).empty(); }));
+    }
+    keepScreen(c.name);
+
+    // The frame asked for: moving only, and a border without a caption bar,
+    // on which a manager draws no box.
+    const MotifHints hints = motifHints(native);
+    ASSERT_TRUE(hints.read) << "no _MOTIF_WM_HINTS";
+    EXPECT_TRUE(hints.flags & MotifHints::kFunctionsGiven);
+    EXPECT_EQ(hints.functions & (MotifHints::kAll | MotifHints::kCloseFunction | MotifHints::kMinimiseFunction |
+                                 MotifHints::kMaximiseFunction),
+              0u);
+    EXPECT_TRUE(hints.flags & MotifHints::kDecorationsGiven);
+    EXPECT_EQ(hints.decorations & (MotifHints::kAll | MotifHints::kTitle | MotifHints::kMenu |
+                                   MotifHints::kMinimiseBox | MotifHints::kMaximiseBox),
+              0u);
+    // A close from a manager's keyboard or menu is a request the program
+    // answers, never the end of its connection.
+    EXPECT_TRUE(has(atomNames(native, "WM_PROTOCOLS"), "WM_DELETE_WINDOW"));
+    if (onx::underWindowManager()) {
+        // What openbox made of it: no caption bar (the frame's top no thicker
+        // than its bottom), so no box; nothing to maximise, resize or roll up
+        // into a caption. Its keyboard and menus still offer to close and to
+        // minimise whatever a window says: those are answered below.
+        const std::vector<uint32_t> extents = property(native, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL);
+        ASSERT_EQ(extents.size(), 4u);
+        EXPECT_EQ(extents[2], extents[3]) << "a caption bar above the window";
+        const std::vector<std::string> allowed = atomNames(native, "_NET_WM_ALLOWED_ACTIONS");
+        for (const char* action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT",
+                                   "_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_SHADE"})
+            EXPECT_FALSE(has(allowed, action)) << action;
+    }
+
+    WindowWatch watch(win);
+    onx::BoxesShown told;
+    // The close box's click as a window manager would hand it over: refused,
+    // nothing said, everything as it was.
+    onx::askToClose(native);
+    ASSERT_TRUE(waitUntil([&] { return watch.closeRequests == 1; }));
+    EXPECT_EQ(slot.data(), &win);
+    EXPECT_TRUE(win.isVisible() && exposed(&win));
+    EXPECT_TRUE(told.texts().empty());
+    EXPECT_FALSE(beneath.windowEnabled());
+    EXPECT_EQ(onx::frontMost(), native) << "the X server shows " << onx::nameOf(onx::frontMost());
+
+    // The same by the manager's own keyboard (openbox's Alt+F4).
+    if (onx::underWindowManager()) {
+        onx::realInput({"key", "alt+F4"});
+        ASSERT_TRUE(waitUntil([&] { return watch.closeRequests == 2; }));
+        EXPECT_EQ(slot.data(), &win);
+        EXPECT_TRUE(told.texts().empty());
+    }
+
+    // Minimised all the same, by another program's request to the manager:
+    // back at once, in front. Without a manager nobody hears the request.
+    int hidden = 0;
+    for (const HideRequest& r : kHideRequests) {
+        SCOPED_TRACE(r.name);
+        askToHide(native, r);
+        ASSERT_TRUE(onx::eventsRead());
+        if (onx::underWindowManager()) {
+            ASSERT_TRUE(waitUntil([&] { return watch.minimised == hidden + 1; }));
+            ++hidden;
+            EXPECT_TRUE(waitUntil([&] {
+                return !win.isMinimized() && exposed(&win) &&
+                       x11::viewable(x11::programConnection(), static_cast<xcb_window_t>(native->winId()));
+            }));
+            EXPECT_TRUE(waitUntil([&] { return onx::keptAbove(native); }));
+        }
+        EXPECT_EQ(onx::frontMost(), native) << "the X server shows " << onx::nameOf(onx::frontMost());
+        EXPECT_TRUE(win.isVisible() && exposed(&win));
+    }
+
+    // RETURN, the window's own way back: the window beneath comes back,
+    // takes input and is in front.
+    clickWhereShown(win, c.returnButton);
+    ASSERT_TRUE(waitUntil([&] { return !slot && exposed(&beneath) && beneath.windowEnabled(); }));
+    EXPECT_TRUE(beneath.takesInput());
+    EXPECT_TRUE(waitUntil([&] { return onx::frontMost() == beneath.windowHandle(); }))
+        << "the X server shows " << onx::nameOf(onx::frontMost());
+    EXPECT_TRUE(told.texts().empty());
+    for (const auto& b : questions.seen()) {
+        SCOPED_TRACE(b.title);
+        EXPECT_TRUE(b.answered);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, OwnButtonsOnX, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<OwnButtonsCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
