@@ -269,3 +269,43 @@ INSTANTIATE_TEST_SUITE_P(Ways, TooSmallInTheReducedView, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& i) {
                              return std::string(i.param ? "Entered" : "LeftThenAllPairs");
                          });
+
+// The close request after the evaluation window opened from the reduced
+// view ends that view as RETURN does: a file opened after it is drawn as if
+// opened first, every box what its own pairs give, none a scale set aside
+// for the pairs the rejection kept.
+TEST_F(ReducedScales, AnotherFileAfterTheCloseBoxIsDrawnAsItsOwn)
+{
+    constexpr const char* kEnzyme = "35,36\r\n48,47\r\n62,63\r\n77,76\r\n90,92\r\n104,103\r\n118,120\r\n"
+                                    "131,129\r\n146,190\r\n160,161\r\n";
+    openFile("own.CSV", kEight);
+    GraphForm& first = graphWindow();
+    const std::vector<std::string> own = boxesOf(first);
+    press(first, "BUTTON7");
+    int n = 0;
+    for (const bool closed : {false, true}) {
+        SCOPED_TRACE(closed ? "closed" : "RETURN");
+        openFile("enzyme" + std::to_string(n) + ".CSV", kEnzyme);
+        GraphForm& g = graphWindow();
+        reject(g);
+        press(g, "BUTTON20", {Answer::Yes});
+        platform::FormWindow* e = s.windows.FORM3_OBJECT.data();
+        ASSERT_TRUE(e && e->isVisible());
+        press(*e, "BUTTON21");
+        ASSERT_TRUE(g.isVisible());
+        if (closed) {
+            platform::dialogScript().answers = {Answer::Yes};
+            EXPECT_FALSE(g.close());
+            settle();
+            platform::dialogScript().answers.clear();
+        } else {
+            press(g, "BUTTON7");
+        }
+        ASSERT_TRUE(w->isVisible());
+        openFile("eight" + std::to_string(n++) + ".CSV", kEight);
+        GraphForm& again = graphWindow();
+        EXPECT_EQ(boxesOf(again), own);
+        EXPECT_EQ(beyondOf(again), std::vector<std::string>{});
+        press(again, "BUTTON7");
+    }
+}

@@ -79,6 +79,12 @@ void queryClose(MainForm& m, ResultWindow which, platform::FormWindow& window, p
     // A side file that cannot be written is reported; the user still gets
     // the main window back rather than being held in this one.
     storeResultWindowSettings(m, which, window);
+    // Both windows go, and with them any view of the pairs a rejection
+    // kept, as their RETURN leaves it: the results and scales set aside for
+    // all pairs come back, so that the next window drawn, on these data or
+    // on others opened since, draws all pairs on scales that hold them.
+    records::leaveReducedView(m.s, records::KeptView::Evaluation);
+    records::leaveReducedView(m.s, records::KeptView::Graph);
     windows::main::filecmd::unloadWindow(m.s.windows.FORM3_OBJECT);
     windows::main::filecmd::unloadWindow(m.s.windows.FORM2_OBJECT);
     m.setWindowEnabled(true);

@@ -128,7 +128,7 @@
 //                             calc-cancel, evaluation-reduced, evaluation-rejection,
 //                             title-chars, update, print, graph-lists, preview,
 //                             hand-edit, emptied, left-there, halves, print-refused,
-//                             side-fields, side-shapes)
+//                             side-fields, side-shapes, copy, chart-title, close-box, export)
 //                             or checks left out (scale, number, offer, auto-scales,
 //                             calc-titles), or a long text
 //                             typed and left without Enter (long-text), or the window
@@ -139,12 +139,14 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QListView>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringDecoder>
@@ -157,6 +159,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -172,6 +175,7 @@
 #include "core/numeric/rounding.h"
 #include "platform/canvas.h"
 #include "platform/canvas_stand_in.h"
+#include "present/file_texts.h"
 #include "present/pages/page_device.h"
 #include "present/plot/graph_plots.h"
 #include "present/pages/page_slots.h"
@@ -255,6 +259,9 @@ struct Act {
         // field `row` (counted from 1) made `text`, the record written back
         // in its own format (each field quoted, CR LF)
         EditSide,
+        // EXPORT TO EXCEL, `answer` to its question; the main window, which
+        // it leaves minimised for the spreadsheet, brought back
+        Export,
     } kind;
     std::string text;             // the keys, or the clipboard of a paste
     int row = -1;                 // the row clicked
@@ -272,7 +279,9 @@ struct Act {
     struct InGraph {
         // The window's boxes (ScaleWindow); -1: a click on its list; -2: a
         // pick in its division list `to` (Down when `how` is odd, else Up);
-        // -3: its 更新 `to`.
+        // -3: its 更新 `to`; -4: its COPY `to` (はい when `how` is odd, else
+        // いいえ); -5: the chart title typed over (kChartTitles[`how`]),
+        // with Enter or left there.
         int box = 0;
         // 0: the value shown; 1: a lower minimum / a larger interval; 2: far
         // beyond; 3: just inside its bound; 4: just beyond it; for data in
@@ -305,7 +314,15 @@ struct Act {
     // (`evalPages`): a text no box takes typed into its difference plot's X
     // interval and left there, which 印刷 refuses before its preview.
     bool refusedBeforePrint = false, refusedBeforeEvalPrint = false;
+    // The graph window left by its close box instead of RETURN: 1, はい to
+    // its question; 2, いいえ, then RETURN; 0: RETURN.
+    int closeBox = 0;
 };
+
+// What the acts type into the graph window's chart title: one of them holds
+// a character the files cannot hold, one is empty, one is kanji.
+constexpr const char* kChartTitles[] = {"Glucose, run 3", "Cholestérol total", "", "  HbA1c (NGSP)  ",
+                                        "ALT 血清 U/L"};
 
 Act make(Act::Kind k, std::string text = {}, int row = -1, Answer answer = Answer::Yes)
 {
@@ -334,6 +351,10 @@ struct ScaleWindow {
     std::vector<const char*> divisionLists{}, updates{};
     // The side file's field of each box (counted from 1).
     std::vector<int> sideFields{};
+    // Its COPY buttons (difference, residual and scatter plots) and the
+    // first line of each one's question; its chart title box (none: it has none).
+    std::vector<const char*> copies{}, copyLines{};
+    const char* chartTitle = nullptr;
 };
 // The graph window's boxes: its difference plot's X minimum and interval
 // and Y interval, its residual plot's Y interval.
@@ -347,7 +368,11 @@ const ScaleWindow kGraphWindow{"graph window",
                                "EDIT20", "EDIT18", "COMBO2", "EDIT19", "COMBO3",
                                {"COMBO2", "COMBO3", "COMBO4"},
                                {"BUTTON9", "BUTTON10"},
-                               {8, 9, 11, 13}};
+                               {8, 9, 11, 13},
+                               {"BUTTON46", "BUTTON47", "BUTTON48"},
+                               {"差のプロットのグラフをクリップ・ボードにコピーします。",
+                                "残差プロットのグラフをクリップ・ボードにコピーします。", "散布図をクリップ・ボードにコピーします。"},
+                               "EDIT17"};
 // The evaluation window's: its difference plot's three, its residual plot's
 // X minimum and interval and Y interval.
 const ScaleWindow kEvalWindow{"evaluation window",
@@ -361,7 +386,10 @@ const ScaleWindow kEvalWindow{"evaluation window",
                               "EDIT28", "EDIT29", "COMBO5", "EDIT30", "COMBO6",
                               {"COMBO5", "COMBO6", "COMBO7", "COMBO8"},
                               {},
-                              {17, 18, 20, 22, 23, 25}};
+                              {17, 18, 20, 22, 23, 25},
+                              {"BUTTON49", "BUTTON50", "BUTTON51"},
+                              {"差のプロットのグラフをクリップ・ボードにコピーします。",
+                               "残差プロットのグラフをクリップ・ボードにコピーします。", "散布図をクリップ・ボードにコピーします。"}};
 
 // A window's list as it shows its outlier screen: the row of the line
 // (headed `lineHead`), and with the switch `toggle` ticked a row for each
@@ -486,6 +514,7 @@ std::string describe(const Act& a)
                inQuotes(a.text) + (a.to == 0 ? "" : " Enter");
     case Act::Decimals: return "click the decimals button " + std::to_string(a.row);
     case Act::Update: return "click 更新";
+    case Act::Export: return std::string("click EXPORT TO EXCEL, ") + answerText(a.answer);
     case Act::Divisions: return std::string("click the division list, ") + (a.row > 0 ? "Down" : "Up");
     case Act::EditSide:
         switch (a.sideShape) {
@@ -515,6 +544,17 @@ std::string describe(const Act& a)
                          w.divisionLists[size_t(g.to) % w.divisionLists.size()];
                     continue;
                 }
+                if (g.box == -4 && !w.copies.empty()) {
+                    o += std::string(", click COPY ") + w.copies[size_t(g.to) % w.copies.size()] + ", " +
+                         (g.how % 2 ? "はい" : "いいえ");
+                    continue;
+                }
+                if (g.box == -5 && w.chartTitle) {
+                    o += std::string(", click the chart title box, keys Ctrl+A ") +
+                         inQuotes(kChartTitles[size_t(g.how) % std::size(kChartTitles)]) + (g.enter ? " Enter" : "");
+                    continue;
+                }
+                if (g.box <= -4) continue;
                 if (g.box < 0) {
                     if (!w.updates.empty()) o += std::string(", click 更新 ") + w.updates[size_t(g.to) % w.updates.size()];
                     continue;
@@ -560,6 +600,8 @@ std::string describe(const Act& a)
         }
         if (a.kind != Act::Graph && a.kind != Act::Reject && !(a.kind == Act::EvaluateReject && a.recalculated == 2))
             o += ", its RETURN";
+        if (a.closeBox == 1) return o + ", then its close box, はい";
+        if (a.closeBox == 2) return o + ", then its close box, いいえ, then RETURN";
         return o + ", then RETURN";
     }
     }
@@ -1434,6 +1476,11 @@ private:
             return;
         }
         if (b.buttons == platform::Buttons::YesNo) {
+            if (const auto it = stepAnswers_.find(b.title); it != stepAnswers_.end()) {
+                answer(it->second);
+                stepAnswers_.erase(it);
+                return;
+            }
             // The graph window's questions of the act: the evaluation's,
             // and the rejection's with its save (and a file of that name
             // replaced).
@@ -1463,7 +1510,7 @@ private:
         offerAsked_ = saveDialog_ = openDialog_ = graphSideOpened_ = openedOwnScales_ = openedEither_ = false;
         unexpected_.clear();
         typedPast_.clear();
-        lambdaPutBack_ = titleWrites_ = false;
+        lambdaPutBack_ = titleWrites_ = exported_ = false;
         graphFailure_.clear();
         // The graph window's last whole pass, which it shows again when it
         // opens without drawing.
@@ -1495,12 +1542,26 @@ private:
         const bool done = send(a);
         step.skipped = !done;
         // A setting's redraw, or GRAPH's, counts as the user's change of the
-        // graph: λ's recalculation keeps the decimals from then on.
-        if (done && (a.kind == Act::ScaleEnter || a.kind == Act::Decimals || a.kind == Act::Update ||
+        // graph: λ's recalculation keeps the decimals from then on. (An
+        // empty list's redraw draws nothing, and counts nothing.)
+        if (done && !model_.rows.empty() && (a.kind == Act::ScaleEnter || a.kind == Act::Decimals || a.kind == Act::Update ||
                      a.kind == Act::Divisions || (a.kind == Act::Title && a.to != 0) || a.kind == Act::Graph ||
                      a.kind == Act::Evaluate || a.kind == Act::Reject || a.kind == Act::EvaluateReduced ||
                      a.kind == Act::EvaluateReject))
             unredrawnSinceOpen_ = false;
+        // The chart title stored is followed through the acts that leave it
+        // as it is: entry, the list, SAVE, the printers and EXPORT.
+        const bool leavesChartTitle =
+            a.kind == Act::ClickX || a.kind == Act::ClickY || a.kind == Act::Keys || a.kind == Act::Tab ||
+            a.kind == Act::Backtab || a.kind == Act::ClickRow || a.kind == Act::CtrlClickRow || a.kind == Act::ListDown ||
+            a.kind == Act::ListUp || a.kind == Act::ClickWindow || a.kind == Act::ClickBelow ||
+            a.kind == Act::ScrollDown || a.kind == Act::ScrollUp || a.kind == Act::PageDown || a.kind == Act::PageUp ||
+            a.kind == Act::Deselect || a.kind == Act::Print || a.kind == Act::Save || a.kind == Act::Export ||
+            a.kind == Act::Graph || a.kind == Act::Evaluate || a.kind == Act::Reject ||
+            a.kind == Act::EvaluateReduced || a.kind == Act::EvaluateReject;
+        if (done && !leavesChartTitle) chartStored_.reset(), chartLeft_.reset();
+        // SAVE takes the hidden graph window away: GRAPH builds it anew.
+        if (done && a.kind == Act::Save) chartLeft_.reset();
         step.boxes = boxes_;
         step.boxes.insert(step.boxes.end(), graphLog_.begin(), graphLog_.end());
         return step;
@@ -1653,8 +1714,8 @@ private:
             offerExpected_ = false;
             commandJudgesLeft("BUTTON11");
             clickControl("BUTTON11");
-            // A new data set has no scale: no divisions are chosen.
-            if (a.answer == Answer::Yes && !m.rows.empty()) m.divisions = 0;
+            // A new data set has no scale: no divisions are chosen, and no pair.
+            if (a.answer == Answer::Yes && !m.rows.empty()) m.divisions = pairCount_ = 0;
             m.newData(a.answer == Answer::Yes);
             if (a.answer == Answer::Yes) sheetMayRefuse_ = true;
             if (!m.rows.empty() && a.answer != Answer::Yes) m.focus = Focus::Unknown;
@@ -1693,6 +1754,9 @@ private:
             // Every row that leaves the list is named by its number before the run.
             if (const std::vector<int> leaving = m.rowsLeavingList(); !leaving.empty())
                 expectBox("LEFT OUT", leftOutText(leaving));
+            // The run counts the pairs as it packs the list, before it first
+            // looks for the Z key.
+            pairCount_ = int(m.completeRows().size());
             calculation_ = true;
             m.changed = true;
             if (cancelled) {
@@ -1838,6 +1902,7 @@ private:
                 if (probe.calculable()) {
                     m.calculated = probe.rows;
                     calculated_ = true;
+                    pairCount_ = int(probe.rows.size());
                     calcRows_ = probe.rows;
                     // The decimals are the data's until the user's first
                     // setting after OPEN, and the scale the automatic one
@@ -2041,6 +2106,42 @@ private:
                 st->second.divisions = t.size() == 1 && t[0] >= '0' && t[0] <= '6' ? 4 + (t[0] - '0') : 5;
             return true;
         }
+        case Act::Export: {
+            if (!w_->control("BUTTON28").enabled()) return false;
+            // A command: its gate first. Refused while the data set counts no
+            // pair (none listed as pairs since it began, or new data); else
+            // its question, and はい writes the rows of the list under the
+            // titles in force into a file of its own, which the desktop opens.
+            expectedBoxes_ = 0;
+            commandJudgesLeft("BUTTON28");
+            const std::filesystem::path folder = dir_.path().toStdString() + "/EXPORT_F";
+            for (const auto& f : std::filesystem::directory_iterator(folder)) std::filesystem::remove(f.path());
+            harness_.setClock(QDateTime(QDate(2027, 1, 1), QTime(10, 0, 0)).addSecs(exports_++));
+            harness_.desktopOpens(korvel::testing::ProgramHarness::Desktop::Opens);
+            stepAnswers_[present::filetext::EXPORT_TITLE] = a.answer;
+            const size_t from = shown_.size();
+            clickControl("BUTTON28");
+            settle();
+            stepAnswers_.erase(present::filetext::EXPORT_TITLE);
+            harness_.waitForDesktop();
+            // The main window, minimised for the spreadsheet, brought back.
+            if (w_->isMinimized()) {
+                w_->showNormal();
+                w_->activateWindow();
+                QApplication::setActiveWindow(w_.get());
+                settle();
+            }
+            const bool refused = pairCount_ == 0 ||
+                                 (pairCount_ < 0 && std::any_of(shown_.begin() + long(from), shown_.end(), [](const Shown& b) {
+                                      return b.title == "NOT CALCULATE";
+                                  }));
+            if (refused) expectBox("NOT CALCULATE", kNotCalculatedText);
+            else expectBox(present::filetext::EXPORT_TITLE, std::string(present::filetext::EXPORT_Q1) + "\r\n\r\n" +
+                                                                present::filetext::EXPORT_Q2);
+            exported_ = !refused && a.answer == Answer::Yes;
+            m.focus = Focus::Unknown;
+            return true;
+        }
         case Act::Print: {
             // What the page holds is held by the check; the boxes too.
             expectedBoxes_ = -1;
@@ -2070,6 +2171,9 @@ private:
             // What a gate put in force since the last drawing, this one's or
             // an earlier command's that did not draw, is drawn first.
             const bool undrawn = m.undrawn[0] || m.undrawn[1];
+            // GRAPH builds the window anew while there is a change to save;
+            // else it shows the one RETURN hid as it was left.
+            graphRecreated_ = m.changed;
             clickControl("BUTTON4");
             m.focus = Focus::Unknown;
             // Data without a file are saved first: GRAPH says so.
@@ -2131,15 +2235,46 @@ private:
             // RETURN with nothing typed beyond a bound refuses nothing; a
             // RETURN refused, the boxes put back, the next one goes.
             // RETURN judges the texts left first; refused, it goes nowhere.
-            for (int tries = 0; tries < 2 && g->isVisible(); ++tries) {
+            // Its close box instead, as a window manager sends it: judged
+            // as RETURN judges, then its question; はい leaves the window as
+            // RETURN does, いいえ stays in it, and RETURN follows.
+            // (The window goes once its RETURN or close box has taken it away.)
+            const QPointer<platform::FormWindow> live(g);
+            const auto up = [&] { return live && live->isVisible(); };
+            const auto window = [&]() -> platform::FormWindow& { return live ? *live : *w_; };
+            if (a.closeBox && graphFailure_.empty()) {
+                const size_t shownBefore = boxes_.size();
+                const bool ends = leftRefused(kGraphWindow);
+                const int judging = leftMessages(kGraphWindow);
+                const bool titleTold = chartTitleToldAtGate(kGraphWindow);
+                stepAnswers_[present::filetext::CAN_NOT_END] = a.closeBox == 1 ? Answer::Yes : Answer::No;
+                live->close();
+                settle();
+                stepAnswers_.erase(present::filetext::CAN_NOT_END);
+                const bool asked = takeBox(
+                    shownBefore, [](const Shown& b) { return b.title == present::filetext::CAN_NOT_END; }, kGraphWindow);
+                if (titleTold) takeChartTitleTold(shownBefore, kGraphWindow, "the close box");
+                graphBoxes(shownBefore, judging, "the close box");
+                leftJudged(window(), kGraphWindow, "the close box", !up());
+                if (graphFailure_.empty() && asked == ends)
+                    graphFailure_ = ends ? "the close box asked after a refusal of the text left"
+                                         : "the close box did not ask";
+                else if (graphFailure_.empty() && up() == (asked && a.closeBox == 1))
+                    graphFailure_ = std::string("the close box answered ") + (a.closeBox == 1 ? "はい" : "いいえ") +
+                                    (up() ? " left the graph window up" : " took the graph window away");
+                if (!graphFailure_.empty()) return true;
+            }
+            for (int tries = 0; tries < 2 && up(); ++tries) {
                 const size_t shownBefore = boxes_.size();
                 const int judging = leftMessages(kGraphWindow);
+                const bool titleTold = chartTitleToldAtGate(kGraphWindow);
                 clickAt(back, QPoint(back->width() / 2, back->height() / 2));
                 settle();
+                if (titleTold) takeChartTitleTold(shownBefore, kGraphWindow, "RETURN");
                 graphBoxes(shownBefore, judging, "RETURN");
-                leftJudged(*g, kGraphWindow, "RETURN", !g->isVisible());
+                leftJudged(window(), kGraphWindow, "RETURN", !up());
             }
-            if (g->isVisible() && graphFailure_.empty()) {
+            if (up() && graphFailure_.empty()) {
                 // Refusals left out as a known fault hold the window: the
                 // sequence can go no further.
                 stuck_ = true;
@@ -2147,10 +2282,30 @@ private:
             }
             // What the window's RETURN left is read back by the window GRAPH
             // opens again on the same list, each value whose it was.
-            if (!g->isVisible() && graphFailure_.empty())
+            if (!up() && graphFailure_.empty())
                 returned_ = Returned{w_->control("LIST1").revision(), own_[&kGraphWindow],
                                      graphAllPairsBoxes_.value_or(shownAtReturn)};
-            if (g->isVisible() || !w_->isVisible()) unexpected_ = "RETURN did not bring the main window back";
+            // It stores the chart title in force: the box's, unless it holds
+            // a character the files cannot hold; then the one last Entered or stored.
+            if (!up() && graphFailure_.empty()) {
+                chartStored_.reset();
+                chartStored_ = chartBox_ && !Model::unheldIn(*chartBox_) ? entry_model::trim(*chartBox_) : chartEntry_;
+                // (A title the window built of the axis titles may be stored
+                // as none, which builds the same one.)
+                if (chartStored_)
+                    if (const std::string field = sideField(readSideRecord(sidePathOf(m.file.path)), SideField(15));
+                        startingChartTitle(field) != startingChartTitle(*chartStored_))
+                        graphFailure_ = "RETURN: the side file's field 15 holds " + inQuotes(field) +
+                                        ", the chart title in force " + inQuotes(*chartStored_);
+                // RETURN hides the window, which GRAPH shows again as it was
+                // left while nothing is to save; the close box, and RETURN
+                // from the view of the pairs kept, take it away.
+                chartLeft_.reset();
+                if (s_->windows.FORM2_OBJECT && !a.closeBox)
+                    chartLeft_ = LeftChartTitle{s_->windows.FORM2_OBJECT->control("EDIT17").text(), chartBox_,
+                                                chartEntry_, chartTold_};
+            }
+            if (up() || !w_->isVisible()) unexpected_ = "RETURN did not bring the main window back";
             // (Its boxes showing the pairs kept stand for the scale of all
             // pairs, which the side file holds.)
             else if (graphFailure_.empty())
@@ -3025,6 +3180,28 @@ private:
         left_.clear();
         own_.clear();
         ownReadBack(g, kGraphWindow, std::exchange(returned_, std::nullopt));
+        // Its chart title: shown again as its RETURN left it, or, made anew,
+        // the one stored, else one of the axis titles in force.
+        const std::string opened = g.control("EDIT17").text();
+        if (chartLeft_ && !graphRecreated_) {
+            if (opened != chartLeft_->box && graphFailure_.empty())
+                graphFailure_ = "the graph window shown again: the chart title reads " + inQuotes(opened) +
+                                ", as left " + inQuotes(chartLeft_->box);
+            chartBox_ = chartLeft_->typed;
+            chartEntry_ = chartLeft_->entry;
+            chartTold_ = chartLeft_->told;
+        } else {
+            chartBox_.reset();
+            chartTold_ = false;
+            chartOpened_ = entry_model::trim(opened);
+            // What it opens with is the title in force there until one is Entered.
+            chartEntry_ = chartOpened_;
+            if (chartStored_ && graphRecreated_ && chartOpened_ != startingChartTitle(*chartStored_) &&
+                graphFailure_.empty())
+                graphFailure_ = "the graph window as it opens: the chart title reads " + inQuotes(chartOpened_) +
+                                ", the model " + inQuotes(startingChartTitle(*chartStored_));
+        }
+        chartLeft_.reset();
         // Its opening shows no refusal: nobody typed anything there.
         graphBoxes(std::exchange(mainBoxesFirst_, 0), 0, "the graph window's opening");
         keptPairs_.reset();
@@ -3220,6 +3397,86 @@ private:
         for (const Act::InGraph& in : steps) {
             if (!graphFailure_.empty()) return;
             const size_t from = boxes_.size();
+            // COPY: a command, which judges the texts left first (a refusal
+            // in the graph window ends it before its question), then asks;
+            // はい puts the plot's picture on the clipboard, いいえ leaves the
+            // clipboard as it was. (Not in the kept pairs' view, whose
+            // drawings the model leaves to the commands that end it.)
+            if (in.box == -4) {
+                if (w.copies.empty() || keptView) continue;
+                const size_t k = size_t(in.to) % w.copies.size();
+                const char* name = w.copies[k];
+                const Answer answer = in.how % 2 ? Answer::Yes : Answer::No;
+                const std::string when = std::string("COPY ") + name + " of the " + w.title;
+                const bool ends = leftRefused(w);
+                const int judging = leftMessages(w);
+                const bool titleTold = chartTitleToldAtGate(w);
+                constexpr const char* kBefore = "(the clipboard before COPY)";
+                platform::setClipboardText(kBefore);
+                stepAnswers_["COPY"] = answer;
+                QWidget* c = g.control(name).widget();
+                clickAt(c, QPoint(c->width() / 2, c->height() / 2));
+                settle();
+                stepAnswers_.erase("COPY");
+                const std::string question = std::string(w.copyLines[k]) + std::string(6, ' ') + "\r\nよろしいですか？";
+                const bool asked = takeBox(from, [&](const Shown& b) { return b.title == "COPY" && b.text == question; }, w);
+                if (titleTold) takeChartTitleTold(from, w, when);
+                graphBoxes(from, judging, when, w);
+                if (!graphFailure_.empty()) return;
+                if (leftJudged(g, w, when) && &w == &kGraphWindow && graphFailure_.empty()) {
+                    graphFailure_ = differenceDrawn(g, when);
+                    replacedDrawn_ = false;
+                }
+                if (!graphFailure_.empty()) return;
+                const QImage picture = platform::clipboardImage();
+                if (asked == ends)
+                    graphFailure_ = when + (ends ? ": it asked after a refusal of the text left" : ": its question did not come");
+                else if (asked && answer == Answer::Yes && picture.isNull())
+                    graphFailure_ = when + ", はい: the clipboard holds no picture";
+                else if (!(asked && answer == Answer::Yes) && (!picture.isNull() || platform::clipboardText() != kBefore))
+                    graphFailure_ = when + ": the clipboard changed";
+                if (graphFailure_.empty()) graphFailure_ = holds(when);
+                continue;
+            }
+            // The chart title typed over, key by key: no key brings a box.
+            // Its Enter is a command of the window: the texts left are judged
+            // (a refusal does not end it), a title the files cannot hold is
+            // told, and one they can hold is the title in force.
+            if (in.box == -5) {
+                if (!w.chartTitle) continue;
+                const std::string text = kChartTitles[size_t(in.how) % std::size(kChartTitles)];
+                const std::string when = "the chart title given " + inQuotes(text) + (in.enter ? " and Enter" : " and left");
+                QWidget* box = g.control(w.chartTitle).widget();
+                clickAt(box, QPoint(box->width() / 2, box->height() / 2));
+                graphBoxes(from, 0, "a click into the chart title box", w);
+                if (!graphFailure_.empty()) return;
+                const int judging = leftMessages(w);
+                typeOver(text, in.enter);
+                settle();
+                // Nothing typed over the text selected (no key but Ctrl+A): it stays.
+                const std::string boxed = text.empty() && !in.enter ? chartBox_.value_or(g.control(w.chartTitle).text()) : text;
+                if (!(text.empty() && !in.enter)) chartTold_ = false;
+                chartBox_ = boxed;
+                const bool unheld = Model::unheldIn(boxed).has_value();
+                if (in.enter) {
+                    if (unheld) takeChartTitleTold(from, w, when);
+                    graphBoxes(from, judging, when, w);
+                    if (!graphFailure_.empty()) return;
+                    if (leftJudged(g, w, when) && graphFailure_.empty()) {
+                        graphFailure_ = differenceDrawn(g, when);
+                        replacedDrawn_ = false;
+                    }
+                    if (!unheld) chartEntry_ = entry_model::trim(text);
+                } else {
+                    graphBoxes(from, 0, when, w);
+                }
+                if (!graphFailure_.empty()) return;
+                if (entry_model::trim(g.control(w.chartTitle).text()) != entry_model::trim(boxed))
+                    graphFailure_ = when + ": the box reads " + inQuotes(g.control(w.chartTitle).text()) + ", typed " +
+                                    inQuotes(boxed);
+                if (graphFailure_.empty()) graphFailure_ = holds(when);
+                continue;
+            }
             if (in.box <= -2) {
                 const std::vector<const char*>& controls = in.box == -2 ? w.divisionLists : w.updates;
                 if (controls.empty()) continue;
@@ -4192,9 +4449,39 @@ private:
         titlesToldAtGate_ = titlesTold(titleEntered, enteredText);
         if (g.raised && told == Told::AtTheGate) expectBox(kScaleRefusal);
         if (g.taken) typedBefore_ = true;
-        if (g.taken) unredrawnSinceOpen_ = false;
+        if (g.taken && !model_.rows.empty()) unredrawnSinceOpen_ = false;
         return g;
     }
+    // The graph window's chart title holds a character the files cannot
+    // hold that no gate has told since its keys: the command's gate tells it
+    // (true), once.
+    bool chartTitleToldAtGate(const ScaleWindow& w)
+    {
+        if (&w != &kGraphWindow || !chartBox_ || !Model::unheldIn(*chartBox_) || chartTold_) return false;
+        chartTold_ = true;
+        return true;
+    }
+    // The box that tells the chart title's character taken off the act's
+    // list; a disagreement where it did not come.
+    void takeChartTitleTold(size_t from, const ScaleWindow& w, const std::string& when)
+    {
+        chartTold_ = true;
+        const std::optional<std::string> c = chartBox_ ? Model::unheldIn(*chartBox_) : std::nullopt;
+        if (!c) return;
+        const std::string text = unheldText(*c);
+        if (!takeBox(from, [&](const Shown& b) { return b.text == text; }, w) && graphFailure_.empty())
+            graphFailure_ = when + ": no box told the chart title's 「" + *c + "」";
+    }
+    // The chart title a graph window opens with: the one stored, else one
+    // made of the axis titles in force, each marked where it is not the
+    // axis's name.
+    std::string startingChartTitle(const std::string& stored) const
+    {
+        if (!entry_model::trim(stored).empty()) return entry_model::trim(stored);
+        const std::string x = entry_model::trim(model_.titleInForce(0)), y = entry_model::trim(model_.titleInForce(1));
+        return "相関性：" + x + (x == "X-axis" ? "" : "(X)") + " vs " + y + (y == "Y-axis" ? "" : "(Y)");
+    }
+
     // The gate tells a title box that holds a character the files cannot
     // hold, naming the first such character: once for the keys that left it
     // there, and at each Enter of its own (`entered`, whose keys typed
@@ -4261,7 +4548,7 @@ private:
         if (!offerTaken(a) || a.answer != Answer::Yes) return;
         if (cancelled) {
             m.pasteCancelled();
-            m.divisions = 0;
+            m.divisions = pairCount_ = 0;
             sheetMayRefuse_ = pastedSince_ = true;
             return;
         }
@@ -4277,6 +4564,9 @@ private:
         begunWith_.reset();
         if (a.kind == Act::PasteTwo) m.pastedPairs(p.pairs), begunWith_ = p.pairs;
         else m.pastedColumn(a.kind == Act::PasteX ? Box::X : Box::Y, p.column, !leave.has("neither-row"));
+        // A paste of both columns counts its pairs; the model does not follow
+        // what one of a column leaves of the count.
+        pairCount_ = a.kind == Act::PasteTwo ? int(p.pairs.size()) : -1;
     }
 
     void opened(const Act& a, bool cancelled)
@@ -4296,13 +4586,18 @@ private:
             // the data before is left behind.
             expectBox("cansel", kOpenCancelledText);
             m.emptyDataSet();
-            m.divisions = 0;
+            m.divisions = pairCount_ = 0;
             m.lambda = "1.00";
             calculation_ = true;
             return;
         }
         m.opened(dataPath(a.file));
         calculation_ = !m.badFiles.count(dataPath(a.file)) && m.holdsLines(dataPath(a.file));
+        // Its calculation counts the pairs it lists; a file of none gives no data set.
+        if (calculation_) pairCount_ = m.file.kind == entry_model::DataFile::Named ? int(m.completeRows().size()) : 0;
+        // OPEN starts the count of the user's changes of the graph again;
+        // the redraw of scales stored with the file is the first.
+        if (calculation_) unredrawnSinceOpen_ = !(m.calculable() && openedOwnScales_);
         // A file as the test wrote it: the lines it holds that give no pair
         // are told, a heading aside.
         if (calculation_)
@@ -4327,7 +4622,6 @@ private:
             m.divisions = own ? st->second.divisions : 5;
             m.decimals = own ? st->second.decimals : entry_model::dataDecimals(m.rows);
             openedEither_ = own && st->second.madeFor != m.calculated;
-            unredrawnSinceOpen_ = !openedOwnScales_;
         } else if (calculation_) {
             // The run refuses pairs too few or without spread after it took
             // the decimals of their data (a file of no pair gives no data
@@ -4537,6 +4831,8 @@ private:
         if (std::string b = boxesDiffer(); !b.empty()) return b;
         if (a.kind == Act::Print)
             if (std::string p = printDiffers(a); !p.empty()) return p;
+        if (a.kind == Act::Export)
+            if (std::string e = exportDiffers(); !e.empty()) return e;
         if (calculation_) adoptCalculated(s);
         // A scale that gave way to the automatic one: five divisions, the
         // decimals of the data at OPEN, those in force for λ.
@@ -4709,6 +5005,59 @@ private:
             m.scales = m.accepted = {};
             m.scaled = false;
         }
+    }
+
+    // The file EXPORT wrote, read as a spreadsheet reads it: two lines of
+    // headings, the titles in force in the second, then a line for each row
+    // of the list, its number, X and Y as the list shows them.
+    std::string exportDiffers() const
+    {
+        std::vector<std::filesystem::path> files;
+        for (const auto& f : std::filesystem::directory_iterator(dir_.path().toStdString() + "/EXPORT_F"))
+            files.push_back(f.path());
+        if (!exported_) return files.empty() ? std::string() : "export: a file was written: " + files[0].filename().string();
+        if (files.size() != 1) return "export: " + std::to_string(files.size()) + " files were written";
+        std::ifstream in(files[0], std::ios::binary);
+        const std::string raw((std::istreambuf_iterator<char>(in)), {});
+        QStringDecoder cp932("windows-31j");
+        const std::string text = QString(cp932(QByteArray::fromStdString(raw))).toStdString();
+        // The cells of a line, a quoted cell's commas and doubled quotes its own.
+        const auto cells = [](const std::string& line) {
+            std::vector<std::string> c(1);
+            bool quoted = false;
+            for (size_t i = 0; i < line.size(); ++i) {
+                const char ch = line[i];
+                if (quoted && ch == '"' && i + 1 < line.size() && line[i + 1] == '"') c.back() += line[++i];
+                else if (ch == '"') quoted = !quoted;
+                else if (ch == ',' && !quoted) c.emplace_back();
+                else c.back() += ch;
+            }
+            return c;
+        };
+        std::vector<std::vector<std::string>> lines;
+        std::stringstream ls(text);
+        for (std::string line; std::getline(ls, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(cells(line));
+        }
+        const Model& m = model_;
+        const auto cell = [&](size_t line, size_t k) {
+            return line < lines.size() && k < lines[line].size() ? entry_model::trim(lines[line][k]) : std::string("(none)");
+        };
+        const std::string x = entry_model::trim(m.titleInForce(0)), y = entry_model::trim(m.titleInForce(1));
+        if (cell(1, 2) != x || cell(1, 3) != y)
+            return "export: the file is headed " + inQuotes(cell(1, 2)) + " / " + inQuotes(cell(1, 3)) +
+                   ", the titles in force " + inQuotes(x) + " / " + inQuotes(y);
+        if (lines.size() != m.rows.size() + 2)
+            return "export: the file holds " + std::to_string(lines.size() - std::min<size_t>(2, lines.size())) +
+                   " rows, the list " + std::to_string(m.rows.size());
+        for (size_t i = 0; i < m.rows.size(); ++i)
+            if (cell(i + 2, 1) != std::to_string(i + 1) || cell(i + 2, 2) != entry_model::trim(m.rows[i].x) ||
+                cell(i + 2, 3) != entry_model::trim(m.rows[i].y))
+                return "export: its line " + std::to_string(i + 3) + " reads " + inQuotes(cell(i + 2, 1)) + " " +
+                       inQuotes(cell(i + 2, 2)) + " " + inQuotes(cell(i + 2, 3)) + ", the list's row " +
+                       std::to_string(i + 1) + " " + m.rows[i].x + " | " + m.rows[i].y;
+        return {};
     }
 
     // The boxes shown against those the act must show: their number where
@@ -5401,6 +5750,33 @@ private:
     // judgement passed. The window's opening, a rejection's run, an interval
     // put in place of one too small and a raise make a box the program's.
     std::map<const ScaleWindow*, std::set<std::string>> own_;
+    // The graph window's chart title: what the user typed into its box since
+    // the window opened (none: the box shows what it opened with,
+    // `chartOpened_`), whether its character the files cannot hold was told
+    // since its keys, the title last Entered there or opened with, and what
+    // the side file and the next opening hold (none: an act of the main
+    // window since whose effect on it the model does not follow).
+    std::optional<std::string> chartBox_, chartEntry_, chartStored_;
+    std::string chartOpened_;
+    bool chartTold_ = false;
+    // The chart title as RETURN left the hidden window (none: the model does
+    // not know it is there), and whether GRAPH builds the window anew (a
+    // change to save): else it shows it again as it was.
+    struct LeftChartTitle {
+        std::string box;
+        std::optional<std::string> typed, entry;
+        bool told = false;
+    };
+    std::optional<LeftChartTitle> chartLeft_;
+    bool graphRecreated_ = true;
+    // The questions of a step in the graph or evaluation window, by title,
+    // each answered once as the step says.
+    std::map<std::string, Answer> stepAnswers_;
+    int exports_ = 0;  // EXPORTs made: each file is stamped a second after the last
+    bool exported_ = false;  // the act's EXPORT wrote its file
+    // The pairs the data set counts, as the calculations and pastes of both
+    // columns left it (-1: not followed), which EXPORT needs.
+    int pairCount_ = 0;
     std::optional<Returned> returned_, evalReturned_;
     bool leftAccepted_ = false;  // a value left in a box was taken by a command since the window's values began
     int leftThere_ = -1;  // the scale box a text was left in where it is, the focus still there
@@ -5516,6 +5892,7 @@ public:
         sideFields_.seed(seed ^ 0x5ede5ede5edeULL);
         sideShapes_.seed(seed ^ 0x5a9e5a9e5a9eULL);
         probes_.seed(seed ^ 0x9e0be9e0be9eULL);
+        newActs_.seed(seed ^ 0xc0b1ec0b1ec0ULL);
     }
 
     // The next act, chosen to fit what the model shows; nothing once the
@@ -5524,6 +5901,8 @@ public:
     {
         if (left_-- <= 0) return std::nullopt;
         if (std::optional<Act> a = following(m)) return a;
+        // Now and then EXPORT TO EXCEL. (A stream of its own.)
+        if (!leave_.has("export") && newChance(0.03)) return make(Act::Export, {}, -1, newChance(0.8) ? Answer::Yes : Answer::No);
         Act a = next(m);
         followedBy(a, m);
         return a;
@@ -5760,6 +6139,39 @@ private:
         }
         return std::nullopt;
     }
+    // ---- COPY, the chart title and the close box in the graph window, and
+    // EXPORT: a stream of their own ----
+    std::mt19937_64 newActs_;
+    bool newChance(double p) { return std::uniform_real_distribution<double>(0, 1)(newActs_) < p; }
+    int newBetween(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(newActs_); }
+    void insertStep(std::vector<Act::InGraph>& steps, const Act::InGraph& in)
+    {
+        steps.insert(steps.begin() + newBetween(0, int(steps.size())), in);
+    }
+    Act withNewSteps(Act g)
+    {
+        // (Each drawn whatever is left out: a sequence without one is the
+        // one its seed gives with it but for that act.)
+        const Act::InGraph copy{-4, newBetween(0, 3), true, newBetween(0, 2)},
+            evalCopy{-4, newBetween(0, 3), true, newBetween(0, 2)};
+        const bool copies = newChance(0.25), evalCopies = newChance(0.2), titled = newChance(0.3);
+        const int closes = newChance(0.2) ? (newChance(0.7) ? 1 : 2) : 0;
+        if (copies && !leave_.has("copy")) insertStep(g.inGraph, copy);
+        if (evalCopies && !leave_.has("copy") && (g.kind == Act::Evaluate || g.kind == Act::EvaluateReject))
+            insertStep(g.inEval, evalCopy);
+        if (!leave_.has("close-box")) g.closeBox = closes;
+        if (titled && !leave_.has("chart-title")) {
+            Act::InGraph t{-5, newBetween(0, int(std::size(kChartTitles)) - 1), newChance(0.6), 0};
+            // A title the files cannot hold left without Enter is told by the
+            // next command: here RETURN or the close box, which follow it.
+            const bool unheld = Model::unheldIn(kChartTitles[size_t(t.how)]).has_value();
+            if (unheld && !t.enter && !(g.kind == Act::Graph && g.pages.empty())) t.enter = true;
+            if (unheld && !t.enter) g.inGraph.push_back(t);
+            else insertStep(g.inGraph, t);
+        }
+        return g;
+    }
+
     // ---- acts that show whose a value is ----
     std::mt19937_64 probes_;
     bool probeChance(double p) { return std::uniform_real_distribution<double>(0, 1)(probes_) < p; }
@@ -6355,7 +6767,7 @@ private:
                 for (Act::InGraph& in : *steps)
                     if (in.box >= 0 && w->lowerBy[size_t(in.box)] < 0 && in.how != 2 && emptiedChance(0.3))
                         in.how = std::array{5, 6, 6, 7}[size_t(std::uniform_int_distribution<int>(0, 3)(emptied_))];
-        return withRefusedPrint(g);
+        return withNewSteps(withRefusedPrint(g));
     }
     // Now and then a text no box takes left before a window's 印刷.
     Act withRefusedPrint(Act g)
@@ -6671,7 +7083,7 @@ constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  
                                      1601000254, 1535000223, 127400267, 1255100097, 1830000032,
                                      2031000378, 1541000030, 1975000223, 2036001067, 1810000210, 2055000118,
                                      2051000020, 1256000300, 1263000384, 2036000945, 4000100, 2101000268,
-                                     2106000183, 1991000140, 1983000269};
+                                     2106000183, 1991000140, 1983000269, 67000066};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
