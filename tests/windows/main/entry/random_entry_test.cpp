@@ -128,7 +128,8 @@
 //                             calc-cancel, evaluation-reduced, evaluation-rejection,
 //                             title-chars, update, print, graph-lists, preview,
 //                             hand-edit, emptied, left-there, halves, print-refused,
-//                             side-fields, side-shapes, copy, chart-title, close-box, export)
+//                             side-fields, side-shapes, copy, chart-title, close-box, export,
+//                             predict, levels)
 //                             or checks left out (scale, number, offer, auto-scales,
 //                             calc-titles), or a long text
 //                             typed and left without Enter (long-text), or the window
@@ -262,6 +263,8 @@ struct Act {
         // EXPORT TO EXCEL, `answer` to its question; the main window, which
         // it leaves minimised for the spreadsheet, brought back
         Export,
+        // 予測値の計算: the values to predict typed (`inNumbers`), then its RETURN
+        Predict,
     } kind;
     std::string text;             // the keys, or the clipboard of a paste
     int row = -1;                 // the row clicked
@@ -317,7 +320,25 @@ struct Act {
     // The graph window left by its close box instead of RETURN: 1, はい to
     // its question; 2, いいえ, then RETURN; 0: RETURN.
     int closeBox = 0;
+    // A window of number boxes: the 予測値の計算 window (Predict), or the
+    // accuracy window `levelWindow` opened from the evaluation window after
+    // its values (Evaluate; 1: 直線回帰式による正確さの評価, はい to its
+    // question; 2: the structural relationship's; 0: none). Each step types
+    // kNumberTexts[`text`] over its box `box`, with Enter or left there; or
+    // clicks a command of the window: -1 its clear (はい when `enter`, else
+    // いいえ), -2 the criterion not in force. Then its RETURN.
+    struct InNumber {
+        int box = 0, text = 0;
+        bool enter = true;
+    };
+    std::vector<InNumber> inNumbers{};
+    int levelWindow = 0;
 };
+
+// What the acts type into a number box: slips, a decimal comma, a letter for
+// a digit, a word, an emptied box, 0, a value below zero, one of the data
+// (#), one far beyond any the windows compute.
+constexpr const char* kNumberTexts[] = {"7x", "1,5", "5O", "abc", "2z", "", "0", "-2", "#", "99999999999"};
 
 // What the acts type into the graph window's chart title: one of them holds
 // a character the files cannot hold, one is empty, one is kanji.
@@ -463,6 +484,21 @@ const char* answerText(Answer a)
     return "?";
 }
 
+// The steps in a window of number boxes, as describe() tells them.
+std::string numberSteps(const std::vector<Act::InNumber>& steps, const std::vector<const char*>& boxes,
+                        const char* its)
+{
+    std::string o;
+    for (const Act::InNumber& n : steps) {
+        if (n.box == -1) o += std::string(", ") + (*its ? "its " : "") + "clear " + (n.enter ? "はい" : "いいえ");
+        else if (n.box == -2) o += ", the other criterion";
+        else
+            o += std::string(", click ") + boxes[size_t(n.box) % boxes.size()] + ", keys Ctrl+A " +
+                 inQuotes(kNumberTexts[size_t(n.text) % std::size(kNumberTexts)]) + (n.enter ? " Enter" : "");
+    }
+    return o;
+}
+
 std::string describe(const Act& a)
 {
     const auto offer = [&] {
@@ -515,6 +551,7 @@ std::string describe(const Act& a)
     case Act::Decimals: return "click the decimals button " + std::to_string(a.row);
     case Act::Update: return "click 更新";
     case Act::Export: return std::string("click EXPORT TO EXCEL, ") + answerText(a.answer);
+    case Act::Predict: return "click 予測値の計算" + numberSteps(a.inNumbers, {"EDIT39", "EDIT40"}, "") + ", its RETURN";
     case Act::Divisions: return std::string("click the division list, ") + (a.row > 0 ? "Down" : "Up");
     case Act::EditSide:
         switch (a.sideShape) {
@@ -587,6 +624,14 @@ std::string describe(const Act& a)
         if (a.beforeRejection) o += ", 棄却前";
         if (a.kind == Act::Evaluate || a.kind == Act::EvaluateReduced || a.kind == Act::EvaluateReject)
             o += ", 測定法の比較実験評価 はい" + steps(kEvalWindow, a.inEval);
+        if (a.kind == Act::Evaluate && a.levelWindow)
+            o += (a.levelWindow == 1 ? ", tick 正確さを評価する, 直線回帰式による正確さの評価 はい"
+                                     : ", tick 正確さを評価する, 構造関係式による正確さの評価") +
+                 numberSteps(a.inNumbers,
+                             a.levelWindow == 1 ? std::vector<const char*>{"EDIT43", "EDIT46", "EDIT48"}
+                                                : std::vector<const char*>{"EDIT50", "EDIT51", "EDIT52"},
+                             "its") +
+                 ", its RETURN";
         if (a.kind == Act::EvaluateReject) {
             o += ", tick 正確さを評価する, its 外れ値の棄却 はい, save はい as " + saved + steps(kEvalWindow, a.inEvalAfter);
             if (!a.evalPages.empty()) {
@@ -1063,7 +1108,9 @@ enum SideField : size_t {
     kSideGraphXMin = 8, kSideDecimals = 16, kSideLambda = 27,
 };
 
-std::optional<SideRecord> readSideRecord(const std::string& path)
+// The last whole record of `fields` fields of a file of quoted records (the
+// settings side file, the title side file), none when it holds none.
+std::optional<std::vector<std::string>> readQuotedRecord(const std::string& path, size_t fields)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
@@ -1073,7 +1120,7 @@ std::optional<SideRecord> readSideRecord(const std::string& path)
     if (!raw.empty() && raw.back() == '\x1A') raw.pop_back();
     QStringDecoder cp932("windows-31j");
     const std::string bytes = QString(cp932(QByteArray::fromStdString(raw))).toStdString();
-    std::optional<SideRecord> last;
+    std::optional<std::vector<std::string>> last;
     std::stringstream lines(bytes);
     for (std::string line; std::getline(lines, line);) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -1103,16 +1150,23 @@ std::optional<SideRecord> readSideRecord(const std::string& path)
         }
         // The last record read wins, one of the wrong length too: the
         // file then stores nothing.
-        if (whole && f.size() == kSideFields) {
-            SideRecord r;
-            std::copy(f.begin(), f.end(), r.begin());
-            last = r;
-        } else if (line.find_first_not_of(' ') != std::string::npos) {
-            last.reset();
-        }
+        if (whole && f.size() == fields) last = f;
+        else if (line.find_first_not_of(' ') != std::string::npos) last.reset();
     }
     return last;
 }
+std::optional<SideRecord> readSideRecord(const std::string& path)
+{
+    const std::optional<std::vector<std::string>> f = readQuotedRecord(path, kSideFields);
+    if (!f) return std::nullopt;
+    SideRecord r;
+    std::copy(f->begin(), f->end(), r.begin());
+    return r;
+}
+// The title side file of a data file: records of 40 fields, the decision
+// levels of the two accuracy windows in 34-36 and 37-39.
+constexpr size_t kTitleFields = 40;
+std::string titlePathOf(const std::string& dataPath) { return dataPath.substr(0, dataPath.rfind('.')) + ".HDI"; }
 std::string sideField(const std::optional<SideRecord>& r, SideField k)
 {
     return r ? entry_model::trim((*r)[k - 1]) : std::string();
@@ -1544,10 +1598,12 @@ private:
         // A setting's redraw, or GRAPH's, counts as the user's change of the
         // graph: λ's recalculation keeps the decimals from then on. (An
         // empty list's redraw draws nothing, and counts nothing.)
-        if (done && !model_.rows.empty() && (a.kind == Act::ScaleEnter || a.kind == Act::Decimals || a.kind == Act::Update ||
-                     a.kind == Act::Divisions || (a.kind == Act::Title && a.to != 0) || a.kind == Act::Graph ||
-                     a.kind == Act::Evaluate || a.kind == Act::Reject || a.kind == Act::EvaluateReduced ||
-                     a.kind == Act::EvaluateReject))
+        const bool graphs = a.kind == Act::Graph || a.kind == Act::Evaluate || a.kind == Act::Reject ||
+                            a.kind == Act::EvaluateReduced || a.kind == Act::EvaluateReject;
+        if (done && ((!model_.rows.empty() && (a.kind == Act::ScaleEnter || a.kind == Act::Decimals ||
+                                               a.kind == Act::Update || a.kind == Act::Divisions ||
+                                               (a.kind == Act::Title && a.to != 0))) ||
+                     (graphs && model_.file.kind == entry_model::DataFile::Named)))
             unredrawnSinceOpen_ = false;
         // The chart title stored is followed through the acts that leave it
         // as it is: entry, the list, SAVE, the printers and EXPORT.
@@ -2106,6 +2162,31 @@ private:
                 st->second.divisions = t.size() == 1 && t[0] >= '0' && t[0] <= '6' ? 4 + (t[0] - '0') : 5;
             return true;
         }
+        case Act::Predict: {
+            // Its lines are the last calculation's: none in force (a paste,
+            // a calculation refused or stopped since), nothing to do it on.
+            if (!w_->control("BUTTON31").enabled() || !sheet_ || pastedSince_ || uncalculatedSince_ ||
+                m.calculated.empty())
+                return false;
+            // A command: its gate first. The window opens on the last
+            // calculation's lines; the main window is tidied.
+            expectedBoxes_ = 0;
+            commandJudgesLeft("BUTTON31");
+            clickControl("BUTTON31");
+            settle();
+            m.focus = Focus::Unknown;
+            if (pairCount_ == 0) {
+                expectBox("NOT CALCULATE", std::string("相関分析・未計算！！　           ") + "\r\n\r\n" +
+                                               "( 必要なデータがありません )                " + "\r\n\r\n");
+                return true;
+            }
+            m.tidy();
+            m.focus = Focus::Unknown;
+            predictionWindow(a);
+            QApplication::setActiveWindow(w_.get());
+            settle();
+            return true;
+        }
         case Act::Export: {
             if (!w_->control("BUTTON28").enabled()) return false;
             // A command: its gate first. Refused while the data set counts no
@@ -2290,6 +2371,8 @@ private:
             if (!up() && graphFailure_.empty()) {
                 chartStored_.reset();
                 chartStored_ = chartBox_ && !Model::unheldIn(*chartBox_) ? entry_model::trim(*chartBox_) : chartEntry_;
+                // What it stored is the title in force there from now on.
+                chartEntry_ = chartStored_;
                 // (A title the window built of the axis titles may be stored
                 // as none, which builds the same one.)
                 if (chartStored_)
@@ -2315,6 +2398,306 @@ private:
         }
         }
         return false;
+    }
+
+
+    // ---- the number boxes: the decision levels of the accuracy windows and
+    // the values of the 予測値の計算 window ----
+
+    // A window of number boxes as the model follows it: each box's value in
+    // force ("" for none) and the text the user left there unjudged, the
+    // window's line, and for the levels the criterion in force.
+    struct NumberWindow {
+        std::string title;  // as the report names it
+        bool levels = false;  // decision levels, else values to predict
+        std::vector<const char*> boxes, results;
+        std::vector<std::string> inForce;
+        std::vector<std::optional<std::string>> left;
+        double criterion = 5;
+        // Each box's line, its slope and intercept (none: no line).
+        std::vector<std::optional<std::array<double, 2>>> lines{};
+    };
+    std::string numberText(int k) const
+    {
+        std::string t = kNumberTexts[size_t(k) % std::size(kNumberTexts)];
+        if (t != "#") return t;
+        const std::vector<Row>& c = model_.calculated;
+        return c.empty() ? std::string("5") : entry_model::trim(c[c.size() / 2].x);
+    }
+    // The one judgement of a text in box k, by its Enter or by the window's
+    // gate: a text that is not one number is refused with a word, the value
+    // in force back; a level of 0 (or none) is no level; a value to predict
+    // beyond the range the lines are computed for is told and none, and so
+    // is 0 written otherwise than "0" (without a word); any other number is
+    // in force. What it tells, if anything.
+    std::optional<std::string> judgedNumber(NumberWindow& n, size_t k, const std::string& text)
+    {
+        static const std::string kOutOfRange = "入力値が計算可能範囲を超えています。" + std::string(8, ' ');
+        if (entry_model::notOneNumber(text)) return std::string(kBadLambdaText);
+        const double v = entry_model::valueOf(entry_model::trim(text));
+        const std::string t = entry_model::trim(text);
+        if (n.levels) {
+            n.inForce[k] = t.empty() || !std::isfinite(v) || v == 0 ? std::string() : text;
+            // A level in force is a change to save.
+            if (!n.inForce[k].empty()) model_.changed = true;
+            return std::nullopt;
+        }
+        if (!(v >= -999999998.0 && v <= 9999999998.0)) {
+            n.inForce[k].clear();
+            return kOutOfRange;
+        }
+        n.inForce[k] = t.empty() || (t != "0" && v == 0) ? std::string() : text;
+        return std::nullopt;
+    }
+    // The texts left in the boxes but `except`, each judged as its Enter
+    // would: what they tell, in order.
+    std::vector<std::string> numbersLeftJudged(NumberWindow& n, int except = -1)
+    {
+        std::vector<std::string> told;
+        for (size_t k = 0; k < n.boxes.size(); ++k) {
+            if (int(k) == except || !n.left[k]) continue;
+            const std::string text = *std::exchange(n.left[k], std::nullopt);
+            if (const std::optional<std::string> t = judgedNumber(n, k, text)) told.push_back(*t);
+        }
+        return told;
+    }
+    // The boxes shown since `from`, one for each text in `told` and nothing
+    // else, taken off the act's list.
+    void numberBoxesTold(size_t from, const std::vector<std::string>& told, const std::string& when,
+                         const std::string& window)
+    {
+        std::vector<std::string> got;
+        for (size_t i = from; i < shown_.size(); ++i) {
+            got.push_back(shown_[i].title == "BAD DATA" ? shown_[i].text : shown_[i].title + ": " + shown_[i].text);
+            graphLog_.push_back("(" + window + ") " + boxes_[i]);
+        }
+        boxes_.erase(boxes_.begin() + long(std::min(from, boxes_.size())), boxes_.end());
+        shown_.erase(shown_.begin() + long(std::min(from, shown_.size())), shown_.end());
+        if (got != told && graphFailure_.empty()) {
+            std::string g, t;
+            for (const std::string& b : got) g += (g.empty() ? "" : ", ") + inQuotes(b);
+            for (const std::string& b : told) t += (t.empty() ? "" : ", ") + inQuotes(b);
+            graphFailure_ = when + ": the boxes shown were " + (g.empty() ? std::string("none") : g) + ", the model " +
+                            (t.empty() ? std::string("none") : t);
+        }
+    }
+    // Each box shows its value in force, or the text left there; each result
+    // box the line's figure at the value in force, or nothing: the value
+    // predicted, or the bias in percent, marked ↑ exactly where the figure
+    // it shows lies beyond the criterion.
+    static std::string numbersDiffer(const NumberWindow& n, platform::FormWindow& w, const std::string& when)
+    {
+        for (size_t k = 0; k < n.boxes.size(); ++k) {
+            const std::string box = w.control(n.boxes[k]).text(), result = entry_model::trim(w.control(n.results[k]).text());
+            const std::string want = n.left[k] ? *n.left[k] : n.inForce[k];
+            if (entry_model::trim(box) != entry_model::trim(want))
+                return when + ": the box " + n.boxes[k] + " reads " + inQuotes(box) + ", the model " + inQuotes(want);
+            const std::string t = entry_model::trim(n.inForce[k]);
+            // (A key empties the result until its text is judged.)
+            if (n.left[k] || t.empty() || !n.lines[k]) {
+                if (!result.empty())
+                    return when + ": the result " + n.results[k] + " reads " + inQuotes(result) + ", the model none";
+                continue;
+            }
+            const double v = entry_model::valueOf(t);
+            const double y = v * (*n.lines[k])[0] + (*n.lines[k])[1];
+            std::string shown = result;
+            const bool arrow = shown.ends_with("↑");
+            if (arrow) shown = entry_model::trim(shown.substr(0, shown.size() - std::string("↑").size()));
+            if (!shown.empty() && shown.front() == '%') shown.erase(0, 1);
+            const double got = entry_model::valueOf(shown);
+            const double want2 = n.levels ? std::fabs(y - v) / std::fabs(v) * 100.0 : y;
+            // Half a unit of the last digit shown: two decimals for a bias;
+            // eight for a value predicted within ±99.9, else four.
+            const double half = n.levels ? 0.005 : std::fabs(want2) < 99.9 ? 5e-9 : 5e-5;
+            const double tolerance = half + 1e-7 * std::fabs(want2);
+            char b[160];
+            std::snprintf(b, sizeof b, "%.10g", want2);
+            if (shown.empty() || !entry_model::isNumber(shown) || std::fabs(got - want2) > tolerance)
+                return when + ": the result " + n.results[k] + " reads " + inQuotes(result) + ", the model " + b;
+            if (n.levels && arrow != (got > n.criterion))
+                return when + ": the result " + n.results[k] + " reads " + inQuotes(result) + " against the criterion " +
+                       std::to_string(int(n.criterion)) + "%";
+            if (!n.levels && arrow) return when + ": the result " + n.results[k] + " reads " + inQuotes(result);
+        }
+        return {};
+    }
+    // The steps of an act in a window of number boxes, then its RETURN
+    // (`back`), which judges the texts left first. `commands`: its clear and
+    // its two criteria (levels).
+    void numberSteps(platform::FormWindow& w, NumberWindow& n, const std::vector<Act::InNumber>& steps,
+                     const char* back, const char* clear = nullptr, const char* radio5 = nullptr,
+                     const char* radio2 = nullptr)
+    {
+        if (graphFailure_.empty()) graphFailure_ = numbersDiffer(n, w, n.title + " as it opens");
+        for (const Act::InNumber& in : steps) {
+            if (!graphFailure_.empty()) return;
+            const size_t from = boxes_.size();
+            if (in.box == -1 || in.box == -2) {
+                if (!n.levels) continue;
+                // A command: the texts left are judged first.
+                std::vector<std::string> told = numbersLeftJudged(n);
+                const char* control = in.box == -1 ? clear : n.criterion == 5 ? radio2 : radio5;
+                if (in.box == -1) stepAnswers_["clear"] = in.enter ? Answer::Yes : Answer::No;
+                QWidget* c = w.control(control).widget();
+                clickAt(c, in.box == -1 ? QPoint(c->width() / 2, c->height() / 2) : QPoint(8, c->height() / 2));
+                settle();
+                stepAnswers_.erase("clear");
+                if (in.box == -1) {
+                    told.push_back("clear: 入力値を消去します。　よろしいですか？　　　　　");
+                    if (in.enter)
+                        for (std::string& f : n.inForce) f.clear();
+                } else {
+                    n.criterion = n.criterion == 5 ? 2 : 5;
+                }
+                const std::string when = n.title + ": " + (in.box == -1 ? "its clear" : "the other criterion");
+                numberBoxesTold(from, told, when, n.title);
+                if (graphFailure_.empty()) graphFailure_ = numbersDiffer(n, w, when);
+                continue;
+            }
+            const size_t k = size_t(in.box) % n.boxes.size();
+            const std::string text = numberText(in.text);
+            const std::string when = n.title + ": " + n.boxes[k] + " given " + inQuotes(text) + (in.enter ? " and Enter" : " and left");
+            QWidget* box = w.control(n.boxes[k]).widget();
+            clickAt(box, QPoint(box->width() / 2, box->height() / 2));
+            // The click judges nothing.
+            numberBoxesTold(from, {}, "a click into " + std::string(n.boxes[k]), n.title);
+            typeOver(text, in.enter);
+            settle();
+            std::vector<std::string> told;
+            if (in.enter) {
+                // Its Enter is a command: the others left first, then its own.
+                told = numbersLeftJudged(n, int(k));
+                n.left[k].reset();
+                if (const std::optional<std::string> t = judgedNumber(n, k, text)) told.push_back(*t);
+            } else if (!text.empty()) {
+                // Nothing typed over the text selected (no key but Ctrl+A): it stays.
+                n.left[k] = text;
+            }
+            numberBoxesTold(from, told, when, n.title);
+            if (graphFailure_.empty()) graphFailure_ = numbersDiffer(n, w, when);
+        }
+        if (!graphFailure_.empty()) return;
+        const size_t from = boxes_.size();
+        const std::vector<std::string> told = numbersLeftJudged(n);
+        const QPointer<platform::FormWindow> live(&w);
+        QWidget* r = w.control(back).widget();
+        clickAt(r, QPoint(r->width() / 2, r->height() / 2));
+        settle();
+        numberBoxesTold(from, told, n.title + ": its RETURN", n.title);
+        if (graphFailure_.empty() && live && live->isVisible()) graphFailure_ = n.title + ": its RETURN left the window up";
+    }
+
+    // 予測値の計算 in the main window, once a calculation is in force: its
+    // two values to predict, each from the line of its row (the least
+    // squares line, the structural relationship with the λ in force), then
+    // its RETURN.
+    void predictionWindow(const Act& a)
+    {
+        failKind_ = "prediction";
+        platform::FormWindow* p = s_->windows.FORM6_OBJECT.data();
+        if (!p || !p->isVisible()) {
+            graphFailure_ = "予測値の計算: the window did not open";
+            return;
+        }
+        const std::string l = entry_model::trim(model_.lambda);
+        const entry_model::Figures f = entry_model::figuresOf(model_.calculated, l.empty() ? 1.0 : entry_model::valueOf(l));
+        NumberWindow n{"予測値の計算", false, {"EDIT39", "EDIT40"}, {"EDIT41", "EDIT42"}, {"", ""}, {std::nullopt, std::nullopt}};
+        n.lines = {std::array{f.slope, f.intercept}, std::nullopt};
+        if (f.structuralSlope) n.lines[1] = std::array{*f.structuralSlope, *f.structuralIntercept};
+        numberSteps(*p, n, a.inNumbers, "BUTTON32");
+    }
+
+    // From the evaluation window of all pairs: 正確さを評価する ticked, then
+    // one of its accuracy windows (the regression window after its
+    // question, which refuses pairs it cannot test), its three decision
+    // levels, its clear and criteria, and its RETURN, which stores the
+    // levels in force in the title side file.
+    void accuracyWindow(platform::FormWindow& e, const Act& a)
+    {
+        failKind_ = "accuracy";
+        platform::Control& tick = e.control("CHECK3");
+        if (!tick.checked()) {
+            const size_t from = boxes_.size();
+            QWidget* t = tick.widget();
+            const int judging = leftMessages(kEvalWindow);
+            clickAt(t, QPoint(8, t->height() / 2));
+            settle();
+            graphBoxes(from, judging, "ticking 正確さを評価する", kEvalWindow);
+            if (graphFailure_.empty()) leftJudged(e, kEvalWindow, "ticking 正確さを評価する", !s_->windows.FORM3_OBJECT);
+            model_.changed = true;
+            if (!graphFailure_.empty() || !s_->windows.FORM3_OBJECT) return;
+        }
+        const bool regression = a.levelWindow == 1;
+        const size_t from = boxes_.size();
+        const int judging = leftMessages(kEvalWindow);
+        if (regression) stepAnswers_["直線回帰式による正確さの評価"] = Answer::Yes;
+        QWidget* b = e.control(regression ? "BUTTON72" : "BUTTON36").widget();
+        clickAt(b, QPoint(b->width() / 2, b->height() / 2));
+        settle();
+        stepAnswers_.erase("直線回帰式による正確さの評価");
+        const bool asked =
+            regression && takeBox(from, [](const Shown& x) { return x.title == "直線回帰式による正確さの評価"; }, kEvalWindow);
+        // Pairs the hypothesis tests cannot judge are told, and no window opens.
+        const bool cannot =
+            takeBox(from, [](const Shown& x) { return x.title == "caution"; }, kEvalWindow);
+        graphBoxes(from, judging, regression ? "直線回帰式による正確さの評価" : "構造関係式による正確さの評価", kEvalWindow);
+        if (graphFailure_.empty()) leftJudged(e, kEvalWindow, "the accuracy window's opening");
+        if (!graphFailure_.empty()) return;
+        if (regression && !asked) {
+            graphFailure_ = "直線回帰式による正確さの評価: its question did not come";
+            return;
+        }
+        platform::FormWindow* w = (regression ? s_->windows.FORM7_OBJECT : s_->windows.FORM8_OBJECT).data();
+        if (cannot || !w || !w->isVisible()) {
+            if (!cannot) graphFailure_ = "the accuracy window did not open";
+            else if (w && w->isVisible()) graphFailure_ = "the accuracy window opened after saying it cannot";
+            return;
+        }
+        const std::string l = entry_model::trim(model_.lambda);
+        const entry_model::Figures f = entry_model::figuresOf(model_.calculated, l.empty() ? 1.0 : entry_model::valueOf(l));
+        NumberWindow n{regression ? "直線回帰式による正確さの評価" : "構造関係式による正確さの評価",
+                       true,
+                       regression ? std::vector<const char*>{"EDIT43", "EDIT46", "EDIT48"}
+                                  : std::vector<const char*>{"EDIT50", "EDIT51", "EDIT52"},
+                       regression ? std::vector<const char*>{"EDIT44", "EDIT47", "EDIT49"}
+                                  : std::vector<const char*>{"EDIT53", "EDIT54", "EDIT55"},
+                       {"", "", ""},
+                       {std::nullopt, std::nullopt, std::nullopt}};
+        const std::optional<std::array<double, 2>> line =
+            regression ? std::optional(std::array{f.slope, f.intercept})
+            : f.structuralSlope ? std::optional(std::array{*f.structuralSlope, *f.structuralIntercept})
+                                : std::nullopt;
+        n.lines = {line, line, line};
+        const char* radio5 = regression ? "RADIO44" : "RADIO42";
+        const char* radio2 = regression ? "RADIO45" : "RADIO43";
+        n.criterion = w->control(radio2).checked() ? 2 : 5;
+        // The levels it opens with are those stored, each one number or none.
+        for (size_t k = 0; k < n.boxes.size(); ++k) {
+            const std::string t = w->control(n.boxes[k]).text();
+            if (entry_model::notOneNumber(t) || (!entry_model::trim(t).empty() && entry_model::valueOf(t) == 0)) {
+                graphFailure_ = n.title + " as it opens: the level " + n.boxes[k] + " reads " + inQuotes(t);
+                return;
+            }
+            n.inForce[k] = t;
+        }
+        const QPointer<platform::FormWindow> live(w);
+        numberSteps(*w, n, a.inNumbers, regression ? "BUTTON34" : "BUTTON37", regression ? "BUTTON40" : "BUTTON41",
+                    radio5, radio2);
+        if (!graphFailure_.empty()) return;
+        // Its RETURN stores the levels in force, and only those.
+        const std::optional<std::vector<std::string>> hdi =
+            readQuotedRecord(titlePathOf(model_.file.path), kTitleFields);
+        for (size_t k = 0; k < n.boxes.size() && graphFailure_.empty(); ++k) {
+            const size_t field = (regression ? 34 : 37) + k;
+            const std::string got = hdi ? entry_model::trim((*hdi)[field - 1]) : std::string("(no record)");
+            if (got != entry_model::trim(n.inForce[k]))
+                graphFailure_ = n.title + ": its RETURN stored " + inQuotes(got) + " in the title side file's field " +
+                                std::to_string(field) + ", the level in force " + inQuotes(n.inForce[k]);
+        }
+        failKind_ = "evaluation";
+        QApplication::setActiveWindow(&e);
+        settle();
     }
 
     // ---- the graph and evaluation windows ----
@@ -3824,6 +4207,8 @@ private:
         graphFailure_ = scalesHold(*e, kEvalWindow, "the evaluation window as it opens", xTyped, calculatedPairs());
         typeIntoBoxes(*e, kEvalWindow, a.inEval, xTyped, calculatedPairs());
         if (!graphFailure_.empty() || stuck_) return;
+        if (a.kind == Act::Evaluate && a.levelWindow) accuracyWindow(*e, a);
+        if (!graphFailure_.empty() || stuck_ || !s_->windows.FORM3_OBJECT) return;
         if (a.kind == Act::EvaluateReject && !rejectInEvaluation(*e, a, xTyped)) {
             graphTyped_ = typedInGraph;
             failKind_ = "graph";
@@ -5893,6 +6278,7 @@ public:
         sideShapes_.seed(seed ^ 0x5a9e5a9e5a9eULL);
         probes_.seed(seed ^ 0x9e0be9e0be9eULL);
         newActs_.seed(seed ^ 0xc0b1ec0b1ec0ULL);
+        numbers_.seed(seed ^ 0x4e0b4e0b4e0bULL);
     }
 
     // The next act, chosen to fit what the model shows; nothing once the
@@ -5901,8 +6287,13 @@ public:
     {
         if (left_-- <= 0) return std::nullopt;
         if (std::optional<Act> a = following(m)) return a;
-        // Now and then EXPORT TO EXCEL. (A stream of its own.)
+        // Now and then EXPORT TO EXCEL, and 予測値の計算. (Streams of their own.)
         if (!leave_.has("export") && newChance(0.03)) return make(Act::Export, {}, -1, newChance(0.8) ? Answer::Yes : Answer::No);
+        if (const bool predicts = numbersChance(0.03); predicts && !leave_.has("predict") && !m.calculated.empty()) {
+            Act p = make(Act::Predict);
+            p.inNumbers = numberSteps(2, false);
+            return p;
+        }
         Act a = next(m);
         followedBy(a, m);
         return a;
@@ -6168,6 +6559,35 @@ private:
             if (unheld && !t.enter && !(g.kind == Act::Graph && g.pages.empty())) t.enter = true;
             if (unheld && !t.enter) g.inGraph.push_back(t);
             else insertStep(g.inGraph, t);
+        }
+        return g;
+    }
+
+    // ---- the number boxes: 予測値の計算 and the accuracy windows ----
+    std::mt19937_64 numbers_;
+    bool numbersChance(double p) { return std::uniform_real_distribution<double>(0, 1)(numbers_) < p; }
+    int numbersBetween(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(numbers_); }
+    // A few steps over `boxes` boxes, with Enter or left; for the levels
+    // now and then their clear or the other criterion.
+    std::vector<Act::InNumber> numberSteps(int boxes, bool commands)
+    {
+        std::vector<Act::InNumber> steps;
+        for (int i = 0, n = numbersBetween(1, 5); i < n; ++i) {
+            Act::InNumber in{numbersBetween(0, boxes - 1), numbersBetween(0, int(std::size(kNumberTexts)) - 1),
+                             numbersChance(0.6)};
+            if (commands && numbersChance(0.2)) in.box = numbersChance(0.5) ? -1 : -2;
+            steps.push_back(in);
+        }
+        return steps;
+    }
+    Act withLevels(Act g)
+    {
+        const bool levels = numbersChance(0.3);
+        const int window = numbersBetween(1, 2);
+        const std::vector<Act::InNumber> steps = numberSteps(3, true);
+        if (levels && g.kind == Act::Evaluate && !leave_.has("levels")) {
+            g.levelWindow = window;
+            g.inNumbers = steps;
         }
         return g;
     }
@@ -6767,7 +7187,7 @@ private:
                 for (Act::InGraph& in : *steps)
                     if (in.box >= 0 && w->lowerBy[size_t(in.box)] < 0 && in.how != 2 && emptiedChance(0.3))
                         in.how = std::array{5, 6, 6, 7}[size_t(std::uniform_int_distribution<int>(0, 3)(emptied_))];
-        return withNewSteps(withRefusedPrint(g));
+        return withLevels(withNewSteps(withRefusedPrint(g)));
     }
     // Now and then a text no box takes left before a window's 印刷.
     Act withRefusedPrint(Act g)
