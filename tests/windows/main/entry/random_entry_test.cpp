@@ -57,14 +57,24 @@
 // at, below and across zero, in thousandths among them, in ten-thousandths
 // whose outlier line the list prints below four times the mean, and with an
 // outlier; データ入力・新規 answered いいえ while a title box holds a title
-// refused; the Z key during a paste, OPEN and 計算. After each act: the list,
+// refused; the Z key during a paste, OPEN and 計算; COPY in the graph and
+// evaluation windows (はい or いいえ), the graph window's chart title typed
+// key by key with Enter or left there (one with a character the files cannot
+// hold among them), its close box instead of RETURN (はい, or いいえ and
+// RETURN), EXPORT TO EXCEL, the 予測値の計算 window and the decision levels of
+// both accuracy windows opened from the evaluation window (texts that are not
+// one number, an emptied box, 0, a value below zero, one of the data, one far
+// beyond, each with Enter or left for the window's next command, the levels'
+// clear and criteria, then RETURN). After each act: the list,
 // the boxes, the selection, the
 // focus and the number box, every box shown (how many, their titles, the
 // whole text of each the model names, 計算's refusal before anything changes
 // (too few pairs among them) and its box naming every row it takes out,
 // one-value rows included, the scale check's refusals and their texts), the
 // offer to save at OPEN, new data and a paste,
-// the file the data set belongs to, λ, the titles, the decimals and the scale
+// the file the data set belongs to, the division list's item and the
+// decimals as the user's acts and the calculations left them, λ, the titles,
+// the decimals and the scale
 // boxes as texts, the titles in force (each key of a title stores it as typed
 // so far, a change to save, and the headings over the list show the titles
 // in force at once; a title refused for a character the files cannot
@@ -111,7 +121,13 @@
 // the file it saves holding exactly the pairs the
 // window kept, in their order, as calculated, no value blank; and after
 // SAVE and OPEN the data file and the side file's λ, titles, decimals and
-// scales (the files read by readers of the test's own). A
+// scales (the files read by readers of the test's own); the chart title the
+// graph window opens with (shown again as RETURN left it, or built anew) and
+// the one its RETURN or close box stores, the clipboard after COPY, the file
+// EXPORT writes (the rows of the list under the titles in force), each number
+// box's text and its result (the value predicted, the bias marked where it
+// passes the criterion), and the levels the accuracy windows' RETURN stores
+// in the title side file. A
 // failing sequence is cut down to the shortest that still fails and printed
 // act by act with both states.
 //
@@ -2616,18 +2632,7 @@ private:
     void accuracyWindow(platform::FormWindow& e, const Act& a)
     {
         failKind_ = "accuracy";
-        platform::Control& tick = e.control("CHECK3");
-        if (!tick.checked()) {
-            const size_t from = boxes_.size();
-            QWidget* t = tick.widget();
-            const int judging = leftMessages(kEvalWindow);
-            clickAt(t, QPoint(8, t->height() / 2));
-            settle();
-            graphBoxes(from, judging, "ticking 正確さを評価する", kEvalWindow);
-            if (graphFailure_.empty()) leftJudged(e, kEvalWindow, "ticking 正確さを評価する", !s_->windows.FORM3_OBJECT);
-            model_.changed = true;
-            if (!graphFailure_.empty() || !s_->windows.FORM3_OBJECT) return;
-        }
+        if (!accuracyTicked(e) || !graphFailure_.empty()) return;
         const bool regression = a.levelWindow == 1;
         const size_t from = boxes_.size();
         const int judging = leftMessages(kEvalWindow);
@@ -4664,28 +4669,30 @@ private:
     // hold: `xTyped`, which a text left and taken by its tick sets). False
     // when the window is gone after it (pairs kept
     // that it cannot evaluate): there is no RETURN to press.
+    // 正確さを評価する ticked in the evaluation window, where it is not: a
+    // command, which judges the texts left first, and a change of the data
+    // set's settings, as an Enter there is. False when the window went.
+    bool accuracyTicked(platform::FormWindow& e)
+    {
+        platform::Control& tick = e.control("CHECK3");
+        if (tick.checked()) return true;
+        const size_t from = boxes_.size();
+        QWidget* t = tick.widget();
+        const int judging = leftMessages(kEvalWindow);
+        clickAt(t, QPoint(8, t->height() / 2));
+        settle();
+        graphBoxes(from, judging, "ticking 正確さを評価する", kEvalWindow);
+        if (graphFailure_.empty()) leftJudged(e, kEvalWindow, "ticking 正確さを評価する", !s_->windows.FORM3_OBJECT);
+        model_.changed = true;
+        if (!s_->windows.FORM3_OBJECT) return false;
+        if (graphFailure_.empty() && !tick.checked()) graphFailure_ = "正確さを評価する is not ticked after a click on it";
+        return true;
+    }
     bool rejectInEvaluation(platform::FormWindow& e, const Act& a, const bool& xTyped)
     {
         failKind_ = "evaluation";
-        platform::Control& tick = e.control("CHECK3");
-        if (!tick.checked()) {
-            const size_t from = boxes_.size();
-            QWidget* t = tick.widget();
-            const int judging = leftMessages(kEvalWindow);
-            clickAt(t, QPoint(8, t->height() / 2));
-            settle();
-            graphBoxes(from, judging, "ticking 正確さを評価する", kEvalWindow);
-            if (graphFailure_.empty())
-                leftJudged(e, kEvalWindow, "ticking 正確さを評価する", !s_->windows.FORM3_OBJECT);
-            // A change of the data set's settings, as an Enter there is.
-            model_.changed = true;
-            if (!graphFailure_.empty()) return true;
-            if (!s_->windows.FORM3_OBJECT) return false;
-            if (!tick.checked()) {
-                graphFailure_ = "正確さを評価する is not ticked after a click on it";
-                return true;
-            }
-        }
+        if (!accuracyTicked(e)) return !graphFailure_.empty();
+        if (!graphFailure_.empty()) return true;
         // 外れ値の棄却 offered exactly when the pairs evaluated hold outliers
         // of the relative differences.
         entry_model::Screened want;
