@@ -45,17 +45,27 @@ const OwnButtonsCase kCases[] = {
 
 // ---- what the X server holds of a window
 
-std::vector<uint32_t> property(QWindow* w, const char* name, xcb_atom_t type)
+std::vector<uint32_t> property(xcb_window_t w, const char* name, xcb_atom_t type)
 {
     xcb_connection_t* c = x11::programConnection();
     const x11::Reply<xcb_get_property_reply_t> r(
-        xcb_get_property_reply(
-            c, xcb_get_property(c, 0, static_cast<xcb_window_t>(w->winId()), x11::atom(c, name), type, 0, 64),
-            nullptr),
-        &std::free);
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, x11::atom(c, name), type, 0, 64), nullptr), &std::free);
     if (!r || r->format != 32) return {};
     const auto* v = static_cast<const uint32_t*>(xcb_get_property_value(r.get()));
     return {v, v + xcb_get_property_value_length(r.get()) / 4};
+}
+
+std::vector<uint32_t> property(QWindow* w, const char* name, xcb_atom_t type)
+{
+    return property(static_cast<xcb_window_t>(w->winId()), name, type);
+}
+
+// The window the manager has given the keyboard, as it tells every client.
+bool activeUnderManager(QWindow* w)
+{
+    const std::vector<uint32_t> active =
+        property(x11::rootOf(x11::programConnection()), "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW);
+    return active.size() == 1 && active[0] == static_cast<xcb_window_t>(w->winId());
 }
 
 std::vector<std::string> atomNames(QWindow* w, const char* name)
@@ -271,6 +281,9 @@ TEST_P(OwnButtonsOnX, TheWindowIsLeftOnlyByItsOwnButtonsAndGivesTheWindowBeneath
 
     // The same by the manager's own keyboard (openbox's Alt+F4).
     if (onx::underWindowManager()) {
+        // The manager closes the window it has given the keyboard: this one,
+        // once it has done with its showing, however slow the machine.
+        ASSERT_TRUE(waitUntil([&] { return activeUnderManager(native); }));
         onx::realInput({"key", "alt+F4"});
         ASSERT_TRUE(waitUntil([&] { return watch.closeRequests == 2; }));
         EXPECT_EQ(slot.data(), &win);
