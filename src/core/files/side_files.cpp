@@ -60,6 +60,13 @@ void SettingsRecord::clearEntries()
     for (auto& s : SETTINGS) s.clear();
 }
 
+void SettingsRecord::clearScaleEntries()
+{
+    const std::string chartTitle = SETTINGS[VscEntry::GRAPH_TITLE];
+    clearEntries();
+    SETTINGS[VscEntry::GRAPH_TITLE] = chartTitle;
+}
+
 WriteResult SettingsRecord::write(const fs::path& path, std::string_view lambdaText, std::string_view precisionLimit,
                                   bool trimDecimalPlaces) const
 {

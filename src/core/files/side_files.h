@@ -190,6 +190,9 @@ struct SettingsRecord {
     void setFromFields(const SettingsFields& fields);
     // Empties all 45 entries (MAIN_DIVISIONS stays).
     void clearEntries();
+    // Empties every entry but the chart title's: the scales and divisions
+    // stored go, the title the user gave the chart stays.
+    void clearScaleEntries();
 
     // Replaces the side file with toFields(...) as its one record.
     WriteResult write(const fs::path& path, std::string_view lambdaText, std::string_view precisionLimit,

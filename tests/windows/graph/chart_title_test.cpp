@@ -9,12 +9,15 @@
 #include <QImage>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/files/file_io.h"
 #include "core/files/side_files.h"
+#include "core/numeric/text.h"
+#include "windows/main/form/decimals_buttons.h"
 #include "main_path_fixture.h"
 #include "platform/system.h"
 #include "present/copy/copy_picture.h"
@@ -164,5 +167,52 @@ const Before kBefore[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Before, ChartTitle, ::testing::ValuesIn(kBefore),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// The chart title a user Entered and RETURN stored stays the data set's
+// through the acts that let the stored scales go: a decimals button, and a
+// SAVE of pairs typed since. The next GRAPH shows it, and the side file
+// keeps it.
+class ChartTitleKept : public korvel::testing::MainPathFixture {};
+
+TEST_F(ChartTitleKept, ThroughTheActsThatLetTheStoredScalesGo)
+{
+    struct Row {
+        const char* name;
+        std::function<void()> act;
+    };
+    const Row rows[] = {
+        {"DecimalsButton", [this] { press(*w, windows::main::form::decimalsButton(2).c_str()); }},
+        {"SaveOfPairsTypedSince",
+         [this] {
+             ASSERT_TRUE(enterAsUser(w->control("EDIT1").widget(), "9.0"));
+             ASSERT_TRUE(typeAtFocus("9.2\n"));
+             ASSERT_EQ(w->control("LIST1").count(), 9);
+             platform::dialogScript().files = {path("DATA_F/KEPT2.CSV")};
+             press(*w, "BUTTON3");
+             ASSERT_EQ(s.data.DATA_FILE_PATH, path("DATA_F/KEPT2.CSV"));
+         }},
+    };
+    open();
+    inFront();
+    int n = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        platform::dialogScript().answers = {Answer::No};
+        openFile("KEPT" + std::to_string(n++) + ".CSV", kEight);
+        GraphForm& g = graphWindow();
+        ASSERT_TRUE(enterAsUser(g.control("EDIT17").widget(), "HbA1c (NGSP)"));
+        press(g, "BUTTON7");
+        ASSERT_NO_FATAL_FAILURE(r.act());
+        GraphForm& again = graphWindow();
+        EXPECT_EQ(numeric::trim(again.control("EDIT17").text()), "HbA1c (NGSP)");
+        press(again, "BUTTON7");
+        EXPECT_EQ(numeric::trim(files::readSettingsFile(s.vscPath()).fields[files::VscField::GRAPH_TITLE]),
+                  "HbA1c (NGSP)");
+    }
+}
 
 }  // namespace

@@ -548,7 +548,9 @@ void RADIO_ON(MainForm& m, int d)
     const bool blank = divisionsBlank(m);
     if (!blank) files::throwIfFailed(m.s.writeOption(files::DECIMALS_OPTION, std::to_string(d)));
     ++m.s.mainGraph.DECIMAL_PLACES_CHANGED;
-    m.s.settings.clearEntries();
+    // The scales stored were made in the decimals before; the chart title
+    // the user gave stays.
+    m.s.settings.clearScaleEntries();
     if (blank) return;
     MAIN_SCALE_CHECK(m);
     SYOKIKA(m);

@@ -385,7 +385,9 @@ void KESU_VSC(MainForm& m)
 {
     m.s.settings.MAIN_DIVISIONS.clear();
     writeVsc(m, VscWriter::KesuVsc);
-    m.s.settings.clearEntries();
+    // The record every writer after it stores from keeps the chart title,
+    // as the side file does.
+    m.s.settings.clearScaleEntries();
 }
 
 void SYOKIKA(MainForm& m)

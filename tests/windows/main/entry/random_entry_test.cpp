@@ -1618,12 +1618,15 @@ private:
                             a.kind == Act::EvaluateReduced || a.kind == Act::EvaluateReject;
         if (done && ((!model_.rows.empty() && (a.kind == Act::ScaleEnter || a.kind == Act::Decimals ||
                                                a.kind == Act::Update || a.kind == Act::Divisions ||
-                                               (a.kind == Act::Title && a.to != 0))) ||
+                                               (a.kind == Act::Title && a.to != 0 && !Model::unheldIn(a.text)))) ||
                      (graphs && model_.file.kind == entry_model::DataFile::Named)))
             unredrawnSinceOpen_ = false;
         // The chart title stored is followed through the acts that leave it
-        // as it is: entry, the list, SAVE, the printers and EXPORT.
+        // as it is: entry, the list, the settings of the main window but λ,
+        // SAVE, the printers and EXPORT.
         const bool leavesChartTitle =
+            a.kind == Act::ScaleEnter || a.kind == Act::ScaleLeave || a.kind == Act::Title ||
+            a.kind == Act::Decimals || a.kind == Act::Update || a.kind == Act::Divisions ||
             a.kind == Act::ClickX || a.kind == Act::ClickY || a.kind == Act::Keys || a.kind == Act::Tab ||
             a.kind == Act::Backtab || a.kind == Act::ClickRow || a.kind == Act::CtrlClickRow || a.kind == Act::ListDown ||
             a.kind == Act::ListUp || a.kind == Act::ClickWindow || a.kind == Act::ClickBelow ||
@@ -1632,6 +1635,13 @@ private:
             a.kind == Act::Graph || a.kind == Act::Evaluate || a.kind == Act::Reject ||
             a.kind == Act::EvaluateReduced || a.kind == Act::EvaluateReject;
         if (done && !leavesChartTitle) chartStored_.reset(), chartLeft_.reset();
+        // A title the keys of an axis title store, or its Enter commits,
+        // erases the chart title stored: the next graph window builds it of
+        // the axis titles in force.
+        if (done && a.kind == Act::Title) {
+            if (titleWrites_) chartStored_ = std::string();
+            else chartStored_.reset();
+        }
         // SAVE takes the hidden graph window away: GRAPH builds it anew.
         if (done && a.kind == Act::Save) chartLeft_.reset();
         step.boxes = boxes_;
@@ -2148,7 +2158,7 @@ private:
                 // Read by position, no field of it would be its own: the
                 // data set stores no setting, as if it had no side file.
                 if (!reshapeSide(side, size_t(a.row), SideShape(a.sideShape))) return false;
-                handEdited_[side] = bytesOf(side);
+                handEdited_[side].insert(bytesOf(side));
                 m.stored.erase(m.file.path);
                 return true;
             }
@@ -2160,7 +2170,7 @@ private:
                 text = entry_model::fixed(2 * entry_model::valueOf(now), entry_model::decimalsOf(now));
             }
             if (!editSide(side, size_t(a.row), text)) return false;
-            handEdited_[side] = bytesOf(side);
+            handEdited_[side].insert(bytesOf(side));
             const auto st = m.stored.find(m.file.path);
             if (st == m.stored.end()) return true;
             // A scale edited by hand is the user's, whatever it holds.
@@ -2520,7 +2530,8 @@ private:
             std::string shown = result;
             const bool arrow = shown.ends_with("↑");
             if (arrow) shown = entry_model::trim(shown.substr(0, shown.size() - std::string("↑").size()));
-            if (!shown.empty() && shown.front() == '%') shown.erase(0, 1);
+            // A figure too wide for its picture is written whole after a %.
+            if (!shown.empty() && shown.front() == '%') shown = entry_model::trim(shown.substr(1));
             const double got = entry_model::valueOf(shown);
             const double want2 = n.levels ? std::fabs(y - v) / std::fabs(v) * 100.0 : y;
             // Half a unit of the last digit shown: two decimals for a bias;
@@ -5290,7 +5301,7 @@ private:
         // a λ put back, its λ field as the user left it, whatever the
         // program reads it as.)
         const auto hand = handEdited_.find(sidePathOf(m.file.path));
-        const bool asEdited = hand != handEdited_.end() && hand->second == bytesOf(hand->first);
+        const bool asEdited = hand != handEdited_.end() && hand->second.count(bytesOf(hand->first));
         if (a.kind == Act::Lambda && m.file.kind == entry_model::DataFile::Named && m.stored.count(m.file.path) &&
             !(lambdaPutBack_ && asEdited))
             if (const std::optional<SideRecord> f = readSideRecord(sidePathOf(m.file.path))) {
@@ -6075,7 +6086,7 @@ private:
         // A side file as the user edited it by hand, which OPEN read and no
         // writer has written since, holds what he wrote.
         const auto hand = handEdited_.find(side);
-        const bool asEdited = opened && hand != handEdited_.end() && hand->second == bytesOf(side);
+        const bool asEdited = opened && hand != handEdited_.end() && hand->second.count(bytesOf(side));
         const std::optional<SideRecord> f = readSideRecord(side);
         const entry_model::Stored& want = st->second;
         const auto t = [&](SideField k) { return sideField(f, k); };
@@ -6118,7 +6129,10 @@ private:
     platform::RecordingCanvas graphDrawn_;  // the graph window's passes since the act began
     platform::RecordingCanvas calcDrawn_;   // the main window's tables and results since the act began
     std::vector<platform::RecordingCanvas::Entry> graphShownBefore_;  // the graph window's last pass before the act
-    std::map<std::string, std::string> handEdited_;  // a side file's bytes as last edited by hand
+    // A side file's bytes as each hand edit left them: the answer いいえ to the
+    // offer to save puts back the file as it was opened, an edit before that
+    // among them, and no writer has written it since.
+    std::map<std::string, std::set<std::string>> handEdited_;
     // The windows where an interval too small was replaced since GRAPH, and
     // whether the graph window's next drawing is yet to be held to it.
     std::set<const ScaleWindow*> replacedIn_;
@@ -7510,7 +7524,8 @@ constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  
                                      1601000254, 1535000223, 127400267, 1255100097, 1830000032,
                                      2031000378, 1541000030, 1975000223, 2036001067, 1810000210, 2055000118,
                                      2051000020, 1256000300, 1263000384, 2036000945, 4000100, 2101000268,
-                                     2106000183, 1991000140, 1983000269, 67000066};
+                                     2106000183, 1991000140, 1983000269, 67000066, 136000001, 134000167,
+                                     147000038};
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 

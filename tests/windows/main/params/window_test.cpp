@@ -431,10 +431,11 @@ TEST_F(ParamsWindow, DecimalsButtonStoresItsChoice)
     EXPECT_EQ(s.mainGraph.DECIMAL_PLACES_CHANGED, 1);
     EXPECT_EQ(s.app.CHANGE_COUNT, 1);
     EXPECT_EQ(s.mainGraph.SETTINGS_RESET_FLAG, 1);
-    // The graph and evaluation window settings are given up; with no list
-    // to redraw, the boxes show the scale in the decimals chosen at once.
+    // The graph and evaluation window scales are given up, the chart title
+    // the user gave stays; with no list to redraw, the boxes show the scale
+    // in the decimals chosen at once.
     EXPECT_EQ(vscBytes(),
-              std::string("\"X\",\"Y\",\"0.000\",\"1.000\",\"0.000\",\"1.000\",\"1\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\","
+              std::string("\"X\",\"Y\",\"0.000\",\"1.000\",\"0.000\",\"1.000\",\"1\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"Chart\","
                           "\" 3\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"1.00\",\"\"\r\n\x1A"));
 }
 
@@ -725,7 +726,9 @@ TEST_F(ParamsWindow, KesuVscRecord)
     EXPECT_EQ(vscBytes(),
               std::string("\"X\",\"Y\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"e15\","
                           "\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"2.00\",\"\"\r\n\x1A"));
-    for (E::Id e : E::all()) EXPECT_EQ(s.settings.SETTINGS[e], "") << e;
+    // The record the writers after it store from keeps what the file keeps
+    // of it, the chart title; every other entry goes.
+    for (E::Id e : E::all()) EXPECT_EQ(s.settings.SETTINGS[e], e == E::GRAPH_TITLE ? "e15" : "") << e;
     EXPECT_EQ(s.settings.MAIN_DIVISIONS, "");
 }
 
