@@ -466,12 +466,9 @@ TEST_F(CommandGate, ARefusalPutsBackItsOwnBoxWhateverTheGraphWindowsCommand)
     }
 }
 
-// INR-like pairs: 3 left in the difference plot's 目盛間隔 (X), then a
-// command that draws nothing of its own: the plot on screen (from which
-// COPY takes its picture) is drawn by the 3 before the command's question
-// comes or its preview opens, and the command goes on (いいえ keeps the
-// window).
-TEST_F(CommandGate, WhatTheGateTakesIsDrawnBeforeTheCommandGoesOn)
+// Fifty INR-like pairs in hundredths, X 0.90 … 6.50: the difference plot's
+// automatic 目盛間隔 (X) is 2.00.
+std::string inrLikePairs()
 {
     std::string file;
     for (int i = 0; i < 50; ++i) {
@@ -480,6 +477,17 @@ TEST_F(CommandGate, WhatTheGateTakesIsDrawnBeforeTheCommandGoesOn)
         std::snprintf(line, sizeof line, "%.2f,%.2f\r\n", x, x * 1.03 + 0.01 * (i % 3));
         file += line;
     }
+    return file;
+}
+
+// INR-like pairs: 3 left in the difference plot's 目盛間隔 (X), then a
+// command that draws nothing of its own: the plot on screen (from which
+// COPY takes its picture) is drawn by the 3 before the command's question
+// comes or its preview opens, and the command goes on (いいえ keeps the
+// window).
+TEST_F(CommandGate, WhatTheGateTakesIsDrawnBeforeTheCommandGoesOn)
+{
+    const std::string file = inrLikePairs();
     struct Row {
         const char* name;
         const char* command;  // "close": the close box
@@ -537,13 +545,7 @@ TEST_F(CommandGate, WhatTheGateTakesIsDrawnBeforeTheCommandGoesOn)
 // Either way the title's Enter puts its own title in force.
 TEST_F(CommandGate, TheChartTitlesEnterTakesTheTextsLeftAndDrawsWhatPasses)
 {
-    std::string file;
-    for (int i = 0; i < 50; ++i) {
-        const double x = 0.9 + 5.6 * i / 49.0;
-        char line[48];
-        std::snprintf(line, sizeof line, "%.2f,%.2f\r\n", x, x * 1.03 + 0.01 * (i % 3));
-        file += line;
-    }
+    const std::string file = inrLikePairs();
     struct Row {
         const char* left;
         const char* inForce;
