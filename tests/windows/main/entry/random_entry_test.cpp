@@ -132,8 +132,11 @@
 // act by act with both states.
 //
 //   KORVEL_ENTRY_RUNS=n       sequences per block (the suite runs a few per block, after
-//                             the seeds of kFixedSeeds that once failed)
-//   KORVEL_ENTRY_SEED=s       replays the one sequence of seed s, printing every act
+//                             the sequences that once failed, as tests/data/recorded_sequences.txt
+//                             keeps their acts)
+//   KORVEL_ENTRY_SEED=s       replays the one sequence of seed s (its recorded acts, if kept),
+//                             printing every act
+//   KORVEL_ENTRY_RECORD=1     with KORVEL_ENTRY_SEED, prints the acts it played as recorded
 //   KORVEL_ENTRY_FROM=s       the first seed of block 0 (other seeds than the suite's)
 //   KORVEL_ENTRY_KEEP_GOING=1 every failing seed of a block is shrunk and printed
 //   KORVEL_ENTRY_NO_SHRINK=1  a failure is told by its seed and first disagreement only
@@ -667,6 +670,187 @@ std::string describe(const Act& a)
     }
     }
     return "?";
+}
+
+// ---- the recorded form of a sequence ----
+
+// A sequence that found a fault is kept as the acts it played, whatever the
+// generator draws for its seed later: one act a line, its kind, then each
+// field that differs from a fresh act's as key=value (texts quoted, with
+// \r \n \t \" \\ and \xHH for the other control keys; a window's steps as
+// box/how/enter/to, a number window's as box/text/enter, each list comma
+// separated). record() writes it, recorded() reads it back.
+constexpr const char* kKindNames[] = {
+    "ClickX",    "ClickY",     "Keys",      "Tab",      "Backtab",         "ClickRow",       "CtrlClickRow",
+    "DoubleClickRow", "ListDown", "ListUp", "ClickWindow", "ClickBelow",   "ScrollDown",     "ScrollUp",
+    "PageDown",  "PageUp",     "PasteTwo",  "PasteX",   "PasteY",          "NewData",        "PairMode",
+    "ColumnMode", "Deselect",  "Calculate", "Save",     "Open",            "ScaleEnter",     "ScaleLeave",
+    "Lambda",    "Title",      "Decimals",  "Graph",    "Evaluate",        "Reject",         "EvaluateReduced",
+    "EvaluateReject", "Print", "Update",    "Divisions", "EditSide",       "Export",         "Predict"};
+static_assert(std::size(kKindNames) == Act::Predict + 1, "a name for every kind of act");
+
+std::string recordedText(const std::string& t)
+{
+    std::string o = "\"";
+    for (const char c : t) {
+        if (c == '"' || c == '\\') o += std::string("\\") + c;
+        else if (c == '\r') o += "\\r";
+        else if (c == '\n') o += "\\n";
+        else if (c == '\t') o += "\\t";
+        else if (static_cast<unsigned char>(c) < 0x20) {
+            char b[8];
+            std::snprintf(b, sizeof b, "\\x%02X", unsigned(static_cast<unsigned char>(c)));
+            o += b;
+        } else o += c;
+    }
+    return o + "\"";
+}
+
+// The fields of an act in its recorded form: each written as text and read
+// back from it.
+struct RecordedField {
+    const char* key;
+    std::string (*get)(const Act&);
+    void (*set)(Act&, const std::string&);
+};
+
+template <class T, class F>
+std::string joined(const std::vector<T>& v, F each)
+{
+    std::string o;
+    for (const T& x : v) o += (o.empty() ? "" : ",") + each(x);
+    return o;
+}
+std::vector<std::vector<int>> splitInts(const std::string& t)
+{
+    std::vector<std::vector<int>> o;
+    std::stringstream items(t);
+    for (std::string item; std::getline(items, item, ',');) {
+        std::vector<int> parts;
+        std::stringstream p(item);
+        for (std::string n; std::getline(p, n, '/');) parts.push_back(std::stoi(n));
+        o.push_back(parts);
+    }
+    return o;
+}
+std::string graphSteps(const std::vector<Act::InGraph>& v)
+{
+    return joined(v, [](const Act::InGraph& g) {
+        return std::to_string(g.box) + "/" + std::to_string(g.how) + "/" + (g.enter ? "1" : "0") + "/" +
+               std::to_string(g.to);
+    });
+}
+std::vector<Act::InGraph> graphStepsOf(const std::string& t)
+{
+    std::vector<Act::InGraph> o;
+    for (const std::vector<int>& p : splitInts(t)) o.push_back({p.at(0), p.at(1), p.at(2) != 0, p.at(3)});
+    return o;
+}
+constexpr const char kAnswerLetters[] = "OCYN";  // in platform::Answer's order: OK, Cancel, Yes, No
+std::string answerLetter(Answer a) { return std::string(1, kAnswerLetters[int(a)]); }
+Answer answerOf(const std::string& t) { return Answer(std::string(kAnswerLetters).find(t.at(0))); }
+
+const RecordedField kRecordedFields[] = {
+    {"text", [](const Act& a) { return recordedText(a.text); }, [](Act& a, const std::string& t) { a.text = t; }},
+    {"row", [](const Act& a) { return std::to_string(a.row); }, [](Act& a, const std::string& t) { a.row = std::stoi(t); }},
+    {"answer", [](const Act& a) { return answerLetter(a.answer); }, [](Act& a, const std::string& t) { a.answer = answerOf(t); }},
+    {"offer", [](const Act& a) { return answerLetter(a.offer); }, [](Act& a, const std::string& t) { a.offer = answerOf(t); }},
+    {"file", [](const Act& a) { return recordedText(a.file); }, [](Act& a, const std::string& t) { a.file = t; }},
+    {"offerFile", [](const Act& a) { return recordedText(a.offerFile); }, [](Act& a, const std::string& t) { a.offerFile = t; }},
+    {"cancelAt", [](const Act& a) { return std::to_string(a.cancelAt); }, [](Act& a, const std::string& t) { a.cancelAt = std::stoi(t); }},
+    {"to", [](const Act& a) { return std::to_string(a.to); }, [](Act& a, const std::string& t) { a.to = std::stoi(t); }},
+    {"px", [](const Act& a) { return std::to_string(a.px); }, [](Act& a, const std::string& t) { a.px = std::stoi(t); }},
+    {"py", [](const Act& a) { return std::to_string(a.py); }, [](Act& a, const std::string& t) { a.py = std::stoi(t); }},
+    {"sideShape", [](const Act& a) { return std::to_string(a.sideShape); }, [](Act& a, const std::string& t) { a.sideShape = std::stoi(t); }},
+    {"inGraph", [](const Act& a) { return graphSteps(a.inGraph); }, [](Act& a, const std::string& t) { a.inGraph = graphStepsOf(t); }},
+    {"inEval", [](const Act& a) { return graphSteps(a.inEval); }, [](Act& a, const std::string& t) { a.inEval = graphStepsOf(t); }},
+    {"inEvalAfter", [](const Act& a) { return graphSteps(a.inEvalAfter); }, [](Act& a, const std::string& t) { a.inEvalAfter = graphStepsOf(t); }},
+    {"beforeRejection", [](const Act& a) { return std::string(a.beforeRejection ? "1" : "0"); }, [](Act& a, const std::string& t) { a.beforeRejection = t == "1"; }},
+    {"pages", [](const Act& a) { return joined(a.pages, [](int p) { return std::to_string(p); }); },
+     [](Act& a, const std::string& t) { a.pages.clear(); for (const std::vector<int>& p : splitInts(t)) a.pages.push_back(p.at(0)); }},
+    {"evalPages", [](const Act& a) { return joined(a.evalPages, [](int p) { return std::to_string(p); }); },
+     [](Act& a, const std::string& t) { a.evalPages.clear(); for (const std::vector<int>& p : splitInts(t)) a.evalPages.push_back(p.at(0)); }},
+    {"recalculated", [](const Act& a) { return std::to_string(a.recalculated); }, [](Act& a, const std::string& t) { a.recalculated = std::stoi(t); }},
+    {"inEvalRecalc", [](const Act& a) { return graphSteps(a.inEvalRecalc); }, [](Act& a, const std::string& t) { a.inEvalRecalc = graphStepsOf(t); }},
+    {"refusedBeforePrint", [](const Act& a) { return std::string(a.refusedBeforePrint ? "1" : "0"); }, [](Act& a, const std::string& t) { a.refusedBeforePrint = t == "1"; }},
+    {"refusedBeforeEvalPrint", [](const Act& a) { return std::string(a.refusedBeforeEvalPrint ? "1" : "0"); }, [](Act& a, const std::string& t) { a.refusedBeforeEvalPrint = t == "1"; }},
+    {"closeBox", [](const Act& a) { return std::to_string(a.closeBox); }, [](Act& a, const std::string& t) { a.closeBox = std::stoi(t); }},
+    {"inNumbers",
+     [](const Act& a) {
+         return joined(a.inNumbers, [](const Act::InNumber& n) {
+             return std::to_string(n.box) + "/" + std::to_string(n.text) + "/" + (n.enter ? "1" : "0");
+         });
+     },
+     [](Act& a, const std::string& t) {
+         a.inNumbers.clear();
+         for (const std::vector<int>& p : splitInts(t)) a.inNumbers.push_back({p.at(0), p.at(1), p.at(2) != 0});
+     }},
+    {"levelWindow", [](const Act& a) { return std::to_string(a.levelWindow); }, [](Act& a, const std::string& t) { a.levelWindow = std::stoi(t); }},
+};
+
+// The acts as recorded, one a line.
+std::string record(const std::vector<Act>& acts)
+{
+    std::string o;
+    for (const Act& a : acts) {
+        const Act fresh = make(a.kind);
+        o += kKindNames[a.kind];
+        for (const RecordedField& f : kRecordedFields)
+            if (const std::string v = f.get(a); v != f.get(fresh)) o += std::string(" ") + f.key + "=" + v;
+        o += "\n";
+    }
+    return o;
+}
+
+// The acts a record holds.
+std::vector<Act> recorded(const std::string& text)
+{
+    std::vector<Act> acts;
+    std::stringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        size_t i = line.find_first_not_of(' ');
+        if (i == std::string::npos) continue;
+        const auto word = [&] {
+            const size_t from = i;
+            while (i < line.size() && line[i] != ' ' && line[i] != '=') ++i;
+            return line.substr(from, i - from);
+        };
+        const std::string kind = word();
+        const auto k = std::find(std::begin(kKindNames), std::end(kKindNames), kind);
+        if (k == std::end(kKindNames)) throw std::runtime_error("a recorded act of no kind: " + line);
+        Act a = make(Act::Kind(k - std::begin(kKindNames)));
+        while ((i = line.find_first_not_of(' ', i)) != std::string::npos) {
+            const std::string key = word();
+            std::string value;
+            if (++i < line.size() && line[i] == '"') {
+                for (++i; i < line.size() && line[i] != '"'; ++i) {
+                    if (line[i] != '\\') {
+                        value += line[i];
+                        continue;
+                    }
+                    const char e = line.at(++i);
+                    if (e == 'r') value += '\r';
+                    else if (e == 'n') value += '\n';
+                    else if (e == 't') value += '\t';
+                    else if (e == 'x') {
+                        value += char(std::stoi(line.substr(i + 1, 2), nullptr, 16));
+                        i += 2;
+                    } else value += e;
+                }
+                ++i;
+            } else {
+                const size_t from = i;
+                while (i < line.size() && line[i] != ' ') ++i;
+                value = line.substr(from, i - from);
+            }
+            const auto f = std::find_if(std::begin(kRecordedFields), std::end(kRecordedFields),
+                                        [&](const RecordedField& r) { return key == r.key; });
+            if (f == std::end(kRecordedFields)) throw std::runtime_error("a recorded field of no name: " + key);
+            f->set(a, value);
+        }
+        acts.push_back(std::move(a));
+    }
+    return acts;
 }
 
 // ---- what the sequences may leave out ----
@@ -7479,6 +7663,7 @@ std::string told(uint64_t seed, const std::vector<Act>& acts)
         o << "       window " << s.seen << "\n       model  " << s.expected << "\n";
     }
     o << "  fails: " << (out.failure.empty() ? "(no longer fails on its own)" : out.failure) << "\n";
+    o << "  recorded (for tests/data/recorded_sequences.txt):\nseed " << seed << "\n" << record(acts);
     return o.str();
 }
 
@@ -7506,26 +7691,37 @@ constexpr int kRunsPerBlock = 30;
 constexpr int kRunsPerBlock = 50;
 #endif
 constexpr int kBlocks = 8;
-// Seeds that once failed, each played by a block (the i-th by block i mod
-// the blocks) before its own sequences, whatever KORVEL_ENTRY_FROM says.
-constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  15700396,
-                                     23000066, 92000046,   93000360,   102000156, 152000186, 180000127,
-                                     283000188, 317000119, 347000242, 356000345, 406000284,
-                                     477000278, 492000354, 606000130, 634000108, 2005233,  4020194,
-                                     751,       7000774,    5020060,    813000006, 812000002, 815000108,
-                                     835000292, 832000232, 864000124, 4731027,   5731046,   812040,
-                                     5903046,   731019,     811000015, 815000078, 864000383, 953000071,
-                                     260000081, 261000111, 997000066, 996000107, 261000846,
-                                     1000007,   3000025,    5000004,   118500759, 118600120, 119700577,
-                                     423000017, 323000205, 619000189, 622000123, 622000191, 719000156,
-                                     922000045, 922000226, 34000137,  143000200, 144000005, 555000037,
-                                     866000145, 968000138, 1520000084, 1520000240, 118701038, 29000184,
-                                     1191001073, 27000030,  4000005,   2000028,    5000013,   1402000165,
-                                     1601000254, 1535000223, 127400267, 1255100097, 1830000032,
-                                     2031000378, 1541000030, 1975000223, 2036001067, 1810000210, 2055000118,
-                                     2051000020, 1256000300, 1263000384, 2036000945, 4000100, 2101000268,
-                                     2106000183, 1991000140, 1983000269, 67000066, 136000001, 134000167,
-                                     147000038};
+// The sequences that once found a fault, each played by a block (the i-th
+// by block i mod the blocks) before its own sequences, whatever
+// KORVEL_ENTRY_FROM says: the acts its seed played when it found it, as
+// tests/data/recorded_sequences.txt keeps them.
+struct RecordedSequence {
+    uint64_t seed;
+    std::vector<Act> acts;
+};
+const std::vector<RecordedSequence>& recordedSequences()
+{
+    static const std::vector<RecordedSequence> all = [] {
+        std::ifstream in(KORVEL_TEST_DATA "/recorded_sequences.txt", std::ios::binary);
+        if (!in) throw std::runtime_error("no file " KORVEL_TEST_DATA "/recorded_sequences.txt");
+        std::vector<RecordedSequence> o;
+        std::string acts;
+        const auto flush = [&] {
+            if (!o.empty()) o.back().acts = recorded(acts);
+            acts.clear();
+        };
+        for (std::string line; std::getline(in, line);) {
+            if (line.starts_with("#")) continue;
+            if (line.starts_with("seed ")) {
+                flush();
+                o.push_back({std::stoull(line.substr(5)), {}});
+            } else acts += line + "\n";
+        }
+        flush();
+        return o;
+    }();
+    return all;
+}
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
@@ -7536,7 +7732,18 @@ TEST_P(RandomEntry, EveryActAgreesWithTheModel)
     if (!one.isEmpty()) {
         if (GetParam() != 0) GTEST_SKIP() << "one seed replayed in block 0";
         const uint64_t seed = one.toULongLong();
-        const Outcome o = playSeed(seed, leave, true);
+        // A seed kept with its acts plays them; another, what the generator draws for it.
+        const std::vector<RecordedSequence>& kept = recordedSequences();
+        const auto r = std::find_if(kept.begin(), kept.end(), [&](const RecordedSequence& k) { return k.seed == seed; });
+        const Outcome o = r != kept.end() ? playFresh(r->acts, behindFor(seed), true) : playSeed(seed, leave, true);
+        // The acts it played, in the form kRecordedFaults keeps them.
+        if (envInt("KORVEL_ENTRY_RECORD", 0)) {
+            std::vector<Act> acts;
+            for (const Step& s : o.steps)
+                if (!s.closing) acts.push_back(s.act);
+            std::printf("[ recorded ] {%llu, R\"(\n%s)\"},\n", static_cast<unsigned long long>(seed),
+                        record(acts).c_str());
+        }
         if (!o.failure.empty())
             ADD_FAILURE() << o.failure << "\n" << told(seed, shrink(ranActs(o, o.failedAt), o.kind, behindFor(seed)));
         return;
@@ -7545,13 +7752,15 @@ TEST_P(RandomEntry, EveryActAgreesWithTheModel)
     const uint64_t from = static_cast<uint64_t>(envInt("KORVEL_ENTRY_FROM", 1)) + uint64_t(GetParam()) * 1000000u;
     const bool keepGoing = envInt("KORVEL_ENTRY_KEEP_GOING", 0) != 0;
     const bool noShrink = envInt("KORVEL_ENTRY_NO_SHRINK", 0) != 0;
-    std::vector<uint64_t> seeds;
-    for (size_t i = 0; i < std::size(kFixedSeeds); ++i)
-        if (int(i % kBlocks) == GetParam()) seeds.push_back(kFixedSeeds[i]);
-    for (int i = 0; i < runs; ++i) seeds.push_back(from + static_cast<uint64_t>(i));
+    // The recorded sequences, then the seeds drawn afresh (no acts of their own).
+    std::vector<std::pair<uint64_t, const std::vector<Act>*>> seeds;
+    const std::vector<RecordedSequence>& kept = recordedSequences();
+    for (size_t i = 0; i < kept.size(); ++i)
+        if (int(i % kBlocks) == GetParam()) seeds.push_back({kept[i].seed, &kept[i].acts});
+    for (int i = 0; i < runs; ++i) seeds.push_back({from + static_cast<uint64_t>(i), nullptr});
     int passed = 0, failed = 0;
-    for (const uint64_t seed : seeds) {
-        const Outcome o = playSeed(seed, leave);
+    for (const auto& [seed, acts] : seeds) {
+        const Outcome o = acts ? playFresh(*acts, behindFor(seed)) : playSeed(seed, leave);
         if (o.failure.empty()) {
             ++passed;
             continue;
