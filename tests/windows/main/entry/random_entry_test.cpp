@@ -356,8 +356,17 @@ struct Act {
 
 // What the acts type into a number box: slips, a decimal comma, a letter for
 // a digit, a word, an emptied box, 0, a value below zero, one of the data
-// (#), one far beyond any the windows compute.
-constexpr const char* kNumberTexts[] = {"7x", "1,5", "5O", "abc", "2z", "", "0", "-2", "#", "99999999999"};
+// (#), one far beyond any the windows compute; then (from kOneNumberTexts
+// on, typed while level-texts is not left out) an exponent, a based number,
+// blanks around a number (half-width, and the full-width blank a Japanese
+// input method types), a text longer than a level's printed field (16
+// characters, 40 digits), a number with no digit before or after its point,
+// a sign, and a slip after a number. (New texts go at the end: a recorded
+// act names its text by its place.)
+constexpr const char* kNumberTexts[] = {"7x", "1,5", "5O", "abc", "2z", "", "0", "-2", "#", "99999999999",
+                                        "1e2", "1d2", "&H10", "&O17", " 7 ", "\u3000" "6.5", "3.14159265358979",
+                                        "1234567890123456789012345678901234567890", ".5", "+8", "3.", "12abc"};
+constexpr int kOneNumberTexts = 10;
 
 // What the acts type into the graph window's chart title: one of them holds
 // a character the files cannot hold, one is empty, one is kanji.
@@ -643,16 +652,19 @@ std::string describe(const Act& a)
         if (a.beforeRejection) o += ", 棄却前";
         if (a.kind == Act::Evaluate || a.kind == Act::EvaluateReduced || a.kind == Act::EvaluateReject)
             o += ", 測定法の比較実験評価 はい" + steps(kEvalWindow, a.inEval);
-        if (a.kind == Act::Evaluate && a.levelWindow)
-            o += (a.levelWindow == 1 ? ", tick 正確さを評価する, 直線回帰式による正確さの評価 はい"
-                                     : ", tick 正確さを評価する, 構造関係式による正確さの評価") +
-                 numberSteps(a.inNumbers,
-                             a.levelWindow == 1 ? std::vector<const char*>{"EDIT43", "EDIT46", "EDIT48"}
-                                                : std::vector<const char*>{"EDIT50", "EDIT51", "EDIT52"},
-                             "its") +
-                 ", its RETURN";
+        const std::string levels =
+            !a.levelWindow ? std::string()
+                           : (a.levelWindow == 1 ? ", tick 正確さを評価する, 直線回帰式による正確さの評価 はい"
+                                                 : ", tick 正確さを評価する, 構造関係式による正確さの評価") +
+                                 numberSteps(a.inNumbers,
+                                             a.levelWindow == 1 ? std::vector<const char*>{"EDIT43", "EDIT46", "EDIT48"}
+                                                                : std::vector<const char*>{"EDIT50", "EDIT51", "EDIT52"},
+                                             "its") +
+                                 ", its RETURN";
+        if (a.kind == Act::Evaluate) o += levels;
         if (a.kind == Act::EvaluateReject) {
-            o += ", tick 正確さを評価する, its 外れ値の棄却 はい, save はい as " + saved + steps(kEvalWindow, a.inEvalAfter);
+            o += ", tick 正確さを評価する, its 外れ値の棄却 はい, save はい as " + saved + levels +
+                 steps(kEvalWindow, a.inEvalAfter);
             if (!a.evalPages.empty()) {
                 o += a.refusedBeforeEvalPrint ? ", the evaluation difference X interval box: \"2z\" left there, its 印刷"
                                               : ", its 印刷";
@@ -945,7 +957,12 @@ std::vector<Act> recorded(const std::string& text)
 //                         no change, so it is not left for the next command's gate, which keeps the
 //                         value the program's, for a later pick to raise as such (left out: whose the
 //                         evaluation window's difference Y interval is after 再計算)
-constexpr const char* kKnownFaults = "";
+//   level-texts           the levels and the values to predict take an exponent (1e2, 1d2) or a based
+//                         number (&H10) as typed, a level longer than its printed field of 15
+//                         characters, and read a full-width blank around a number as no number (the
+//                         acts type the texts of kNumberTexts from kOneNumberTexts on only while this
+//                         is not left out)
+constexpr const char* kKnownFaults = "level-texts";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -2627,6 +2644,15 @@ private:
         // Each box's line, its slope and intercept (none: no line).
         std::vector<std::optional<std::array<double, 2>>> lines{};
     };
+    // One number as every number box reads it: a sign, digits and at most
+    // one decimal point, half-width and full-width blanks around it trimmed
+    // (`t` is), nothing else: no exponent, no based number.
+    static bool oneNumber(const std::string& t)
+    {
+        static const std::regex number(R"([+-]?([0-9]+\.?[0-9]*|\.[0-9]+))");
+        return std::regex_match(t, number);
+    }
+    static constexpr size_t kLevelField = 15;
     std::string numberText(int k) const
     {
         std::string t = kNumberTexts[size_t(k) % std::size(kNumberTexts)];
@@ -2643,9 +2669,11 @@ private:
     std::optional<std::string> judgedNumber(NumberWindow& n, size_t k, const std::string& text)
     {
         static const std::string kOutOfRange = "入力値が計算可能範囲を超えています。" + std::string(8, ' ');
-        if (entry_model::notOneNumber(text)) return std::string(kBadLambdaText);
-        const double v = entry_model::valueOf(entry_model::trim(text));
         const std::string t = entry_model::trim(text);
+        if (!t.empty() && !oneNumber(t)) return std::string(kBadLambdaText);
+        // A level is printed whole on its page, in a field of 15 characters.
+        if (n.levels && t.size() > kLevelField) return std::string(kBadLambdaText);
+        const double v = entry_model::valueOf(t);
         if (n.levels) {
             n.inForce[k] = t.empty() || !std::isfinite(v) || v == 0 ? std::string() : text;
             // A level in force is a change to save.
@@ -2824,7 +2852,7 @@ private:
     // question, which refuses pairs it cannot test), its three decision
     // levels, its clear and criteria, and its RETURN, which stores the
     // levels in force in the title side file.
-    void accuracyWindow(platform::FormWindow& e, const Act& a)
+    void accuracyWindow(platform::FormWindow& e, const Act& a, const std::vector<Row>& kept = {})
     {
         failKind_ = "accuracy";
         if (!accuracyTicked(e) || !graphFailure_.empty()) return;
@@ -2854,8 +2882,10 @@ private:
             else if (w && w->isVisible()) graphFailure_ = "the accuracy window opened after saying it cannot";
             return;
         }
+        // Its lines: of all pairs calculated, or of those the evaluation window's own rejection kept.
         const std::string l = entry_model::trim(model_.lambda);
-        const entry_model::Figures f = entry_model::figuresOf(model_.calculated, l.empty() ? 1.0 : entry_model::valueOf(l));
+        const entry_model::Figures f =
+            entry_model::figuresOf(kept.empty() ? model_.calculated : kept, l.empty() ? 1.0 : entry_model::valueOf(l));
         NumberWindow n{regression ? "直線回帰式による正確さの評価" : "構造関係式による正確さの評価",
                        true,
                        regression ? std::vector<const char*>{"EDIT43", "EDIT46", "EDIT48"}
@@ -4420,6 +4450,9 @@ private:
         // the program's.
         if (evalRejected_) {
             if (!graphFailure_.empty()) return;
+            // An accuracy window on the pairs it kept.
+            if (a.levelWindow) accuracyWindow(*e, a, keptRows_);
+            if (!graphFailure_.empty() || stuck_ || !s_->windows.FORM3_OBJECT) return;
             for (size_t k = 0; k < kEvalWindow.boxes.size() && k < evalAllPairsBoxes_.size(); ++k)
                 if (entry_model::trim(e->control(kEvalWindow.boxes[k]).text()) !=
                     entry_model::trim(evalAllPairsBoxes_[k]))
@@ -4959,6 +4992,7 @@ private:
         }
         evalRejected_ = true;
         keptPairs_ = valuesOf(want.kept);
+        keptRows_ = want.kept;
         graphFailure_ = pairsDiffer("the evaluation window after its rejection", programsReducedPairs(), reducedPairs());
         if (graphFailure_.empty())
             graphFailure_ =
@@ -6409,7 +6443,8 @@ private:
     // The graph window's boxes as they showed all pairs before its rejection,
     // while it shows the pairs kept: the scale its RETURN stores.
     std::optional<std::vector<std::string>> graphAllPairsBoxes_;
-    std::optional<Pairs> keptPairs_;              // the pairs the last rejection kept, as the model's screen says
+    std::optional<Pairs> keptPairs_;
+    std::vector<Row> keptRows_;  // the pairs the evaluation window's own rejection kept              // the pairs the last rejection kept, as the model's screen says
     entry_model::Screened graphScreen_;           // the graph window's screen as its list last showed all pairs
     bool residualSet_ = false;                    // the user set the graph window's residual interval or divisions
     bool keptPageLines_ = false;  // a page of the pairs kept left its lines for the graph window's next plain redraw
@@ -6778,7 +6813,8 @@ private:
     {
         std::vector<Act::InNumber> steps;
         for (int i = 0, n = numbersBetween(1, 5); i < n; ++i) {
-            Act::InNumber in{numbersBetween(0, boxes - 1), numbersBetween(0, int(std::size(kNumberTexts)) - 1),
+            const int texts = leave_.has("level-texts") ? kOneNumberTexts : int(std::size(kNumberTexts));
+            Act::InNumber in{numbersBetween(0, boxes - 1), numbersBetween(0, texts - 1),
                              numbersChance(0.6)};
             if (commands && numbersChance(0.2)) in.box = numbersChance(0.5) ? -1 : -2;
             steps.push_back(in);
@@ -6790,7 +6826,9 @@ private:
         const bool levels = numbersChance(0.3);
         const int window = numbersBetween(1, 2);
         const std::vector<Act::InNumber> steps = numberSteps(3, true);
-        if (levels && g.kind == Act::Evaluate && !leave_.has("levels")) {
+        // (After the evaluation window's own rejection too: on the pairs it kept.)
+        const bool kind = g.kind == Act::Evaluate || (g.kind == Act::EvaluateReject && !leave_.has("levels-kept"));
+        if (levels && kind && !leave_.has("levels")) {
             g.levelWindow = window;
             g.inNumbers = steps;
         }
