@@ -62,10 +62,14 @@
 // key by key with Enter or left there (one with a character the files cannot
 // hold among them), its close box instead of RETURN (はい, or いいえ and
 // RETURN), EXPORT TO EXCEL, the 予測値の計算 window and the decision levels of
-// both accuracy windows opened from the evaluation window (texts that are not
+// both accuracy windows opened from the evaluation window, on all pairs or
+// after its own rejection on the pairs it kept, now and then after a hand
+// edit of the title side file's levels or criterion (texts that are not
 // one number, an emptied box, 0, a value below zero, one of the data, one far
-// beyond, each with Enter or left for the window's next command, the levels'
-// clear and criteria, then RETURN). After each act: the list,
+// beyond, an exponent, a based number, blanks of either width around a
+// number, a level longer than its printed field, .5, +8, 3., each with Enter
+// or left for the window's next command, the levels' clear and criteria,
+// then RETURN). After each act: the list,
 // the boxes, the selection, the
 // focus and the number box, every box shown (how many, their titles, the
 // whole text of each the model names, 計算's refusal before anything changes
@@ -126,7 +130,9 @@
 // the one its RETURN or close box stores, the clipboard after COPY, the file
 // EXPORT writes (the rows of the list under the titles in force), each number
 // box's text and its result (the value predicted, the bias marked where it
-// passes the criterion), and the levels the accuracy windows' RETURN stores
+// passes the criterion), the levels and criterion an accuracy window opens
+// with as its title side file holds them (what its RETURN and radios stored,
+// or the hand edit left), and the levels the accuracy windows' RETURN stores
 // in the title side file. A
 // failing sequence is cut down to the shortest that still fails and printed
 // act by act with both states.
@@ -148,7 +154,7 @@
 //                             title-chars, update, print, graph-lists, preview,
 //                             hand-edit, emptied, left-there, halves, print-refused,
 //                             side-fields, side-shapes, copy, chart-title, close-box, export,
-//                             predict, levels)
+//                             predict, levels, levels-kept)
 //                             or checks left out (scale, number, offer, auto-scales,
 //                             calc-titles), or a long text
 //                             typed and left without Enter (long-text), or the window
@@ -170,6 +176,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -184,6 +191,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -284,6 +292,11 @@ struct Act {
         Export,
         // 予測値の計算: the values to predict typed (`inNumbers`), then its RETURN
         Predict,
+        // The data set's title side file edited by hand outside the program:
+        // its field `row` (a decision level, 34 to 39, or the criterion, 40)
+        // made `text` ("#": one of the data), the record written back in its
+        // own format (each field quoted, CR LF, the code page of the files)
+        EditTitles,
     } kind;
     std::string text;             // the keys, or the clipboard of a paste
     int row = -1;                 // the row clicked
@@ -367,6 +380,16 @@ constexpr const char* kNumberTexts[] = {"7x", "1,5", "5O", "abc", "2z", "", "0",
                                         "1e2", "1d2", "&H10", "&O17", " 7 ", "\u3000" "6.5", "3.14159265358979",
                                         "1234567890123456789012345678901234567890", ".5", "+8", "3.", "12abc"};
 constexpr int kOneNumberTexts = 10;
+// What a hand edit of the title side file leaves in a decision level's
+// field: blanks around a number, a word, nothing, a slip after a number, a
+// value below zero, one of the data (#); then (from kOneNumberLevels on,
+// while level-texts is not left out) a full-width blank before a number, an
+// exponent, a text longer than the level's printed field. And in the
+// criterion's: 2 written three ways, 5, nothing, a word.
+constexpr const char* kStoredLevelTexts[] = {" 8.0 ", "abc", "", "7x", "-3", "#",
+                                             "\u3000" "6.5", "1e2", "3.14159265358979"};
+constexpr int kOneNumberLevels = 6;
+constexpr const char* kStoredCriteria[] = {"2.0", "2", "2.00", "5.0", "", "abc"};
 
 // What the acts type into the graph window's chart title: one of them holds
 // a character the files cannot hold, one is empty, one is kanji.
@@ -581,6 +604,8 @@ std::string describe(const Act& a)
     case Act::Export: return std::string("click EXPORT TO EXCEL, ") + answerText(a.answer);
     case Act::Predict: return "click 予測値の計算" + numberSteps(a.inNumbers, {"EDIT39", "EDIT40"}, "") + ", its RETURN";
     case Act::Divisions: return std::string("click the division list, ") + (a.row > 0 ? "Down" : "Up");
+    case Act::EditTitles:
+        return "edit the title side file by hand: field " + std::to_string(a.row) + " made " + inQuotes(a.text);
     case Act::EditSide:
         switch (a.sideShape) {
         case kFieldDeleted: return "edit the side file by hand: field " + std::to_string(a.row) + " deleted";
@@ -698,8 +723,9 @@ constexpr const char* kKindNames[] = {
     "PageDown",  "PageUp",     "PasteTwo",  "PasteX",   "PasteY",          "NewData",        "PairMode",
     "ColumnMode", "Deselect",  "Calculate", "Save",     "Open",            "ScaleEnter",     "ScaleLeave",
     "Lambda",    "Title",      "Decimals",  "Graph",    "Evaluate",        "Reject",         "EvaluateReduced",
-    "EvaluateReject", "Print", "Update",    "Divisions", "EditSide",       "Export",         "Predict"};
-static_assert(std::size(kKindNames) == Act::Predict + 1, "a name for every kind of act");
+    "EvaluateReject", "Print", "Update",    "Divisions", "EditSide",       "Export",         "Predict",
+    "EditTitles"};
+static_assert(std::size(kKindNames) == Act::EditTitles + 1, "a name for every kind of act");
 
 std::string recordedText(const std::string& t)
 {
@@ -1999,6 +2025,8 @@ private:
             clickControl("BUTTON11");
             // A new data set has no scale: no divisions are chosen, and no pair.
             if (a.answer == Answer::Yes && !m.rows.empty()) m.divisions = pairCount_ = 0;
+            // It writes the title side file of no data file afresh.
+            if (a.answer == Answer::Yes) titleFields_.erase(titlePathOf(""));
             m.newData(a.answer == Answer::Yes);
             if (a.answer == Answer::Yes) sheetMayRefuse_ = true;
             if (!m.rows.empty() && a.answer != Answer::Yes) m.focus = Focus::Unknown;
@@ -2389,6 +2417,27 @@ private:
                 st->second.divisions = t.size() == 1 && t[0] >= '0' && t[0] <= '6' ? 4 + (t[0] - '0') : 5;
             return true;
         }
+        case Act::EditTitles: {
+            if (m.file.kind != entry_model::DataFile::Named || a.row < kFirstLevelField || a.row > kCriterionField)
+                return false;
+            expectedBoxes_ = 0;
+            std::string text = a.text;
+            if (text == "#") {
+                if (m.calculated.empty()) return false;
+                text = entry_model::trim(m.calculated[m.calculated.size() / 2].x);
+            }
+            const std::string path = titlePathOf(m.file.path);
+            std::vector<std::string> fields =
+                readQuotedRecord(path, kTitleFields).value_or(std::vector<std::string>(kTitleFields));
+            fields[size_t(a.row - 1)] = text;
+            std::string line;
+            for (size_t i = 0; i < fields.size(); ++i) line += (i ? "," : "") + quotedField(fields[i]);
+            QStringEncoder cp932("windows-31j");
+            const QByteArray bytes = cp932(QString::fromStdString(line + "\r\n"));
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes.toStdString();
+            storeTitleField(path, a.row, text);
+            return true;
+        }
         case Act::Predict: {
             // Its lines are the last calculation's: none in force (a paste,
             // a calculation refused or stopped since), nothing to do it on.
@@ -2643,7 +2692,32 @@ private:
         double criterion = 5;
         // Each box's line, its slope and intercept (none: no line).
         std::vector<std::optional<std::array<double, 2>>> lines{};
+        // The title side file its levels and criterion are stored in; none for values to predict.
+        std::string titlePath{};
+        int firstField = 0;  // its first level's field
     };
+    // ---- the title side file's decision levels and criterion ----
+    // Fields 34 to 40 of each title side file as the user's acts left them:
+    // the levels an accuracy window's RETURN stored, the criterion its radios
+    // stored, a hand edit. A file no writer the model follows has written is
+    // read as it stands (none: all fields empty).
+    static constexpr int kFirstLevelField = 34, kCriterionField = 40;
+    using TitleFields = std::array<std::string, kCriterionField - kFirstLevelField + 1>;
+    std::map<std::string, TitleFields> titleFields_;
+    TitleFields titleFieldsOf(const std::string& path) const
+    {
+        if (const auto f = titleFields_.find(path); f != titleFields_.end()) return f->second;
+        TitleFields f{};
+        if (const std::optional<std::vector<std::string>> r = readQuotedRecord(path, kTitleFields))
+            for (size_t k = 0; k < f.size(); ++k) f[k] = (*r)[size_t(kFirstLevelField - 1) + k];
+        return f;
+    }
+    void storeTitleField(const std::string& path, int field, const std::string& text)
+    {
+        TitleFields f = titleFieldsOf(path);
+        f[size_t(field - kFirstLevelField)] = text;
+        titleFields_[path] = f;
+    }
     // One number as every number box reads it: a sign, digits and at most
     // one decimal point, half-width and full-width blanks around it trimmed
     // (`t` is), nothing else: no exponent, no based number.
@@ -2788,6 +2862,8 @@ private:
                         for (std::string& f : n.inForce) f.clear();
                 } else {
                     n.criterion = n.criterion == 5 ? 2 : 5;
+                    if (!n.titlePath.empty())
+                        storeTitleField(n.titlePath, kCriterionField, n.criterion == 2 ? "2.0" : "5.0");
                 }
                 const std::string when = n.title + ": " + (in.box == -1 ? "its clear" : "the other criterion");
                 numberBoxesTold(from, told, when, n.title);
@@ -2901,15 +2977,24 @@ private:
         n.lines = {line, line, line};
         const char* radio5 = regression ? "RADIO44" : "RADIO42";
         const char* radio2 = regression ? "RADIO45" : "RADIO43";
-        n.criterion = w->control(radio2).checked() ? 2 : 5;
-        // The levels it opens with are those stored, each one number or none.
+        // It opens on what the title side file holds: the criterion 2 where
+        // the criterion's field reads as the number 2 (its leading number),
+        // else 5; each level stored that is one number, blanks of either
+        // width around it trimmed, and fits its printed field, else none.
+        n.titlePath = titlePathOf(model_.file.path);
+        n.firstField = regression ? kFirstLevelField : kFirstLevelField + 3;
+        const TitleFields stored = titleFieldsOf(n.titlePath);
+        const std::string criterionField = entry_model::trim(stored.back());
+        n.criterion = !criterionField.empty() && std::strtod(criterionField.c_str(), nullptr) == 2 ? 2 : 5;
+        if (w->control(radio2).checked() != (n.criterion == 2) || w->control(radio5).checked() != (n.criterion == 5)) {
+            graphFailure_ = n.title + " as it opens: the criterion " +
+                            (w->control(radio2).checked() ? "2.0%" : w->control(radio5).checked() ? "5.0%" : "none") +
+                            " is selected, the title side file's field 40 holding " + inQuotes(stored.back());
+            return;
+        }
         for (size_t k = 0; k < n.boxes.size(); ++k) {
-            const std::string t = w->control(n.boxes[k]).text();
-            if (entry_model::notOneNumber(t) || (!entry_model::trim(t).empty() && entry_model::valueOf(t) == 0)) {
-                graphFailure_ = n.title + " as it opens: the level " + n.boxes[k] + " reads " + inQuotes(t);
-                return;
-            }
-            n.inForce[k] = t;
+            const std::string t = entry_model::trim(stored[size_t(n.firstField - kFirstLevelField) + k]);
+            n.inForce[k] = oneNumber(t) && t.size() <= kLevelField && entry_model::valueOf(t) != 0 ? t : std::string();
         }
         const QPointer<platform::FormWindow> live(w);
         numberSteps(*w, n, a.inNumbers, regression ? "BUTTON34" : "BUTTON37", regression ? "BUTTON40" : "BUTTON41",
@@ -2924,6 +3009,7 @@ private:
             if (got != entry_model::trim(n.inForce[k]))
                 graphFailure_ = n.title + ": its RETURN stored " + inQuotes(got) + " in the title side file's field " +
                                 std::to_string(field) + ", the level in force " + inQuotes(n.inForce[k]);
+            storeTitleField(n.titlePath, int(field), entry_model::trim(n.inForce[k]));
         }
         failKind_ = "evaluation";
         QApplication::setActiveWindow(&e);
@@ -6519,11 +6605,28 @@ public:
         probes_.seed(seed ^ 0x9e0be9e0be9eULL);
         newActs_.seed(seed ^ 0xc0b1ec0b1ec0ULL);
         numbers_.seed(seed ^ 0x4e0b4e0b4e0bULL);
+        titleEdits_.seed(seed ^ 0x4d1e4d1e4d1eULL);
     }
 
     // The next act, chosen to fit what the model shows; nothing once the
     // sequence has its length.
     std::optional<Act> operator()(const Model& m)
+    {
+        // An accuracy window held back for a hand edit of its title side file opens now.
+        if (pending_) return std::exchange(pending_, std::nullopt);
+        std::optional<Act> a = drawn(m);
+        // Now and then the title side file edited by hand first: a level of
+        // the window's, or the criterion. (A stream of its own.)
+        if (a && a->levelWindow && m.file.kind == entry_model::DataFile::Named && !leave_.has("hand-edit") &&
+            titleEditChance(0.5)) {
+            pending_ = a;
+            return titlesEdited(a->levelWindow);
+        }
+        return a;
+    }
+
+private:
+    std::optional<Act> drawn(const Model& m)
     {
         if (left_-- <= 0) return std::nullopt;
         if (std::optional<Act> a = following(m)) return a;
@@ -6539,7 +6642,6 @@ public:
         return a;
     }
 
-private:
     // ---- acts that follow others: a scale text left, then a decimals
     // button; a pair far from the others, then GRAPH ----
     // Drawn from a stream of their own, so that a sequence that has none of
@@ -6809,6 +6911,18 @@ private:
     int numbersBetween(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(numbers_); }
     // A few steps over `boxes` boxes, with Enter or left; for the levels
     // now and then their clear or the other criterion.
+    // ---- the title side file edited by hand before an accuracy window ----
+    std::mt19937_64 titleEdits_;
+    std::optional<Act> pending_;
+    bool titleEditChance(double p) { return std::uniform_real_distribution<double>(0, 1)(titleEdits_) < p; }
+    int titleEditBetween(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(titleEdits_); }
+    Act titlesEdited(int window)
+    {
+        if (titleEditChance(0.25)) return make(Act::EditTitles, kStoredCriteria[titleEditBetween(0, int(std::size(kStoredCriteria)) - 1)], 40);
+        const int texts = leave_.has("level-texts") ? kOneNumberLevels : int(std::size(kStoredLevelTexts));
+        return make(Act::EditTitles, kStoredLevelTexts[titleEditBetween(0, texts - 1)],
+                    (window == 1 ? 34 : 37) + titleEditBetween(0, 2));
+    }
     std::vector<Act::InNumber> numberSteps(int boxes, bool commands)
     {
         std::vector<Act::InNumber> steps;
@@ -6823,7 +6937,7 @@ private:
     }
     Act withLevels(Act g)
     {
-        const bool levels = numbersChance(0.3);
+        const bool levels = numbersChance(0.5);
         const int window = numbersBetween(1, 2);
         const std::vector<Act::InNumber> steps = numberSteps(3, true);
         // (After the evaluation window's own rejection too: on the pairs it kept.)
@@ -7897,9 +8011,25 @@ Act evaluationRejecting(std::vector<Act::InGraph> after)
     return a;
 }
 
+Act titlesEdited(int field, const char* text) { return make(Act::EditTitles, text, field); }
+// The evaluation window, then the accuracy window `window` (1: the
+// regression's, 2: the structural relationship's) and `steps` in it.
+Act levelsWith(int window, std::vector<Act::InNumber> steps, Act::Kind kind = Act::Evaluate)
+{
+    Act a = make(kind);
+    a.levelWindow = window;
+    a.inNumbers = std::move(steps);
+    return a;
+}
+
 std::vector<FaultCase> faultCases()
 {
     return {
+        // A stored level after a full-width blank opens as that level; the
+        // exponent and a level longer than its field are refused at Enter.
+        {"level-texts",
+         {openFile("OUTLIER.CSV"), titlesEdited(34, "\u3000" "6.5"),
+          levelsWith(1, {{1, 10, true}, {2, 16, true}, {0, 11, false}})}},
         // Six pairs across zero, on -10 … 15: the X minimum's bound is 5 × 15;
         // a minimum of 15 accepted makes the maximum 40, and the bound must not
         // follow it to 5 × 40.
@@ -8015,6 +8145,27 @@ std::vector<FaultCase> faultCases()
           make(Act::DoubleClickRow, {}, 0), make(Act::DoubleClickRow, {}, 0),
           scaleTyped(entry_model::XStep, "111.00"), scaleTyped(entry_model::XMin, "962.00")}},
     };
+}
+
+// An accuracy window opens on its title side file: the levels its RETURN
+// stored or a hand edit left (blanks around a number trimmed, a text that is
+// no number as none), the criterion of field 40 (2 however written, else 5)
+// or of its radio clicked since; on all pairs, or on those the evaluation
+// window's own rejection kept.
+TEST(RandomEntrySequences, AnAccuracyWindowOpensOnTheLevelsAndCriterionItsTitleSideFileHolds)
+{
+    const std::vector<std::vector<Act>> ways = {
+        {openFile("OUTLIER.CSV"), titlesEdited(34, " 8.0 "), titlesEdited(36, "abc"), titlesEdited(40, "2.00"),
+         levelsWith(1, {{1, 8, true}, {-2, 0, true}}), levelsWith(1, {})},
+        {openFile("PLAIN.CSV"), titlesEdited(38, "-3"), titlesEdited(40, "abc"), levelsWith(2, {{0, 9, false}}),
+         titlesEdited(39, "7x"), levelsWith(2, {{-2, 0, true}}), levelsWith(1, {})},
+        {openFile("OUTLIER.CSV"), titlesEdited(37, "#"), titlesEdited(40, "2"),
+         levelsWith(2, {{1, 8, true}}, Act::EvaluateReject), levelsWith(2, {})},
+    };
+    for (size_t i = 0; i < ways.size(); ++i) {
+        const Outcome o = playFresh(ways[i], i % 2 == 1, true);
+        EXPECT_TRUE(o.failure.empty()) << "way " << i + 1 << ": " << o.failure;
+    }
 }
 
 // GRAPH and its RETURN store the graph window's scales in the side file:
