@@ -5702,15 +5702,36 @@ private:
             // Shown over the list too, whether the scales are those stored
             // or the automatic ones.
             m.headingsFollowTitles();
-        } else {
+        } else if (calculated_) {
             m.xTitle = s.xTitle;
             m.yTitle = s.yTitle;
             m.xCopy = s.xCopy;
             m.yCopy = s.yCopy;
+        } else {
+            titlesUncalculated();
         }
         if (!calculated_) {
             m.scales = m.accepted = {};
             m.scaled = false;
+        }
+    }
+
+    // The title boxes and headings OPEN's calculation leaves when it does not
+    // run: a list of no row stops it before them (as OPEN put them, and so
+    // does a run stopped with the Z key, the data set emptied); one pair is
+    // too few, and the boxes and headings name the axes; pairs without
+    // spread leave the data to be corrected, the title boxes emptied with
+    // the scales and the headings as they were.
+    void titlesUncalculated()
+    {
+        Model& m = model_;
+        const size_t pairs = m.completeRows().size();
+        if (current_.kind != Act::Open || pairs == 0) return;
+        if (pairs < 2) {
+            m.xTitle = m.xCopy = "X-axis";
+            m.yTitle = m.yCopy = "Y-axis";
+        } else {
+            m.xTitle = m.yTitle = "";
         }
     }
 
