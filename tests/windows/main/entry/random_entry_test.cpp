@@ -1820,6 +1820,7 @@ private:
         graphLog_.clear();
         expectedBoxes_ = -1;
         calculated_ = redrawn_ = scaleRefused_ = reopenedStale_ = calculation_ = lambdaAutomatic_ = false;
+        openCancelled_ = false;
         gateDrew_ = false;
         expectedTitles_.clear();
         expectedTexts_.clear();
@@ -5292,6 +5293,7 @@ private:
             // Told; the window holds a new, empty data set, and no value of
             // the data before is left behind.
             expectBox("cansel", kOpenCancelledText);
+            openCancelled_ = true;
             m.emptyDataSet();
             m.divisions = pairCount_ = 0;
             m.lambda = "1.00";
@@ -5717,17 +5719,19 @@ private:
     }
 
     // The title boxes and headings OPEN's calculation leaves when it does not
-    // run: a list of no row stops it before them (as OPEN put them, and so
-    // does a run stopped with the Z key, the data set emptied); one pair is
-    // too few, and the boxes and headings name the axes; pairs without
-    // spread leave the data to be corrected, the title boxes emptied with
-    // the scales and the headings as they were.
+    // run: a list of no row stops it before them (as OPEN put them); a run
+    // stopped with the Z key leaves a new data set, its titles the axes'
+    // names, over the list too; fewer than
+    // two pairs (lines of one value listed, and left out by the run) are too
+    // few, and the boxes and headings name the axes; pairs without spread
+    // leave the data to be corrected, the title boxes emptied with the
+    // scales and the headings as they were.
     void titlesUncalculated()
     {
         Model& m = model_;
         const size_t pairs = m.completeRows().size();
-        if (current_.kind != Act::Open || pairs == 0) return;
-        if (pairs < 2) {
+        if (current_.kind != Act::Open || (pairs == 0 && m.kept.empty() && !openCancelled_)) return;
+        if (pairs < 2 || openCancelled_) {
             m.xTitle = m.xCopy = "X-axis";
             m.yTitle = m.yCopy = "Y-axis";
         } else {
@@ -6586,6 +6590,7 @@ private:
     // The act's gate drew what it took, whatever the command then does.
     bool gateDrew_ = false;
     bool calculation_ = false;  // 計算 or OPEN ran the calculation, whatever its end
+    bool openCancelled_ = false;  // OPEN stopped with the Z key
     // λ's recalculation scales the pairs itself (the automatic scale in five
     // divisions), else it keeps the scale in force or gives way to that one.
     bool lambdaAutomatic_ = false;
