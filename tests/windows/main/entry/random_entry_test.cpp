@@ -1804,7 +1804,7 @@ private:
         current_ = a;
         boxes_.clear();
         shown_.clear();
-        offerAsked_ = saveDialog_ = openDialog_ = graphSideOpened_ = openedOwnScales_ = openedEither_ = false;
+        offerAsked_ = saveDialog_ = openDialog_ = graphSideOpened_ = openedOwnScales_ = false;
         unexpected_.clear();
         typedPast_.clear();
         lambdaPutBack_ = titleWrites_ = exported_ = false;
@@ -2221,7 +2221,7 @@ private:
                     // for them; after it the run keeps the decimals, and
                     // the scale in force where the settings stored hold one
                     // that takes the pairs (or gives way to the automatic one).
-                    lambdaAutomatic_ = unredrawnSinceOpen_;
+                    lambdaAutomatic_ = unredrawnSinceOpen_ || storedScaleGivesWay(m.rows);
                     if (unredrawnSinceOpen_) m.decimals = entry_model::dataDecimals(probe.rows);
                     unredrawnSinceOpen_ = false;
                     return true;
@@ -5330,7 +5330,6 @@ private:
             const bool own = openedOwnScales_ && st != m.stored.end();
             m.divisions = own ? st->second.divisions : 5;
             m.decimals = own ? st->second.decimals : entry_model::dataDecimals(m.rows);
-            openedEither_ = own && st->second.madeFor != m.calculated;
         } else if (calculation_) {
             // The run refuses pairs too few or without spread after it took
             // the decimals of their data (a file of no pair gives no data
@@ -5543,17 +5542,12 @@ private:
         if (a.kind == Act::Export)
             if (std::string e = exportDiffers(); !e.empty()) return e;
         if (calculation_) adoptCalculated(s);
-        // A scale that gave way to the automatic one: five divisions, the
-        // decimals of the data at OPEN, those in force for λ.
+        // A stored scale that gave way to the automatic one in λ's
+        // recalculation: five divisions, the decimals in force. (OPEN's is
+        // told as its dialog reads the side file: a stored scale it takes
+        // is drawn in the divisions and decimals stored.)
         automaticAfter_ = false;
-        if (calculated_ && a.kind == Act::Open && openedEither_ &&
-            (divisions() != model_.divisions || s.decimals != model_.decimals)) {
-            model_.divisions = 5;
-            model_.decimals = entry_model::dataDecimals(calcRows_);
-            automaticAfter_ = true;
-        }
-        if (calculated_ && a.kind == Act::Lambda &&
-            (lambdaAutomatic_ || (divisions() != model_.divisions && divisions() == 5))) {
+        if (calculated_ && a.kind == Act::Lambda && lambdaAutomatic_) {
             model_.divisions = 5;
             automaticAfter_ = true;
         }
@@ -6381,6 +6375,31 @@ private:
     // would refuse (none, 0, not one number, below 0, beyond any bound) or
     // that shows as 0 in the decimals stored, or no division picked, is
     // read as none stored.
+    // Whether a recalculation takes the automatic scale (five divisions,
+    // whatever division was picked): the data set's side file stores no
+    // main-window scale (none yet, or a row typed or pasted since let it
+    // go), one no box would take, or an interval whose divisions span less
+    // than a fifteenth of the values the list shows on its axis (a row of
+    // one value among them, which the recalculation keeps listed).
+    bool storedScaleGivesWay(const std::vector<Row>& listed) const
+    {
+        const Model& m = model_;
+        // (A data set of no file keeps its settings in the side file of no
+        // name, in the program's folder.)
+        const bool named = m.file.kind == entry_model::DataFile::Named;
+        const std::optional<SideRecord> side =
+            readSideRecord(named ? sidePathOf(m.file.path) : dir_.path().toStdString() + "/.VSC");
+        if (sideField(side, kSideXMin).empty()) return true;
+        if (!storedScaleReadable(side, named ? baseName(m.file.path) : std::string())) return true;
+        for (const int axis : {0, 1}) {
+            std::vector<Row> values;
+            for (const Row& r : listed)
+                if (!entry_model::trim(axis == 0 ? r.x : r.y).empty())
+                    values.push_back({axis == 0 ? r.x : "0", axis == 1 ? r.y : "0"});
+            if (!storedIntervalsHold(side, values).empty()) return true;
+        }
+        return false;
+    }
     bool storedScaleReadable(const std::optional<SideRecord>& side, const std::string& file) const
     {
         const std::string dt = entry_model::trim(sideField(side, kSideDecimals));
@@ -6531,9 +6550,6 @@ private:
     bool offerAsked_ = false, saveDialog_ = false, openDialog_ = false, calculated_ = false, closing_ = false;
     bool graphSideOpened_ = false;  // the file chosen at OPEN records the graph window's use
     bool openedOwnScales_ = false;  // the file opened stores scales of its own
-    // Those scales were stored for other pairs than the file gives, which
-    // may take the automatic scale instead (five divisions, the data's decimals).
-    bool openedEither_ = false;
     size_t mainBoxesFirst_ = 0;     // boxes GRAPH showed over the main window before its window opened
     std::string unexpected_, savedTo_;
     std::string typedPast_;  // keys typed after a box one of them showed
@@ -8581,6 +8597,27 @@ TEST(RandomEntrySequences, ALambdaNotCalculatedLeavesTheLambdaInForceEverywhere)
          savedAs("SMALL.CSV")},
         {openFile("SMALL.CSV"), deleted(0), deleted(0), deleted(0), deleted(0),
          scaleLeft(entry_model::YStep, "2.00", entry_model::XMin), lambdaTyped("0.5"), make(Act::Update)},
+    };
+    for (size_t i = 0; i < ways.size(); ++i) {
+        const Outcome o = playFresh(ways[i], i % 2 == 1, true);
+        EXPECT_TRUE(o.failure.empty()) << "way " << i + 1 << ": " << o.failure;
+    }
+}
+
+// λ's recalculation draws the scale the data set stores, in its divisions,
+// where it holds every value listed; else the automatic scale in five
+// divisions: a row of one value typed since (which lets the stored scale go,
+// and which the list keeps), a data set of no file with nothing stored;
+// a scale text its gate took is stored first, and stays.
+TEST(RandomEntrySequences, LambdasRecalculationKeepsTheStoredScaleWhereItHoldsTheListedValues)
+{
+    const char* pairs = "-0.086,-0.114\r\n-0.023,-0.092\r\n-0.083\t-0.142\r\n-0.091,-0.054\r\n";
+    const std::vector<std::vector<Act>> ways = {
+        {openFile("SMALL.CSV"), make(Act::Divisions, {}, -1), lambdaTyped("2")},
+        {openFile("SMALL.CSV"), make(Act::Divisions, {}, -1), make(Act::ClickX), make(Act::Keys, "277.457\n"),
+         lambdaTyped("2")},
+        {pasted(pairs), make(Act::Divisions, {}, -1), lambdaTyped("2")},
+        {pasted(pairs), make(Act::Calculate), scaleLeft(entry_model::XStep, "0.001", -1), lambdaTyped("0.5")},
     };
     for (size_t i = 0; i < ways.size(); ++i) {
         const Outcome o = playFresh(ways[i], i % 2 == 1, true);
