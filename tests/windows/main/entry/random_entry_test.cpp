@@ -8614,9 +8614,9 @@ TEST(RandomEntrySequences, LambdasRecalculationKeepsTheStoredScaleWhereItHoldsTh
     const char* pairs = "-0.086,-0.114\r\n-0.023,-0.092\r\n-0.083\t-0.142\r\n-0.091,-0.054\r\n";
     const std::vector<std::vector<Act>> ways = {
         {openFile("SMALL.CSV"), make(Act::Divisions, {}, -1), lambdaTyped("2")},
-        {openFile("SMALL.CSV"), make(Act::Divisions, {}, -1), make(Act::ClickX), make(Act::Keys, "277.457\n"),
-         lambdaTyped("2")},
-        {pasted(pairs), make(Act::Divisions, {}, -1), lambdaTyped("2")},
+        {make(Act::ColumnMode), openFile("SMALL.CSV"), make(Act::Divisions, {}, -1), make(Act::ClickX),
+         make(Act::Keys, "277.457\n"), lambdaTyped("2")},
+        {openFile("DPH.CSV"), pasted(pairs), make(Act::Divisions, {}, -1), lambdaTyped("2")},
         {pasted(pairs), make(Act::Calculate), scaleLeft(entry_model::XStep, "0.001", -1), lambdaTyped("0.5")},
     };
     for (size_t i = 0; i < ways.size(); ++i) {
