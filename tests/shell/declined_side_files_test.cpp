@@ -179,6 +179,50 @@ TEST_P(DeclinedLevels, NoAtTheExitGivesBackTheLevelsAsTheLastOpenOrSaveLeftThem)
 INSTANTIATE_TEST_SUITE_P(Before, DeclinedLevels, ::testing::ValuesIn(kBefore),
                          [](const ::testing::TestParamInfo<BeforeRow>& i) { return std::string(i.param.name); });
 
+// The criterion clicked in the relation window and a page's remarks typed
+// in 備考入力 from the graph window's preview each write the title file at
+// once; いいえ at the exit (asked for a level Entered, a change to save)
+// gives it back as the OPEN found it, byte for byte.
+TEST_F(DeclinedSideFiles, NoAtTheExitGivesBackTheCriterionAndThePageTitles)
+{
+    files::TitleFields day1{};
+    day1[37 - 1] = "5.7";
+    ASSERT_TRUE(files::writeTitleFile(hdi(), day1));
+    openFile("levels.CSV", kPairs);
+    const std::string titlesThen = bytesOf(hdi());
+
+    platform::FormWindow& r = relationWindow();
+    typeLevels(r, {"6.0"}, false);
+    ASSERT_TRUE(r.control("RADIO42").checked());
+    korvel::testing::userClick(r.control("RADIO43").widget(), QPoint(8, 8));
+    settle();
+    ASSERT_NE(bytesOf(hdi()), titlesThen) << "the criterion was not stored";
+    press(r, "BUTTON37");
+    press(*s.windows.FORM3_OBJECT.data(), "BUTTON21");
+
+    GraphForm* g = windows::graph::graphForm(*w);
+    ASSERT_TRUE(g);
+    press(*g, "BUTTON19");
+    platform::FormWindow* preview = s.windows.FORM12_OBJECT.data();
+    ASSERT_TRUE(preview);
+    press(*preview, "BUTTON60");
+    platform::FormWindow* title = s.windows.FORM13_OBJECT.data();
+    ASSERT_TRUE(title);
+    leaveAsUser(*title, "EDIT57", "Day two");
+    const std::string beforeClose = bytesOf(hdi());
+    title->close();
+    settle();
+    ASSERT_FALSE(s.windows.FORM13_OBJECT);
+    ASSERT_NE(bytesOf(hdi()), beforeClose) << "the remarks were not stored";
+    press(*preview, "BUTTON53");
+    press(*g, "BUTTON7");
+    QApplication::setActiveWindow(w.get());
+    settle();
+
+    exitDecliningTheSave();
+    EXPECT_EQ(bytesOf(hdi()), titlesThen);
+}
+
 // The title file edited by another program after the session's RETURN
 // stored its levels holds none of this session's work: いいえ leaves it as
 // edited, and gives back the settings file all the same.
