@@ -1,10 +1,12 @@
 // The exit's いいえ to the overwrite question gives back every side file the
 // session wrote since the last OPEN or SAVE, byte for byte: the settings
-// file and the title file with its decision levels and its criterion. A
+// file and the title file with its decision levels, its criterion and the
+// pages' titles and remarks. A
 // title file someone else wrote since the session's last write is left as
 // they left it. Every act goes in as a user's does, from OPEN on: GRAPH,
 // 測定法の比較実験評価, the structural relation window's levels typed, its
-// RETURN, the windows' RETURN, SAVE, and the main window's close box.
+// RETURN, its criterion, 備考入力 from the graph window's preview, the
+// windows' RETURN, SAVE, and the main window's close box.
 #include <QApplication>
 
 #include <fstream>
@@ -13,7 +15,6 @@
 
 #include "core/files/side_files.h"
 #include "core/numeric/text.h"
-#include "present/file_texts.h"
 #include "shell/startup.h"
 #include "windows/graph/main_path_fixture.h"
 
@@ -27,7 +28,7 @@ namespace {
 const char* const kPairs =
     "5.2,5.3\r\n6.1,6.0\r\n7.4,7.6\r\n8.0,8.1\r\n9.3,9.2\r\n10.1,10.4\r\n11.2,11.0\r\n12.5,12.7\r\n";
 
-// The structural relation window's level boxes, its criterion and RETURN.
+// The structural relation window's level boxes.
 const char* const kLevels[] = {"EDIT50", "EDIT51", "EDIT52"};
 
 class DeclinedSideFiles : public korvel::testing::MainPathFixture {
