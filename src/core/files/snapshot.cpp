@@ -109,13 +109,8 @@ constexpr Durability kWorkFile = Durability::ThisRun;
 Record originFields(const SnapshotOrigin& o)
 {
     const auto kept = [](const std::string& path) { return storedPathBytes(path, fieldBytes(path)); };
-    return {kept(o.stem),
-            kept(o.dataFilePath),
-            flag(o.pairsRestorable),
-            flag(o.settingsRestorable),
-            flag(o.settingsAbsent),
-            flag(o.titlesRestorable),
-            flag(o.titlesAbsent)};
+    return {kept(o.stem),           kept(o.dataFilePath),     flag(o.pairsRestorable), flag(o.settingsRestorable),
+            flag(o.settingsAbsent), flag(o.titlesRestorable), flag(o.titlesAbsent)};
 }
 
 WriteResult writeOrigin(const fs::path& sys, const SnapshotOrigin& o)
@@ -348,7 +343,8 @@ RestoreOutcome restoreFromSnapshots(const fs::path& sysFolder, std::string_view 
     }
     if (out.settingsWritten) {
         try {
-            if (auto fields = readSettingsSnapshot(sysFolder)) out.mainDivisions = (*fields)[VscField::MAIN_DIVISIONS];
+            if (auto fields = readSettingsSnapshot(sysFolder))
+                out.mainDivisions = (*fields)[VscField::MAIN_DIVISIONS];
         } catch (const std::bad_alloc&) {
             // The side file is back; the divisions held in memory stay as they were.
         }

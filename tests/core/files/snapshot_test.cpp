@@ -377,9 +377,8 @@ TEST(Snapshot, ASideFileMadeSinceAnOpenWithoutOneIsRemoved)
                 ASSERT_TRUE(files::voidSettingsSnapshot(o.sys));
             }
             if (c.removalFails) files::fault::failNth(files::fault::Step::Remove, 1);
-            auto r = files::restoreFromSnapshots(o.sys, o.stem, [&store](const std::filesystem::path& p) {
-                return store.writtenHere(p);
-            });
+            auto r = files::restoreFromSnapshots(
+                o.sys, o.stem, [&store](const std::filesystem::path& p) { return store.writtenHere(p); });
             files::fault::clear();
             EXPECT_TRUE(r.pairsWritten);
             EXPECT_FALSE(r.*side.written);
@@ -422,16 +421,16 @@ TEST(Snapshot, ASideFileSomeoneElseWroteSinceIsLeftAsTheyLeftIt)
             ASSERT_TRUE(beside.write(store, o, false));
             files::SettingsStore other;
             switch (c.last) {
-                case Last::Session: ASSERT_TRUE(side.write(store, o, false)); break;
-                case Last::AnotherCopy:
-                    ASSERT_TRUE(side.write(store, o, false));
-                    ASSERT_TRUE(side.write(other, o, true));
-                    break;
-                case Last::EditedWithoutTheSession: break;  // the take's own edit after the snapshot
-                case Last::SessionAfterAnotherCopy:
-                    ASSERT_TRUE(side.write(other, o, true));
-                    ASSERT_TRUE(side.write(store, o, false));
-                    break;
+            case Last::Session: ASSERT_TRUE(side.write(store, o, false)); break;
+            case Last::AnotherCopy:
+                ASSERT_TRUE(side.write(store, o, false));
+                ASSERT_TRUE(side.write(other, o, true));
+                break;
+            case Last::EditedWithoutTheSession: break;  // the take's own edit after the snapshot
+            case Last::SessionAfterAnotherCopy:
+                ASSERT_TRUE(side.write(other, o, true));
+                ASSERT_TRUE(side.write(store, o, false));
+                break;
             }
             const std::string before = readBytes(file);
             const files::RestoreOutcome r = files::restoreFromSnapshots(
