@@ -588,27 +588,41 @@ TEST_F(CommandGate, TheChartTitlesEnterTakesTheTextsLeftAndDrawsWhatPasses)
 // user's zoom; the window opened again (by GRAPH, or by
 // 測定法の比較実験評価) reads it back from what its RETURN stored, still his:
 // a pick of the fewest divisions leaves it, without a word. One the program
-// chose there is raised by the same pick, told.
+// chose there is raised by the same pick, told. The window's close box,
+// はい, is a way out as RETURN is: both windows go, and GRAPH (and
+// 測定法の比較実験評価) reads back what it stored, each interval whose it was.
 TEST_F(CommandGate, AnIntervalEnteredStaysTheUsersWhenItsWindowOpensAgain)
 {
     for (const Axis& a : kAxes)
-        for (const bool entered : {false, true}) {
-            SCOPED_TRACE(std::string(a.name) + (entered ? " entered" : ""));
-            openData(std::string("AGAIN") + a.name + (entered ? "E" : ""));
-            GraphForm& first = graphWindow();
-            platform::FormWindow& f1 = a.eval ? evaluation(first) : first;
-            const std::string automatic = numeric::trim(f1.control(a.interval).text());
-            const double from = a.minimum ? number(f1, a.minimum) : 0;
-            const double top = a.minimum ? largestMean(pairs()) : largestDifference(pairs());
-            ASSERT_LT(from + valueOf(automatic) * 4, top) << "the fewest divisions do not reach with it";
-            if (entered) enterIn(f1, a.interval, automatic);
-            if (a.eval) press(f1, "BUTTON21");
-            else press(first, "BUTTON7");
-            GraphForm& g = a.eval ? first : graphWindow();
-            platform::FormWindow& f = a.eval ? evaluation(g) : g;
-            ASSERT_EQ(numeric::trim(f.control(a.interval).text()), automatic);
-            pickFewest(g, f, a, entered, valueOf(automatic), from, top);
-        }
+        for (const bool entered : {false, true})
+            for (const bool closeBox : {false, true}) {
+                SCOPED_TRACE(std::string(a.name) + (entered ? " entered" : "") +
+                             (closeBox ? ", the close box" : ", RETURN"));
+                openData(std::string("AGAIN") + a.name + (entered ? "E" : "") + (closeBox ? "C" : ""));
+                GraphForm& first = graphWindow();
+                platform::FormWindow& f1 = a.eval ? evaluation(first) : first;
+                const std::string automatic = numeric::trim(f1.control(a.interval).text());
+                const double from = a.minimum ? number(f1, a.minimum) : 0;
+                const double top = a.minimum ? largestMean(pairs()) : largestDifference(pairs());
+                ASSERT_LT(from + valueOf(automatic) * 4, top) << "the fewest divisions do not reach with it";
+                if (entered) enterIn(f1, a.interval, automatic);
+                if (closeBox) {
+                    harness.restartDialogs();
+                    closeAnsweredYes();
+                    requestClose(f1);
+                    platform::dialogScript().whileShown = nullptr;
+                    ASSERT_EQ(titles(), std::vector<std::string>{present::filetext::CAN_NOT_END});
+                    ASSERT_EQ(windows::graph::graphForm(*w), nullptr) << "the close box left the graph window";
+                } else if (a.eval) {
+                    press(f1, "BUTTON21");
+                } else {
+                    press(first, "BUTTON7");
+                }
+                GraphForm& g = a.eval && !closeBox ? first : graphWindow();
+                platform::FormWindow& f = a.eval ? evaluation(g) : g;
+                ASSERT_EQ(numeric::trim(f.control(a.interval).text()), automatic);
+                pickFewest(g, f, a, entered, valueOf(automatic), from, top);
+            }
 }
 
 // The evaluation window opened again after the graph window's RETURN and
