@@ -55,14 +55,11 @@ Reference holdingData(Reference ref, double dataSize);
 // the program itself writes for such data, is never refused. No bounds stay none.
 Reference showable(Reference ref, int d);
 
-// A box text that is no value: not blank, and not one number to its end as
-// a value typed by hand must be (numeric::isWholeNumber, as the pairs typed
-// and lambda are read): "0.2z", "2,5" (a decimal comma), "1z", "abc", a
-// number behind a full-width blank (which the readers read as 0). Blanks
-// after the number are fine. Every window refuses such a text typed into a
-// scale box as a value out of range, whatever number it starts with
-// (CheckWindow::judgesNumber).
-bool notOneNumber(std::string_view text);
+// A box text that is no value is one numeric::notOneNumber names: "0.2z",
+// "2,5" (a decimal comma), "1e2", "&H10", "abc". Every window refuses such a
+// text typed into a scale box as a value out of range, whatever number it
+// starts with (CheckWindow::judgesNumber). The value of a box text is read
+// with the blanks around it trimmed, full-width ones included.
 
 enum class Side { Upper, Lower, Both };
 // True when the text's value lies on or beyond the bound of that side. A
@@ -144,7 +141,7 @@ public:
     // accepted now is not refused once it is shown. By default the text as
     // it stands.
     virtual std::string shown(const BoxRow&, const std::string& text) { return text; }
-    // True when the box's `text` is to be one number (notOneNumber): a
+    // True when the box's `text` is to be one number (numeric::notOneNumber): a
     // window that judges it refuses any other text as a value out of range.
     // By default none is: the leading number is the value. A window that
     // judges it leaves the text its scale holds as last accepted, the

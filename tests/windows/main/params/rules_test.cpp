@@ -141,10 +141,13 @@ TEST(LambdaRule, ExamplesOfTheLambdaBox)
         {".5", ".5", false},       {"0.001", "0.001", false},
         {" 5 ", "5.00", false},    {"12.345678", "12.345678", false},
         {"1.250", "1.250", false},
-        // A number to its end, or refused; and a number once ".00" is added.
+        // One number, or refused: no exponent, no based number; blanks of
+        // both widths around it trimmed.
         {"2z", "1.00", true},      {"2,5", "1.00", true},
         {"1.5.", "1.00", true},    {"1E2", "1.00", true},
-        {"&H1F", "1.00", true},    {"1.5E1", "1.5E1", false},
+        {"&H1F", "1.00", true},    {"1.5E1", "1.00", true},
+        {"1e2", "1.00", true},     {"&H10", "1.00", true},
+        {"1d2", "1.00", true},     {"\xE3\x80\x80" "1.5", "1.5", false},
     };
     for (const Case& c : cases) {
         const numeric::LambdaCheck l = numeric::checkLambda(c.typed);
