@@ -822,6 +822,52 @@ TEST_P(NumberBoxTest, ATextIsOneNumberOrIsRefusedAtTheGate)
 INSTANTIATE_TEST_SUITE_P(Boxes, NumberBoxTest, ::testing::ValuesIn(kNumberBoxes),
                          [](const ::testing::TestParamInfo<NumberBox>& i) { return std::string(i.param.name); });
 
+// A level stored with blanks of either width around it (an editor with its
+// input method on types a full-width one) opens as its number, with its
+// bias, and pages 7 and 8 print it; one no level box would take opens as no
+// level, without a word. RETURN stores the levels that opened.
+TEST_F(NumberBoxTest, AStoredLevelIsReadAsItsBoxWouldTakeIt)
+{
+    openWithEvaluation();
+    putPairs(kSix);
+    s.stats.LAMBDA_TEXT = "1.00";
+    struct Row {
+        const char* stored;
+        const char* opens;
+    };
+    const Row rows[] = {{"\xE3\x80\x80" "6.5", "6.5"}, {" 8.0\xE3\x80\x80", "8.0"}, {"1e2", ""},
+                        {"&H10", ""},                     {"3.14159265358979", ""},  {"99999999999", ""}};
+    for (const Panel& p : kPanels)
+        for (std::size_t first = 0; first < std::size(rows); first += 3) {
+            std::array<std::string, 3> opens;
+            std::vector<files::TitleField> fields{{40, "5.0"}};
+            for (int k = 0; k < 3; ++k) {
+                fields.push_back({p.field[k], rows[first + std::size_t(k)].stored});
+                opens[std::size_t(k)] = rows[first + std::size_t(k)].opens;
+            }
+            storeTitles(fields);
+            platform::dialogScript().answers.clear();
+            LevelWindow& f = *openPanel(p);
+            const std::size_t said = platform::dialogScript().shown.size();
+            for (int k = 0; k < 3; ++k) {
+                SCOPED_TRACE(std::string(p.level[k]) + " stored 「" + rows[first + std::size_t(k)].stored + "」");
+                const std::string& level = opens[std::size_t(k)];
+                EXPECT_EQ(text(f, p.level[k]), level);
+                EXPECT_EQ(text(f, p.result[k]), biasAt(p, level, 5.0, true));
+                EXPECT_EQ(printedLevels(p)[std::size_t(k)], (PrintedLevel{level, biasAt(p, level, 5.0, false)}));
+            }
+            korvel::testing::userClick(f.control(p.ret).widget());
+            settle();
+            EXPECT_EQ(toldSince(said), std::vector<std::string>{});
+            const files::TitleFields stored = storedTitles();
+            for (int k = 0; k < 3; ++k) {
+                SCOPED_TRACE(p.level[k]);
+                EXPECT_EQ(stored[std::size_t(p.field[k] - 1)], opens[std::size_t(k)]);
+                EXPECT_EQ(printedLevels(p)[std::size_t(k)].x0, opens[std::size_t(k)]);
+            }
+        }
+}
+
 // ------------------------------------------------- the printed pages ----
 
 // 120 pairs over two decades (10 to 1000), one decimal, Y about 2.2 + 0.985 X
