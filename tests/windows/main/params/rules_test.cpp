@@ -79,10 +79,11 @@ TEST(ScaleRules, BoundsRefuseOnlyOnOrBeyondFiveTimesTheSizeOfTheAxis)
 
 TEST(ScaleRules, ZeroIntervalAndSignStep)
 {
-    // An emptied interval is no interval either.
-    for (const char* t : {"0", "0.000", "-0", "abc", "　5", "", "  ", "　"})
+    // An emptied interval is no interval either; a number behind a
+    // full-width blank is the number it is.
+    for (const char* t : {"0", "0.000", "-0", "abc", "", "  ", "　"})
         EXPECT_TRUE(present::scale::zeroRefused(t)) << t;
-    for (const char* t : {"0.5", "2", "-0.01"}) EXPECT_FALSE(present::scale::zeroRefused(t)) << t;
+    for (const char* t : {"0.5", "2", "-0.01", "　5"}) EXPECT_FALSE(present::scale::zeroRefused(t)) << t;
 
     EXPECT_EQ(present::scale::absoluteText("-2.5"), "2.5");
     EXPECT_EQ(present::scale::absoluteText("-0.5"), ".5");
