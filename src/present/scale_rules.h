@@ -162,7 +162,7 @@ bool textPasses(std::string_view text, BoxKind kind, const std::optional<Referen
 
 // A stored scale value as a window takes it: nothing (not stored) when the
 // text is blank, when it is no value its box's Enter would take (not one
-// number: a hand-edited "2,5", "2z" or "abc"), or when its value is not
+// number: a hand-edited "2,5", "2z", "1e2" or "abc"), or when its value is not
 // finite or too large for the box's picture of d decimals (it would show "%").
 std::optional<double> storedValue(std::string_view text, int d);
 
