@@ -165,10 +165,17 @@ std::string storedLevelText(std::string_view boxText) { return titleLine(boxText
 WriteResult writeEmptySettingsFile(const fs::path& path) { return writeSettingsFile(path, SettingsFields{}); }
 WriteResult writeEmptyTitleFile(const fs::path& path) { return writeTitleFile(path, TitleFields{}); }
 
+bool precisionLimitTaken(std::string_view text)
+{
+    if (numeric::isBlank(text)) return true;
+    const std::optional<numeric::OneNumber> n = numeric::oneNumber(text);
+    return n && n->text.size() <= numeric::kWholeDigits && n->value != 0;
+}
+
 std::string storedPrecisionLimit(const SettingsFields& fields)
 {
     std::string limit = numeric::trim(fields[VscField::PRECISION_LIMIT]);
-    if (!limit.empty() && !numeric::isWholeNumber(limit)) limit.clear();
+    if (!precisionLimitTaken(limit)) limit.clear();
     return limit;
 }
 

@@ -820,10 +820,11 @@ bool bootstrap(Run& r)
     drawProgressFrame(pc);
     form4->markDirty();
 
-    const Replications count =
-        checkReplications(numeric::trim(r.f.text("EDIT35")), numeric::trim(r.f.text("EDIT35")));
-    r.f.setText("EDIT35", count.text);
-    const int replications = count.count;
+    // The commands that resample judged the count before; a box that holds
+    // no count runs the count in force.
+    if (replicationCount(r.f.text("EDIT35"))) r.f.countInForce = numeric::trim(r.f.text("EDIT35"));
+    r.f.setText("EDIT35", r.f.countInForce);
+    const int replications = replicationCount(r.f.countInForce).value_or(std::stoi(kReplicationDefault));
 
     const QTime now = platform::now().time();
     platform::rng().seed(windows::evaluation::bootSeed(now.minute(), now.second(), r.row.seedMinutesFirst));

@@ -216,7 +216,7 @@ std::optional<SmallInterval> tooSmallInterval(EvalForm& f, const EvalBox& b, dou
 
 bool checkPasses(const Session& s, const EvalBox& b, const std::string& text)
 {
-    return !present::scale::notOneNumber(text) && present::scale::textPasses(text, rowOf(b).kind, boxBounds(s, b));
+    return !numeric::notOneNumber(text) && present::scale::textPasses(text, rowOf(b).kind, boxBounds(s, b));
 }
 
 EvalForm::EvalForm(MainWindow& main) : platform::FormWindow(&main), m(main)

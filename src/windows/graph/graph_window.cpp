@@ -379,7 +379,7 @@ std::string limitText(std::string_view text)
 std::optional<std::string> takenLimit(GraphForm& g, std::string_view text)
 {
     std::string typed = limitText(text);
-    if (!present::scale::notOneNumber(typed)) return typed;
+    if (files::precisionLimitTaken(typed)) return typed;
     platform::msgBox(&g, present::kOutOfRangeText, present::kBadDataTitle, platform::Buttons::OK,
                      platform::Icon::Information);
     g.setText("EDIT56", g.m.s.graphWindow.PRECISION_LIMIT);

@@ -234,6 +234,13 @@ std::string shownValue(double v, int d, const std::string& fallback)
     return fallback;
 }
 
+// A number behind a full-width blank as the readers below take it: without
+// the blank.
+std::string oneNumberRead(const std::string& t)
+{
+    return numeric::isOneNumber(t) && !numeric::startsNumber(t) ? numeric::trim(t) : t;
+}
+
 void minimumCommitted(MainForm& m, const MinimumBox& b)
 {
     const auto committed = splitCommit(m.text(b.box));
@@ -245,6 +252,7 @@ void minimumCommitted(MainForm& m, const MinimumBox& b)
         refuse(m, b.box);
         t = lastAccepted(m, b.scaleBox);
     }
+    t = oneNumberRead(t);
     for (present::scale::Side side : {present::scale::Side::Upper, present::scale::Side::Lower}) {
         if (!showsInForce(m, b.box, t) && present::scale::rangeRefused(t, axisReference(m, b.maxBox), side)) {
             refuse(m, b.box);
@@ -412,7 +420,7 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
     if (notAValue(m, b.box, t)) {
         refuse(m, b.box);
         t = lastAccepted(m, b.scaleBox);
-    } else if (auto abs = present::scale::absoluteText(t)) {
+    } else if (auto abs = present::scale::absoluteText(t = oneNumberRead(t))) {
         t = *abs;
         m.setText(b.box, t);
     }

@@ -2452,25 +2452,24 @@ private:
     }
     // The one judgement of a text in box k, by its Enter or by the window's
     // gate: a text that is not one number is refused with a word, the value
-    // in force back; a level of 0 (or none) is no level; a value to predict
-    // beyond the range the lines are computed for is told and none, and so
-    // is 0 written otherwise than "0" (without a word); any other number is
-    // in force. What it tells, if anything.
+    // in force back, and so is one beyond the range the lines are computed
+    // for (a value to predict with its own word); a level of 0 (or none) is
+    // no level, and a value to predict written as 0 otherwise than "0" none
+    // (without a word); any other number is in force. What it tells, if
+    // anything.
     std::optional<std::string> judgedNumber(NumberWindow& n, size_t k, const std::string& text)
     {
         static const std::string kOutOfRange = "入力値が計算可能範囲を超えています。" + std::string(8, ' ');
         if (entry_model::notOneNumber(text)) return std::string(kBadLambdaText);
         const double v = entry_model::valueOf(entry_model::trim(text));
         const std::string t = entry_model::trim(text);
+        const bool beyondTheLines = !t.empty() && !(v >= -999999998.0 && v <= 9999999998.0);
+        if (beyondTheLines) return n.levels ? std::string(kBadLambdaText) : kOutOfRange;
         if (n.levels) {
             n.inForce[k] = t.empty() || !std::isfinite(v) || v == 0 ? std::string() : text;
             // A level in force is a change to save.
             if (!n.inForce[k].empty()) model_.changed = true;
             return std::nullopt;
-        }
-        if (!(v >= -999999998.0 && v <= 9999999998.0)) {
-            n.inForce[k].clear();
-            return kOutOfRange;
         }
         n.inForce[k] = t.empty() || (t != "0" && v == 0) ? std::string() : text;
         return std::nullopt;
