@@ -3,6 +3,7 @@
 // is not made, for whatever reason, leaves the box, the settings and the
 // side file as they were. Every act goes in as a user's does.
 #include <QApplication>
+#include <QComboBox>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -127,7 +128,18 @@ constexpr double kFiveY[] = {1.0351, 1.0280, 1.0190, 1.0100, 1.0010};
 
 // What takes a λ left in its box: each command of the main window, and the
 // Enter of another box, whose own text stays its Enter's to judge.
-enum class Taker { Calculate, Update, Save, PrintResults, Graph, TitleEnter, IntervalEnter };
+enum class Taker {
+    Calculate,
+    Update,
+    Save,
+    PrintResults,
+    Graph,
+    TitleEnter,
+    IntervalEnter,
+    DecimalsButton,
+    DivisionsPick,
+    SpearmanSwitch
+};
 struct LambdaLeftCase {
     const char* name;
     Taker taker;
@@ -151,6 +163,11 @@ const LambdaLeftCase kLambdaLeft[] = {
     {"TitleEnterRefused", Taker::TitleEnter, "2z", nullptr},
     {"IntervalEnterTaken", Taker::IntervalEnter, "1.5", "1.5"},
     {"IntervalEnterRefused", Taker::IntervalEnter, "abc", nullptr},
+    {"DecimalsButtonTaken", Taker::DecimalsButton, "1.5", "1.5"},
+    {"DecimalsButtonRefused", Taker::DecimalsButton, "2z", nullptr},
+    {"DivisionsPickTaken", Taker::DivisionsPick, "1.5", "1.5"},
+    {"DivisionsPickRefused", Taker::DivisionsPick, "2z", nullptr},
+    {"SpearmanSwitchTaken", Taker::SpearmanSwitch, "1.5", "1.5"},
 };
 
 class LambdaLeft : public LambdaInForce, public ::testing::WithParamInterface<LambdaLeftCase> {};
@@ -183,6 +200,22 @@ TEST_P(LambdaLeft, IsTakenAsItsEnterWouldBeforeTheCommandGoesOn)
     case Taker::PrintResults: sheet = printedSheet(); break;
     case Taker::Graph: press("BUTTON4"); break;
     case Taker::TitleEnter: typeInto("EDIT6", "Method X\n"); break;
+    case Taker::DecimalsButton:
+        ASSERT_FALSE(w->control("RADIO2").checked());
+        press("RADIO2");  // one decimal
+        break;
+    case Taker::DivisionsPick: {
+        auto* combo = static_cast<QComboBox*>(widget("COMBO1"));
+        ASSERT_NE(combo->currentIndex(), 4);
+        korvel::testing::userPick(combo, 4);
+        settle();
+        activate();
+        break;
+    }
+    case Taker::SpearmanSwitch:
+        ASSERT_FALSE(w->control("CHECK2").checked());
+        press("CHECK2");
+        break;
     case Taker::IntervalEnter: {
         const double step = numeric::readValue(w->text("EDIT12"), numeric::Overflow::SignedInfinity);
         ASSERT_GT(step, 0) << w->text("EDIT12");
@@ -224,6 +257,18 @@ TEST_P(LambdaLeft, IsTakenAsItsEnterWouldBeforeTheCommandGoesOn)
     if (c.taker == Taker::PrintResults) {
         EXPECT_TRUE(sheet.contains(QString::fromStdString("(λ= " + inForce + " )"))) << sheet.toStdString();
         EXPECT_FALSE(sheet.contains(QString::fromStdString(std::string("λ= ") + c.left + " "))) << sheet.toStdString();
+    }
+    // The choice the user made is made, after the λ's recalculation.
+    if (c.taker == Taker::DecimalsButton) {
+        EXPECT_TRUE(w->control("RADIO2").checked());
+        EXPECT_EQ(s.data.DECIMAL_PLACES_SETTING, 1);
+    }
+    if (c.taker == Taker::DivisionsPick) {
+        EXPECT_EQ(w->control("COMBO1").index(), 4);
+        EXPECT_EQ(s.mainGraph.AXIS_DIVISIONS, 8);
+    }
+    if (c.taker == Taker::SpearmanSwitch) {
+        EXPECT_TRUE(w->control("CHECK2").checked());
     }
     // The box being Entered judged its own text after the λ's recalculation.
     if (c.taker == Taker::TitleEnter) {
