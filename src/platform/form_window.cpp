@@ -178,7 +178,7 @@ bool pasteOnView(QPlainTextEdit* box, QObject* view, QEvent* e)
         const QMimeData* source = d->mimeData();
         if (!source || !source->hasText() || !holdsBreak(source->text())) return false;
         // The editor drops the text as keys give it, and does the rest of
-        // a drop (a move within the box, the drop caret) itself.
+        // a drop itself (a move within the box, its drop caret).
         QMimeData keys;
         keys.setText(pastedKeys(source->text()));
         QDropEvent asKeys(d->position(), d->possibleActions(), &keys, d->buttons(), d->modifiers());

@@ -9,6 +9,9 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -148,7 +151,7 @@ TEST(FormWindow, ProgramTextKeepsCrLfAndBlanks)
 // it as a lone LF, which commits nothing, and a single one at the end of
 // the pasted text is dropped; only the Enter key typed (Shift+Enter too)
 // puts in the CR LF a box commits at, in the middle of a text as at its end.
-// The same for every way of pasting: Ctrl+V, Shift+Insert and the box's
+// The same for every way of pasting: Ctrl+V, Shift+Insert, a drop and the box's
 // menu. The focus stays in the box, so the user's Enter after a paste lands
 // there.
 TEST(FormWindow, APasteIsKeysAndOnlyTheEnterKeyTypedPutsInACrLf)
@@ -158,7 +161,7 @@ TEST(FormWindow, APasteIsKeysAndOnlyTheEnterKeyTypedPutsInACrLf)
     QApplication::setActiveWindow(f.w.get());
     std::vector<std::string> seen;
     f.w->on("EDIT1_CHANGE", [&] { seen.push_back(f.w->control("EDIT1").text()); });
-    enum class Paste { CtrlV, ShiftInsert, Menu };
+    enum class Paste { CtrlV, ShiftInsert, Menu, Drop };
     struct Case {
         const char* clipboard;
         Paste how;
@@ -173,8 +176,10 @@ TEST(FormWindow, APasteIsKeysAndOnlyTheEnterKeyTypedPutsInACrLf)
         {"3\r4", Paste::Menu, "3\n4", "3\n4\r\n"},
         {"3\n\n", Paste::Menu, "3\n", "3\n\r\n"},
         {"12.5", Paste::CtrlV, "12.5", "12.5\r\n"},
+        // A drop puts its text where it is dropped, after the text there.
+        {"3\r\n4\r\n", Paste::Drop, "old3\n4", "old3\n4\r\n"},
     };
-    const char* const names[] = {"Ctrl+V", "Shift+Insert", "menu"};
+    const char* const names[] = {"Ctrl+V", "Shift+Insert", "menu", "drop"};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.clipboard) + " by " + names[int(c.how)]);
         f.w->control("EDIT1").setText("old");
@@ -197,6 +202,18 @@ TEST(FormWindow, APasteIsKeysAndOnlyTheEnterKeyTypedPutsInACrLf)
             TestForm::key(menu, Qt::Key_P, QStringLiteral("p"));
             QApplication::processEvents();
             ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+            break;
+        }
+        case Paste::Drop: {
+            // Dropped on the text, as a drag from another program ends.
+            QMimeData dragged;
+            dragged.setText(QString::fromUtf8(c.clipboard));
+            QWidget* view = static_cast<QPlainTextEdit*>(f.widget("EDIT1"))->viewport();
+            QDropEvent drop(QPointF(60, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QDragEnterEvent enter(QPoint(60, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(view, &enter);
+            QApplication::sendEvent(view, &drop);
+            EXPECT_TRUE(drop.isAccepted());
             break;
         }
         }
