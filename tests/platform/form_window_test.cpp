@@ -165,8 +165,8 @@ TEST(FormWindow, APasteIsKeysAndOnlyTheEnterKeyTypedPutsInACrLf)
     struct Case {
         const char* clipboard;
         Paste how;
-        const char* pasted;       // what the handler sees after the paste
-        const char* afterEnter;   // after the Enter typed at the end
+        const char* pasted;      // what the handler sees after the paste
+        const char* afterEnter;  // after the Enter typed at the end
     };
     const Case cases[] = {
         {"3\n4", Paste::CtrlV, "3\n4", "3\n4\r\n"},
@@ -229,7 +229,8 @@ TEST(FormWindow, APasteIsKeysAndOnlyTheEnterKeyTypedPutsInACrLf)
 
     // An Enter typed in the middle of a text, with Shift as without, commits
     // the whole text; a program's lone LF reads back as one.
-    for (const Qt::KeyboardModifiers mods : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+    for (const Qt::KeyboardModifiers mods :
+         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
         f.w->control("EDIT1").setText("");
         korvel::testing::userClick(f.widget("EDIT1"), QPoint(5, 5));
         TestForm::typeAtFocus("125");

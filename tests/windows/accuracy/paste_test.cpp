@@ -22,9 +22,9 @@ struct PasteCase {
     const char* name;
     Box box;
     const char* clipboard;
-    const char* waits;   // what the box holds after the paste
-    bool byCommand;      // judged by the window's next command instead of the user's Enter
-    const char* inForce; // what the box holds after; nullptr: refused
+    const char* waits;    // what the box holds after the paste
+    bool byCommand;       // judged by the window's next command instead of the user's Enter
+    const char* inForce;  // what the box holds after; nullptr: refused
 };
 void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.name; }
 

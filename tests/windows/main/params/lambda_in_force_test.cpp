@@ -256,7 +256,8 @@ TEST_P(LambdaLeft, IsTakenAsItsEnterWouldBeforeTheCommandGoesOn)
     }
     if (c.taker == Taker::PrintResults) {
         EXPECT_TRUE(sheet.contains(QString::fromStdString("(λ= " + inForce + " )"))) << sheet.toStdString();
-        EXPECT_FALSE(sheet.contains(QString::fromStdString(std::string("λ= ") + c.left + " "))) << sheet.toStdString();
+        EXPECT_FALSE(sheet.contains(QString::fromStdString(std::string("λ= ") + c.left + " ")))
+            << sheet.toStdString();
     }
     // The choice the user made is made, after the λ's recalculation.
     if (c.taker == Taker::DecimalsButton) {

@@ -27,9 +27,9 @@ struct PasteCase {
     const char* name;
     Box box;
     const char* clipboard;
-    const char* waits;     // what the box holds after the paste
-    bool byCommand;        // left to 更新 instead of the user's Enter
-    const char* inForce;   // what the box holds after; nullptr: refused
+    const char* waits;    // what the box holds after the paste
+    bool byCommand;       // left to 更新 instead of the user's Enter
+    const char* inForce;  // what the box holds after; nullptr: refused
 };
 void PrintTo(const PasteCase& c, std::ostream* os) { *os << c.name; }
 
@@ -73,7 +73,8 @@ protected:
     {
         std::vector<std::string> t;
         const auto& shown = platform::dialogScript().shown;
-        for (std::size_t i = from; i < shown.size(); ++i) t.push_back(shown[i].title + "|" + numeric::trim(shown[i].text));
+        for (std::size_t i = from; i < shown.size(); ++i)
+            t.push_back(shown[i].title + "|" + numeric::trim(shown[i].text));
         return t;
     }
 };
@@ -106,9 +107,9 @@ TEST_P(PasteIntoMainWindow, IsKeysThatTheUsersEnterOrTheNextCommandJudges)
         c.box == Box::Interval ? "BAD DATA|値が許される範囲を超えています。"
         : c.box == Box::Lambda ? "BAD DATA|指定した値が不適正な値です。"
                                : "bad data|" + numeric::trim(windows::main::entry::valueMessage(
-                                                  windows::main::entry::ValueCaller::Keyboard,
-                                                  windows::main::entry::ValueFault::NotNumber)
-                                                  .text)};
+                                                                 windows::main::entry::ValueCaller::Keyboard,
+                                                                 windows::main::entry::ValueFault::NotNumber)
+                                                                 .text)};
     EXPECT_EQ(told(said), c.inForce ? std::vector<std::string>{} : refusal);
     switch (c.box) {
     case Box::Interval:
