@@ -17,7 +17,7 @@ namespace {
 using korvel::testing::AccuracyFixture;
 using platform::Answer;
 
-enum class Box { Level, Prediction };
+enum class Box { Level, RelationLevel, Prediction };
 struct PasteCase {
     const char* name;
     Box box;
@@ -33,6 +33,8 @@ const PasteCase kPastes[] = {
     {"LevelOneCell", Box::Level, "30\n", "30", false, "30"},
     {"LevelTwoLinesCriterion", Box::Level, "3\r\n4\r\n", "3\n4", true, nullptr},
     {"LevelOneCellCriterion", Box::Level, "30\r\n", "30", true, "30"},
+    {"RelationLevelTwoLines", Box::RelationLevel, "3\n4", "3\n4", false, nullptr},
+    {"RelationLevelOneCell", Box::RelationLevel, "30\n", "30", false, "30"},
     {"PredictionTwoLines", Box::Prediction, "3\n4", "3\n4", false, nullptr},
     {"PredictionOneCell", Box::Prediction, "30\n", "30", false, "30"},
     {"PredictionTwoLinesOtherEnter", Box::Prediction, "3\n4", "3\n4", true, nullptr},
@@ -54,9 +56,12 @@ protected:
 TEST_P(PasteIntoAccuracyWindows, IsKeysThatTheUsersEnterOrTheNextCommandJudges)
 {
     const PasteCase& c = GetParam();
-    const bool level = c.box == Box::Level;
+    const bool level = c.box != Box::Prediction, relation = c.box == Box::RelationLevel;
     platform::FormWindow* opened = nullptr;
-    if (level) {
+    if (relation) {
+        press(*form3, "BUTTON36");
+        opened = form8();
+    } else if (level) {
         platform::dialogScript().answers = {Answer::Yes};
         press(*form3, "BUTTON72");
         opened = form7();
@@ -66,9 +71,9 @@ TEST_P(PasteIntoAccuracyWindows, IsKeysThatTheUsersEnterOrTheNextCommandJudges)
     }
     ASSERT_NE(opened, nullptr);
     platform::FormWindow& f = *opened;
-    const char* box = level ? "EDIT43" : "EDIT39";
-    const char* result = level ? "EDIT44" : "EDIT41";
-    const char* next = level ? "EDIT46" : "EDIT40";
+    const char* box = relation ? "EDIT50" : level ? "EDIT43" : "EDIT39";
+    const char* result = relation ? "EDIT53" : level ? "EDIT44" : "EDIT41";
+    const char* next = relation ? "EDIT51" : level ? "EDIT46" : "EDIT40";
     records::PlotScale::Box& inForce = *s.accuracyBoxes.box(box);
     const std::string before = inForce.text;
     platform::dialogScript().shown.clear();
