@@ -2,6 +2,7 @@
 #include "platform/surface_changes.h"
 
 #include "platform/disabled_input.h"
+#include "platform/edit_text.h"
 #include "platform/edit_view.h"
 #include "platform/event_queue.h"
 #include "platform/fonts.h"
@@ -15,16 +16,21 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QFont>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -69,7 +75,31 @@ std::optional<QString> textTypedBy(QEvent* e)
     return t;
 }
 
-// A key for an edit box, handled by the box. Qt's editor turns its caret on,
+// The key that pastes into a box, and from which clipboard, as the editor
+// reads it: Ctrl+Shift+Insert pastes the selection where there is one.
+std::optional<QClipboard::Mode> pasteKey(QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress) return std::nullopt;
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if (!k->matches(QKeySequence::Paste)) return std::nullopt;
+    const bool selection = k->key() == Qt::Key_Insert &&
+                           k->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                           QGuiApplication::clipboard()->supportsSelection();
+    return selection ? QClipboard::Selection : QClipboard::Clipboard;
+}
+
+// Shift+Enter is the Enter key typed: the editor would put in a line break
+// inside the line, which the program reads as a paste's, not as Enter's.
+bool shiftEnter(QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress) return false;
+    const auto* k = static_cast<QKeyEvent*>(e);
+    return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+           (k->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+}
+
+// A key for an edit box, handled by the box. A paste, whichever key gives it,
+// puts in its text as keys would (platform/edit_text.h). Qt's editor turns its caret on,
 // steady, once it has handled a key, whether or not it still has the focus:
 // an Enter whose change handler moves the focus on would leave the box it
 // left showing a caret that no blink or repaint takes away (until the box has
@@ -81,7 +111,18 @@ bool boxKey(QPlainTextEdit* box, QEvent* key)
     const bool had = box->hasFocus();
     QPointer<QPlainTextEdit> b(box);
     if (const std::optional<QString> typed = textTypedBy(key)) box->setProperty(kPutting, *typed);
-    static_cast<QObject*>(box)->event(key);
+    if (const std::optional<QClipboard::Mode> paste = pasteKey(key)) {
+        key->accept();
+        pasteAsKeys(box, QGuiApplication::clipboard()->mimeData(*paste));
+    } else if (shiftEnter(key)) {
+        const auto* k = static_cast<QKeyEvent*>(key);
+        QKeyEvent plain(QEvent::KeyPress, k->key(), k->modifiers() & ~Qt::ShiftModifier, k->text(), k->isAutoRepeat(),
+                        k->count());
+        static_cast<QObject*>(box)->event(&plain);
+        key->setAccepted(plain.isAccepted());
+    } else {
+        static_cast<QObject*>(box)->event(key);
+    }
     if (b) b->setProperty(kPutting, QVariant());
     if (had && b && !b->hasFocus()) {
         QFocusEvent gone(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
@@ -89,6 +130,66 @@ bool boxKey(QPlainTextEdit* box, QEvent* key)
     }
     // Handled here: a key the box ignored still goes on to its window.
     return true;
+}
+
+// A box's own menu, the editor's, whose Paste puts in its text as keys would.
+bool boxMenu(QPlainTextEdit* box, QContextMenuEvent* e)
+{
+    QMenu* menu = box->createStandardContextMenu(e->pos());
+    if (!menu) return false;
+    for (QAction* a : menu->actions()) {
+        if (a->objectName() != QLatin1String("edit-paste")) continue;
+        QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(a, &QAction::triggered, box,
+                         [box] { pasteAsKeys(box, QGuiApplication::clipboard()->mimeData()); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
+    e->accept();
+    return true;
+}
+
+// Whether a text holds a line break of its own (a lone line break inside the
+// line is what a paste leaves of one).
+bool holdsBreak(const QString& t)
+{
+    return t.contains(QChar('\r')) || t.contains(QChar('\n')) || t.contains(QChar(QChar::ParagraphSeparator));
+}
+
+// The other ways a text is pasted into a box, on its view: the menu (from
+// the mouse), the middle button (the selection, where there is one) and a
+// text dropped on it. Each puts in its text as keys would. True when the
+// event is handled here.
+bool pasteOnView(QPlainTextEdit* box, QObject* view, QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::ContextMenu: return boxMenu(box, static_cast<QContextMenuEvent*>(e));
+    case QEvent::MouseButtonRelease: {
+        const auto* me = static_cast<QMouseEvent*>(e);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (me->button() != Qt::MiddleButton || !clipboard->supportsSelection() || box->isReadOnly()) return false;
+        box->setTextCursor(box->cursorForPosition(me->position().toPoint()));
+        pasteAsKeys(box, clipboard->mimeData(QClipboard::Selection));
+        e->accept();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* d = static_cast<QDropEvent*>(e);
+        const QMimeData* source = d->mimeData();
+        if (!source || !source->hasText() || !holdsBreak(source->text())) return false;
+        // The editor drops the text as keys give it, and does the rest of
+        // a drop itself (a move within the box, its drop caret).
+        QMimeData keys;
+        keys.setText(pastedKeys(source->text()));
+        QDropEvent asKeys(d->position(), d->possibleActions(), &keys, d->buttons(), d->modifiers());
+        asKeys.setDropAction(d->dropAction());
+        QCoreApplication::sendEvent(view, &asKeys);
+        d->setDropAction(asKeys.dropAction());
+        d->setAccepted(asKeys.isAccepted());
+        return true;
+    }
+    default: return false;
+    }
 }
 
 }  // namespace
@@ -230,19 +331,19 @@ void FormWindow::wireEdit(QPlainTextEdit* e, const std::string& name)
     // selected, which makes the text the user's, and a key or a paste that
     // puts a character the files cannot hold over the same text, which only
     // the box's change handler can judge.
-    e->setProperty("plat_text", e->toPlainText());
+    e->setProperty("plat_text", e->document()->toRawText());
     connect(e->document(), &QTextDocument::contentsChange, e, [e](int at, int, int added) {
-        e->setProperty(kAdded, e->property(kAdded).toString() + e->toPlainText().mid(at, added));
+        e->setProperty(kAdded, e->property(kAdded).toString() + e->document()->toRawText().mid(at, added));
     });
     connect(e, &QPlainTextEdit::textChanged, this, [this, e, name] {
         const QVariant putting = e->property(kPutting);
         const QString put = putting.isValid() ? putting.toString() : e->property(kAdded).toString();
         e->setProperty(kAdded, QVariant());
-        const QString now = e->toPlainText();
+        const QString now = e->document()->toRawText();
         // A key that types its character over a selection holding the same
         // (Ctrl+A, 5 over 5) leaves the same text, and is the user's change.
         const bool typedOver = putting.isValid() && !putting.toString().isEmpty();
-        if (now == e->property("plat_text").toString() && !typedOver && !cp932::firstUnheld(put.toStdString()))
+        if (now == e->property("plat_text").toString() && !typedOver && !cp932::firstUnheld(fromWidgetText(put)))
             return;
         e->setProperty("plat_text", now);
         if (silent_) return;
@@ -353,6 +454,7 @@ bool FormWindow::eventFilter(QObject* o, QEvent* e)
         if (kind == Kind::Edit && (e->type() == QEvent::MouseButtonPress ||
                                    e->type() == QEvent::MouseButtonDblClick || e->type() == QEvent::Wheel))
             viewFollowsUser(static_cast<QPlainTextEdit*>(o->parent()));
+        if (kind == Kind::Edit && pasteOnView(static_cast<QPlainTextEdit*>(o->parent()), o, e)) return true;
     }
     auto it = nameOf_.find(o);
     if (it != nameOf_.end()) {
@@ -364,6 +466,7 @@ bool FormWindow::eventFilter(QObject* o, QEvent* e)
             switch (e->type()) {
             case QEvent::KeyPress:
             case QEvent::InputMethod: viewFollowsUser(box); return boxKey(box, e);
+            case QEvent::ContextMenu: return boxMenu(box, static_cast<QContextMenuEvent*>(e));
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:
             case QEvent::MouseButtonDblClick:

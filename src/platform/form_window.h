@@ -110,7 +110,8 @@ public:
     Kind kind() const { return kind_; }
     QWidget* widget() const { return w_; }
 
-    // Edit boxes: the text as the program sees it, line breaks as "\r\n".
+    // Edit boxes: the text as the program sees it, the Enter key's line
+    // breaks as "\r\n", those a paste brought as "\n" (platform/edit_text.h).
     // Lists and combos: the selected row's text. Others: the caption. An
     // edit box shows a text set from its start.
     std::string text() const;

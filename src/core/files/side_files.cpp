@@ -157,6 +157,8 @@ std::string titleLine(std::string_view text, bool retrim)
     std::string t = numeric::trimRight(text);
     const auto cr = t.find('\r');
     if (cr != std::string::npos) t.erase(cr);
+    // A line break a paste brought is no Enter: the line is what it joins.
+    t = numeric::withoutLineBreaks(t);
     return retrim ? numeric::trimRight(t) : t;
 }
 
