@@ -835,27 +835,38 @@ namespace {
 // The boxes a frame may offer, and the system menu that holds their commands.
 constexpr Qt::WindowFlags kFrameBoxes = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                         Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
-// A caption with no box on it, as Qt is told it (its own hints to a window
-// manager then offer no close, minimise or maximise).
-Qt::WindowFlags withoutBoxes(Qt::WindowFlags f)
+
+// The flags `f` with the boxes of `boxes` and no others, as Qt is told them
+// (its own hints to a window manager follow them). A caption asked for with
+// its boxes named, so that Qt adds none of its own choosing (a Qt::Window
+// without a box of its own gets them all, the maximise box among them).
+Qt::WindowFlags withBoxes(Qt::WindowFlags f, FormWindow::FrameBoxes boxes, bool closeBox)
 {
-    return (f & ~kFrameBoxes) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    f = (f & ~kFrameBoxes) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    switch (boxes) {
+    case FormWindow::FrameBoxes::MinimiseAndClose: f |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint; break;
+    case FormWindow::FrameBoxes::CloseOnly: f |= Qt::WindowSystemMenuHint; break;
+    case FormWindow::FrameBoxes::None: return f;
+    }
+    return closeBox ? f | Qt::WindowCloseButtonHint : f;
 }
 }  // namespace
 
-void FormWindow::leaveOnlyByOwnButtons()
+void FormWindow::setFrameBoxes(FrameBoxes boxes)
 {
-    ownButtonsOnly_ = true;
-    closeBox_ = false;
+    ownButtonsOnly_ = boxes == FrameBoxes::None;
+    keptInSight_ = boxes != FrameBoxes::MinimiseAndClose;
+    if (ownButtonsOnly_) closeBox_ = false;
+    const Qt::WindowFlags flags = withBoxes(windowFlags(), boxes, closeBox_);
     QWindow* native = windowHandle();
     if (!native) {
         // The frame is asked for when the native window is made.
-        setWindowFlags(withoutBoxes(windowFlags()));
+        setWindowFlags(flags);
         return;
     }
-    overrideWindowFlags(withoutBoxes(windowFlags()));
-    native->setFlags(withoutBoxes(native->flags()));
-    layer::frameWithoutBoxes(*native);
+    overrideWindowFlags(flags);
+    native->setFlags(withBoxes(native->flags(), boxes, closeBox_));
+    if (ownButtonsOnly_) layer::frameWithoutBoxes(*native);
 }
 
 void FormWindow::bringBack()
@@ -908,6 +919,18 @@ void FormWindow::closeEvent(QCloseEvent* e)
         e->accept();
         return;
     }
+    const std::string query = formName_ + "_QUERYCLOSE";
+    const auto h = handlers_.find(query);
+    if (h != handlers_.end() && e->spontaneous()) {
+        // A request from outside: taken in its turn, never nested in a
+        // handler nor ahead of the keys typed before it.
+        e->ignore();
+        QPointer<FormWindow> self(this);
+        layer::afterServerEvents([self] {
+            if (self) self->closeAskedFromOutside();
+        });
+        return;
+    }
     // Inside a handler, closing from code is the program's own unload; a
     // request from outside would nest and is refused.
     if (handlerRunning()) {
@@ -916,9 +939,10 @@ void FormWindow::closeEvent(QCloseEvent* e)
         return;
     }
     Event ev;
-    ev.name = formName_ + "_QUERYCLOSE";
-    if (auto h = handlers_.find(ev.name); h != handlers_.end()) {
-        // A close request is the user's command: it passes the gate first.
+    ev.name = query;
+    if (h != handlers_.end()) {
+        // A close asked from code outside any handler is asked as the close
+        // box's: it passes the gate first.
         const Handler gated = [this, fn = h->second](Event& e) {
             QPointer<FormWindow> self(this);
             if (gate_ && !gate_(e)) {
@@ -933,6 +957,18 @@ void FormWindow::closeEvent(QCloseEvent* e)
     else e->accept();
 }
 
+void FormWindow::closeAskedFromOutside()
+{
+    Event ev;
+    ev.name = formName_ + "_QUERYCLOSE";
+    QPointer<FormWindow> self(this);
+    // A command of the user's: dropped when the window takes no input by
+    // its turn, ended by the gate, and the window closed unless refused.
+    events::post(this, std::move(ev), true, [self](const Event& asked) {
+        if (self && !asked.cancel) self->unload();
+    });
+}
+
 void FormWindow::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
@@ -945,7 +981,7 @@ void FormWindow::changeEvent(QEvent* e)
     if (e->type() == QEvent::WindowStateChange) fire(formName_ + "_RESIZE");
     // Minimised by a window manager all the same: back once Qt has taken in
     // the change.
-    if (e->type() == QEvent::WindowStateChange && ownButtonsOnly_ && isMinimized())
+    if (e->type() == QEvent::WindowStateChange && keptInSight_ && isMinimized())
         QTimer::singleShot(0, this, [this] { bringBack(); });
     // Going behind another window: the control that has the focus now gets
     // it back with the window, and that is no move.

@@ -758,6 +758,55 @@ TEST(FormWindow, AWindowLeftOnlyByItsOwnButtonsOffersNoBoxAndComesBackWhenMinimi
     EXPECT_NE(other.w->windowFlags() & kBoxes, Qt::WindowFlags());
 }
 
+// Each frame asks for its own boxes and never for a maximise box, whatever
+// flags the window had; a window the user must answer comes back when a
+// window manager minimises it all the same, a window beside the others
+// stays minimised.
+TEST(FormWindow, EachFrameAsksForItsOwnBoxesAndOnlyAWindowToAnswerComesBack)
+{
+    using Boxes = platform::FormWindow::FrameBoxes;
+    constexpr Qt::WindowFlags kBoxes = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                       Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+    struct Case {
+        const char* name;
+        Boxes boxes;
+        Qt::WindowFlags asked;
+        bool comesBack;
+    };
+    const Case cases[] = {
+        {"minimise and close", Boxes::MinimiseAndClose,
+         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint, false},
+        {"close only", Boxes::CloseOnly, Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint, true},
+    };
+    for (const Case& c : cases)
+        for (const bool whileShown : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (whileShown ? ", told while shown" : ", told before it was shown"));
+            TestForm f;
+            if (!whileShown) f.w->setFrameBoxes(c.boxes);
+            f.w->show();
+            QApplication::processEvents();
+            if (whileShown) f.w->setFrameBoxes(c.boxes);
+            EXPECT_EQ(f.w->windowFlags() & kBoxes, c.asked);
+            EXPECT_EQ(f.w->windowHandle()->flags() & kBoxes, c.asked);
+            EXPECT_EQ(f.w->keptInSight(), c.comesBack);
+            EXPECT_FALSE(f.w->leftOnlyByOwnButtons());
+            // The close box switched off and on again takes no other box.
+            f.w->setCloseBoxEnabled(false);
+            EXPECT_EQ(f.w->windowFlags() & kBoxes, c.asked & ~Qt::WindowCloseButtonHint);
+            f.w->setCloseBoxEnabled(true);
+            EXPECT_EQ(f.w->windowFlags() & kBoxes, c.asked);
+
+            f.w->showMinimized();
+            if (c.comesBack) {
+                EXPECT_TRUE(korvel::testing::waitUntil([&] { return !f.w->isMinimized(); }));
+            } else {
+                for (int i = 0; i < 5; ++i) QApplication::processEvents();
+                EXPECT_TRUE(f.w->isMinimized());
+            }
+            EXPECT_TRUE(f.w->isVisible());
+        }
+}
+
 // A list draws its rows as a list of the stock settings draws them, in each
 // face and size the forms give lists, a selected row included: what makes
 // the rows quicker to draw changes no pixel of them.

@@ -157,7 +157,12 @@ constexpr RunRow kKeptPairsRow{{586, 602, 618, {780, 618}}, {634, 650, 666, {780
 // ---- the progress window ----
 class ProgressForm : public platform::FormWindow {
 public:
-    explicit ProgressForm(QWidget* owner) : platform::FormWindow(owner) { setupForm(ui); }
+    explicit ProgressForm(QWidget* owner) : platform::FormWindow(owner)
+    {
+        setupForm(ui);
+        // A fixed window: nothing to maximise.
+        setFrameBoxes(FrameBoxes::MinimiseAndClose);
+    }
     platform::SurfaceCanvas& canvas()
     {
         if (!canvas_ || &canvas_->surface() != &surface())

@@ -222,9 +222,7 @@ bool checkPasses(const Session& s, const EvalBox& b, const std::string& text)
 EvalForm::EvalForm(MainWindow& main) : platform::FormWindow(&main), m(main)
 {
     setupForm(ui);
-    // A fixed window with a minimise box only.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setFrameBoxes(FrameBoxes::MinimiseAndClose);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - kOuterSize.width()) / 2,

@@ -183,6 +183,8 @@ GraphForm::GraphForm(MainWindow& main) : platform::FormWindow(&main), m(main)
 {
     setupForm(ui);
     setWindowTitle(QStringLiteral("The KORVEL_SUITE"));
+    // A fixed window in place of the main window, as the evaluation window.
+    setFrameBoxes(FrameBoxes::MinimiseAndClose);
     installGraphFormHandlers(*this);
 }
 
