@@ -632,22 +632,27 @@ inline void realClick(QPoint at)
 
 // The presses of a mouse button that reach `w` (a window, a control) from
 // the X server, counted before anything of the program sees them (a window
-// that takes no input drops them).
+// that takes no input drops them), and the first widget any press reached.
 class PressesSeen : public QObject {
 public:
     explicit PressesSeen(QObject* w) : w_(w) { qApp->installEventFilter(this); }
     int count() const { return count_; }
+    std::string firstReached() const { return firstReached_; }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (o == w_ && e->type() == QEvent::MouseButtonPress) ++count_;
+        if (e->type() != QEvent::MouseButtonPress) return false;
+        if (o == w_) ++count_;
+        if (firstReached_.empty() && o->isWidgetType())
+            firstReached_ = std::string(o->metaObject()->className()) + " " + o->objectName().toStdString();
         return false;
     }
 
 private:
     QObject* w_;
     int count_ = 0;
+    std::string firstReached_;
 };
 
 // Where the X server shows the centre of `control` on the screen: its
@@ -669,21 +674,31 @@ inline QPoint serverCentre(const QWidget& control)
 }
 
 // A user's click on `control`, in a window a window manager may just have
-// shown: through the X server, at the control's centre once the server
-// shows its window there. False when it never does, or when the press
-// reached another widget than the control.
+// shown: through the X server, at the control's centre once the manager
+// has done with the showing (its placing of the window among it) and the
+// server shows the window there. False, saying why, when it never does,
+// or when the press reached another widget than the control.
 inline bool realClickOn(QWidget& control)
 {
     QWindow* window = control.window()->windowHandle();
     QPoint at;
-    if (!waitUntil([&] {
+    if (!eventsRead() || !waitUntil([&] {
             at = serverCentre(control);
             return !at.isNull() && shownAt(at) == window;
-        }))
+        })) {
+        ADD_FAILURE() << "the X server shows " << nameOf(shownAt(at)) << " at (" << at.x() << "," << at.y() << ")";
         return false;
+    }
     const PressesSeen presses(&control);
     realClick(at);
-    return presses.count() > 0;
+    if (presses.count() > 0) return true;
+    const QPoint now = serverCentre(control);
+    ADD_FAILURE() << "the click at (" << at.x() << "," << at.y() << ") reached "
+                  << (presses.firstReached().empty() ? std::string("no widget") : presses.firstReached())
+                  << "; the control's centre is at (" << now.x() << "," << now.y() << ") now, the server shows "
+                  << nameOf(shownAt(at)) << " there; active: "
+                  << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+    return false;
 }
 
 // A click on a part of `w` the server shows, outside `box`, as a user
