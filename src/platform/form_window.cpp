@@ -1031,6 +1031,15 @@ void FormWindow::setVisible(bool visible)
 {
     if (visible && !isVisible() && isWindow() && windowHandle() && layer::onX())
         layer::awaitWindowManager(*windowHandle());
+    // Qt makes the native window before it lets the fixed-size layout size
+    // the window, so the window system would first get the size Qt gives a
+    // widget nobody sized (100x30 for an owned one), and a window manager
+    // would take and show the window at that size before the real one
+    // follows as a request. Sized here, the window is made at its own size.
+    if (visible && isWindow() && !testAttribute(Qt::WA_WState_Created)) {
+        ensurePolished();
+        layout_->activate();
+    }
     QWidget::setVisible(visible);
 }
 
