@@ -27,6 +27,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (once.value && std::memcmp(&*once.value, &*v.number.value, sizeof(double)) != 0) std::abort();
     if (v.decimals != numeric::decimalCount(text) || v.bytes != cp932::byteLength(text)) std::abort();
     if (v.ascii != cp932::isAscii(text)) std::abort();
+    // One number as a box takes it is a whole number to every reader, once
+    // the blanks around it are gone, and reads as the value it gives.
+    if (const std::optional<numeric::OneNumber> one = numeric::oneNumber(text)) {
+        if (one->text != numeric::trim(text) || !numeric::isWholeNumber(one->text)) std::abort();
+        const double read = numeric::readValue(one->text, numeric::Overflow::SignedInfinity);
+        if (std::memcmp(&read, &one->value, sizeof(double)) != 0) std::abort();
+        if (numeric::notOneNumber(text)) std::abort();
+    } else if (numeric::notOneNumber(text) == numeric::isBlank(text)) {
+        std::abort();
+    }
     try {
         const numeric::NumberReading r = numeric::readNumber(text);
         if (r.used > text.size()) std::abort();

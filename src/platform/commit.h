@@ -1,6 +1,8 @@
 #pragma once
 // The Enter-commit convention of the program's entry boxes: Enter puts CR LF
 // into the box's text, and the change handler commits only when it finds one.
+// A line break a paste brought is a lone LF (platform/edit_text.h): it
+// commits nothing, and stays in the text the commit judges.
 #include <optional>
 #include <string>
 #include <string_view>

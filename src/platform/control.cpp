@@ -1,4 +1,5 @@
 #include "platform/form_window.h"
+#include "platform/edit_text.h"
 #include "platform/edit_view.h"
 
 #include <QAbstractButton>
@@ -23,14 +24,6 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s8(const QString& s) { return s.toStdString(); }
 
-// Edit boxes keep "\n" inside; the program sees and writes "\r\n".
-QString toWidgetText(const std::string& s)
-{
-    QString t = q(s);
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QChar('\r'), QChar('\n'));
-    return t;
-}
 // True when the box stands as setting `t` would leave it: that text, the
 // caret before it with nothing selected, nothing to undo or redo, unchanged
 // since it was set, shown from its start. A command sets the same texts
@@ -42,15 +35,7 @@ bool standsAsSet(const QPlainTextEdit* e, const QString& t)
     const QTextCursor c = e->textCursor();
     return c.position() == 0 && !c.hasSelection() && !d->isModified() && !d->isUndoAvailable() &&
            !d->isRedoAvailable() && showsFromStart(e) && e->verticalScrollBar()->value() == 0 &&
-           e->horizontalScrollBar()->value() == e->horizontalScrollBar()->minimum() && e->toPlainText() == t;
-}
-
-std::string fromWidgetText(QString t)
-{
-    t.replace(QChar(0x2029), QChar('\n'));  // paragraph / line separators
-    t.replace(QChar(0x2028), QChar('\n'));
-    t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    return s8(t);
+           e->horizontalScrollBar()->value() == e->horizontalScrollBar()->minimum() && d->toRawText() == t;
 }
 
 // Selection changes from code leave the box where it was scrolled.
@@ -88,7 +73,7 @@ std::string Control::textPutIn() const
 std::string Control::text() const
 {
     switch (kind_) {
-    case Kind::Edit: return fromWidgetText(static_cast<QPlainTextEdit*>(w_)->toPlainText());
+    case Kind::Edit: return boxText(static_cast<QPlainTextEdit*>(w_));
     case Kind::List: {
         const int i = index();
         return i < 0 ? std::string() : rows()->at(i);
@@ -198,7 +183,7 @@ std::size_t Control::caret() const
 {
     if (kind_ != Kind::Edit) return 0;
     auto* e = static_cast<QPlainTextEdit*>(w_);
-    return fromWidgetText(e->toPlainText().left(e->textCursor().position())).size();
+    return fromWidgetText(e->document()->toRawText().left(e->textCursor().position())).size();
 }
 
 void Control::setCaret(std::size_t at)

@@ -15,6 +15,7 @@ struct Pending {
     QPointer<FormWindow> form;
     Event ev;
     bool user = false;
+    std::function<void(const Event&)> then;
 };
 bool g_running = false;
 std::deque<Pending> g_queue;
@@ -54,6 +55,7 @@ void dispatchQueue()
             }
             if (!p.form) continue;
             fn(p.ev);
+            if (p.then) p.then(p.ev);
         } catch (const std::exception& ex) {
             report(p.form, ex.what());
         }
@@ -64,7 +66,7 @@ void dispatchQueue()
 
 namespace events {
 
-void post(FormWindow* form, Event ev, bool user)
+void post(FormWindow* form, Event ev, bool user, std::function<void(const Event&)> then)
 {
     if (g_running) {
         // Ticks and pointer moves that are already waiting are not queued twice.
@@ -76,10 +78,10 @@ void post(FormWindow* form, Event ev, bool user)
                     return;
                 }
         }
-        g_queue.push_back({form, std::move(ev), user});
+        g_queue.push_back({form, std::move(ev), user, std::move(then)});
         return;
     }
-    g_queue.push_back({form, std::move(ev), user});
+    g_queue.push_back({form, std::move(ev), user, std::move(then)});
     dispatchQueue();
 }
 

@@ -2,6 +2,7 @@
 #include "platform/surface_changes.h"
 
 #include "platform/disabled_input.h"
+#include "platform/edit_text.h"
 #include "platform/edit_view.h"
 #include "platform/event_queue.h"
 #include "platform/fonts.h"
@@ -15,16 +16,21 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QFocusEvent>
 #include <QFont>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -69,7 +75,31 @@ std::optional<QString> textTypedBy(QEvent* e)
     return t;
 }
 
-// A key for an edit box, handled by the box. Qt's editor turns its caret on,
+// The key that pastes into a box, and from which clipboard, as the editor
+// reads it: Ctrl+Shift+Insert pastes the selection where there is one.
+std::optional<QClipboard::Mode> pasteKey(QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress) return std::nullopt;
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if (!k->matches(QKeySequence::Paste)) return std::nullopt;
+    const bool selection = k->key() == Qt::Key_Insert &&
+                           k->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier) &&
+                           QGuiApplication::clipboard()->supportsSelection();
+    return selection ? QClipboard::Selection : QClipboard::Clipboard;
+}
+
+// Shift+Enter is the Enter key typed: the editor would put in a line break
+// inside the line, which the program reads as a paste's, not as Enter's.
+bool shiftEnter(QEvent* e)
+{
+    if (e->type() != QEvent::KeyPress) return false;
+    const auto* k = static_cast<QKeyEvent*>(e);
+    return (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+           (k->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier;
+}
+
+// A key for an edit box, handled by the box. A paste, whichever key gives it,
+// puts in its text as keys would (platform/edit_text.h). Qt's editor turns its caret on,
 // steady, once it has handled a key, whether or not it still has the focus:
 // an Enter whose change handler moves the focus on would leave the box it
 // left showing a caret that no blink or repaint takes away (until the box has
@@ -81,7 +111,18 @@ bool boxKey(QPlainTextEdit* box, QEvent* key)
     const bool had = box->hasFocus();
     QPointer<QPlainTextEdit> b(box);
     if (const std::optional<QString> typed = textTypedBy(key)) box->setProperty(kPutting, *typed);
-    static_cast<QObject*>(box)->event(key);
+    if (const std::optional<QClipboard::Mode> paste = pasteKey(key)) {
+        key->accept();
+        pasteAsKeys(box, QGuiApplication::clipboard()->mimeData(*paste));
+    } else if (shiftEnter(key)) {
+        const auto* k = static_cast<QKeyEvent*>(key);
+        QKeyEvent plain(QEvent::KeyPress, k->key(), k->modifiers() & ~Qt::ShiftModifier, k->text(), k->isAutoRepeat(),
+                        k->count());
+        static_cast<QObject*>(box)->event(&plain);
+        key->setAccepted(plain.isAccepted());
+    } else {
+        static_cast<QObject*>(box)->event(key);
+    }
     if (b) b->setProperty(kPutting, QVariant());
     if (had && b && !b->hasFocus()) {
         QFocusEvent gone(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
@@ -89,6 +130,66 @@ bool boxKey(QPlainTextEdit* box, QEvent* key)
     }
     // Handled here: a key the box ignored still goes on to its window.
     return true;
+}
+
+// A box's own menu, the editor's, whose Paste puts in its text as keys would.
+bool boxMenu(QPlainTextEdit* box, QContextMenuEvent* e)
+{
+    QMenu* menu = box->createStandardContextMenu(e->pos());
+    if (!menu) return false;
+    for (QAction* a : menu->actions()) {
+        if (a->objectName() != QLatin1String("edit-paste")) continue;
+        QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+        QObject::connect(a, &QAction::triggered, box,
+                         [box] { pasteAsKeys(box, QGuiApplication::clipboard()->mimeData()); });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
+    e->accept();
+    return true;
+}
+
+// Whether a text holds a line break of its own (a lone line break inside the
+// line is what a paste leaves of one).
+bool holdsBreak(const QString& t)
+{
+    return t.contains(QChar('\r')) || t.contains(QChar('\n')) || t.contains(QChar(QChar::ParagraphSeparator));
+}
+
+// The other ways a text is pasted into a box, on its view: the menu (from
+// the mouse), the middle button (the selection, where there is one) and a
+// text dropped on it. Each puts in its text as keys would. True when the
+// event is handled here.
+bool pasteOnView(QPlainTextEdit* box, QObject* view, QEvent* e)
+{
+    switch (e->type()) {
+    case QEvent::ContextMenu: return boxMenu(box, static_cast<QContextMenuEvent*>(e));
+    case QEvent::MouseButtonRelease: {
+        const auto* me = static_cast<QMouseEvent*>(e);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (me->button() != Qt::MiddleButton || !clipboard->supportsSelection() || box->isReadOnly()) return false;
+        box->setTextCursor(box->cursorForPosition(me->position().toPoint()));
+        pasteAsKeys(box, clipboard->mimeData(QClipboard::Selection));
+        e->accept();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* d = static_cast<QDropEvent*>(e);
+        const QMimeData* source = d->mimeData();
+        if (!source || !source->hasText() || !holdsBreak(source->text())) return false;
+        // The editor drops the text as keys give it, and does the rest of
+        // a drop itself (a move within the box, its drop caret).
+        QMimeData keys;
+        keys.setText(pastedKeys(source->text()));
+        QDropEvent asKeys(d->position(), d->possibleActions(), &keys, d->buttons(), d->modifiers());
+        asKeys.setDropAction(d->dropAction());
+        QCoreApplication::sendEvent(view, &asKeys);
+        d->setDropAction(asKeys.dropAction());
+        d->setAccepted(asKeys.isAccepted());
+        return true;
+    }
+    default: return false;
+    }
 }
 
 }  // namespace
@@ -230,19 +331,19 @@ void FormWindow::wireEdit(QPlainTextEdit* e, const std::string& name)
     // selected, which makes the text the user's, and a key or a paste that
     // puts a character the files cannot hold over the same text, which only
     // the box's change handler can judge.
-    e->setProperty("plat_text", e->toPlainText());
+    e->setProperty("plat_text", e->document()->toRawText());
     connect(e->document(), &QTextDocument::contentsChange, e, [e](int at, int, int added) {
-        e->setProperty(kAdded, e->property(kAdded).toString() + e->toPlainText().mid(at, added));
+        e->setProperty(kAdded, e->property(kAdded).toString() + e->document()->toRawText().mid(at, added));
     });
     connect(e, &QPlainTextEdit::textChanged, this, [this, e, name] {
         const QVariant putting = e->property(kPutting);
         const QString put = putting.isValid() ? putting.toString() : e->property(kAdded).toString();
         e->setProperty(kAdded, QVariant());
-        const QString now = e->toPlainText();
+        const QString now = e->document()->toRawText();
         // A key that types its character over a selection holding the same
         // (Ctrl+A, 5 over 5) leaves the same text, and is the user's change.
         const bool typedOver = putting.isValid() && !putting.toString().isEmpty();
-        if (now == e->property("plat_text").toString() && !typedOver && !cp932::firstUnheld(put.toStdString()))
+        if (now == e->property("plat_text").toString() && !typedOver && !cp932::firstUnheld(fromWidgetText(put)))
             return;
         e->setProperty("plat_text", now);
         if (silent_) return;
@@ -353,6 +454,7 @@ bool FormWindow::eventFilter(QObject* o, QEvent* e)
         if (kind == Kind::Edit && (e->type() == QEvent::MouseButtonPress ||
                                    e->type() == QEvent::MouseButtonDblClick || e->type() == QEvent::Wheel))
             viewFollowsUser(static_cast<QPlainTextEdit*>(o->parent()));
+        if (kind == Kind::Edit && pasteOnView(static_cast<QPlainTextEdit*>(o->parent()), o, e)) return true;
     }
     auto it = nameOf_.find(o);
     if (it != nameOf_.end()) {
@@ -364,6 +466,7 @@ bool FormWindow::eventFilter(QObject* o, QEvent* e)
             switch (e->type()) {
             case QEvent::KeyPress:
             case QEvent::InputMethod: viewFollowsUser(box); return boxKey(box, e);
+            case QEvent::ContextMenu: return boxMenu(box, static_cast<QContextMenuEvent*>(e));
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:
             case QEvent::MouseButtonDblClick:
@@ -732,27 +835,38 @@ namespace {
 // The boxes a frame may offer, and the system menu that holds their commands.
 constexpr Qt::WindowFlags kFrameBoxes = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                         Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
-// A caption with no box on it, as Qt is told it (its own hints to a window
-// manager then offer no close, minimise or maximise).
-Qt::WindowFlags withoutBoxes(Qt::WindowFlags f)
+
+// The flags `f` with the boxes of `boxes` and no others, as Qt is told them
+// (its own hints to a window manager follow them). A caption asked for with
+// its boxes named, so that Qt adds none of its own choosing (a Qt::Window
+// without a box of its own gets them all, the maximise box among them).
+Qt::WindowFlags withBoxes(Qt::WindowFlags f, FormWindow::FrameBoxes boxes, bool closeBox)
 {
-    return (f & ~kFrameBoxes) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    f = (f & ~kFrameBoxes) | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    switch (boxes) {
+    case FormWindow::FrameBoxes::MinimiseAndClose: f |= Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint; break;
+    case FormWindow::FrameBoxes::CloseOnly: f |= Qt::WindowSystemMenuHint; break;
+    case FormWindow::FrameBoxes::None: return f;
+    }
+    return closeBox ? f | Qt::WindowCloseButtonHint : f;
 }
 }  // namespace
 
-void FormWindow::leaveOnlyByOwnButtons()
+void FormWindow::setFrameBoxes(FrameBoxes boxes)
 {
-    ownButtonsOnly_ = true;
-    closeBox_ = false;
+    ownButtonsOnly_ = boxes == FrameBoxes::None;
+    keptInSight_ = boxes != FrameBoxes::MinimiseAndClose;
+    if (ownButtonsOnly_) closeBox_ = false;
+    const Qt::WindowFlags flags = withBoxes(windowFlags(), boxes, closeBox_);
     QWindow* native = windowHandle();
     if (!native) {
         // The frame is asked for when the native window is made.
-        setWindowFlags(withoutBoxes(windowFlags()));
+        setWindowFlags(flags);
         return;
     }
-    overrideWindowFlags(withoutBoxes(windowFlags()));
-    native->setFlags(withoutBoxes(native->flags()));
-    layer::frameWithoutBoxes(*native);
+    overrideWindowFlags(flags);
+    native->setFlags(withBoxes(native->flags(), boxes, closeBox_));
+    if (ownButtonsOnly_) layer::frameWithoutBoxes(*native);
 }
 
 void FormWindow::bringBack()
@@ -805,6 +919,18 @@ void FormWindow::closeEvent(QCloseEvent* e)
         e->accept();
         return;
     }
+    const std::string query = formName_ + "_QUERYCLOSE";
+    const auto h = handlers_.find(query);
+    if (h != handlers_.end() && e->spontaneous()) {
+        // A request from outside: taken in its turn, never nested in a
+        // handler nor ahead of the keys typed before it.
+        e->ignore();
+        QPointer<FormWindow> self(this);
+        layer::afterServerEvents([self] {
+            if (self) self->closeAskedFromOutside();
+        });
+        return;
+    }
     // Inside a handler, closing from code is the program's own unload; a
     // request from outside would nest and is refused.
     if (handlerRunning()) {
@@ -813,9 +939,10 @@ void FormWindow::closeEvent(QCloseEvent* e)
         return;
     }
     Event ev;
-    ev.name = formName_ + "_QUERYCLOSE";
-    if (auto h = handlers_.find(ev.name); h != handlers_.end()) {
-        // A close request is the user's command: it passes the gate first.
+    ev.name = query;
+    if (h != handlers_.end()) {
+        // A close asked from code outside any handler is asked as the close
+        // box's: it passes the gate first.
         const Handler gated = [this, fn = h->second](Event& e) {
             QPointer<FormWindow> self(this);
             if (gate_ && !gate_(e)) {
@@ -830,6 +957,18 @@ void FormWindow::closeEvent(QCloseEvent* e)
     else e->accept();
 }
 
+void FormWindow::closeAskedFromOutside()
+{
+    Event ev;
+    ev.name = formName_ + "_QUERYCLOSE";
+    QPointer<FormWindow> self(this);
+    // A command of the user's: dropped when the window takes no input by
+    // its turn, ended by the gate, and the window closed unless refused.
+    events::post(this, std::move(ev), true, [self](const Event& asked) {
+        if (self && !asked.cancel) self->unload();
+    });
+}
+
 void FormWindow::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
@@ -842,7 +981,7 @@ void FormWindow::changeEvent(QEvent* e)
     if (e->type() == QEvent::WindowStateChange) fire(formName_ + "_RESIZE");
     // Minimised by a window manager all the same: back once Qt has taken in
     // the change.
-    if (e->type() == QEvent::WindowStateChange && ownButtonsOnly_ && isMinimized())
+    if (e->type() == QEvent::WindowStateChange && keptInSight_ && isMinimized())
         QTimer::singleShot(0, this, [this] { bringBack(); });
     // Going behind another window: the control that has the focus now gets
     // it back with the window, and that is no move.
@@ -892,6 +1031,15 @@ void FormWindow::setVisible(bool visible)
 {
     if (visible && !isVisible() && isWindow() && windowHandle() && layer::onX())
         layer::awaitWindowManager(*windowHandle());
+    // Qt makes the native window before it lets the fixed-size layout size
+    // the window, so the window system would first get the size Qt gives a
+    // widget nobody sized (100x30 for an owned one), and a window manager
+    // would take and show the window at that size before the real one
+    // follows as a request. Sized here, the window is made at its own size.
+    if (visible && isWindow() && !testAttribute(Qt::WA_WState_Created)) {
+        ensurePolished();
+        layout_->activate();
+    }
     QWidget::setVisible(visible);
 }
 

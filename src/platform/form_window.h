@@ -110,7 +110,8 @@ public:
     Kind kind() const { return kind_; }
     QWidget* widget() const { return w_; }
 
-    // Edit boxes: the text as the program sees it, line breaks as "\r\n".
+    // Edit boxes: the text as the program sees it, the Enter key's line
+    // breaks as "\r\n", those a paste brought as "\n" (platform/edit_text.h).
     // Lists and combos: the selected row's text. Others: the caption. An
     // edit box shows a text set from its start.
     std::string text() const;
@@ -273,17 +274,33 @@ public:
     QMenuBar* menuBar() const { return menuBar_; }
 
     // The close box switch. Every close request from outside the program goes
-    // to <FORM>_QUERYCLOSE whichever way it arrives.
+    // to <FORM>_QUERYCLOSE whichever way it arrives (the close box, a window
+    // manager's keys or menu, another program), as a command of the user's
+    // in its turn: after every event the X server sent before it, the keys
+    // typed before it among them, and after a handler that runs.
     void setCloseBoxEnabled(bool on);
     bool closeBoxEnabled() const { return closeBox_; }
+    // The boxes a window's frame asks a window manager for; none asks for a
+    // maximise box, as every window keeps its size. A window the user must
+    // answer (CloseOnly, None) also comes back at once should a manager
+    // minimise it all the same (openbox draws its boxes on every caption bar
+    // whatever the window asks, and a task bar or another program may ask
+    // it): the program never waits on a window nobody can see.
+    enum class FrameBoxes {
+        MinimiseAndClose,  // a caption with the system menu, a minimise box and the close box
+        CloseOnly,         // a caption with the system menu and the close box
+        None,              // left only through its own buttons: see leaveOnlyByOwnButtons
+    };
+    void setFrameBoxes(FrameBoxes boxes);
     // A window left only through its own buttons: its frame offers no close,
     // minimise or maximise box under any window manager (nor a caption bar,
-    // on which openbox draws them whatever the window allows), and should a
-    // manager hide it still (from its keyboard or its menus), it comes back
-    // at once: the program never waits on a window nobody can see. A close
-    // request that still comes goes to <FORM>_QUERYCLOSE.
-    void leaveOnlyByOwnButtons();
+    // on which openbox draws them whatever the window allows), and it comes
+    // back at once should a manager hide it still (from its keyboard or its
+    // menus). A close request that still comes goes to <FORM>_QUERYCLOSE.
+    void leaveOnlyByOwnButtons() { setFrameBoxes(FrameBoxes::None); }
     bool leftOnlyByOwnButtons() const { return ownButtonsOnly_; }
+    // Minimised by a window manager, the window is shown again at once.
+    bool keptInSight() const { return keptInSight_; }
     // Closes from code without raising QUERYCLOSE (so does close() inside a handler).
     void unload();
 
@@ -348,9 +365,11 @@ private:
     // The window manager is told the window's layer once it has mapped the
     // window shown now.
     void tellLayerWhenMapped();
-    // Shown again after a window manager minimised a window left only by
-    // its own buttons.
+    // Shown again after a window manager minimised a window kept in sight.
     void bringBack();
+    // A close request from outside the program, taken in turn as the user's
+    // command: the gate, then <FORM>_QUERYCLOSE, then the close unless refused.
+    void closeAskedFromOutside();
 
     Client* client_ = nullptr;
     QVBoxLayout* layout_ = nullptr;
@@ -366,6 +385,7 @@ private:
     std::map<std::string, std::unique_ptr<Timer>> timers_;
     bool closeBox_ = true;
     bool ownButtonsOnly_ = false;
+    bool keptInSight_ = false;
     bool unloading_ = false;
     bool inputEnabled_ = true;
     bool busy_ = false;    // the busy pointer shows

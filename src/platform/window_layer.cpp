@@ -1,5 +1,8 @@
 #include "platform/window_layer.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWindow>
 
@@ -9,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -78,6 +82,98 @@ void askManager(xcb_connection_t* c, xcb_window_t root, xcb_window_t window, con
     xcb_flush(c);
 }
 
+// A window of the program's own that is never shown, which nothing else
+// writes on or sends to: one per connection.
+xcb_window_t ownWindow(xcb_connection_t* c, xcb_window_t root)
+{
+    static xcb_connection_t* madeOn = nullptr;
+    static xcb_window_t own = XCB_WINDOW_NONE;
+    if (madeOn != c) {
+        own = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, own, root, -10, -10, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT, 0, nullptr);
+        madeOn = c;
+    }
+    return own;
+}
+
+// Runs its work when the event loop comes to it, after everything posted
+// before it, at the lowest priority.
+class Later : public QObject {
+public:
+    explicit Later(std::function<void()> work) : work_(std::move(work)) {}
+    static void post(std::function<void()> work)
+    {
+        QCoreApplication::postEvent(new Later(std::move(work)), new QEvent(QEvent::User),
+                                    std::numeric_limits<int>::min());
+    }
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::User) return QObject::event(e);
+        const std::function<void()> work = std::move(work_);
+        deleteLater();
+        if (work) work();
+        return true;
+    }
+
+private:
+    std::function<void()> work_;
+};
+
+// The marks sent through the server, each with what waits for it, taken off
+// the program's connection before Qt sees them.
+class Marks final : public QAbstractNativeEventFilter {
+public:
+    explicit Marks(xcb_connection_t* c) : c_(c), type_(atom(c, "KORVEL_EVENTS_READ_TO_HERE"))
+    {
+        qApp->installNativeEventFilter(this);
+    }
+    ~Marks() override
+    {
+        if (qApp) qApp->removeNativeEventFilter(this);
+    }
+    xcb_connection_t* connection() const { return c_; }
+
+    void send(std::function<void()> then)
+    {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+        const xcb_window_t own = ownWindow(c_, root);
+        waiting_[++sent_] = std::move(then);
+        xcb_client_message_event_t ev{};
+        ev.response_type = XCB_CLIENT_MESSAGE;
+        ev.format = 32;
+        ev.window = own;
+        ev.type = type_;
+        ev.data.data32[0] = sent_;
+        // To the window's own client, the program: the server puts it after
+        // every event it has sent the program so far.
+        xcb_send_event(c_, 0, own, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ev));
+        xcb_flush(c_);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override
+    {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7f) != XCB_CLIENT_MESSAGE) return false;
+        const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
+        if (m->type != type_) return false;
+        const auto it = waiting_.find(m->data.data32[0]);
+        if (it != waiting_.end()) {
+            // What Qt made of the events before the mark is queued by now.
+            Later::post(std::move(it->second));
+            waiting_.erase(it);
+        }
+        return true;
+    }
+
+private:
+    xcb_connection_t* c_;
+    xcb_atom_t type_;
+    uint32_t sent_ = 0;
+    std::map<uint32_t, std::function<void()>> waiting_;
+};
+
 }  // namespace
 
 bool onX() { return connection() != nullptr; }
@@ -104,14 +200,7 @@ void awaitWindowManager(QWindow& w)
     // for a window's frame sizes by writing them on that window. Asked about
     // a window of ours that is never shown, which nothing else writes on, its
     // answer says that what came before (the hiding) is done.
-    static xcb_connection_t* madeOn = nullptr;
-    static xcb_window_t asked = XCB_WINDOW_NONE;
-    if (madeOn != c) {
-        asked = xcb_generate_id(c);
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, asked, root, -10, -10, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                          XCB_COPY_FROM_PARENT, 0, nullptr);
-        madeOn = c;
-    }
+    const xcb_window_t asked = ownWindow(c, root);
     const xcb_atom_t extents = atom(c, "_NET_FRAME_EXTENTS");
     xcb_delete_property(c, asked, extents);
     askManager(c, root, asked, "_NET_REQUEST_FRAME_EXTENTS");
@@ -127,6 +216,18 @@ void awaitWindowManager(QWindow& w)
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
     while (!answered() && std::chrono::steady_clock::now() < end)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void afterServerEvents(std::function<void()> then)
+{
+    xcb_connection_t* c = connection();
+    if (!c) {
+        Later::post(std::move(then));
+        return;
+    }
+    static std::unique_ptr<Marks> marks;
+    if (!marks || marks->connection() != c) marks = std::make_unique<Marks>(c);
+    marks->send(std::move(then));
 }
 
 void frameWithoutBoxes(QWindow& w)

@@ -5,6 +5,8 @@
 // window's next show, and the new one is not the active window. And a window
 // shown again right after it was hidden is shown only once the manager has
 // let it go.
+#include <functional>
+
 class QWindow;
 
 namespace platform::layer {
@@ -23,6 +25,15 @@ void keepAbove(QWindow& w, bool on);
 // layer, or is not shown at all. A manager that never answers is waited for
 // a moment only.
 void awaitWindowManager(QWindow& w);
+
+// Runs `then` once the program has taken in every event the X server sent
+// it before the call, and Qt has handed on what it made of them, holding
+// none of them back meanwhile: a mark sent through the server comes back
+// after them, and `then` waits behind what Qt queued before the mark. A
+// close request from another program comes on its own way, and may be read
+// before the keys typed ahead of it are handed to their box. Off X, at the
+// next turn of the event loop.
+void afterServerEvents(std::function<void()> then);
 
 // Asks any window manager for a frame around `w` that offers no close,
 // minimise or maximise box and no caption bar: openbox draws those boxes on

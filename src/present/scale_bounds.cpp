@@ -36,9 +36,9 @@ bool windowAxisReaches(const records::PlotScale& scale, records::ScaleBox b, dou
 double minimumInForce(const std::string& boxText, const std::string& acceptedText,
                       const std::optional<Reference>& ref, int d)
 {
-    const bool passes = !notOneNumber(boxText) && textPasses(boxText, BoxKind::Minimum, ref);
+    const bool passes = !numeric::notOneNumber(boxText) && textPasses(boxText, BoxKind::Minimum, ref);
     const std::string& text = passes ? boxText : acceptedText;
-    const double v = numeric::readValue(text, numeric::Overflow::SignedInfinity);
+    const double v = numeric::readValue(numeric::trimmed(text), numeric::Overflow::SignedInfinity);
     return std::isfinite(v) ? numeric::roundR(v, d) : 0.0;
 }
 

@@ -11,12 +11,25 @@
 namespace present {
 namespace scale {
 
+namespace {
+
+using numeric::notOneNumber;
+
+// The value of a box text: a number behind a full-width blank is the number
+// it is, as the one-number rule reads it.
+double boxValue(std::string_view text)
+{
+    return numeric::readValue(numeric::trimmed(text), numeric::Overflow::SignedInfinity);
+}
+
+}  // namespace
+
 bool accuracyOn(std::string_view switchText) { return records::optionOn(switchText); }
 
 Reference referenceOf(std::string_view maxText)
 {
     if (numeric::isBlank(maxText)) return {};
-    const double m = numeric::readValue(maxText, numeric::Overflow::SignedInfinity);
+    const double m = boxValue(maxText);
     if (m == 0) return {};
     return {true, 5 * std::fabs(m)};
 }
@@ -40,16 +53,9 @@ Reference showable(Reference ref, int d)
     return {true, std::max(ref.bound, 5 * unitOf(d))};
 }
 
-bool notOneNumber(std::string_view text)
-{
-    // The readers take the number from the text's first byte on: a blank
-    // after it is no part of it, one before it only when half-width.
-    return !numeric::isBlank(text) && !numeric::isWholeNumber(numeric::trimRight(text));
-}
-
 bool rangeRefused(std::string_view text, const Reference& ref, Side side)
 {
-    const double v = numeric::readValue(text, numeric::Overflow::SignedInfinity);
+    const double v = boxValue(text);
     const bool upper = side != Side::Lower;
     const bool lower = side != Side::Upper;
     if (std::isinf(v)) return v > 0 ? upper : lower;
@@ -59,19 +65,19 @@ bool rangeRefused(std::string_view text, const Reference& ref, Side side)
 
 bool zeroRefused(std::string_view boxText)
 {
-    return numeric::readValue(boxText, numeric::Overflow::SignedInfinity) == 0;
+    return boxValue(boxText) == 0;
 }
 
 std::optional<std::string> absoluteText(std::string_view text)
 {
-    const double v = numeric::readValue(text, numeric::Overflow::SignedInfinity);
+    const double v = boxValue(text);
     if (!(v < 0) || std::isinf(v)) return std::nullopt;
     return numeric::numberText(std::fabs(v));
 }
 
 std::string shownText(std::string_view boxText, int d)
 {
-    const double v = numeric::readValue(boxText, numeric::Overflow::SignedInfinity);
+    const double v = boxValue(boxText);
     if (std::isfinite(v))
         if (auto t = numeric::formatX(v, d); t && t->find('%') == std::string::npos) return numeric::trim(*t);
     return std::string(boxText);
@@ -89,7 +95,7 @@ std::optional<int> decimalsNeeded(double v)
 std::optional<std::string> reformatted(std::string_view boxText, int d, bool interval, ZeroInterval zero,
                                        Digits digits)
 {
-    double v = numeric::readValue(boxText, numeric::Overflow::SignedInfinity);
+    double v = boxValue(boxText);
     if (!std::isfinite(v)) return std::nullopt;
     const bool substitute = interval && v == 0;
     if (substitute) v = 0.5;
@@ -126,7 +132,7 @@ bool textPasses(std::string_view text, BoxKind kind, const std::optional<Referen
 std::optional<double> storedValue(std::string_view text, int d)
 {
     if (numeric::isBlank(text) || notOneNumber(text)) return std::nullopt;
-    const double v = numeric::readValue(text, numeric::Overflow::SignedInfinity);
+    const double v = boxValue(text);
     if (!std::isfinite(v)) return std::nullopt;
     const auto shown = numeric::formatX(v, d);
     if (shown && shown->find('%') != std::string::npos) return std::nullopt;
@@ -165,6 +171,12 @@ std::optional<std::string> judgeBox(platform::FormWindow& w, const CheckRow& row
             window.accepted(b, text);
             return text;
         }
+    }
+    // One number behind a full-width blank is that number, which the
+    // window's own readers take only once the blank is gone.
+    if (window.judgesNumber(b, text) && numeric::isOneNumber(text) && !numeric::startsNumber(text)) {
+        text = numeric::trim(text);
+        w.control(b.box).setText(text);
     }
     if (interval)
         if (auto a = absoluteText(text)) {

@@ -55,14 +55,11 @@ Reference holdingData(Reference ref, double dataSize);
 // the program itself writes for such data, is never refused. No bounds stay none.
 Reference showable(Reference ref, int d);
 
-// A box text that is no value: not blank, and not one number to its end as
-// a value typed by hand must be (numeric::isWholeNumber, as the pairs typed
-// and lambda are read): "0.2z", "2,5" (a decimal comma), "1z", "abc", a
-// number behind a full-width blank (which the readers read as 0). Blanks
-// after the number are fine. Every window refuses such a text typed into a
-// scale box as a value out of range, whatever number it starts with
-// (CheckWindow::judgesNumber).
-bool notOneNumber(std::string_view text);
+// A box text that is no value is one numeric::notOneNumber names: "0.2z",
+// "2,5" (a decimal comma), "1e2", "&H10", "abc". Every window refuses such a
+// text typed into a scale box as a value out of range, whatever number it
+// starts with (CheckWindow::judgesNumber). The value of a box text is read
+// with the blanks around it trimmed, full-width ones included.
 
 enum class Side { Upper, Lower, Both };
 // True when the text's value lies on or beyond the bound of that side. A
@@ -144,7 +141,7 @@ public:
     // accepted now is not refused once it is shown. By default the text as
     // it stands.
     virtual std::string shown(const BoxRow&, const std::string& text) { return text; }
-    // True when the box's `text` is to be one number (notOneNumber): a
+    // True when the box's `text` is to be one number (numeric::notOneNumber): a
     // window that judges it refuses any other text as a value out of range.
     // By default none is: the leading number is the value. A window that
     // judges it leaves the text its scale holds as last accepted, the
@@ -165,7 +162,7 @@ bool textPasses(std::string_view text, BoxKind kind, const std::optional<Referen
 
 // A stored scale value as a window takes it: nothing (not stored) when the
 // text is blank, when it is no value its box's Enter would take (not one
-// number: a hand-edited "2,5", "2z" or "abc"), or when its value is not
+// number: a hand-edited "2,5", "2z", "1e2" or "abc"), or when its value is not
 // finite or too large for the box's picture of d decimals (it would show "%").
 std::optional<double> storedValue(std::string_view text, int d);
 

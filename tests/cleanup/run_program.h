@@ -51,8 +51,9 @@ inline std::vector<std::string> environmentWith(const EnvChanges& changes)
 }
 
 // Starts `program` (never through a shell) and returns its process id.
+// `outputFd`: where its output and its errors go (else where ours go).
 inline pid_t spawn(const std::string& program, const std::vector<std::string>& args, const std::string& cwd,
-                   const EnvChanges& env, int keepFd = -1)
+                   const EnvChanges& env, int keepFd = -1, int outputFd = -1)
 {
     std::vector<std::string> envs = environmentWith(env);
     std::vector<char*> envp;
@@ -67,6 +68,7 @@ inline pid_t spawn(const std::string& program, const std::vector<std::string>& a
     if (pid == 0) {
         if (!cwd.empty() && chdir(cwd.c_str()) != 0) _exit(126);
         if (keepFd >= 0) fcntl(keepFd, F_SETFD, 0);
+        if (outputFd >= 0 && (dup2(outputFd, 1) < 0 || dup2(outputFd, 2) < 0)) _exit(126);
         execve(program.c_str(), argv.data(), envp.data());
         _exit(127);
     }

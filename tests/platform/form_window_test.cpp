@@ -8,6 +8,10 @@
 #include "test_form.h"
 
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -143,13 +147,102 @@ TEST(FormWindow, ProgramTextKeepsCrLfAndBlanks)
     }
 }
 
-TEST(FormWindow, PastedLineBreaksReachTheHandlerAsCrLf)
+// A paste is keys: a line break it brings is no Enter. The handler sees
+// it as a lone LF, which commits nothing, and a single one at the end of
+// the pasted text is dropped; only the Enter key typed (Shift+Enter too)
+// puts in the CR LF a box commits at, in the middle of a text as at its end.
+// The same for every way of pasting: Ctrl+V, Shift+Insert, a drop and the box's
+// menu. The focus stays in the box, so the user's Enter after a paste lands
+// there.
+TEST(FormWindow, APasteIsKeysAndOnlyTheEnterKeyTypedPutsInACrLf)
 {
     TestForm f;
-    std::string seen;
-    f.w->on("EDIT1_CHANGE", [&] { seen = f.w->control("EDIT1").text(); });
-    static_cast<QPlainTextEdit*>(f.widget("EDIT1"))->insertPlainText("1.5\r\n2.5\n");
-    EXPECT_EQ(seen, "1.5\r\n2.5\r\n");
+    f.w->show();
+    QApplication::setActiveWindow(f.w.get());
+    std::vector<std::string> seen;
+    f.w->on("EDIT1_CHANGE", [&] { seen.push_back(f.w->control("EDIT1").text()); });
+    enum class Paste { CtrlV, ShiftInsert, Menu, Drop };
+    struct Case {
+        const char* clipboard;
+        Paste how;
+        const char* pasted;      // what the handler sees after the paste
+        const char* afterEnter;  // after the Enter typed at the end
+    };
+    const Case cases[] = {
+        {"3\n4", Paste::CtrlV, "3\n4", "3\n4\r\n"},
+        {"3\n", Paste::CtrlV, "3", "3\r\n"},
+        {"3\r\n", Paste::ShiftInsert, "3", "3\r\n"},
+        {"3\r\n4\r\n", Paste::CtrlV, "3\n4", "3\n4\r\n"},
+        {"3\r4", Paste::Menu, "3\n4", "3\n4\r\n"},
+        {"3\n\n", Paste::Menu, "3\n", "3\n\r\n"},
+        {"12.5", Paste::CtrlV, "12.5", "12.5\r\n"},
+        // A drop puts its text where it is dropped, after the text there.
+        {"3\r\n4\r\n", Paste::Drop, "old3\n4", "old3\n4\r\n"},
+    };
+    const char* const names[] = {"Ctrl+V", "Shift+Insert", "menu", "drop"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.clipboard) + " by " + names[int(c.how)]);
+        f.w->control("EDIT1").setText("old");
+        korvel::testing::userClick(f.widget("EDIT1"), QPoint(5, 5));
+        ASSERT_TRUE(f.widget("EDIT1")->hasFocus());
+        TestForm::keyAtFocus(Qt::Key_A, QStringLiteral("\x01"), Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+        seen.clear();
+        switch (c.how) {
+        case Paste::CtrlV: TestForm::keyAtFocus(Qt::Key_V, {}, Qt::ControlModifier); break;
+        case Paste::ShiftInsert: TestForm::keyAtFocus(Qt::Key_Insert, {}, Qt::ShiftModifier); break;
+        case Paste::Menu: {
+            // The box's menu, as the menu key opens it; P is its Paste.
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                      f.widget("EDIT1")->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(f.widget("EDIT1"), &menuKey);
+            QApplication::processEvents();
+            QWidget* menu = QApplication::activePopupWidget();
+            ASSERT_NE(menu, nullptr);
+            TestForm::key(menu, Qt::Key_P, QStringLiteral("p"));
+            QApplication::processEvents();
+            ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+            break;
+        }
+        case Paste::Drop: {
+            // Dropped on the text, as a drag from another program ends.
+            QMimeData dragged;
+            dragged.setText(QString::fromUtf8(c.clipboard));
+            QWidget* view = static_cast<QPlainTextEdit*>(f.widget("EDIT1"))->viewport();
+            QDropEvent drop(QPointF(60, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QDragEnterEvent enter(QPoint(60, 5), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(view, &enter);
+            QApplication::sendEvent(view, &drop);
+            EXPECT_TRUE(drop.isAccepted());
+            break;
+        }
+        }
+        QApplication::processEvents();
+        EXPECT_EQ(seen, std::vector<std::string>{c.pasted});
+        EXPECT_FALSE(platform::splitCommit(f.w->control("EDIT1").text()));
+        EXPECT_TRUE(f.widget("EDIT1")->hasFocus());
+        TestForm::keyAtFocus(Qt::Key_Return, QStringLiteral("\r"));
+        QApplication::processEvents();
+        ASSERT_EQ(seen.size(), 2u);
+        EXPECT_EQ(seen[1], c.afterEnter);
+    }
+
+    // An Enter typed in the middle of a text, with Shift as without, commits
+    // the whole text; a program's lone LF reads back as one.
+    for (const Qt::KeyboardModifiers mods :
+         {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        f.w->control("EDIT1").setText("");
+        korvel::testing::userClick(f.widget("EDIT1"), QPoint(5, 5));
+        TestForm::typeAtFocus("125");
+        TestForm::keyAtFocus(Qt::Key_Left);
+        seen.clear();
+        TestForm::keyAtFocus(Qt::Key_Return, QStringLiteral("\r"), mods);
+        QApplication::processEvents();
+        EXPECT_EQ(seen, std::vector<std::string>{"12\r\n5"});
+        EXPECT_EQ(platform::splitCommit(f.w->control("EDIT1").text()), std::optional<std::string>("125"));
+    }
+    f.w->control("EDIT2").setText("3\n4\r\n5");
+    EXPECT_EQ(f.w->control("EDIT2").text(), "3\n4\r\n5");
 }
 
 TEST(FormWindow, FocusEventsFromCodeWaitForTheRunningHandler)
@@ -663,6 +756,55 @@ TEST(FormWindow, AWindowLeftOnlyByItsOwnButtonsOffersNoBoxAndComesBackWhenMinimi
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
     EXPECT_TRUE(other.w->isMinimized());
     EXPECT_NE(other.w->windowFlags() & kBoxes, Qt::WindowFlags());
+}
+
+// Each frame asks for its own boxes and never for a maximise box, whatever
+// flags the window had; a window the user must answer comes back when a
+// window manager minimises it all the same, a window beside the others
+// stays minimised.
+TEST(FormWindow, EachFrameAsksForItsOwnBoxesAndOnlyAWindowToAnswerComesBack)
+{
+    using Boxes = platform::FormWindow::FrameBoxes;
+    constexpr Qt::WindowFlags kBoxes = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                       Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+    struct Case {
+        const char* name;
+        Boxes boxes;
+        Qt::WindowFlags asked;
+        bool comesBack;
+    };
+    const Case cases[] = {
+        {"minimise and close", Boxes::MinimiseAndClose,
+         Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint, false},
+        {"close only", Boxes::CloseOnly, Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint, true},
+    };
+    for (const Case& c : cases)
+        for (const bool whileShown : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (whileShown ? ", told while shown" : ", told before it was shown"));
+            TestForm f;
+            if (!whileShown) f.w->setFrameBoxes(c.boxes);
+            f.w->show();
+            QApplication::processEvents();
+            if (whileShown) f.w->setFrameBoxes(c.boxes);
+            EXPECT_EQ(f.w->windowFlags() & kBoxes, c.asked);
+            EXPECT_EQ(f.w->windowHandle()->flags() & kBoxes, c.asked);
+            EXPECT_EQ(f.w->keptInSight(), c.comesBack);
+            EXPECT_FALSE(f.w->leftOnlyByOwnButtons());
+            // The close box switched off and on again takes no other box.
+            f.w->setCloseBoxEnabled(false);
+            EXPECT_EQ(f.w->windowFlags() & kBoxes, c.asked & ~Qt::WindowCloseButtonHint);
+            f.w->setCloseBoxEnabled(true);
+            EXPECT_EQ(f.w->windowFlags() & kBoxes, c.asked);
+
+            f.w->showMinimized();
+            if (c.comesBack) {
+                EXPECT_TRUE(korvel::testing::waitUntil([&] { return !f.w->isMinimized(); }));
+            } else {
+                for (int i = 0; i < 5; ++i) QApplication::processEvents();
+                EXPECT_TRUE(f.w->isMinimized());
+            }
+            EXPECT_TRUE(f.w->isVisible());
+        }
 }
 
 // A list draws its rows as a list of the stock settings draws them, in each

@@ -190,7 +190,7 @@ const std::vector<CommandRow>& commands()
         // ---- the main window
         {"calculate", 1, 1, {}, [](EveryWrite& t) { t.clickYes("BUTTON1"); }},
         {"save as",
-         9,
+         10,
          3,
          {},
          [](EveryWrite& t) {
@@ -202,20 +202,20 @@ const std::vector<CommandRow>& commands()
         {"new keyboard entry", 2, 2, {}, [](EveryWrite& t) { t.clickYes("BUTTON11"); }},
         {"export", 1, 1, {}, [](EveryWrite& t) { t.clickYes("BUTTON28"); }},
         {"open",
-         6,
+         7,
          0,
          {},
          [](EveryWrite& t) {
              platform::dialogScript().answers = {platform::Answer::Yes, platform::Answer::Yes, platform::Answer::Yes};
              t.openFile(t.other());
          }},
-        {"open, saving the changed data first", 14, 2, [](EveryWrite& t) { t.s.app.CHANGE_COUNT = 1; },
+        {"open, saving the changed data first", 16, 2, [](EveryWrite& t) { t.s.app.CHANGE_COUNT = 1; },
          [](EveryWrite& t) {
              platform::dialogScript().answers = {platform::Answer::Yes};
              t.openFile(t.other());
          },
-         8},
-        {"open, the changed data not saved", 7, 0,
+         9},
+        {"open, the changed data not saved", 8, 0,
          [](EveryWrite& t) {
              t.s.app.CHANGE_COUNT = 1;
              t.writeFile(t.csv(), "1,1\r\n");  // the restore gives the opened bytes back
@@ -226,7 +226,7 @@ const std::vector<CommandRow>& commands()
              t.openFile(t.other());
          }},
         {"paste",
-         6,
+         7,
          0,
          {},
          [](EveryWrite& t) {

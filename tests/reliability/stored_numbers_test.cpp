@@ -108,12 +108,16 @@ protected:
     }
 
     // Every file of the working folder but the ones the walk writes itself
-    // (the data set's settings side file), with its bytes.
+    // (the data set's settings side file, and the snapshots its OPEN takes of
+    // the data set's files, the title file a row wrote among them), with its
+    // bytes.
     std::map<std::string, std::string> stored() const
     {
         std::map<std::string, std::string> m;
         for (const auto& e : fs::recursive_directory_iterator(path("")))
-            if (e.is_regular_file() && e.path().extension() != ".VSC") {
+            if (e.is_regular_file() && e.path().extension() != ".VSC" &&
+                !(e.path().parent_path().filename() == "SYS_F" &&
+                  e.path().filename().string().starts_with("DATA_0"))) {
                 std::ifstream in(e.path(), std::ios::binary);
                 std::stringstream ss;
                 ss << in.rdbuf();

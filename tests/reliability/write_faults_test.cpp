@@ -79,8 +79,8 @@ const std::vector<Writer>& writers()
          [](const fs::path& d) {
              return files::writeExportFile(d, {2026, 1, 2, 3, 4, 5}, "X", "Y", {{"1", "2"}});
          }},
-        // Origin, pair records, settings record, both byte copies, origin again.
-        {"snapshots", "DATA_01", 6,
+        // Origin, pair records, settings record, the three byte copies, origin again.
+        {"snapshots", "DATA_01", 7,
          [](const fs::path& d) {
              return files::takeSnapshots(d, (d / "d").string(), d / "d.CSV", {{"1", "2"}}, someSettings(), false);
          }},
@@ -104,7 +104,7 @@ TEST_F(WriteFaults, EveryWriterAtEveryStepKeepsTheOldFileAndLeavesNoTemporaryFil
                              std::to_string(nth));
                 TempFolder dir;
                 for (const char* f : {"d.CSV", "d.VSC", "d.HDI", "SYOSUU", "F_BASYO", "DELETE_1", "DATA_00",
-                                      "DATA_01", "DATA_02", "DATA_03", "DATA_04"})
+                                      "DATA_01", "DATA_02", "DATA_03", "DATA_04", "DATA_05"})
                     writeBytes(dir / f, "old");
                 writeBytes(dir / w.file, "old");
                 const auto before = contents(dir.path());

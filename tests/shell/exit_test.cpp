@@ -259,7 +259,7 @@ TEST_F(ExitTest, NoToTheOverwriteQuestionPutsTheOpenedFileBack)
     writeFile(csv, "9,9\r\n");
     files::SettingsFields changed = f;
     changed[files::VscField::AXIS_X_TITLE] = "Changed";
-    EXPECT_TRUE(files::writeSettingsFile(path("DATA_F/three.VSC"), changed));
+    EXPECT_TRUE(s.store.writeSettings(path("DATA_F/three.VSC"), changed));
     s.app.CHANGE_COUNT = 1;
 
     EXPECT_TRUE(exitDecliningTheSave());

@@ -7,6 +7,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -125,6 +127,22 @@ protected:
         else ASSERT_TRUE(typeAtFocus(text)) << name;
         settle();
         ASSERT_EQ(f.control(name).text(), text) << name;
+    }
+    // A click into the box `name` of `f`, everything in it selected with
+    // Ctrl+A and `clipboard` pasted over it with Ctrl+V, as the user pastes
+    // cells copied from a sheet; the focus stays in the box.
+    static void pasteAsUser(platform::FormWindow& f, const std::string& name, const std::string& clipboard)
+    {
+        QApplication::setActiveWindow(&f);
+        settle();
+        QWidget* e = f.control(name).widget();
+        userClick(e, QPoint(5, 5));
+        ASSERT_TRUE(e->hasFocus()) << name;
+        userKey(e, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+        QGuiApplication::clipboard()->setText(QString::fromStdString(clipboard));
+        userKey(e, Qt::Key_V, Qt::ControlModifier);
+        settle();
+        ASSERT_EQ(QApplication::focusWidget(), e) << name << ": the keys after a paste go where it went";
     }
     // A box shown by a key takes the keys after it, as it does the user's:
     // typing on past it would hand the widget keys no user could give it,

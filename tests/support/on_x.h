@@ -18,10 +18,15 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <poll.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -85,53 +90,224 @@ inline bool managed(xcb_connection_t* c, xcb_window_t w)
     return state && xcb_get_property_value_length(state.get()) > 0;
 }
 
+inline bool viewable(xcb_connection_t* c, xcb_window_t w)
+{
+    const Reply<xcb_get_window_attributes_reply_t> a(
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr), &std::free);
+    return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
+}
+
+// The child of the root window that holds `w`: `w` itself without a window
+// manager, its frame under one.
+inline xcb_window_t underRoot(xcb_connection_t* c, xcb_window_t w)
+{
+    for (;;) {
+        const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr), &std::free);
+        if (!tree) return XCB_WINDOW_NONE;
+        if (tree->parent == tree->root) return w;
+        w = tree->parent;
+    }
+}
+
 }  // namespace x11
 
-// A window manager on the display, from its start to its end; empty when
-// it did not take the screen.
+// A window manager on the display, from its start to its end. Ready once it
+// has taken a window of the harness's and its key bindings stand as they
+// will for the whole run; else it says why not.
 class WindowManager {
 public:
-    explicit WindowManager(const std::string& display)
+    explicit WindowManager(const std::string& display) : display_(display)
     {
         const std::string openbox = cleanup_test::findInPath("openbox");
-        if (openbox.empty()) return;
-        // Its own configuration as installed, whatever the user's is.
-        std::vector<std::string> args{"--sm-disable"};
-        if (access("/etc/xdg/openbox/rc.xml", R_OK) == 0)
-            args.insert(args.end(), {"--config-file", "/etc/xdg/openbox/rc.xml"});
-        pid_ = cleanup_test::spawn(openbox, args, {}, {{"DISPLAY", display}});
-        // Ready once it takes a window shown: one of our own, shown until
-        // the manager says it has it (the server is asked again and again,
-        // as no event of ours would tell).
-        xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
-        if (xcb_connection_has_error(c) == 0) {
-            const xcb_window_t probe = xcb_generate_id(c);
-            xcb_create_window(c, XCB_COPY_FROM_PARENT, probe, x11::rootOf(c), 0, 0, 10, 10, 0,
-                              XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
-            xcb_map_window(c, probe);
-            xcb_flush(c);
-            const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLastResortMs);
-            while (!(ready_ = x11::managed(c, probe)) && std::chrono::steady_clock::now() < end)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            xcb_destroy_window(c, probe);
-            xcb_flush(c);
+        if (openbox.empty()) {
+            why_ = "no openbox installed";
+            return;
         }
-        xcb_disconnect(c);
+        c_ = xcb_connect(display.c_str(), nullptr);
+        if (xcb_connection_has_error(c_) != 0) {
+            why_ = "no connection to the X server " + display;
+            return;
+        }
+        ready_ = takesAWindow(openbox) && keysStand();
+        if (!ready_) why_ += "\n" + state();
     }
     ~WindowManager()
     {
-        if (pid_ > 0) {
+        if (pid_ > 0 && !exited_) {
             kill(pid_, SIGTERM);
             cleanup_test::waitFor(pid_, kLastResortMs);
         }
+        if (pidfd_ >= 0) close(pidfd_);
+        if (output_) std::fclose(output_);
+        if (c_) xcb_disconnect(c_);
     }
     WindowManager(const WindowManager&) = delete;
     WindowManager& operator=(const WindowManager&) = delete;
     bool ready() const { return ready_; }
+    // What it was waiting for when it stopped, what it said and how it ended.
+    const std::string& why() const { return why_; }
 
 private:
+    // A window of the harness's, mapped before openbox starts, which finds
+    // it among the windows it takes at its start: a window mapped while it
+    // starts is redirected to it, and the request is read into its queue
+    // before its loop waits for the next event, so it takes the window only
+    // when something else comes. Taken and shown: it says so in the
+    // window's WM_STATE and maps the window and its frame. The harness's
+    // connection is there from before the start, so the server never resets
+    // under it.
+    bool takesAWindow(const std::string& openbox)
+    {
+        // The frames' maps, on the root, and what comes to the window.
+        const uint32_t rootEvents = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c_, x11::rootOf(c_), XCB_CW_EVENT_MASK, &rootEvents);
+        probe_ = makeWindow(10, XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY |
+                                    XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE);
+        xcb_map_window(c_, probe_);
+        // Mapped once the server has answered a request sent after it.
+        const x11::Reply<xcb_get_input_focus_reply_t> mapped(
+            xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr), &std::free);
+        // Its own configuration as installed, whatever the user's is; what
+        // it says kept for a start that fails.
+        std::vector<std::string> args{"--sm-disable", "--debug"};
+        if (access("/etc/xdg/openbox/rc.xml", R_OK) == 0)
+            args.insert(args.end(), {"--config-file", "/etc/xdg/openbox/rc.xml"});
+        output_ = std::tmpfile();
+        pid_ = cleanup_test::spawn(openbox, args, {}, {{"DISPLAY", display_}}, -1, output_ ? fileno(output_) : -1);
+        pidfd_ = int(syscall(SYS_pidfd_open, pid_, 0));
+        return awaitEvent("openbox to take and show a window", [&](const xcb_generic_event_t&) {
+            return x11::managed(c_, probe_) && x11::underRoot(c_, probe_) != probe_ && x11::viewable(c_, probe_);
+        });
+    }
+    // The server's first key from its XTEST keyboard (xdotool's) tells every
+    // client the keyboard changed, and openbox then ungrabs every key and
+    // grabs each binding again: a case's Alt+F4 given meanwhile meets no
+    // grab. So the first such key is the harness's, one nothing binds, to
+    // its own window, and openbox has done with the notice once it answers
+    // a question asked after the key reached the window. Without xdotool no
+    // case gives such a key.
+    bool keysStand()
+    {
+        const std::string xdotool = cleanup_test::findInPath("xdotool");
+        if (xdotool.empty()) return true;
+        // Answering, it has done with its start, which sets the focus too.
+        if (!answers("openbox's answer once it has started")) return false;
+        xcb_set_input_focus(c_, XCB_INPUT_FOCUS_POINTER_ROOT, probe_, XCB_CURRENT_TIME);
+        const x11::Reply<xcb_get_input_focus_reply_t> focus(
+            xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr), &std::free);
+        if (!focus || focus->focus != probe_) {
+            why_ = "the harness's window did not take the focus";
+            return false;
+        }
+        const pid_t key = cleanup_test::spawn(xdotool, {"key", "Shift_L"}, {}, {{"DISPLAY", display_}});
+        const bool reached = awaitEvent("the first key on the harness's window", [&](const xcb_generic_event_t& e) {
+            return (e.response_type & 0x7f) == XCB_KEY_RELEASE &&
+                   reinterpret_cast<const xcb_key_release_event_t&>(e).event == probe_;
+        });
+        if (cleanup_test::waitFor(key, kLastResortMs) != 0) {
+            why_ = "xdotool did not give the first key";
+            return false;
+        }
+        if (!reached || !answers("openbox's answer after the first key")) return false;
+        xcb_destroy_window(c_, probe_);
+        xcb_flush(c_);
+        probe_ = XCB_WINDOW_NONE;
+        return true;
+    }
+    // Openbox asked for the frame sizes of a window it does not manage: it
+    // writes them on the window once it has done with everything that came
+    // to it before.
+    bool answers(const char* what)
+    {
+        const xcb_window_t asked = makeWindow(1, XCB_EVENT_MASK_PROPERTY_CHANGE);
+        const xcb_atom_t extents = x11::atom(c_, "_NET_FRAME_EXTENTS");
+        x11::sendMessage(c_, x11::rootOf(c_), asked, x11::atom(c_, "_NET_REQUEST_FRAME_EXTENTS"),
+                         XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+        const bool answered = awaitEvent(what, [&](const xcb_generic_event_t& e) {
+            if ((e.response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+            const auto& p = reinterpret_cast<const xcb_property_notify_event_t&>(e);
+            return p.window == asked && p.atom == extents;
+        });
+        xcb_destroy_window(c_, asked);
+        xcb_flush(c_);
+        return answered;
+    }
+
+    xcb_window_t makeWindow(uint16_t side, uint32_t events)
+    {
+        const xcb_window_t w = xcb_generate_id(c_);
+        xcb_create_window(c_, XCB_COPY_FROM_PARENT, w, x11::rootOf(c_), 0, 0, side, side, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+        return w;
+    }
+
+    // Takes the harness's events until `wanted` takes one; false, noting
+    // `what`, when openbox ends first, the connection breaks, or far beyond
+    // what a loaded machine takes.
+    template <class Wanted>
+    bool awaitEvent(const char* what, Wanted wanted)
+    {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(kLastResortMs);
+        for (;;) {
+            while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+                const bool found = e->response_type != 0 && wanted(*e);
+                std::free(e);
+                if (found) return true;
+            }
+            const char* stop = nullptr;
+            if (xcb_connection_has_error(c_) != 0) stop = "the connection to the X server broke";
+            else if (ended()) stop = "openbox ended";
+            else if (std::chrono::steady_clock::now() >= end) stop = "nothing came";
+            if (stop) {
+                why_ = std::string(stop) + " while the harness waited for " + what;
+                return false;
+            }
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            // Without a descriptor for the process, its end is looked for
+            // between the server's events.
+            pollfd fds[2] = {{xcb_get_file_descriptor(c_), POLLIN, 0}, {pidfd_, POLLIN, 0}};
+            poll(fds, pidfd_ >= 0 ? 2 : 1, pidfd_ >= 0 ? int(left.count()) : std::min(int(left.count()), 100));
+        }
+    }
+    bool ended()
+    {
+        if (exited_) return true;
+        if (waitpid(pid_, &status_, WNOHANG) != pid_) return false;
+        return exited_ = true;
+    }
+    // How openbox stands, and the end of what it said.
+    std::string state()
+    {
+        std::string s = "openbox ";
+        if (!ended()) s += "still runs";
+        else if (WIFEXITED(status_)) s += "exited with status " + std::to_string(WEXITSTATUS(status_));
+        else if (WIFSIGNALED(status_)) s += "was ended by signal " + std::to_string(WTERMSIG(status_));
+        if (probe_ != XCB_WINDOW_NONE && xcb_connection_has_error(c_) == 0)
+            s += x11::managed(c_, probe_)    ? "; it manages the harness's window"
+                 : x11::viewable(c_, probe_) ? "; the harness's window is mapped, not managed"
+                                             : "; the harness's window is not mapped";
+        if (output_) {
+            std::string said;
+            std::rewind(output_);
+            char buf[4096];
+            for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, output_)) > 0;) said.append(buf, n);
+            constexpr std::size_t kTail = 6000;
+            if (said.size() > kTail) said = "…" + said.substr(said.size() - kTail);
+            s += "; it said:\n" + said;
+        }
+        return s;
+    }
+
+    std::string display_;
+    xcb_connection_t* c_ = nullptr;
     pid_t pid_ = -1;
+    int pidfd_ = -1;
+    int status_ = 0;
+    bool exited_ = false;
+    std::FILE* output_ = nullptr;
+    xcb_window_t probe_ = XCB_WINDOW_NONE;
     bool ready_ = false;
+    std::string why_;
 };
 
 // Runs this program's cases matching `filter` under an X server of their own,
@@ -152,7 +328,7 @@ inline void runUnderX(const std::string& filter, Manager manager = Manager::None
     std::unique_ptr<WindowManager> wm;
     if (manager == Manager::Openbox) {
         wm = std::make_unique<WindowManager>(server.display());
-        ASSERT_TRUE(wm->ready()) << "openbox did not take the screen";
+        ASSERT_TRUE(wm->ready()) << "openbox is not ready: " << wm->why();
     }
     // Under the sanitizers, what the X libraries keep until the process ends
     // is no finding of ours: the same windows are checked for leaks offscreen.
@@ -199,25 +375,6 @@ inline xcb_connection_t* programConnection()
 {
     auto* x = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x ? x->connection() : nullptr;
-}
-
-// The child of the root window that holds `w`: `w` itself without a window
-// manager, its frame under one.
-inline xcb_window_t underRoot(xcb_connection_t* c, xcb_window_t w)
-{
-    for (;;) {
-        const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr), &std::free);
-        if (!tree) return XCB_WINDOW_NONE;
-        if (tree->parent == tree->root) return w;
-        w = tree->parent;
-    }
-}
-
-inline bool viewable(xcb_connection_t* c, xcb_window_t w)
-{
-    const Reply<xcb_get_window_attributes_reply_t> a(
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr), &std::free);
-    return a && a->map_state == XCB_MAP_STATE_VIEWABLE;
 }
 
 }  // namespace x11
@@ -473,6 +630,77 @@ inline void realClick(QPoint at)
     realInput({"mousemove", std::to_string(at.x()), std::to_string(at.y()), "click", "1"});
 }
 
+// The presses of a mouse button that reach `w` (a window, a control) from
+// the X server, counted before anything of the program sees them (a window
+// that takes no input drops them), and the first widget any press reached.
+class PressesSeen : public QObject {
+public:
+    explicit PressesSeen(QObject* w) : w_(w) { qApp->installEventFilter(this); }
+    int count() const { return count_; }
+    std::string firstReached() const { return firstReached_; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() != QEvent::MouseButtonPress) return false;
+        if (o == w_) ++count_;
+        if (firstReached_.empty() && o->isWidgetType())
+            firstReached_ = std::string(o->metaObject()->className()) + " " + o->objectName().toStdString();
+        return false;
+    }
+
+private:
+    QObject* w_;
+    int count_ = 0;
+    std::string firstReached_;
+};
+
+// Where the X server shows the centre of `control` on the screen: its
+// window's place as the server has it now, which Qt may not have heard yet
+// (a window manager places and sizes a window it has just taken).
+inline QPoint serverCentre(const QWidget& control)
+{
+    xcb_connection_t* c = x11::programConnection();
+    const QWidget* top = control.window();
+    if (!c || !top->windowHandle() || !top->windowHandle()->handle()) return {};
+    const QPoint in = control.mapTo(top, control.rect().center());
+    const x11::Reply<xcb_translate_coordinates_reply_t> at(
+        xcb_translate_coordinates_reply(c,
+                                        xcb_translate_coordinates(c, static_cast<xcb_window_t>(top->winId()),
+                                                                  x11::rootOf(c), int16_t(in.x()), int16_t(in.y())),
+                                        nullptr),
+        &std::free);
+    return at ? QPoint(at->dst_x, at->dst_y) : QPoint();
+}
+
+// A user's click on `control`, in a window a window manager may just have
+// shown: through the X server, at the control's centre once the manager
+// has done with the showing (its placing of the window among it) and the
+// server shows the window there. False, saying why, when it never does,
+// or when the press reached another widget than the control.
+inline bool realClickOn(QWidget& control)
+{
+    QWindow* window = control.window()->windowHandle();
+    QPoint at;
+    if (!eventsRead() || !waitUntil([&] {
+            at = serverCentre(control);
+            return !at.isNull() && shownAt(at) == window;
+        })) {
+        ADD_FAILURE() << "the X server shows " << nameOf(shownAt(at)) << " at (" << at.x() << "," << at.y() << ")";
+        return false;
+    }
+    const PressesSeen presses(&control);
+    realClick(at);
+    if (presses.count() > 0) return true;
+    const QPoint now = serverCentre(control);
+    ADD_FAILURE() << "the click at (" << at.x() << "," << at.y() << ") reached "
+                  << (presses.firstReached().empty() ? std::string("no widget") : presses.firstReached())
+                  << "; the control's centre is at (" << now.x() << "," << now.y() << ") now, the server shows "
+                  << nameOf(shownAt(at)) << " there; active: "
+                  << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+    return false;
+}
+
 // A click on a part of `w` the server shows, outside `box`, as a user
 // clicks the window behind a box; the window manager has done with the
 // click (raised and focused what it raises and focuses) when this returns.
@@ -556,26 +784,6 @@ private:
     QTimer look_;
     QPointer<QDialog> handled_;
     std::vector<Seen> seen_;
-};
-
-// The presses of a mouse button that reach `w` from the X server, counted
-// before anything of the program sees them (a window that takes no input
-// drops them).
-class PressesSeen : public QObject {
-public:
-    explicit PressesSeen(QWindow* w) : w_(w) { qApp->installEventFilter(this); }
-    int count() const { return count_; }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override
-    {
-        if (o == w_ && e->type() == QEvent::MouseButtonPress) ++count_;
-        return false;
-    }
-
-private:
-    QWindow* w_;
-    int count_ = 0;
 };
 
 }  // namespace korvel::testing::onx

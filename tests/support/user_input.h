@@ -2,6 +2,8 @@
 // Input as the window system delivers a user's: the events are marked as
 // coming from outside the program, so Qt moves the focus on a press as it
 // does for a real click (an event sent from within gives no focus).
+#include <gtest/gtest.h>
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -30,7 +32,16 @@ inline void userClick(QWidget* w, QPoint p, bool twice = false, Qt::KeyboardModi
     QWidget* top = w->window();
     const QPoint at = w->mapTo(top, p);
     QWidget* target = top->childAt(at);
-    if (!target) target = top;
+    // Only a click meant for the window itself lands on its background: one
+    // meant for a control that holds no point there (not laid out yet,
+    // hidden, elsewhere) would reach nothing a user could see.
+    if (!target && w == top && top->rect().contains(at)) target = top;
+    if (!target) {
+        ADD_FAILURE() << "no control at (" << p.x() << "," << p.y() << ") of " << w->objectName().toStdString()
+                      << " in " << top->objectName().toStdString() << " (" << top->width() << "x" << top->height()
+                      << "): nothing clicked";
+        return;
+    }
     const QPointF lp(target->mapFrom(top, at)), gp(top->mapToGlobal(at));
     w = target;
     const auto send = [&](QEvent::Type t, Qt::MouseButtons held) {

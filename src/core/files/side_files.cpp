@@ -157,6 +157,8 @@ std::string titleLine(std::string_view text, bool retrim)
     std::string t = numeric::trimRight(text);
     const auto cr = t.find('\r');
     if (cr != std::string::npos) t.erase(cr);
+    // A line break a paste brought is no Enter: the line is what it joins.
+    t = numeric::withoutLineBreaks(t);
     return retrim ? numeric::trimRight(t) : t;
 }
 
@@ -165,10 +167,17 @@ std::string storedLevelText(std::string_view boxText) { return titleLine(boxText
 WriteResult writeEmptySettingsFile(const fs::path& path) { return writeSettingsFile(path, SettingsFields{}); }
 WriteResult writeEmptyTitleFile(const fs::path& path) { return writeTitleFile(path, TitleFields{}); }
 
+bool precisionLimitTaken(std::string_view text)
+{
+    if (numeric::isBlank(text)) return true;
+    const std::optional<numeric::OneNumber> n = numeric::oneNumber(text);
+    return n && n->text.size() <= numeric::kWholeDigits && n->value != 0;
+}
+
 std::string storedPrecisionLimit(const SettingsFields& fields)
 {
     std::string limit = numeric::trim(fields[VscField::PRECISION_LIMIT]);
-    if (!limit.empty() && !numeric::isWholeNumber(limit)) limit.clear();
+    if (!precisionLimitTaken(limit)) limit.clear();
     return limit;
 }
 

@@ -199,9 +199,17 @@ struct SettingsRecord {
                       bool trimDecimalPlaces = false) const;
 };
 
-// Field 28 as the program takes it: trimmed, and none where it is not one
-// number to its end (a hand-edited "2z" or "0,2"), so that no page prints a
-// text for the limit.
+// Whether the precision limit box takes a text: a blank one (no limit, and
+// no verdict), or one number (numeric::isOneNumber) of at most
+// numeric::kWholeDigits characters, so that the verdict judges the limit as
+// written and the pages print it whole, whose value is not 0: the pages
+// print no verdict for a limit of 0, so the window draws none for one
+// either. "1e2", "1e400", "-0", "0.0" and 40 digits are refused.
+bool precisionLimitTaken(std::string_view text);
+
+// Field 28 as the program takes it: trimmed, and none where the limit box
+// would not take it (a hand-edited "2z", "0,2" or "1e2"), so that no page
+// prints a text for the limit.
 std::string storedPrecisionLimit(const SettingsFields& fields);
 
 struct [[nodiscard]] SettingsRead {

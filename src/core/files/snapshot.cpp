@@ -14,7 +14,28 @@ fs::path pairSnapshot(const fs::path& sys) { return sys / PAIR_SNAPSHOT_NAME; }
 fs::path settingsSnapshot(const fs::path& sys) { return sys / SETTINGS_SNAPSHOT_NAME; }
 fs::path originFile(const fs::path& sys) { return sys / SNAPSHOT_ORIGIN_NAME; }
 fs::path pairBytes(const fs::path& sys) { return sys / PAIR_BYTES_NAME; }
-fs::path settingsBytes(const fs::path& sys) { return sys / SETTINGS_BYTES_NAME; }
+
+// The side files a data set may have, each with its kept bytes, what the
+// origin says of it and what a restore did with it: one way of taking and
+// giving back for every one of them.
+struct SideFileRow {
+    const char* ext;
+    const char* keptBytes;
+    // Taken only with the record the open read of it (the settings, whose
+    // snapshot record a restore reads back); else whatever the file holds.
+    bool withRecord;
+    bool SnapshotOrigin::*restorable;
+    bool SnapshotOrigin::*absent;
+    bool RestoreOutcome::*written;
+    bool RestoreOutcome::*removed;
+    bool RestoreOutcome::*notRemoved;
+};
+constexpr SideFileRow kSideFiles[] = {
+    {".VSC", SETTINGS_BYTES_NAME, true, &SnapshotOrigin::settingsRestorable, &SnapshotOrigin::settingsAbsent,
+     &RestoreOutcome::settingsWritten, &RestoreOutcome::settingsRemoved, &RestoreOutcome::settingsNotRemoved},
+    {".HDI", TITLES_BYTES_NAME, false, &SnapshotOrigin::titlesRestorable, &SnapshotOrigin::titlesAbsent,
+     &RestoreOutcome::titlesWritten, &RestoreOutcome::titlesRemoved, &RestoreOutcome::titlesNotRemoved},
+};
 
 // Gives `target` the bytes kept in `copy`; a file that already holds them is
 // left alone. Both are read in pieces, whatever their length.
@@ -88,8 +109,8 @@ constexpr Durability kWorkFile = Durability::ThisRun;
 Record originFields(const SnapshotOrigin& o)
 {
     const auto kept = [](const std::string& path) { return storedPathBytes(path, fieldBytes(path)); };
-    return {kept(o.stem), kept(o.dataFilePath), flag(o.pairsRestorable), flag(o.settingsRestorable),
-            flag(o.settingsAbsent)};
+    return {kept(o.stem),           kept(o.dataFilePath),     flag(o.pairsRestorable), flag(o.settingsRestorable),
+            flag(o.settingsAbsent), flag(o.titlesRestorable), flag(o.titlesAbsent)};
 }
 
 WriteResult writeOrigin(const fs::path& sys, const SnapshotOrigin& o)
@@ -97,27 +118,34 @@ WriteResult writeOrigin(const fs::path& sys, const SnapshotOrigin& o)
     return writeRecordBytes(originFile(sys), originFields(o), kWorkFile);
 }
 
-// Marks one half of the origin as no longer restorable, first, so that a
-// void write that fails after it can never lead to a restore.
+// Marks the pairs, or every side file, of the origin as no longer
+// restorable, first, so that a void write that fails after it can never lead
+// to a restore.
 WriteResult forgetOrigin(const fs::path& sys, bool pairs)
 {
     auto o = readSnapshotOrigin(sys);
     if (!o) return alreadyWritten(originFile(sys));
-    (pairs ? o->pairsRestorable : o->settingsRestorable) = false;
-    if (!pairs) o->settingsAbsent = false;
+    if (pairs) o->pairsRestorable = false;
+    else
+        for (const SideFileRow& f : kSideFiles) (*o).*f.restorable = (*o).*f.absent = false;
     return writeOrigin(sys, *o);
 }
 
 // Voids one snapshot: the origin, the record in its void form and the kept
-// bytes emptied; the first failing write ends it.
+// bytes emptied (the side files' all go with the settings record); the first
+// failing write ends it.
 std::optional<WriteResult> voidSnapshot(const fs::path& sys, bool pairs)
 {
     const fs::path record = pairs ? pairSnapshot(sys) : settingsSnapshot(sys);
     if (!fileExists(record)) return std::nullopt;
     WriteResult r = forgetOrigin(sys, pairs);
     if (r) r = writeRecord(record, pairs ? Record{" ", " "} : Record(SETTINGS_FIELD_COUNT, " "), kWorkFile);
-    const fs::path bytes = pairs ? pairBytes(sys) : settingsBytes(sys);
-    if (r && fileExists(bytes)) r = replaceFile(bytes, "", kWorkFile);
+    std::vector<fs::path> kept;
+    if (pairs) kept.push_back(pairBytes(sys));
+    else
+        for (const SideFileRow& f : kSideFiles) kept.push_back(sys / f.keptBytes);
+    for (const fs::path& bytes : kept)
+        if (r && fileExists(bytes)) r = replaceFile(bytes, "", kWorkFile);
     return r;
 }
 
@@ -139,29 +167,34 @@ WriteResult takeSnapshots(const fs::path& sysFolder, std::string_view stem, cons
         // The files' own bytes are copied in pieces, never held whole: a
         // side file may be megabytes of damage.
         const fs::path dataFile = resolveNoCase(dataFilePath);
-        const fs::path sideFile = sideFilePath(o.stem, ".VSC");
         const bool dataRead = canReadFile(dataFile);
-        const bool sideRead = settings && canReadFile(sideFile);
         SnapshotOrigin taken = o;
         taken.pairsRestorable = !loadWasCut && !pairs.empty() && dataRead;
-        taken.settingsRestorable = sideRead;
-        taken.settingsAbsent = !settings && !fileExists(sideFile);
-        const std::string takenOrigin = recordBytesFile(originFields(taken));
-
-        const struct {
+        struct Part {
             fs::path path;
             std::string_view bytes;
             const fs::path* from;  // the file whose bytes these are, when there is one
-        } parts[] = {
+        };
+        std::vector<Part> parts = {
             {pairSnapshot(sysFolder), pairRecords, nullptr},
             {settingsSnapshot(sysFolder), settingsRecord, nullptr},
             {pairBytes(sysFolder), {}, dataRead ? &dataFile : nullptr},
-            {settingsBytes(sysFolder), {}, sideRead ? &sideFile : nullptr},
-            {originFile(sysFolder), takenOrigin, nullptr},
         };
+        fs::path sideFiles[std::size(kSideFiles)];
+        for (std::size_t i = 0; i < std::size(kSideFiles); ++i) {
+            const SideFileRow& f = kSideFiles[i];
+            sideFiles[i] = sideFilePath(o.stem, f.ext);
+            const bool recordRead = !f.withRecord || settings;
+            const bool read = recordRead && canReadFile(sideFiles[i]);
+            taken.*f.restorable = read;
+            taken.*f.absent = !(f.withRecord && settings) && !fileExists(sideFiles[i]);
+            parts.push_back({sysFolder / f.keptBytes, {}, read ? &sideFiles[i] : nullptr});
+        }
+        const std::string takenOrigin = recordBytesFile(originFields(taken));
+        parts.push_back({originFile(sysFolder), takenOrigin, nullptr});
         // The same data set taken again (opened once more): the folder holds
         // every snapshot already, and nothing is written.
-        if (std::all_of(std::begin(parts), std::end(parts), [](const auto& f) {
+        if (std::all_of(parts.begin(), parts.end(), [](const Part& f) {
                 return f.from ? sameBytes(*f.from, f.path) : holdsBytes(f.path, f.bytes);
             }))
             return alreadyWritten(pairSnapshot(sysFolder));
@@ -187,7 +220,7 @@ std::optional<WriteResult> voidSettingsSnapshot(const fs::path& sysFolder) { ret
 
 std::optional<SnapshotOrigin> readSnapshotOrigin(const fs::path& sysFolder)
 {
-    RecordRead r = readLastRecordBytes(originFile(sysFolder), 5);
+    RecordRead r = readLastRecordBytes(originFile(sysFolder), 7);
     if (!r.found || r.records == 0) return std::nullopt;
     // A path that names no file binds the snapshots to no data set.
     std::optional<std::string> stem = storedPathFromBytes(r.fields[0]);
@@ -199,6 +232,8 @@ std::optional<SnapshotOrigin> readSnapshotOrigin(const fs::path& sysFolder)
     o.pairsRestorable = numeric::trim(r.fields[2]) == "1";
     o.settingsRestorable = numeric::trim(r.fields[3]) == "1";
     o.settingsAbsent = numeric::trim(r.fields[4]) == "1";
+    o.titlesRestorable = numeric::trim(r.fields[5]) == "1";
+    o.titlesAbsent = numeric::trim(r.fields[6]) == "1";
     return o;
 }
 
@@ -275,29 +310,43 @@ RestoreOutcome restoreFromSnapshots(const fs::path& sysFolder, std::string_view 
             return resolveNoCase(opened.empty() ? fs::path(stem + ".CSV") : fs::path(opened));
         });
     }
-    if (origin->settingsRestorable) {
-        out.settingsWritten = giveBack(SETTINGS_BYTES_NAME, [&] { return sideFilePath(stem, ".VSC"); });
-        if (out.settingsWritten) {
-            try {
-                if (auto fields = readSettingsSnapshot(sysFolder))
-                    out.mainDivisions = (*fields)[VscField::MAIN_DIVISIONS];
-            } catch (const std::bad_alloc&) {
-                // The side file is back; the divisions held in memory stay as they were.
-            }
-        }
-    } else if (origin->settingsAbsent) {
-        // Made since the open (a decimals choice, a title, a scale): without
-        // it the data set opens again as it first did. Only this session's
-        // own file is taken back: one that another copy of the program saved
-        // or the user copied in holds none of this session's work.
+    // Each side file is given back only where this session's own write is
+    // the last the file had; a file another copy of the program saved since,
+    // or the user edited or copied in, holds none of this session's work and
+    // stays as it is.
+    for (const SideFileRow& f : kSideFiles) {
+        const bool restorable = (*origin).*f.restorable;
+        if (!restorable && !((*origin).*f.absent)) continue;
+        fs::path side;
+        bool held = false, own = false;
         try {
-            const fs::path side = sideFilePath(stem, ".VSC");
-            if (fileExists(side) && writtenThisSession && writtenThisSession(side)) {
-                out.settingsRemoved = bool(removeFile(side));
-                out.settingsNotRemoved = !out.settingsRemoved;
-            }
+            side = sideFilePath(stem, f.ext);
+            held = restorable && sameBytes(sysFolder / f.keptBytes, side);
+            own = !held && fileExists(side) && writtenThisSession && writtenThisSession(side);
+        } catch (const std::exception& e) {
+            stopped(side.empty() ? sysFolder : side, e.what());
+            continue;
+        }
+        if (restorable) {
+            if (held || own) out.*f.written = giveBack(f.keptBytes, [&] { return side; });
+            continue;
+        }
+        // Made since the open (a decimals choice, a title, a scale, a
+        // level): without it the data set opens again as it first did.
+        if (!own) continue;
+        try {
+            out.*f.removed = bool(removeFile(side));
+            out.*f.notRemoved = !(out.*f.removed);
         } catch (const std::exception&) {
-            out.settingsNotRemoved = true;
+            out.*f.notRemoved = true;
+        }
+    }
+    if (out.settingsWritten) {
+        try {
+            if (auto fields = readSettingsSnapshot(sysFolder))
+                out.mainDivisions = (*fields)[VscField::MAIN_DIVISIONS];
+        } catch (const std::bad_alloc&) {
+            // The side file is back; the divisions held in memory stay as they were.
         }
     }
     return out;

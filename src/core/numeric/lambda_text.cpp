@@ -17,13 +17,11 @@ LambdaCheck checkLambda(std::string_view text)
     } catch (const OverflowError&) {
         v = 0.0;
     }
-    // A text that is not one number to its end ("2z", a decimal comma in
-    // "2,5") is no lambda, however it starts: every report prints the text.
-    if (!(v > 0.0 && v <= 1000.0) || cp932::byteLength(r.text) > 9 || !isWholeNumber(r.text)) r = {"1.00", true};
+    // A text that is not one number ("2z", a decimal comma in "2,5", an
+    // exponent in "1e2", a based "&H10") is no lambda, however it starts or
+    // whatever it reads as: every report prints the text.
+    if (!isOneNumber(r.text) || !(v > 0.0 && v <= 1000.0) || cp932::byteLength(r.text) > 9) r = {"1.00", true};
     if (r.text.find('.') == std::string::npos) r.text += ".00";
-    // The point added must leave a number that reads back as this one: an
-    // exponent or a based number ("1E2", "&H1F") would become "1E2.00".
-    if (!isWholeNumber(r.text)) r = {"1.00", true};
     return r;
 }
 

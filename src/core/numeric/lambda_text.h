@@ -6,11 +6,10 @@
 
 namespace numeric {
 
-// The trimmed text is kept when it is one number to its end, 0 < value <=
-// 1000 and at most 9 bytes long (code page 932), otherwise it is refused and
-// becomes "1.00"; ".00" is appended when it has no point, and a text that is
-// then no longer one number (an exponent without a point) is refused. A
-// number too large to read is refused. What the rule keeps, it keeps again.
+// The trimmed text is kept when it is one number (isOneNumber: no exponent,
+// no based number), 0 < value <= 1000 and at most 9 bytes long (code page
+// 932), otherwise it is refused and becomes "1.00"; ".00" is appended when
+// it has no point. What the rule keeps, it keeps again.
 struct LambdaCheck {
     std::string text;
     bool refused = false;

@@ -281,6 +281,34 @@ bool isWholeNumber(std::string_view text)
     return end > 0 && onlyBlanksFrom(text, end);
 }
 
+bool isOneNumber(std::string_view text)
+{
+    const std::string_view t = trimmed(text);
+    std::size_t i = !t.empty() && (t[0] == '+' || t[0] == '-') ? 1 : 0;
+    bool digit = false, point = false;
+    for (; i < t.size(); ++i) {
+        const char c = t[i];
+        if (c >= '0' && c <= '9') {
+            digit = true;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
+
+bool notOneNumber(std::string_view text) { return !isBlank(text) && !isOneNumber(text); }
+
+std::optional<OneNumber> oneNumber(std::string_view text)
+{
+    if (!isOneNumber(text)) return std::nullopt;
+    OneNumber n{trim(text), 0.0};
+    n.value = readValue(n.text, Overflow::SignedInfinity);
+    return n;
+}
+
 TextReading readText(std::string_view text)
 {
     TextReading r;

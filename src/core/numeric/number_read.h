@@ -27,6 +27,7 @@
 // OverflowError; a nonzero number too small for it reads as 0.
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace numeric {
@@ -79,6 +80,34 @@ bool startsNumber(std::string_view text);
 // "0.O5", "12.3.4", "0 5", "0x10", "5 mg", "1E" and "12,5" are not, though
 // each starts a number. A value typed by hand is a number to its end.
 bool isWholeNumber(std::string_view text);
+
+// ---- one number: what a number box holds ----
+// The one rule of every number box (the scale boxes, lambda, the decision
+// levels, the values to predict, the precision limit, the replications) and
+// of a stored text read back into one: a sign, digits and at most one decimal
+// point, blanks of both widths around it trimmed, and nothing else. "7",
+// " 7 ", "7.", ".5", "+8", "-0" and "　6.5" (a full-width blank, as an input
+// method types it) are one number; "1e2", "1d2", "&H10", "&O17", "6,5",
+// "600x", "600 7", "+", "." and a blank text are not. The readers above take
+// more than this (an exponent, a based number, the number a text starts
+// with); a box takes only a text that every reader, page and file reads as
+// the same number.
+bool isOneNumber(std::string_view text);
+// A text that is neither blank nor one number: what a number box refuses
+// whatever number it starts with. A blank box is each box's own case.
+bool notOneNumber(std::string_view text);
+// The most characters of one number whose every digit a double gives back
+// as written: a box that evaluates and prints its text whole takes none
+// longer.
+inline constexpr std::size_t kWholeDigits = 15;
+// One number as a box takes it: its text without the blanks around it, and
+// its value (the nearest double; infinite beyond a double's range).
+struct OneNumber {
+    std::string text;
+    double value = 0;
+};
+// The one number a text holds; nothing for any other text.
+std::optional<OneNumber> oneNumber(std::string_view text);
 
 // The value of a text, or nothing for a number too large: for a reader that
 // treats such a text as no value at all (or as a choice of its own).

@@ -4,6 +4,7 @@
 // keep an unused element 0 so that entry numbers read as they are used.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -116,6 +117,10 @@ struct StatResults {
     bool LS_SYX_UNAVAILABLE = false;
     bool DEMING_SYX_UNAVAILABLE = false;
     std::string LAMBDA_TEXT = "1.00";
+    // What the user left in the λ box without Enter (a key or a paste since
+    // the program last wrote the box), which only the main window's gate
+    // judges; nothing while the box shows the λ in force.
+    std::optional<std::string> lambdaLeft;
     // The lines as currently drawn.
     double LS_LINE_INTERCEPT = 0, LS_LINE_SLOPE = 0;
     double DEMING_LINE_INTERCEPT = 0, DEMING_LINE_SLOPE = 0;

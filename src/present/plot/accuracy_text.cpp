@@ -5,7 +5,6 @@
 #include "core/numeric/rounding.h"
 #include "core/numeric/text.h"
 #include "core/numeric/written.h"
-#include "present/scale_rules.h"
 
 namespace present::plot {
 
@@ -27,9 +26,17 @@ std::string biasResultText(double bias, std::string_view criterion)
     return biasAboveCriterion(numeric::readValue(digits, numeric::Overflow::Zero), criterion) ? shown + " ↑" : shown;
 }
 
+std::optional<X0Refusal> x0Refusal(std::string_view text)
+{
+    const std::optional<numeric::OneNumber> n = numeric::oneNumber(text);
+    if (!n || n->text.size() > kLevelField) return X0Refusal::NotOneNumber;
+    if (!stats::predictionInRange(n->value)) return X0Refusal::OutOfRange;
+    return std::nullopt;
+}
+
 std::string storedLevel(std::string_view field)
 {
-    return present::scale::notOneNumber(field) ? std::string() : numeric::trim(field);
+    return numeric::isBlank(field) || x0Refusal(field) ? std::string() : numeric::trim(field);
 }
 
 std::string predictionText(double v, double slope, double intercept, std::string_view typed)

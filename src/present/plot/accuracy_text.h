@@ -1,9 +1,12 @@
 #pragma once
 // The result texts of the accuracy windows: the bias at a decision level with
 // its mark, and a predicted value.
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/numeric/number_read.h"
 #include "core/stats/line_fits.h"
 
 namespace present::plot {
@@ -22,11 +25,24 @@ bool biasAboveCriterion(double bias, std::string_view criterion);
 // and its number, and that number is what is compared.
 std::string biasResultText(double bias, std::string_view criterion);
 
+// The widest X0 the pages print whole: pages 7 and 8 print a level in a
+// field of 15 characters, as many as a double gives back as written.
+inline constexpr std::size_t kLevelField = numeric::kWholeDigits;
+
+// Why a text that is not blank is no decision level and no value to predict:
+// not one number (numeric::isOneNumber) or longer than the X0 field, so that
+// no page prints a part of it beside figures of the whole; or beyond the
+// range the lines are computed for (stats::predictionInRange), whose figures
+// would run out of their fields. Nothing for a text either box can take.
+enum class X0Refusal { NotOneNumber, OutOfRange };
+std::optional<X0Refusal> x0Refusal(std::string_view text);
+
 // A decision level as the level panels and pages 7 and 8 take it from the
-// title file: the field without the blanks around it when it is one number
-// as a number box reads one, else nothing. A level an editor or an earlier
-// version stored that is no number ("7x", "1,5") is no level: no window or
-// page shows a figure for it.
+// title file: the field without the blanks around it (of both widths, as an
+// input method types them) when a level box would take it, else nothing. A
+// level an editor or an earlier version stored that is no level ("7x",
+// "1,5", "1e2", 16 characters) is none: no window or page shows a figure for
+// it.
 std::string storedLevel(std::string_view field);
 
 // Y = v * slope + intercept in "###.########" when -99.9 < Y < 99.9, else in

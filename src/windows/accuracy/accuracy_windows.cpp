@@ -132,7 +132,7 @@ void predict(PredictionWindow& w, const PredictionRow& r)
         out.setText("");
         return;
     }
-    const double v = numeric::readValue(typed, numeric::Overflow::SignedInfinity);
+    const double v = numeric::readValue(numeric::trimmed(typed), numeric::Overflow::SignedInfinity);
     const double slope = r.structural ? fit.DEMING_SLOPE : fit.LS_SLOPE;
     const double intercept = r.structural ? fit.DEMING_INTERCEPT : fit.LS_INTERCEPT;
     out.setText(present::plot::predictionText(v, slope, intercept, typed));
@@ -140,39 +140,32 @@ void predict(PredictionWindow& w, const PredictionRow& r)
 
 // YOSOKU_1 / YOSOKU_2: the one judgement of a row's text, by its Enter or by
 // the window's gate (`entered` false), which takes it as the Enter would but
-// moves no focus. A text that is no number is refused with a word, the value
-// in force back with its prediction; one beyond the range the lines are
-// computed for, 0 written otherwise than "0", and an emptied box leave no
-// value; any other number is in force and predicted.
+// moves no focus. A text that is no value to predict (not one number, wider
+// than a level is printed, beyond the range the lines are computed for) is
+// refused with its word, the value in force back with its prediction; 0
+// written otherwise than "0" and an emptied box leave no value, with a beep;
+// any other number is in force as typed and predicted.
 void YOSOKU(PredictionWindow& w, const PredictionRow& r, const std::string& typed, bool entered)
 {
     platform::Control& in = w.control(r.input);
     platform::Control& out = w.control(r.output);
     records::PlotScale::Box& inForce = inputInForce(w, r);
-    if (present::scale::notOneNumber(typed)) {
-        platform::msgBox(&w, present::kBadValueText, windows::accuracy::acctext::BAD_DATA, platform::Buttons::OK,
-                         platform::Icon::Information);
+    const std::string t = numeric::trim(typed);
+    if (const auto why = t.empty() ? std::nullopt : present::plot::x0Refusal(t)) {
+        platform::msgBox(&w,
+                         *why == present::plot::X0Refusal::OutOfRange ? windows::accuracy::acctext::OUT_OF_RANGE
+                                                                       : std::string(present::kBadValueText),
+                         windows::accuracy::acctext::BAD_DATA, platform::Buttons::OK, platform::Icon::Information);
         in.setText(inForce.text);
         predict(w, r);
         if (entered) in.setFocus();
         return;
     }
-    const double v = numeric::readValue(typed, numeric::Overflow::SignedInfinity);
-    auto refuse = [&] {
+    if (t.empty() || (t != "0" && numeric::readValue(t, numeric::Overflow::SignedInfinity) == 0.0)) {
         in.setText("");
         out.setText("");
         inForce.text.clear();
         if (entered) in.setFocus();
-    };
-    if (!stats::predictionInRange(v)) {
-        platform::msgBox(&w, windows::accuracy::acctext::OUT_OF_RANGE, windows::accuracy::acctext::BAD_DATA,
-                         platform::Buttons::OK, platform::Icon::Information);
-        refuse();
-        return;
-    }
-    const std::string t = numeric::trim(typed);
-    if (t.empty() || (t != "0" && v == 0.0)) {
-        refuse();
         platform::beep();
         return;
     }

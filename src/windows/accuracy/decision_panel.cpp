@@ -71,10 +71,11 @@ std::vector<const LevelRow*> levelsOf(AccuracyForm form)
     return rows;
 }
 
-// A level as the panel reads it: a number beyond a double counts as none.
+// A level as the panel reads it, blanks of both widths around it aside: a
+// number beyond a double counts as none.
 double levelValue(std::string_view text)
 {
-    const double v = numeric::readValue(text, numeric::Overflow::SignedInfinity);
+    const double v = numeric::readValue(numeric::trimmed(text), numeric::Overflow::SignedInfinity);
     return std::isfinite(v) ? v : 0.0;
 }
 
@@ -105,12 +106,15 @@ void evaluate(LevelWindow& w, const LevelRow& r)
 // (`entered` false), which takes it as the Enter would but moves no focus.
 // One number other than 0 is in force and evaluated, a change to save; a
 // level of 0 or an emptied box leaves no level, with a beep; a text that is
-// no number is refused with a word, the level in force back with its bias.
+// no level (not one number, wider than the pages print, beyond the lines) is
+// refused with a word, the level in force back with its bias. A level keeps
+// the blanks typed before it, as the title file stores it; every reader
+// takes the number without the blanks around it.
 void takeLevel(LevelWindow& w, const LevelRow& r, const std::string& text, bool entered)
 {
     platform::Control& box = w.control(r.levelBox);
     records::PlotScale::Box& level = levelInForce(w, r);
-    if (present::scale::notOneNumber(text)) {
+    if (!numeric::isBlank(text) && present::plot::x0Refusal(text)) {
         platform::msgBox(&w, present::kBadValueText, present::kBadDataTitle, platform::Buttons::OK,
                          platform::Icon::Information);
         box.setText(level.text);
@@ -209,7 +213,8 @@ void restoreLevels(LevelWindow& w)
     const files::TitleFields stored = w.s.store.titles(w.s.hdiPath()).fields;
     showCriterion(w, stats::biasCriterionOf(stored[files::BIAS_LIMIT - 1]));
     for (const LevelRow* r : levelsOf(w.form)) {
-        // A stored level that is no number opens as no level, without a word.
+        // A stored level no level box would take opens as no level, without
+        // a word.
         const std::string level = present::plot::storedLevel(stored[static_cast<std::size_t>(r->field - 1)]);
         records::PlotScale::Box& inForce = levelInForce(w, *r);
         inForce.text = level;

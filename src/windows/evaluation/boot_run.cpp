@@ -157,7 +157,12 @@ constexpr RunRow kKeptPairsRow{{586, 602, 618, {780, 618}}, {634, 650, 666, {780
 // ---- the progress window ----
 class ProgressForm : public platform::FormWindow {
 public:
-    explicit ProgressForm(QWidget* owner) : platform::FormWindow(owner) { setupForm(ui); }
+    explicit ProgressForm(QWidget* owner) : platform::FormWindow(owner)
+    {
+        setupForm(ui);
+        // A fixed window: nothing to maximise.
+        setFrameBoxes(FrameBoxes::MinimiseAndClose);
+    }
     platform::SurfaceCanvas& canvas()
     {
         if (!canvas_ || &canvas_->surface() != &surface())
@@ -820,10 +825,11 @@ bool bootstrap(Run& r)
     drawProgressFrame(pc);
     form4->markDirty();
 
-    const Replications count =
-        checkReplications(numeric::trim(r.f.text("EDIT35")), numeric::trim(r.f.text("EDIT35")));
-    r.f.setText("EDIT35", count.text);
-    const int replications = count.count;
+    // The commands that resample judged the count before; a box that holds
+    // no count runs the count in force.
+    if (replicationCount(r.f.text("EDIT35"))) r.f.countInForce = numeric::trim(r.f.text("EDIT35"));
+    r.f.setText("EDIT35", r.f.countInForce);
+    const int replications = replicationCount(r.f.countInForce).value_or(std::stoi(kReplicationDefault));
 
     const QTime now = platform::now().time();
     platform::rng().seed(windows::evaluation::bootSeed(now.minute(), now.second(), r.row.seedMinutesFirst));

@@ -216,15 +216,13 @@ std::optional<SmallInterval> tooSmallInterval(EvalForm& f, const EvalBox& b, dou
 
 bool checkPasses(const Session& s, const EvalBox& b, const std::string& text)
 {
-    return !present::scale::notOneNumber(text) && present::scale::textPasses(text, rowOf(b).kind, boxBounds(s, b));
+    return !numeric::notOneNumber(text) && present::scale::textPasses(text, rowOf(b).kind, boxBounds(s, b));
 }
 
 EvalForm::EvalForm(MainWindow& main) : platform::FormWindow(&main), m(main)
 {
     setupForm(ui);
-    // A fixed window with a minimise box only.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    setFrameBoxes(FrameBoxes::MinimiseAndClose);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
         move(area.x() + (area.width() - kOuterSize.width()) / 2,

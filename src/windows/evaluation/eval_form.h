@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "windows/evaluation/replications.h"
 #include "core/files/side_files.h"
 #include "core/records/plot_scale.h"
 #include "core/stats/axis_scale.h"
@@ -48,6 +49,9 @@ public:
     // 「設定した値が小さすぎます。」 of the act now running (each event the
     // gate is asked about starts one).
     present::scale::TooSmallTeller tooSmall;
+    // The replication count last taken (the start's "500" before any): what
+    // a refused count gives back to its box.
+    std::string countInForce = kReplicationDefault;
 
 private:
     std::unique_ptr<platform::SurfaceCanvas> canvas_;

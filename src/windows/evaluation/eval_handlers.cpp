@@ -226,19 +226,20 @@ void recalculate(EvalForm& f, CountFrom from)
     MainWindow& m = f.m;
     if (from == CountFrom::Button) unloadHoverPopup(m);
     FORM3_SCALE_CHECK(f, EvalClosing::Intervals);
-    std::string countText, valueText;
+    std::string typed;
     if (from == CountFrom::Enter) {
         const std::optional<std::string> committed = splitCommit(f.text("EDIT35"));
         if (!committed) return;
-        countText = valueText = *committed;
+        typed = *committed;
     } else {
-        valueText = f.text("EDIT35");
-        countText = numeric::trim(valueText);
+        typed = f.text("EDIT35");
     }
-    const Replications r = checkReplications(countText, valueText);
-    if (r.refused) badData(f, kCountRefusedText);
-    f.setText("EDIT35", r.text);
-    if (platform::msgBox(&f, recalcQuestion(r.text), kRecalcTitle, platform::Buttons::YesNo,
+    // A count refused is told, and the run is asked for with the count in
+    // force back in the box.
+    if (replicationCount(typed)) f.countInForce = numeric::trim(typed);
+    else badData(f, kCountRefusedText);
+    f.setText("EDIT35", f.countInForce);
+    if (platform::msgBox(&f, recalcQuestion(f.countInForce), kRecalcTitle, platform::Buttons::YesNo,
                          platform::Icon::Question) != platform::Answer::Yes)
         return;
     if (from == CountFrom::Button) {

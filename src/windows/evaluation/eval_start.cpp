@@ -154,7 +154,8 @@ void FORM3_START(EvalForm& f)
 
     for (const char* e : {"EDIT28", "EDIT29", "EDIT30", "EDIT31", "EDIT32", "EDIT33", "EDIT35"})
         f.control(e).setFont(present::plot::kGothicFace, 16);
-    f.setText("EDIT35", "500");
+    f.countInForce = kReplicationDefault;
+    f.setText("EDIT35", f.countInForce);
     f.control("EDIT45").setFont(present::plot::kGothicFace, 10);
     f.setText("EDIT45", dataFileText(s.data));
 

@@ -1,5 +1,6 @@
 #pragma once
 // The replication count of the bootstrap as the window's box holds it.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,16 +11,11 @@ inline constexpr int kReplicationMin = 20;
 inline constexpr int kReplicationMax = 3000;
 inline constexpr int kReplicationMaxBytes = 9;  // code page 932 bytes
 
-struct Replications {
-    std::string text;      // what the box is to show, trimmed
-    int count = 0;         // the replications that text asks for
-    bool refused = false;  // out of range or too long: the user is told
-};
-
-// `countText` is the count as typed (trimmed by the caller), `valueText` the
-// text whose value counts (the untrimmed box for the button). A value outside
-// 20..3000 or a text longer than 9 bytes is refused and becomes "500"; a "."
-// anywhere gives "500" silently; anything after the number ("250abc") stays.
-Replications checkReplications(std::string_view countText, std::string_view valueText);
+// The replications a count text asks for: one number (numeric::isOneNumber)
+// that is a whole count, written without a point, of at most 9 bytes, from
+// 20 to 3000. Nothing for any other text ("600x", "600 7", "6e2", "250.0",
+// "1,000", "19"), which the count's Enter and 再計算 refuse: no count is
+// taken at the number a text starts with.
+std::optional<int> replicationCount(std::string_view text);
 
 }  // namespace windows::evaluation

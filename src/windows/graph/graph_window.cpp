@@ -183,6 +183,8 @@ GraphForm::GraphForm(MainWindow& main) : platform::FormWindow(&main), m(main)
 {
     setupForm(ui);
     setWindowTitle(QStringLiteral("The KORVEL_SUITE"));
+    // A fixed window in place of the main window, as the evaluation window.
+    setFrameBoxes(FrameBoxes::MinimiseAndClose);
     installGraphFormHandlers(*this);
 }
 
@@ -379,7 +381,7 @@ std::string limitText(std::string_view text)
 std::optional<std::string> takenLimit(GraphForm& g, std::string_view text)
 {
     std::string typed = limitText(text);
-    if (!present::scale::notOneNumber(typed)) return typed;
+    if (files::precisionLimitTaken(typed)) return typed;
     platform::msgBox(&g, present::kOutOfRangeText, present::kBadDataTitle, platform::Buttons::OK,
                      platform::Icon::Information);
     g.setText("EDIT56", g.m.s.graphWindow.PRECISION_LIMIT);

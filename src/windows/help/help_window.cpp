@@ -140,6 +140,9 @@ HelpWindow::HelpWindow(MainWindow& main) : platform::FormWindow(&main), m(main)
     // box does, rather than end them in an ellipsis.
     ui.LIST4->setTextElideMode(Qt::ElideNone);
     move(kHelpWindowCorner);
+    // The window it was opened from waits, disabled, until it is closed: it
+    // is never minimised out of sight.
+    setFrameBoxes(FrameBoxes::CloseOnly);
 
     on("FORM9_START", [this] { FORM9_START(*this); });
     on("FORM9_QUERYCLOSE", [this](platform::Event& e) { FORM9_QUERYCLOSE(*this, e); });

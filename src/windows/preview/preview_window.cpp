@@ -29,6 +29,12 @@ bool graphOutliersRemoved(const Session& s) { return s.outliers.GRAPH_OUTLIERS_R
 bool accuracySwitchOn(const Session& s) { return s.evalWindow.ACCURACY_SWITCH; }
 bool evalOutliersRemoved(const Session& s) { return s.outliers.EVAL_OUTLIERS_REMOVED; }
 
+// The name the window's caption gives it, painted in the strip above the
+// page, which the page's drawing leaves alone.
+constexpr const char* kName = "印刷プレビュー";
+constexpr double kNameX = 22, kNameY = 0;
+constexpr int kNameSize = 12;
+
 const PreviewRow kRows[] = {
     {PreviewWindow::Form12,
      "FORM12",
@@ -163,11 +169,16 @@ void startPreview(PreviewForm& w)
     present::SETID(w, false);
 }
 
-// The five group labels beside the option rows, engraved in the row's colour.
+// The five group labels beside the option rows, engraved in the row's
+// colour, and the window's name above the page: no caption bar shows it (the
+// frame has none under a window manager, and nothing draws one without), so
+// the window paints it as the accuracy windows paint theirs.
 void paintGroupLabels(PreviewForm& w)
 {
     static const char* const kLabels[] = {" Plot ：", "統計値：", "直  線：", "倍  率：", "方  向："};
     platform::SurfaceCanvas& c = w.canvas();
+    c.setFont(present::plot::mincho(), kNameSize);
+    present::plot::etchedText(c, kNameX, kNameY, QString::fromUtf8(kName), present::plot::palette::black());
     c.setFont(present::plot::mincho(), 14);
     double y = 625;
     for (const char* label : kLabels) {

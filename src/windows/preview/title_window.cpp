@@ -105,6 +105,9 @@ TitleWindow::TitleWindow(records::Session& session, QWidget* owner) : platform::
 {
     setupForm(ui);
     setWindowTitle(QStringLiteral("タイトル入力"));
+    // The one window the user can answer while its preview waits, left by
+    // its close box: never minimised out of sight.
+    setFrameBoxes(FrameBoxes::CloseOnly);
     TitleWindow* w = this;
     on("FORM13_START", [w] { FORM13_START(*w); });
     // A line that holds a character the title file cannot hold is told at

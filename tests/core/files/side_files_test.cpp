@@ -542,11 +542,14 @@ TEST(SideFiles, StoredLevelTextKeepsLeadingBlanksAndStopsAtCarriageReturn)
 }
 
 // The precision limit as the program takes it from a side file, which an
-// editor may have left holding anything: one number, or none.
+// editor may have left holding anything: a limit its box would take, or none.
 TEST(SideFiles, AStoredPrecisionLimitIsOneNumberOrNone)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"0.5", "0.5"}, {" 0.25 ", "0.25"}, {"1E-1", "1E-1"}, {"", ""}, {"2z", ""}, {"0,2", ""}, {"0.5mg", ""}};
+        {"0.5", "0.5"},      {" 0.25 ", "0.25"},   {"\xE3\x80\x80" "0.2", "0.2"}, {"", ""},
+        {"2z", ""},          {"0,2", ""},          {"0.5mg", ""},                 {"1E-1", ""},
+        {"1e400", ""},       {"&H10", ""},         {"0", ""},                     {"-0", ""},
+        {"0.000", ""},       {"123456789012345", "123456789012345"},             {"1234567890123456", ""}};
     for (const auto& [stored, taken] : cases) {
         files::SettingsFields f{};
         f[files::VscField::PRECISION_LIMIT] = stored;

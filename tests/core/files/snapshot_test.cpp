@@ -39,18 +39,24 @@ struct Opened {
     // file with a second record. Reading them loses all of that.
     std::string csvBytes = " 1.5 ,\"2\"\n3,  4\n";
     std::string vscBytes = "\"first\"\r\n\"X title\",\"\",\"\",\"\",\"\",\"\",\"2\"\r\n";
+    // A title file as an editor left it: the levels and a page title, no
+    // end-of-file byte.
+    std::string hdiBytes = "\"Page\",\"\",\"5.7\",\"6.5\",\"8.0\"\n";
 
     std::filesystem::path csv() const { return stem + ".CSV"; }
     std::filesystem::path vsc() const { return stem + ".VSC"; }
-    void take(bool withSettings = true, bool cut = false)
+    std::filesystem::path hdi() const { return stem + ".HDI"; }
+    void take(bool withSettings = true, bool cut = false, bool withTitles = true)
     {
         writeBytes(csv(), csvBytes);
         if (withSettings) writeBytes(vsc(), vscBytes);
+        if (withTitles) writeBytes(hdi(), hdiBytes);
         ASSERT_TRUE(files::takeSnapshots(sys, stem, csv(), pairs,
                                          withSettings ? std::optional(settings) : std::nullopt, cut));
         // The user then works on: the files change after the snapshot.
         writeBytes(csv(), " changed    , 1            \r\n");
         writeBytes(vsc(), "\"changed\"\r\n\x1A");
+        if (withTitles) writeBytes(hdi(), "\"\",\"\",\"\",\"7.0\",\"8.0\"\r\n\x1A");
     }
 };
 
@@ -91,11 +97,13 @@ TEST(Snapshot, RestoreWritesBothFilesBackForTheSameStem)
     auto r = files::restoreFromSnapshots(o.sys, "  " + o.stem + " ", ownEveryWrite);
     EXPECT_TRUE(r.pairsWritten);
     EXPECT_TRUE(r.settingsWritten);
+    EXPECT_TRUE(r.titlesWritten);
     EXPECT_EQ(r.mainDivisions, "2");
     EXPECT_TRUE(r.failures.empty());
     // Byte for byte as they were opened.
     EXPECT_EQ(readBytes(o.csv()), o.csvBytes);
     EXPECT_EQ(readBytes(o.vsc()), o.vscBytes);
+    EXPECT_EQ(readBytes(o.hdi()), o.hdiBytes);
     // The snapshots are only read.
     EXPECT_TRUE(files::readPairSnapshot(o.sys));
 }
@@ -114,13 +122,14 @@ TEST(Snapshot, RestoreWritesBothFilesBackWhateverTheFolderIsCalled)
         EXPECT_EQ(origin->dataFilePath, o.csv().string());
         if (folder == "測定 data" || folder == "plain") {
             EXPECT_EQ(readBytes(o.sys / files::SNAPSHOT_ORIGIN_NAME),
-                      files::encodeText("\"" + o.stem + "\",\"" + o.csv().string() + "\",\"1\",\"1\",\"0\"\r\n") +
+                      files::encodeText("\"" + o.stem + "\",\"" + o.csv().string() + "\",\"1\",\"1\",\"0\",\"1\",\"0\"\r\n") +
                           "\x1A");
         }
         const files::RestoreOutcome r = files::restoreFromSnapshots(o.sys, o.stem, ownEveryWrite);
-        EXPECT_TRUE(r.pairsWritten && r.settingsWritten);
+        EXPECT_TRUE(r.pairsWritten && r.settingsWritten && r.titlesWritten);
         EXPECT_EQ(readBytes(o.csv()), o.csvBytes);
         EXPECT_EQ(readBytes(o.vsc()), o.vscBytes);
+        EXPECT_EQ(readBytes(o.hdi()), o.hdiBytes);
     }
 }
 
@@ -157,13 +166,14 @@ TEST(Snapshot, ARestoreThatStopsHalfWayNamesWhatItDidNotGiveBack)
     for (long n = 1;; ++n) {
         Opened o;
         o.take();
-        const std::string csvChanged = readBytes(o.csv()), vscChanged = readBytes(o.vsc());
+        const std::string csvChanged = readBytes(o.csv()), vscChanged = readBytes(o.vsc()),
+                          hdiChanged = readBytes(o.hdi());
         testutil::failAllocation(n);
         const files::RestoreOutcome r = files::restoreFromSnapshots(o.sys, o.stem, ownEveryWrite);
         const bool failed = testutil::allocationFailed();
-        const std::string csv = readBytes(o.csv()), vsc = readBytes(o.vsc());
+        const std::string csv = readBytes(o.csv()), vsc = readBytes(o.vsc()), hdi = readBytes(o.hdi());
         if (!failed) {  // past the restore's last allocation
-            EXPECT_TRUE(r.pairsWritten && r.settingsWritten && r.failures.empty());
+            EXPECT_TRUE(r.pairsWritten && r.settingsWritten && r.titlesWritten && r.failures.empty());
             EXPECT_GT(n, unknown);
             break;
         }
@@ -174,6 +184,7 @@ TEST(Snapshot, ARestoreThatStopsHalfWayNamesWhatItDidNotGiveBack)
         if (n <= unknown && r.failures.empty()) {
             EXPECT_EQ(csv, csvChanged) << n;
             EXPECT_EQ(vsc, vscChanged) << n;
+            EXPECT_EQ(hdi, hdiChanged) << n;
             continue;
         }
         if (csv != o.csvBytes) {
@@ -187,8 +198,15 @@ TEST(Snapshot, ARestoreThatStopsHalfWayNamesWhatItDidNotGiveBack)
         if (r.pairsWritten) {
             EXPECT_EQ(csv, o.csvBytes) << n;
         }
+        if (hdi != o.hdiBytes) {
+            EXPECT_FALSE(r.titlesWritten) << n;
+            EXPECT_TRUE(named(o.hdi()) || named(o.sys)) << n;
+        }
         if (r.settingsWritten) {
             EXPECT_EQ(vsc, o.vscBytes) << n;
+        }
+        if (r.titlesWritten) {
+            EXPECT_EQ(hdi, o.hdiBytes) << n;
         }
     }
 }
@@ -243,12 +261,39 @@ TEST(Snapshot, WhatIsNeverWrittenBack)
     }
 }
 
+// The two side files of a data set, each written as the session's store
+// writes it (or another copy of the program's, `theirs`).
+struct SideFile {
+    const char* name;
+    std::filesystem::path (Opened::*path)() const;
+    bool files::RestoreOutcome::*written;
+    bool files::RestoreOutcome::*removed;
+    bool files::RestoreOutcome::*notRemoved;
+    files::WriteResult (*write)(files::SettingsStore&, const Opened&, bool theirs);
+};
+const SideFile kSideFiles[] = {
+    {"settings", &Opened::vsc, &files::RestoreOutcome::settingsWritten, &files::RestoreOutcome::settingsRemoved,
+     &files::RestoreOutcome::settingsNotRemoved,
+     [](files::SettingsStore& store, const Opened& o, bool theirs) {
+         files::SettingsFields f = o.settings;
+         if (theirs) f[F::AXIS_X_TITLE] = "their title";
+         return store.writeSettings(o.vsc(), f);
+     }},
+    {"titles", &Opened::hdi, &files::RestoreOutcome::titlesWritten, &files::RestoreOutcome::titlesRemoved,
+     &files::RestoreOutcome::titlesNotRemoved,
+     [](files::SettingsStore& store, const Opened& o, bool theirs) {
+         files::TitleFields t{};
+         t[3] = theirs ? "6.0" : "7.0";
+         return store.writeTitles(o.hdi(), t);
+     }},
+};
+
 // A data set opened without a side file loses the one the session made, and
 // only then: not when a side file was there unread, nor once the snapshots
 // are void, nor when anyone else has written the file since the session's
 // last write (another copy of the program saving its work, the user copying
 // a file in) or the session wrote none; a removal that fails leaves the file
-// and says so.
+// and says so. The settings and the title file alike.
 //
 // Someone else's write is told by either of two things. A look at the file
 // (which file it is, its size and times) tells a file written again with the
@@ -286,62 +331,116 @@ TEST(Snapshot, ASideFileMadeSinceAnOpenWithoutOneIsRemoved)
         {"copied in after the session's write, the clock stopped", false, true, Since::CopiedIn, false, false, false,
          true},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Opened o;
-        files::SettingsStore store(files::SettingsStore::wallClock,
-                                   c.stoppedClock ? std::numeric_limits<std::int64_t>::max() : 1);
-        if (c.thereUnread) writeBytes(o.vsc(), "\"unread\"\r\n");
-        o.take(false);
-        std::filesystem::remove(o.vsc());
-        if (c.sessionWrites) {
-            ASSERT_TRUE(store.writeSettings(o.vsc(), o.settings));
+    for (const SideFile& side : kSideFiles)
+        for (const auto& c : cases) {
+            // The title file is read whatever it holds: none is there unread.
+            if (c.thereUnread && side.path == &Opened::hdi) continue;
+            SCOPED_TRACE(std::string(side.name) + ": " + c.what);
+            Opened o;
+            const std::filesystem::path file = (o.*side.path)();
+            files::SettingsStore store(files::SettingsStore::wallClock,
+                                       c.stoppedClock ? std::numeric_limits<std::int64_t>::max() : 1);
+            if (c.thereUnread) writeBytes(file, "\"unread\"\r\n");
+            const bool vsc = side.path == &Opened::vsc;
+            o.take(!vsc, false, vsc);
+            std::filesystem::remove(file);
+            if (c.sessionWrites) {
+                ASSERT_TRUE(side.write(store, o, false));
+            }
+            if (c.since == Since::AnotherCopySaves) {
+                files::SettingsStore other;
+                ASSERT_TRUE(side.write(other, o, true));
+            } else if (c.since == Since::AnotherCopySavesTheSame) {
+                const std::string own = readBytes(file);
+                files::SettingsStore other;
+                ASSERT_TRUE(side.write(other, o, false));
+                ASSERT_EQ(readBytes(file), own);
+            } else if (c.since == Since::CopiedInTheSameKeepingItsTime) {
+                // The session's bytes kept aside an hour ago and copied back over
+                // the file in place, their time kept with them.
+                const auto own = std::filesystem::last_write_time(file);
+                const std::filesystem::path from = o.dir / "KEPT";
+                writeBytes(from, readBytes(file));
+                std::filesystem::copy_file(from, file, std::filesystem::copy_options::overwrite_existing);
+                std::filesystem::last_write_time(file, own - std::chrono::hours(1));
+                ASSERT_EQ(readBytes(file), readBytes(from));
+            } else if (c.since == Since::CopiedIn) {
+                // Copied over the file in place, as a copy command does: the same
+                // file, and even the same length.
+                const std::string own = std::filesystem::exists(file) ? readBytes(file) : "\"TD40\"\r\n";
+                const std::filesystem::path from = o.dir / "TD40";
+                writeBytes(from, std::string(own.size(), 'c'));
+                std::filesystem::copy_file(from, file, std::filesystem::copy_options::overwrite_existing);
+            }
+            const std::string before = readBytes(file);
+            if (c.voided) {
+                ASSERT_TRUE(files::voidSettingsSnapshot(o.sys));
+            }
+            if (c.removalFails) files::fault::failNth(files::fault::Step::Remove, 1);
+            auto r = files::restoreFromSnapshots(
+                o.sys, o.stem, [&store](const std::filesystem::path& p) { return store.writtenHere(p); });
+            files::fault::clear();
+            EXPECT_TRUE(r.pairsWritten);
+            EXPECT_FALSE(r.*side.written);
+            EXPECT_EQ(r.*side.removed, c.removed);
+            EXPECT_EQ(r.*side.notRemoved, c.removalFails);
+            EXPECT_EQ(std::filesystem::exists(file), !c.removed);
+            if (!c.removed) {
+                EXPECT_EQ(readBytes(file), before);
+            }
         }
-        if (c.since == Since::AnotherCopySaves) {
+}
+
+// A side file the data set had is given back only where this session's own
+// write is the last the file had: written by the session, it comes back byte
+// for byte; saved since by another copy of the program, edited or copied in
+// with no write of the session's after it, it stays as that left it, and the
+// other side file is given back all the same. The settings and the title file
+// alike.
+TEST(Snapshot, ASideFileSomeoneElseWroteSinceIsLeftAsTheyLeftIt)
+{
+    enum class Last { Session, AnotherCopy, EditedWithoutTheSession, SessionAfterAnotherCopy };
+    const struct {
+        const char* what;
+        Last last;
+        bool givenBack;
+    } cases[] = {
+        {"the session's write last", Last::Session, true},
+        {"another copy saves after the session", Last::AnotherCopy, false},
+        {"edited by hand, the session writing none", Last::EditedWithoutTheSession, false},
+        {"the session writes after another copy", Last::SessionAfterAnotherCopy, true},
+    };
+    for (const SideFile& side : kSideFiles)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(side.name) + ": " + c.what);
+            Opened o;
+            o.take();
+            const std::filesystem::path file = (o.*side.path)();
+            const SideFile& beside = &side == &kSideFiles[0] ? kSideFiles[1] : kSideFiles[0];
+            files::SettingsStore store;
+            ASSERT_TRUE(beside.write(store, o, false));
             files::SettingsStore other;
-            files::SettingsFields theirs = o.settings;
-            theirs[F::AXIS_X_TITLE] = "their title";
-            ASSERT_TRUE(other.writeSettings(o.vsc(), theirs));
-        } else if (c.since == Since::AnotherCopySavesTheSame) {
-            const std::string own = readBytes(o.vsc());
-            files::SettingsStore other;
-            ASSERT_TRUE(other.writeSettings(o.vsc(), o.settings));
-            ASSERT_EQ(readBytes(o.vsc()), own);
-        } else if (c.since == Since::CopiedInTheSameKeepingItsTime) {
-            // The session's bytes kept aside an hour ago and copied back over
-            // the file in place, their time kept with them.
-            const auto own = std::filesystem::last_write_time(o.vsc());
-            const std::filesystem::path from = o.dir / "KEPT.VSC";
-            writeBytes(from, readBytes(o.vsc()));
-            std::filesystem::copy_file(from, o.vsc(), std::filesystem::copy_options::overwrite_existing);
-            std::filesystem::last_write_time(o.vsc(), own - std::chrono::hours(1));
-            ASSERT_EQ(readBytes(o.vsc()), readBytes(from));
-        } else if (c.since == Since::CopiedIn) {
-            // Copied over the file in place, as a copy command does: the same
-            // file, and even the same length.
-            const std::string own = std::filesystem::exists(o.vsc()) ? readBytes(o.vsc()) : "\"TD40\"\r\n";
-            const std::filesystem::path from = o.dir / "TD40.VSC";
-            writeBytes(from, std::string(own.size(), 'c'));
-            std::filesystem::copy_file(from, o.vsc(), std::filesystem::copy_options::overwrite_existing);
+            switch (c.last) {
+            case Last::Session: ASSERT_TRUE(side.write(store, o, false)); break;
+            case Last::AnotherCopy:
+                ASSERT_TRUE(side.write(store, o, false));
+                ASSERT_TRUE(side.write(other, o, true));
+                break;
+            case Last::EditedWithoutTheSession: break;  // the take's own edit after the snapshot
+            case Last::SessionAfterAnotherCopy:
+                ASSERT_TRUE(side.write(other, o, true));
+                ASSERT_TRUE(side.write(store, o, false));
+                break;
+            }
+            const std::string before = readBytes(file);
+            const files::RestoreOutcome r = files::restoreFromSnapshots(
+                o.sys, o.stem, [&store](const std::filesystem::path& p) { return store.writtenHere(p); });
+            EXPECT_TRUE(r.failures.empty());
+            EXPECT_EQ(r.*side.written, c.givenBack);
+            EXPECT_EQ(readBytes(file), c.givenBack ? (&side == &kSideFiles[0] ? o.vscBytes : o.hdiBytes) : before);
+            EXPECT_TRUE(r.*beside.written);
+            EXPECT_EQ(readBytes((o.*beside.path)()), &beside == &kSideFiles[0] ? o.vscBytes : o.hdiBytes);
         }
-        const std::string before = readBytes(o.vsc());
-        if (c.voided) {
-            ASSERT_TRUE(files::voidSettingsSnapshot(o.sys));
-        }
-        if (c.removalFails) files::fault::failNth(files::fault::Step::Remove, 1);
-        auto r = files::restoreFromSnapshots(o.sys, o.stem, [&store](const std::filesystem::path& p) {
-            return store.writtenHere(p);
-        });
-        files::fault::clear();
-        EXPECT_TRUE(r.pairsWritten);
-        EXPECT_FALSE(r.settingsWritten);
-        EXPECT_EQ(r.settingsRemoved, c.removed);
-        EXPECT_EQ(r.settingsNotRemoved, c.removalFails);
-        EXPECT_EQ(std::filesystem::exists(o.vsc()), !c.removed);
-        if (!c.removed) {
-            EXPECT_EQ(readBytes(o.vsc()), before);
-        }
-    }
 }
 
 TEST(Snapshot, VoidedSnapshotsRestoreNothing)
@@ -416,6 +515,7 @@ TEST(Snapshot, TakenAgainUnchangedTheyAreLeftAloneAndOneChangeRetakesThemAll)
     const auto take = [&] {
         writeBytes(o.csv(), o.csvBytes);
         writeBytes(o.vsc(), o.vscBytes);
+        writeBytes(o.hdi(), o.hdiBytes);
         ASSERT_TRUE(files::takeSnapshots(o.sys, o.stem, o.csv(), o.pairs, o.settings, false));
     };
     // A second name for every snapshot: a file left alone still has it, a
@@ -434,15 +534,16 @@ TEST(Snapshot, TakenAgainUnchangedTheyAreLeftAloneAndOneChangeRetakesThemAll)
         return n;
     };
     take();
-    ASSERT_EQ(std::distance(std::filesystem::directory_iterator(o.sys), std::filesystem::directory_iterator()), 5);
+    ASSERT_EQ(std::distance(std::filesystem::directory_iterator(o.sys), std::filesystem::directory_iterator()), 6);
     linkAll();
     take();
-    EXPECT_EQ(leftAlone(), 5);
+    EXPECT_EQ(leftAlone(), 6);
 
     for (const std::function<void()>& change : std::initializer_list<std::function<void()>>{
              [&] { o.pairs.back().y = "5"; },
              [&] { o.settings[F::AXIS_X_TITLE] = "other"; },
              [&] { o.csvBytes += "\n"; },
+             [&] { o.hdiBytes += "\n"; },
          }) {
         linkAll();
         change();

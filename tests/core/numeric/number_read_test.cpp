@@ -53,6 +53,39 @@ TEST(Val, WholeNumbers)
         EXPECT_FALSE(numeric::isWholeNumber(t)) << '"' << t << '"';
 }
 
+// What a number box holds: a sign, digits and at most one point, blanks of
+// both widths around it trimmed, and nothing else, whatever the readers
+// above make of it. Its text is the number without those blanks.
+TEST(OneNumber, ASignDigitsAndOnePoint)
+{
+    const std::string fw = "\xE3\x80\x80";  // a full-width blank
+    const std::pair<std::string, std::string> ones[] = {
+        {"7", "7"},     {" 7 ", "7"},   {"7.", "7."},   {".5", ".5"},           {"+8", "+8"},
+        {"-0", "-0"},   {"00", "00"},   {"-2.50", "-2.50"}, {fw + "6.5", "6.5"}, {" 8.0" + fw + " ", "8.0"},
+        {std::string(40, '9'), std::string(40, '9')},
+    };
+    for (const auto& [t, text] : ones) {
+        EXPECT_TRUE(numeric::isOneNumber(t)) << '"' << t << '"';
+        EXPECT_FALSE(numeric::notOneNumber(t)) << '"' << t << '"';
+        ASSERT_TRUE(numeric::oneNumber(t)) << '"' << t << '"';
+        EXPECT_EQ(numeric::oneNumber(t)->text, text);
+    }
+    EXPECT_EQ(numeric::oneNumber(fw + "6.5")->value, 6.5);
+    EXPECT_EQ(numeric::oneNumber("1" + std::string(400, '0'))->value, HUGE_VAL);
+    for (const char* t : {"1e2", "1E2", "1d2", "1.5E1", "&H10", "&O17", "&h1f", "6,5", "1,000", "600x", "600 7",
+                          "0.O5", "12.3.4", "+", "-", ".", "+.", "- 5", "5-", "++5", "\t5", "5\r\n", "１２",
+                          "1e400", "inf", "nan", "0x10"}) {
+        EXPECT_FALSE(numeric::isOneNumber(t)) << '"' << t << '"';
+        EXPECT_TRUE(numeric::notOneNumber(t)) << '"' << t << '"';
+        EXPECT_FALSE(numeric::oneNumber(t)) << '"' << t << '"';
+    }
+    // A blank text is no number, and no text a box refuses either.
+    for (const std::string& t : {std::string(), std::string("   "), fw}) {
+        EXPECT_FALSE(numeric::isOneNumber(t));
+        EXPECT_FALSE(numeric::notOneNumber(t));
+    }
+}
+
 TEST(Val, TextsWithoutALeadingNumberReadZero)
 {
     for (const char* t : {"", "   ", "abc", "x12", "%123", "- 5", "+ 5", "-", ".", ".e5", "-.x", "\t5",

@@ -211,10 +211,15 @@ TEST(AccuracyPanel, LevelsAndCriterionEdges)
         {"-50", "5.0", "      -45.0000", "         10.00", "正確ではない"},
         {"-500", "2", "     -495.0000", "          1.00", "正確である"},
         {"0", "5.0", "        5.0000", "", ""},
-        // A stored level that is no number is no level: nothing is printed for it.
+        // A stored level no level box would take is no level: nothing is
+        // printed for it, not even a prediction at 0.
         {"abc", "5.0", "", "", ""},
         {"1,5", "5.0", "", "", ""},
-        {"1E400", "5.0", "        5.0000", "", ""},
+        {"1E400", "5.0", "", "", ""},
+        {"&H10", "5.0", "", "", ""},
+        {"3.14159265358979", "5.0", "", "", ""},
+        // Behind a full-width blank, the number it is.
+        {"\xE3\x80\x80" "100", "5.0", "      105.0000", "          5.00", "正確である"},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.level + " / " + k.criterion);

@@ -80,10 +80,12 @@ protected:
         settle();
     }
 
-    // Pastes text at the caret as the user would (a change event follows).
+    // Pastes text at the caret as the user would: Ctrl+V with it on the
+    // clipboard (a change event follows).
     void pasteInto(platform::FormWindow& win, const std::string& name, const std::string& text)
     {
-        static_cast<QPlainTextEdit*>(win.control(name).widget())->insertPlainText(QString::fromStdString(text));
+        QGuiApplication::clipboard()->setText(QString::fromStdString(text));
+        korvel::testing::userKey(win.control(name).widget(), Qt::Key_V, Qt::ControlModifier);
         settle();
     }
 

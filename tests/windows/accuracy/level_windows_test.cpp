@@ -527,9 +527,10 @@ TEST_F(LevelWindowsTest, RelationWindowShowsTheLineAndTheBootstrapLimits)
 // What a text typed into a level box or a box of the predicted-values window
 // comes to, by its Enter or by the window's gate taking it.
 enum class Outcome {
-    Refused,  // no number: told once, the value in force back
-    NoValue,  // with a beep, the box empty and no value in force
-    InForce,  // its result shown, stored and printed
+    Refused,     // no value the box takes: told once, the value in force back
+    OutOfRange,  // beyond the lines, told with the predicted-values window's own word
+    NoValue,     // with a beep, the box empty and no value in force
+    InForce,     // its result shown, stored and printed
 };
 struct Typed {
     const char* text;
@@ -542,7 +543,21 @@ const Typed kTyped[] = {
     // A level of 0 is none; "0" predicts the intercept.
     {"0", Outcome::NoValue, Outcome::InForce},   {"-2", Outcome::InForce, Outcome::InForce},
     {"150", Outcome::InForce, Outcome::InForce},
+    // One number and nothing else: no exponent, no based number, however the
+    // readers take it; blanks of both widths around it are no part of it.
+    {"1e2", Outcome::Refused, Outcome::Refused}, {"&H10", Outcome::Refused, Outcome::Refused},
+    {"1e400", Outcome::Refused, Outcome::Refused}, {" 7 ", Outcome::InForce, Outcome::InForce},
+    {"7.", Outcome::InForce, Outcome::InForce},  {"\xE3\x80\x80" "6.5", Outcome::InForce, Outcome::InForce},
+    // The pages print a level in 15 characters: 15 are taken whole, 16 and
+    // 40 digits are refused; and so is a level beyond what the lines predict.
+    {"3.1415926535897", Outcome::InForce, Outcome::InForce},
+    {"3.14159265358979", Outcome::Refused, Outcome::Refused},
+    {"1234567890123456789012345678901234567890", Outcome::Refused, Outcome::Refused},
+    {"99999999999", Outcome::Refused, Outcome::OutOfRange},
 };
+// What the boxes say: the text of a BAD DATA box.
+const std::string kNoValue = "指定した値が不適正な値です。      ";
+const std::string kBeyondTheLines = "入力値が計算可能範囲を超えています。        ";
 
 // How the text reaches its judgement: its own Enter, or left in the box and
 // taken by a command of its window.
@@ -586,14 +601,14 @@ protected:
     // `criterion` and as the page prints it; nothing for no level.
     std::string biasAt(const Panel& p, const std::string& level, double criterion, bool mark)
     {
-        if (level.empty()) return "";
+        if (numeric::isBlank(level)) return "";
         std::vector<double> x, y;
         for (const auto& [px, py] : kSix) x.push_back(px), y.push_back(py);
         const stats::LineFit fit = stats::fitLines(x, y, 1.0);
         const bool regression = p.form == AccuracyForm::Regression;
         const std::string bias = korvel::testing::presets::biasBySize(
             regression ? fit.LS_INTERCEPT : fit.DEMING_INTERCEPT, regression ? fit.LS_SLOPE : fit.DEMING_SLOPE,
-            std::stod(level));
+            std::stod(numeric::trim(level)));
         return mark && std::stod(bias) > criterion ? bias + " ↑" : bias;
     }
 
@@ -626,17 +641,14 @@ protected:
         return out;
     }
 
-    // What was said since `from`: the titles of the boxes shown.
+    // What was said since `from`: the titles of the boxes shown, a BAD DATA
+    // box by its text.
     std::vector<std::string> toldSince(std::size_t from)
     {
         const auto& shown = platform::dialogScript().shown;
         std::vector<std::string> out;
-        for (std::size_t i = from; i < shown.size(); ++i) {
-            out.push_back(shown[i].title);
-            if (shown[i].title == "BAD DATA") {
-                EXPECT_EQ(shown[i].text, "指定した値が不適正な値です。      ");
-            }
-        }
+        for (std::size_t i = from; i < shown.size(); ++i)
+            out.push_back(shown[i].title == "BAD DATA" ? shown[i].text : shown[i].title);
         return out;
     }
 
@@ -668,7 +680,7 @@ protected:
                                : t.level == Outcome::NoValue ? ""
                                                              : t.text;
         std::vector<std::string> told;
-        if (t.level == Outcome::Refused) told.push_back("BAD DATA");
+        if (t.level == Outcome::Refused) told.push_back(kNoValue);
         int changed = t.level == Outcome::InForce ? 1 : 0;
         double criterion = 5.0;
         if (way == Way::Enter) {
@@ -719,14 +731,15 @@ protected:
             settle();
         }
         ASSERT_TRUE(form3->windowEnabled());
-        // RETURN stores the levels in force, and the page prints them with
-        // the bias the window showed.
+        // RETURN stores the levels in force as typed (blanks after them
+        // aside), and the page prints each, whole and without its blanks,
+        // with the bias the window showed.
         const files::TitleFields stored = storedTitles();
         const std::array<PrintedLevel, 3> printed = printedLevels(p);
         for (int j = 0; j < 3; ++j) {
             SCOPED_TRACE(p.level[j]);
-            EXPECT_EQ(stored[std::size_t(p.field[j] - 1)], want[std::size_t(j)]);
-            EXPECT_EQ(printed[std::size_t(j)], (PrintedLevel{want[std::size_t(j)],
+            EXPECT_EQ(stored[std::size_t(p.field[j] - 1)], numeric::trimRight(want[std::size_t(j)]));
+            EXPECT_EQ(printed[std::size_t(j)], (PrintedLevel{numeric::trim(want[std::size_t(j)]),
                                                               biasAt(p, want[std::size_t(j)], criterion, false)}));
         }
         EXPECT_EQ(stored[std::size_t(other.field[0] - 1)], "55");
@@ -740,9 +753,8 @@ protected:
         enter(f, r.input, "10");
         const std::size_t said = platform::dialogScript().shown.size();
         const int beeped = beeps();
-        const std::string want = t.prediction == Outcome::Refused ? "10"
-                                 : t.prediction == Outcome::NoValue ? ""
-                                                                    : t.text;
+        const bool refused = t.prediction == Outcome::Refused || t.prediction == Outcome::OutOfRange;
+        const std::string want = refused ? "10" : t.prediction == Outcome::NoValue ? "" : t.text;
         std::string wantOther;
         if (way == Way::Enter) {
             enter(f, r.input, t.text);
@@ -756,8 +768,9 @@ protected:
             if (way == Way::Return) korvel::testing::userClick(f.control("BUTTON32").widget());
             settle();
         }
-        EXPECT_EQ(toldSince(said), t.prediction == Outcome::Refused ? std::vector<std::string>{"BAD DATA"}
-                                                                    : std::vector<std::string>{});
+        EXPECT_EQ(toldSince(said), t.prediction == Outcome::Refused      ? std::vector<std::string>{kNoValue}
+                                   : t.prediction == Outcome::OutOfRange ? std::vector<std::string>{kBeyondTheLines}
+                                                                         : std::vector<std::string>{});
         EXPECT_EQ(beeps() - beeped, t.prediction == Outcome::NoValue ? 1 : 0);
         if (way == Way::Return) {
             EXPECT_EQ(form6(), nullptr);
@@ -767,7 +780,7 @@ protected:
         const bool structural = std::string(r.input) == "EDIT40";
         const auto predicted = [&](const std::string& v, bool deming) {
             if (v.empty()) return std::string();
-            return present::plot::predictionText(std::stod(v), deming ? fit.DEMING_SLOPE : fit.LS_SLOPE,
+            return present::plot::predictionText(std::stod(numeric::trim(v)), deming ? fit.DEMING_SLOPE : fit.LS_SLOPE,
                                                  deming ? fit.DEMING_INTERCEPT : fit.LS_INTERCEPT, v);
         };
         EXPECT_EQ(text(f, r.input), want);
@@ -781,10 +794,11 @@ protected:
 };
 
 // Each number box with a slip, a decimal comma, a letter for a digit, an
-// emptied box, 0, a level below zero and a plain number, by its Enter and
-// left to each command of its window: what is no number is told once and
-// changes nothing; what passes is in force at once, shown with its result,
-// stored and printed, and nothing else is.
+// emptied box, 0, a level below zero, a plain number, an exponent, a based
+// number, blanks of both widths, a level as wide as the pages print and one
+// wider, by its Enter and left to each command of its window: what the box
+// cannot take is told once and changes nothing; what passes is in force at
+// once, shown with its result, stored and printed whole, and nothing else is.
 TEST_P(NumberBoxTest, ATextIsOneNumberOrIsRefusedAtTheGate)
 {
     const NumberBox& box = GetParam();
@@ -807,6 +821,52 @@ TEST_P(NumberBoxTest, ATextIsOneNumberOrIsRefusedAtTheGate)
 
 INSTANTIATE_TEST_SUITE_P(Boxes, NumberBoxTest, ::testing::ValuesIn(kNumberBoxes),
                          [](const ::testing::TestParamInfo<NumberBox>& i) { return std::string(i.param.name); });
+
+// A level stored with blanks of either width around it (an editor with its
+// input method on types a full-width one) opens as its number, with its
+// bias, and pages 7 and 8 print it; one no level box would take opens as no
+// level, without a word. RETURN stores the levels that opened.
+TEST_F(NumberBoxTest, AStoredLevelIsReadAsItsBoxWouldTakeIt)
+{
+    openWithEvaluation();
+    putPairs(kSix);
+    s.stats.LAMBDA_TEXT = "1.00";
+    struct Row {
+        const char* stored;
+        const char* opens;
+    };
+    const Row rows[] = {{"\xE3\x80\x80" "6.5", "6.5"}, {" 8.0\xE3\x80\x80", "8.0"}, {"1e2", ""},
+                        {"&H10", ""},                     {"3.14159265358979", ""},  {"99999999999", ""}};
+    for (const Panel& p : kPanels)
+        for (std::size_t first = 0; first < std::size(rows); first += 3) {
+            std::array<std::string, 3> opens;
+            std::vector<files::TitleField> fields{{40, "5.0"}};
+            for (int k = 0; k < 3; ++k) {
+                fields.push_back({p.field[k], rows[first + std::size_t(k)].stored});
+                opens[std::size_t(k)] = rows[first + std::size_t(k)].opens;
+            }
+            storeTitles(fields);
+            platform::dialogScript().answers.clear();
+            LevelWindow& f = *openPanel(p);
+            const std::size_t said = platform::dialogScript().shown.size();
+            for (int k = 0; k < 3; ++k) {
+                SCOPED_TRACE(std::string(p.level[k]) + " stored 「" + rows[first + std::size_t(k)].stored + "」");
+                const std::string& level = opens[std::size_t(k)];
+                EXPECT_EQ(text(f, p.level[k]), level);
+                EXPECT_EQ(text(f, p.result[k]), biasAt(p, level, 5.0, true));
+                EXPECT_EQ(printedLevels(p)[std::size_t(k)], (PrintedLevel{level, biasAt(p, level, 5.0, false)}));
+            }
+            korvel::testing::userClick(f.control(p.ret).widget());
+            settle();
+            EXPECT_EQ(toldSince(said), std::vector<std::string>{});
+            const files::TitleFields stored = storedTitles();
+            for (int k = 0; k < 3; ++k) {
+                SCOPED_TRACE(p.level[k]);
+                EXPECT_EQ(stored[std::size_t(p.field[k] - 1)], opens[std::size_t(k)]);
+                EXPECT_EQ(printedLevels(p)[std::size_t(k)].x0, opens[std::size_t(k)]);
+            }
+        }
+}
 
 // ------------------------------------------------- the printed pages ----
 

@@ -88,9 +88,16 @@ TEST_F(PredictionWindowTest, EnterPredictsAndMovesToTheOtherBox)
     type(f, "EDIT39", "5");
     EXPECT_EQ(text(f, "EDIT41"), "");
 
-    // A line break pasted in the middle commits the joined text.
+    // A line break pasted is no Enter: the text waits, predicting nothing.
     f.control("EDIT40").setText("");
     pasteInto(f, "EDIT40", "12\r\n5");
+    EXPECT_EQ(text(f, "EDIT40"), "12\n5");
+    EXPECT_EQ(text(f, "EDIT42"), "");
+    // An Enter typed in the middle commits the joined text.
+    f.control("EDIT40").setText("");
+    type(f, "EDIT40", "125");
+    korvel::testing::userKey(f.control("EDIT40").widget(), Qt::Key_Left);
+    type(f, "EDIT40", "\n");
     EXPECT_EQ(text(f, "EDIT40"), "125");
     const auto fit = windows::accuracy::FIT_LINES(s, windows::accuracy::FitSource::AllPairs);
     EXPECT_EQ(text(f, "EDIT42"), present::plot::predictionText(125, fit.DEMING_SLOPE, fit.DEMING_INTERCEPT, ""));

@@ -244,8 +244,10 @@ TEST_F(BootWindow, ReplicationCountRule)
         const char* shown;
         int replications;
     } rows[] = {
-        {"19", "500", 500}, {"3001", "500", 500}, {"250.0", "500", 500}, {"1234567890", "500", 500},
-        {"", "500", 500},   {"20", "20", 20},     {" 25 ", "25", 25},
+        // A box that holds no count (the commands that resample refuse it
+        // first) runs the count in force: the opening's 20, then 25.
+        {"19", "20", 20},   {"3001", "20", 20}, {"250.0", "20", 20}, {"1234567890", "20", 20},
+        {"", "20", 20},     {"600x", "20", 20}, {" 25 ", "25", 25},  {"6e2", "25", 25},
     };
     EvalForm* f = openWindow("20");
     ASSERT_NE(f, nullptr);

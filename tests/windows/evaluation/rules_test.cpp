@@ -13,8 +13,7 @@ namespace korvel {
 
 using windows::evaluation::EvalBox;
 using windows::evaluation::EvalForm;
-using windows::evaluation::Replications;
-using windows::evaluation::checkReplications;
+using windows::evaluation::replicationCount;
 using windows::evaluation::drawEvalLayout;
 using windows::evaluation::drawEvalVerdicts;
 using windows::evaluation::kEvalBoxes;
@@ -129,39 +128,24 @@ TEST_F(BoxRules, CheckOfOneBoxAgainstItsGuideAndTheDecimals)
     }
 }
 
+// A count is one whole number from 20 to 3000 in at most 9 bytes, blanks of
+// both widths around it aside; nothing is taken at the number a text starts
+// with.
 TEST(Replications, CountRules)
 {
     struct Case {
-        const char* countText;
-        const char* valueText;
-        const char* text;
-        int count;
-        bool refused;
+        const char* typed;
+        std::optional<int> count;
     };
     const Case cases[] = {
-        {"20", "20", "20", 20, false},
-        {"3000", "3000", "3000", 3000, false},
-        {"19", "19", "500", 500, true},
-        {"3001", "3001", "500", 500, true},
-        {"19.9", "19.9", "500", 500, true},
-        {"", "", "500", 500, true},
-        {"0000000100", "0000000100", "500", 500, true},  // ten bytes
-        {"100.0", "100.0", "500", 500, false},
-        {"3000.5", "3000.5", "500", 500, false},
-        {"1000ＡＢ", "1000ＡＢ", "1000ＡＢ", 1000, false},  // eight bytes
-        {"1000ＡＢＣ", "1000ＡＢＣ", "500", 500, true},     // ten bytes
-        {"250", " 250 ", "250", 250, false},
-        {"250abc", "250abc", "250abc", 250, false},
-        {"250", "　250", "500", 500, true},  // the button reads the untrimmed text
-        {"1E39", "1E39", "500", 500, true},
+        {"20", 20},          {"3000", 3000},        {" 250 ", 250},          {"\xE3\x80\x80" "250", 250},
+        {"+250", 250},       {"000000100", 100},    {"19", std::nullopt},    {"3001", std::nullopt},
+        {"-25", std::nullopt}, {"19.9", std::nullopt}, {"", std::nullopt},   {"0000000100", std::nullopt},
+        {"100.0", std::nullopt}, {"600.", std::nullopt}, {"1000ＡＢ", std::nullopt}, {"250abc", std::nullopt},
+        {"600x", std::nullopt}, {"600 7", std::nullopt}, {"6e2", std::nullopt}, {"1,000", std::nullopt},
+        {"&H100", std::nullopt}, {"1E39", std::nullopt}, {"1e400", std::nullopt},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string("[") + c.valueText + "]");
-        const Replications r = checkReplications(c.countText, c.valueText);
-        EXPECT_EQ(r.text, c.text);
-        EXPECT_EQ(r.count, c.count);
-        EXPECT_EQ(r.refused, c.refused);
-    }
+    for (const Case& c : cases) EXPECT_EQ(replicationCount(c.typed), c.count) << "[" << c.typed << "]";
 }
 
 // ---------------------------------------------------------------- drawing

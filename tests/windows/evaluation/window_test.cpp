@@ -466,7 +466,7 @@ TEST_F(EvalWindow, UpdateButtonsStoreTheRestoredTextAndCountEachPress)
 TEST_F(EvalWindow, RecalculationAsksWithTheCountAndRunsOnNewSamples)
 {
     EvalForm& f = start();
-    f.setText("EDIT35", "250abc");
+    f.setText("EDIT35", "250");
     platform::dialogScript().answers = {platform::Answer::No};
     raise(f, "BUTTON25_ON");
     ASSERT_EQ(messageTitles(), std::vector<std::string>{"再計算"});
@@ -474,7 +474,7 @@ TEST_F(EvalWindow, RecalculationAsksWithTheCountAndRunsOnNewSamples)
     EXPECT_EQ(
         q.text,
         "新しい初期値(シード)による一様乱数によって、再度ブートストラップ・サンプルを抽出します。        \r\n\r\n"
-        "ブートストラップ・サンプル抽出回数：  250abc 回\r\n\r\nよろしいですか？      \r\n");
+        "ブートストラップ・サンプル抽出回数：  250 回\r\n\r\nよろしいですか？      \r\n");
     EXPECT_EQ(q.buttons, platform::Buttons::YesNo);
     EXPECT_EQ(q.icon, platform::Icon::Question);
     EXPECT_TRUE(runs.empty());
@@ -486,7 +486,7 @@ TEST_F(EvalWindow, RecalculationAsksWithTheCountAndRunsOnNewSamples)
     raise(f, "BUTTON25_ON");
     ASSERT_EQ(messageTitles(), (std::vector<std::string>{"BAD DATA", "再計算"}));
     EXPECT_EQ(platform::dialogScript().shown[0].text, "指定した値が不適正な値です(20≦抽出回数≦3000)。      ");
-    EXPECT_EQ(f.text("EDIT35"), "500");
+    EXPECT_EQ(f.text("EDIT35"), "250") << "the count last taken";
 
     for (bool byEnter : {false, true}) {
         SCOPED_TRACE(byEnter ? "Enter" : "button");
@@ -502,6 +502,47 @@ TEST_F(EvalWindow, RecalculationAsksWithTheCountAndRunsOnNewSamples)
     }
     EXPECT_EQ(runs[0].edit35, "1200");
     EXPECT_EQ(s.app.CHANGE_COUNT, 2);
+}
+
+// The count is one whole number from 20 to 3000, blanks of both widths
+// around it aside: any other text, by its Enter or left to 再計算, is told
+// with the box's own word, nothing of it taken at the number it starts
+// with, and the run is asked for with the count in force back in the box.
+TEST_F(EvalWindow, ACountIsOneWholeNumberOrIsRefusedWithItsWord)
+{
+    EvalForm& f = start();
+    struct Row {
+        const char* typed;
+        const char* asked;  // the count in the box and the question after it
+    };
+    const Row rows[] = {
+        {"600x", "500"},  {"600 7", "500"}, {"6e2", "500"},   {"7x", "500"},   {"1,000", "500"},
+        {"1e400", "500"}, {"&H100", "500"}, {"600.", "500"},  {"19", "500"},   {"3001", "500"},
+        {" 600 ", "600"}, {"6e2", "600"},   {"0600", "0600"}, {"\xE3\x80\x80" "700", "700"}, {"abc", "700"},
+    };
+    for (const Row& r : rows)
+        for (bool byEnter : {true, false}) {
+            SCOPED_TRACE(std::string("「") + r.typed + "」 by " + (byEnter ? "Enter" : "再計算"));
+            const bool refused = !windows::evaluation::replicationCount(r.typed);
+            platform::dialogScript().shown.clear();
+            platform::dialogScript().answers = {platform::Answer::No};
+            if (refused) platform::dialogScript().answers = {platform::Answer::OK, platform::Answer::No};
+            leaveTyped(f, "EDIT35", r.typed);
+            if (byEnter) typeTo(f.control("EDIT35").widget(), "\n");
+            else korvel::testing::userClick(f.control("BUTTON25").widget());
+            settle();
+            std::vector<std::string> told{"再計算"};
+            if (refused) told.insert(told.begin(), "BAD DATA");
+            ASSERT_EQ(messageTitles(), told);
+            if (refused) {
+                EXPECT_EQ(platform::dialogScript().shown[0].text, "指定した値が不適正な値です(20≦抽出回数≦3000)。      ");
+            }
+            EXPECT_NE(platform::dialogScript().shown.back().text.find(std::string("抽出回数：  ") + r.asked + " 回\r\n"),
+                      std::string::npos)
+                << platform::dialogScript().shown.back().text;
+            EXPECT_EQ(f.text("EDIT35"), r.asked);
+            EXPECT_TRUE(runs.empty());
+        }
 }
 
 // A keystroke in the count is no command: a text the check refuses, left

@@ -329,7 +329,8 @@ TEST_F(CommandGate, ThePrecisionLimitLeftIsTakenByTheNextCommand)
     const Row rows[] = {{"", "BUTTON9", "", false},       {"", "BUTTON19", "", false},
                         {"3", "BUTTON19", "3", false},    {"2z", "BUTTON9", "2.5", true},
                         {"0,2", "BUTTON19", "2.5", true}, {"", "EDIT18", "", false},
-                        {"2z", "EDIT18", "2.5", true}};
+                        {"2z", "EDIT18", "2.5", true},    {"1e400", "BUTTON19", "2.5", true},
+                        {"-0", "BUTTON9", "2.5", true}};
     int n = 0;
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string("「") + r.left + "」 " + r.command);
@@ -361,6 +362,58 @@ TEST_F(CommandGate, ThePrecisionLimitLeftIsTakenByTheNextCommand)
         settle();
         press(g, "BUTTON7");
     }
+}
+
+// The precision limit is one number the verdict judges as written: an
+// exponent, a based number, a limit of 0 (for which the pages print no
+// verdict), a number beyond a double and more digits than a double gives
+// back are told at its Enter, and the limit in force stays on the screen,
+// in the side file and on the paper; blanks of both widths around a number
+// are no part of it.
+TEST_F(CommandGate, ThePrecisionLimitIsOneNumberTheVerdictJudgesAsWritten)
+{
+    ASSERT_TRUE(files::OptionFile::write(s.sysFile("SEIMI"), "1"));
+    openData("LIMITS");
+    GraphForm& g = graphWindow();
+    ASSERT_TRUE(g.control("EDIT56").widget()->isVisible());
+    enterIn(g, "EDIT56", "2.5");
+    struct Row {
+        const char* typed;
+        const char* inForce;
+    };
+    const Row rows[] = {
+        {"1e2", "2.5"},
+        {"&H10", "2.5"},
+        {"1e400", "2.5"},
+        {"-0", "2.5"},
+        {"0", "2.5"},
+        {"0.000", "2.5"},
+        {"7x", "2.5"},
+        {"1234567890123456789012345678901234567890", "2.5"},
+        {"0.12345678901234", "2.5"},  // 16 characters
+        {"0.1234567890123", "0.1234567890123"},
+        {" 0.5 ", "0.5"},
+        {"\xE3\x80\x80" "0.25", "0.25"},
+        {"3.", "3."},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string("「") + r.typed + "」");
+        const std::string before = s.graphWindow.PRECISION_LIMIT;
+        harness.restartDialogs();
+        enterIn(g, "EDIT56", r.typed);
+        const bool refused = before == r.inForce;
+        EXPECT_EQ(texts(), refused ? std::vector<std::string>{kOutOfRange} : std::vector<std::string>{});
+        EXPECT_EQ(s.graphWindow.PRECISION_LIMIT, r.inForce);
+        EXPECT_EQ(numeric::trim(g.text("EDIT56")), r.inForce);
+        EXPECT_TRUE(windows::graph::precisionLegendOf(s).hasVerdict);
+        press(g, "BUTTON9");  // stores it
+        EXPECT_EQ(stored(F::PRECISION_LIMIT), r.inForce);
+    }
+    press(g, "BUTTON19");
+    EXPECT_EQ(s.report.PRINT_PRECISION_LIMIT, "3.");
+    platform::FormWindow* preview = s.windows.FORM12_OBJECT.data();
+    ASSERT_TRUE(preview);
+    press(*preview, "BUTTON53");  // RETURN
 }
 
 // Two intervals too small left in the boxes, then one command: told once,
@@ -588,27 +641,41 @@ TEST_F(CommandGate, TheChartTitlesEnterTakesTheTextsLeftAndDrawsWhatPasses)
 // user's zoom; the window opened again (by GRAPH, or by
 // 測定法の比較実験評価) reads it back from what its RETURN stored, still his:
 // a pick of the fewest divisions leaves it, without a word. One the program
-// chose there is raised by the same pick, told.
+// chose there is raised by the same pick, told. The window's close box,
+// はい, is a way out as RETURN is: both windows go, and GRAPH (and
+// 測定法の比較実験評価) reads back what it stored, each interval whose it was.
 TEST_F(CommandGate, AnIntervalEnteredStaysTheUsersWhenItsWindowOpensAgain)
 {
     for (const Axis& a : kAxes)
-        for (const bool entered : {false, true}) {
-            SCOPED_TRACE(std::string(a.name) + (entered ? " entered" : ""));
-            openData(std::string("AGAIN") + a.name + (entered ? "E" : ""));
-            GraphForm& first = graphWindow();
-            platform::FormWindow& f1 = a.eval ? evaluation(first) : first;
-            const std::string automatic = numeric::trim(f1.control(a.interval).text());
-            const double from = a.minimum ? number(f1, a.minimum) : 0;
-            const double top = a.minimum ? largestMean(pairs()) : largestDifference(pairs());
-            ASSERT_LT(from + valueOf(automatic) * 4, top) << "the fewest divisions do not reach with it";
-            if (entered) enterIn(f1, a.interval, automatic);
-            if (a.eval) press(f1, "BUTTON21");
-            else press(first, "BUTTON7");
-            GraphForm& g = a.eval ? first : graphWindow();
-            platform::FormWindow& f = a.eval ? evaluation(g) : g;
-            ASSERT_EQ(numeric::trim(f.control(a.interval).text()), automatic);
-            pickFewest(g, f, a, entered, valueOf(automatic), from, top);
-        }
+        for (const bool entered : {false, true})
+            for (const bool closeBox : {false, true}) {
+                SCOPED_TRACE(std::string(a.name) + (entered ? " entered" : "") +
+                             (closeBox ? ", the close box" : ", RETURN"));
+                openData(std::string("AGAIN") + a.name + (entered ? "E" : "") + (closeBox ? "C" : ""));
+                GraphForm& first = graphWindow();
+                platform::FormWindow& f1 = a.eval ? evaluation(first) : first;
+                const std::string automatic = numeric::trim(f1.control(a.interval).text());
+                const double from = a.minimum ? number(f1, a.minimum) : 0;
+                const double top = a.minimum ? largestMean(pairs()) : largestDifference(pairs());
+                ASSERT_LT(from + valueOf(automatic) * 4, top) << "the fewest divisions do not reach with it";
+                if (entered) enterIn(f1, a.interval, automatic);
+                if (closeBox) {
+                    harness.restartDialogs();
+                    closeAnsweredYes();
+                    requestClose(f1);
+                    platform::dialogScript().whileShown = nullptr;
+                    ASSERT_EQ(titles(), std::vector<std::string>{present::filetext::CAN_NOT_END});
+                    ASSERT_EQ(windows::graph::graphForm(*w), nullptr) << "the close box left the graph window";
+                } else if (a.eval) {
+                    press(f1, "BUTTON21");
+                } else {
+                    press(first, "BUTTON7");
+                }
+                GraphForm& g = a.eval && !closeBox ? first : graphWindow();
+                platform::FormWindow& f = a.eval ? evaluation(g) : g;
+                ASSERT_EQ(numeric::trim(f.control(a.interval).text()), automatic);
+                pickFewest(g, f, a, entered, valueOf(automatic), from, top);
+            }
 }
 
 // The evaluation window opened again after the graph window's RETURN and

@@ -7,6 +7,7 @@
 #include <span>
 
 #include "core/files/side_files.h"
+#include "core/numeric/number_read.h"
 #include "windows/main/filecmd/file_commands.h"
 #include "windows/evaluation/boot_run.h"
 #include "windows/evaluation/eval_form.h"
@@ -177,8 +178,9 @@ TEST_F(StoredScaleTest, ABadStoredScaleDrawsTheAutomaticScale)
             }
         }
     }
-    // As a minimum it is one of practically 0, as its box shows.
-    EXPECT_EQ(open({F::GRAPH_DIFF_X_MIN}, "1E-300", false), good);
+    // As a minimum it is no number a box takes either (an exponent): its
+    // axis takes the automatic scale, as for "abc".
+    EXPECT_EQ(open({F::GRAPH_DIFF_X_MIN}, "1E-300", false), (Boxes{automatic[0], automatic[1], good[2], good[3]}));
 
     // A text the box's Enter would refuse, as a text editor leaves it: no
     // number to its end, and an interval blank or 0. Its axis takes the
@@ -362,8 +364,11 @@ TEST_F(StoredScaleTest, EveryStoredNumberReadsByItsFieldsRule)
             if (evalReads(rule.field)) {
                 EXPECT_EQ(seen.fieldAfter, v);
             }
-            const bool beeps = rule.overflow == Overflow::Beeps &&
-                               (tooLarge || (rule.field == F::DECIMAL_PLACES_SETTING && v != "abc" && v != ""));
+            // An exponent is no number a box takes: "1D309" and "1E39" read
+            // as "abc" does, and only the nines, one number too large for a
+            // double, reach the program's overflow.
+            const bool beeps = rule.overflow == Overflow::Beeps && numeric::isOneNumber(v) &&
+                               (tooLarge || rule.field == F::DECIMAL_PLACES_SETTING);
             EXPECT_EQ(seen.beeps, beeps ? 1 : 0);
             for (const std::string& shown : {seen.main, seen.graph, seen.eval})
                 EXPECT_EQ(shown.find('%'), std::string::npos) << shown;

@@ -109,6 +109,8 @@ const Left kLeft[] = {
     {"0", Verdict::Passes, Verdict::Refused},     {"", Verdict::Passes, Verdict::Refused},
     {"0.5", Verdict::Passes, Verdict::TooSmall},  {"2z", Verdict::Refused, Verdict::Refused},
     {"2,5", Verdict::Refused, Verdict::Refused},  {"99999999", Verdict::Refused, Verdict::Refused},
+    // An exponent or a based number is no number a box takes, whatever it reads as.
+    {"1e1", Verdict::Refused, Verdict::Refused},  {"&H10", Verdict::Refused, Verdict::Refused},
     // A zoom that passes (zoom()).
     {nullptr, Verdict::Passes, Verdict::Passes},
 };

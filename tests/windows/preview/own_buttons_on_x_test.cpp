@@ -4,10 +4,15 @@
 // changes nothing, one minimised all the same comes back at once, and RETURN
 // gives the window beneath back, usable.
 #include <QApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QScreen>
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <stdexcept>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -194,15 +199,61 @@ protected:
         korvel::testing::keepForLooking(
             shot, QString::fromStdString(name + (onx::underWindowManager() ? "_openbox" : "_bare") + ".png"));
     }
+
+    // The window `c` is opened from, reached as the user reaches it: the
+    // pairs opened and calculated, GRAPH, and the evaluation window's
+    // button and its questions.
+    platform::FormWindow& windowBeneath(const OwnButtonsCase& c)
+    {
+        openFile("OWN.CSV", pairsFile());
+        press(*w, "BUTTON1");
+        platform::FormWindow* from = w.get();
+        if (c.beneath != OwnButtonsCase::Main) {
+            windows::graph::GraphForm& g = graphWindow();
+            EXPECT_TRUE(waitUntil([&] { return exposed(&g); }));
+            QApplication::setActiveWindow(&g);
+            settle();
+            from = c.beneath == OwnButtonsCase::Evaluation ? &evaluation(g) : &g;
+        }
+        EXPECT_TRUE(waitUntil([&] { return exposed(from); }));
+        return *from;
+    }
+    // The window of `c` opened by the user's click on its opener; null
+    // when it did not come up.
+    platform::FormWindow* openOver(platform::FormWindow& beneath, const OwnButtonsCase& c)
+    {
+        QPointer<platform::FormWindow>& slot = s.windows.*c.slot;
+        clickWhereShown(beneath, c.opener);
+        if (!waitUntil([&] { return slot && exposed(slot) && !QApplication::activeModalWidget(); })) return nullptr;
+        return slot.data();
+    }
 };
+
+const OwnButtonsCase& caseNamed(std::string_view name)
+{
+    for (const OwnButtonsCase& c : kCases)
+        if (name == c.name) return c;
+    throw std::invalid_argument("no case " + std::string(name));
+}
+
+// Every box of the program answered by a click: OK where it has no Yes.
+QAbstractButton* yesOrOk(QDialog& d)
+{
+    auto* box = qobject_cast<QMessageBox*>(&d);
+    if (!box) return nullptr;
+    return box->button(QMessageBox::Yes) ? box->button(QMessageBox::Yes) : box->button(QMessageBox::Ok);
+}
+
+// The cases of this file that run under the X servers below.
+constexpr const char* kOnXCases = "*/OwnButtonsOnX.*:*/SlipLeftOnX.*:*/PageTitleOnX.*:FramesOnX.*";
 
 TEST(OwnButtonsUnderX, WithAWindowManager)
 {
-    onx::runUnderX("*/OwnButtonsOnX.*", onx::Manager::Openbox, {"xdotool"});
+    onx::runUnderX(kOnXCases, onx::Manager::Openbox, {"xdotool"});
 }
 TEST(OwnButtonsUnderX, WithoutAWindowManager)
 {
-    onx::runUnderX("*/OwnButtonsOnX.*", onx::Manager::None, {"xdotool"});
+    onx::runUnderX(kOnXCases, onx::Manager::None, {"xdotool"});
 }
 
 TEST_P(OwnButtonsOnX, TheWindowIsLeftOnlyByItsOwnButtonsAndGivesTheWindowBeneathBack)
@@ -325,6 +376,278 @@ TEST_P(OwnButtonsOnX, TheWindowIsLeftOnlyByItsOwnButtonsAndGivesTheWindowBeneath
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, OwnButtonsOnX, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<OwnButtonsCase>& i) { return std::string(i.param.name); });
+
+// ---- the windows that keep their size
+
+class FramesOnX : public OwnButtonsOnX {};
+
+// The main, graph and evaluation windows keep their size: each asks for a
+// caption with the system menu and a minimise box, and for no maximise box
+// (the close function is the main window's; the other two switch theirs
+// off). Openbox still draws its maximise box on them, whose click does
+// nothing: it offers no maximising of a window that keeps its size.
+TEST_F(FramesOnX, TheFixedWindowsAskForAMinimiseBoxAndNoMaximiseBox)
+{
+    windows::graph::GraphForm* graph = nullptr;
+    platform::FormWindow& evaluationWindow = windowBeneath(caseNamed("DecisionLevels"));
+    graph = windows::graph::graphForm(*w);
+    ASSERT_NE(graph, nullptr);
+    struct Fixed {
+        const char* name;
+        platform::FormWindow* window;
+        bool closes;
+    };
+    const Fixed fixed[] = {{"main", w.get(), true}, {"graph", graph, false}, {"evaluation", &evaluationWindow, false}};
+    for (const Fixed& f : fixed) {
+        SCOPED_TRACE(f.name);
+        QWindow* native = f.window->windowHandle();
+        ASSERT_NE(native, nullptr);
+        const MotifHints hints = motifHints(native);
+        ASSERT_TRUE(hints.read) << "no _MOTIF_WM_HINTS";
+        EXPECT_TRUE(hints.flags & MotifHints::kDecorationsGiven);
+        EXPECT_EQ(hints.decorations & (MotifHints::kAll | MotifHints::kMaximiseBox), 0u);
+        EXPECT_TRUE(hints.decorations & MotifHints::kTitle);
+        EXPECT_TRUE(hints.decorations & MotifHints::kMenu);
+        EXPECT_TRUE(hints.decorations & MotifHints::kMinimiseBox);
+        EXPECT_TRUE(hints.flags & MotifHints::kFunctionsGiven);
+        EXPECT_EQ(hints.functions & (MotifHints::kAll | MotifHints::kMaximiseFunction), 0u);
+        EXPECT_TRUE(hints.functions & MotifHints::kMinimiseFunction);
+        EXPECT_EQ(bool(hints.functions & MotifHints::kCloseFunction), f.closes);
+        if (onx::underWindowManager() && f.window->isVisible()) {
+            ASSERT_TRUE(waitUntil([&] { return !atomNames(native, "_NET_WM_ALLOWED_ACTIONS").empty(); }));
+            const std::vector<std::string> allowed = atomNames(native, "_NET_WM_ALLOWED_ACTIONS");
+            EXPECT_TRUE(has(allowed, "_NET_WM_ACTION_MINIMIZE"));
+            for (const char* action :
+                 {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_RESIZE"})
+                EXPECT_FALSE(has(allowed, action)) << action;
+        }
+    }
+}
+
+// ---- every close request with a slip left
+
+// A close request as another program sends it: on a connection of its own,
+// straight to the window. The server has taken it when this returns; the
+// program may not have read the keys typed before it yet.
+void closeFromAnotherProgram(QWindow* w)
+{
+    xcb_connection_t* c = xcb_connect(qgetenv("DISPLAY").constData(), nullptr);
+    ASSERT_EQ(xcb_connection_has_error(c), 0);
+    const auto window = static_cast<xcb_window_t>(w->winId());
+    x11::sendMessage(c, window, window, x11::atom(c, "WM_PROTOCOLS"), XCB_EVENT_MASK_NO_EVENT,
+                     {x11::atom(c, "WM_DELETE_WINDOW"), XCB_CURRENT_TIME});
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    xcb_disconnect(c);
+}
+
+// The windows with number boxes, and the box a slip is left in.
+struct SlipBox {
+    const char* window;
+    const char* box;
+};
+const SlipBox kSlipBoxes[] = {{"DecisionLevels", "EDIT51"}, {"Regression", "EDIT46"}, {"Prediction", "EDIT39"}};
+
+class SlipLeftOnX : public OwnButtonsOnX {};
+
+// A number box of the window holding 6,5 typed without Enter: each close
+// request, however it comes, is a command of the window's gate. The slip is
+// told once, the value in force (none) comes back, and the window stays.
+// Another program's request reaches the server on its own way, straight
+// after the keys: it is taken after them all the same.
+TEST_P(SlipLeftOnX, EveryCloseRequestTellsTheSlipOnce)
+{
+    const OwnButtonsCase& c = GetParam();
+    const auto slip = std::find_if(std::begin(kSlipBoxes), std::end(kSlipBoxes),
+                                   [&](const SlipBox& b) { return std::string_view(b.window) == c.name; });
+    ASSERT_NE(slip, std::end(kSlipBoxes));
+    platform::FormWindow& beneath = windowBeneath(c);
+    harness.stopDialogs();
+    onx::BoxesAnswered answered(yesOrOk);
+    const QPointer<platform::FormWindow> win(openOver(beneath, c));
+    ASSERT_TRUE(win);
+    platform::Control& box = win->control(slip->box);
+    std::vector<std::string> slipKeys{"key", "--delay", "20"};
+    for (const std::string& k : onx::keysFor("6,5")) slipKeys.push_back(k);
+
+    enum class Way { AnotherProgram, ManagersKeys };
+    struct Try {
+        const char* name;
+        Way way;
+    };
+    const Try tries[] = {{"another program's request, 1", Way::AnotherProgram},
+                         {"another program's request, 2", Way::AnotherProgram},
+                         {"another program's request, 3", Way::AnotherProgram},
+                         {"openbox's Alt+F4", Way::ManagersKeys}};
+    for (const Try& t : tries) {
+        if (t.way == Way::ManagersKeys && !onx::underWindowManager()) continue;
+        SCOPED_TRACE(t.name);
+        // The box given the focus by a click, its text selected.
+        std::vector<std::string> keys = onx::clickOn(*box.widget());
+        keys.insert(keys.end(), {"key", "--delay", "40", "ctrl+a"});
+        ASSERT_TRUE(onx::typedWhileRunning(keys));
+        const std::size_t before = answered.seen().size();
+        onx::BoxesShown told;
+        if (t.way == Way::AnotherProgram) {
+            ASSERT_EQ(cleanup_test::waitFor(cleanup_test::spawn(cleanup_test::findInPath("xdotool"), slipKeys, {}, {}),
+                                            korvel::testing::kLastResortMs),
+                      0);
+            closeFromAnotherProgram(win->windowHandle());
+        } else {
+            ASSERT_TRUE(onx::typedWhileRunning(slipKeys));
+            ASSERT_TRUE(waitUntil([&] { return activeUnderManager(win->windowHandle()); }));
+            onx::realInput({"key", "alt+F4"});
+        }
+        ASSERT_TRUE(waitUntil(
+            [&] { return answered.seen().size() == before + 1 && !QApplication::activeModalWidget(); }));
+        ASSERT_TRUE(onx::eventsRead());
+        ASSERT_EQ(told.texts().size(), 1u);
+        EXPECT_TRUE(told.texts()[0].starts_with("指定した値が不適正な値です。")) << told.texts()[0];
+        EXPECT_TRUE(answered.seen().back().answered);
+        EXPECT_EQ(box.text(), "") << "the value in force comes back";
+        ASSERT_EQ(win.data(), (s.windows.*c.slot).data());
+        EXPECT_TRUE(win->isVisible());
+    }
+    clickWhereShown(*win, c.returnButton);
+    ASSERT_TRUE(waitUntil([&] { return !(s.windows.*c.slot) && exposed(&beneath) && beneath.windowEnabled(); }));
+}
+
+std::vector<OwnButtonsCase> slipWindows()
+{
+    std::vector<OwnButtonsCase> rows;
+    for (const SlipBox& b : kSlipBoxes) rows.push_back(caseNamed(b.window));
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SlipLeftOnX, ::testing::ValuesIn(slipWindows()),
+                         [](const ::testing::TestParamInfo<OwnButtonsCase>& i) { return std::string(i.param.name); });
+
+// ---- the page-title window, and the previews' name
+
+// The previews' buttons that open the page-title window, and its caption
+// from there.
+struct TitleButton {
+    const char* preview;
+    const char* button;
+    const char* caption;
+};
+const TitleButton kTitleButtons[] = {{"GraphPreview", "BUTTON60", "備考入力"},
+                                     {"EvaluationPreview", "BUTTON69", "タイトル入力"}};
+
+class PageTitleOnX : public OwnButtonsOnX {};
+
+// Dark pixels the screen shows in `r` (global), the ink of a text there.
+int inkShown(const QRect& r)
+{
+    const QImage shot = QGuiApplication::primaryScreen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+    int ink = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) ink += qGray(shot.pixel(x, y)) < 64;
+    return ink;
+}
+
+// A preview shows its name above its page, where no caption bar shows it.
+// Its page-title window is the one window the user can answer while the
+// preview waits, disabled: its frame asks for the close box alone, a
+// minimise all the same brings it straight back with the preview beneath
+// it, and its close box closes it and gives the preview back.
+TEST_P(PageTitleOnX, APreviewShowsItsNameAndItsTitleWindowStaysInSight)
+{
+    const OwnButtonsCase& c = GetParam();
+    const auto button = std::find_if(std::begin(kTitleButtons), std::end(kTitleButtons),
+                                     [&](const TitleButton& b) { return std::string_view(b.preview) == c.name; });
+    ASSERT_NE(button, std::end(kTitleButtons));
+    platform::FormWindow& beneath = windowBeneath(c);
+    harness.stopDialogs();
+    onx::BoxesAnswered answered(yesOrOk);
+    const QPointer<platform::FormWindow> preview(openOver(beneath, c));
+    ASSERT_TRUE(preview);
+
+    // The strip above the page: the name at its left, nothing beyond.
+    const QPoint client = preview->clientWidget()->mapToGlobal(QPoint(0, 0));
+    EXPECT_TRUE(waitUntil([&] { return inkShown(QRect(client + QPoint(20, 0), QSize(100, 13))) > 40; }))
+        << "no name above the page";
+    EXPECT_EQ(inkShown(QRect(client + QPoint(200, 0), QSize(780, 12))), 0);
+
+    onx::BoxesShown told;
+    clickWhereShown(*preview, button->button);
+    ASSERT_TRUE(waitUntil([&] {
+        return s.windows.FORM13_OBJECT && exposed(s.windows.FORM13_OBJECT) && !QApplication::activeModalWidget();
+    }));
+    const QPointer<platform::FormWindow> title(s.windows.FORM13_OBJECT);
+    EXPECT_EQ(title->windowTitle().toStdString(), button->caption);
+    EXPECT_FALSE(preview->windowEnabled());
+    QWindow* native = title->windowHandle();
+    if (onx::underWindowManager()) {
+        ASSERT_TRUE(waitUntil([&] { return !property(native, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL).empty(); }));
+    }
+    keepScreen(std::string(c.name) + "Title");
+
+    // A caption with the close box, and nothing to minimise or maximise.
+    const MotifHints hints = motifHints(native);
+    ASSERT_TRUE(hints.read) << "no _MOTIF_WM_HINTS";
+    EXPECT_TRUE(hints.flags & MotifHints::kDecorationsGiven);
+    EXPECT_TRUE(hints.decorations & MotifHints::kTitle);
+    EXPECT_EQ(hints.decorations & (MotifHints::kAll | MotifHints::kMinimiseBox | MotifHints::kMaximiseBox), 0u);
+    EXPECT_TRUE(hints.flags & MotifHints::kFunctionsGiven);
+    EXPECT_TRUE(hints.functions & MotifHints::kCloseFunction);
+    EXPECT_EQ(hints.functions & (MotifHints::kAll | MotifHints::kMinimiseFunction | MotifHints::kMaximiseFunction),
+              0u);
+    EXPECT_TRUE(has(atomNames(native, "WM_PROTOCOLS"), "WM_DELETE_WINDOW"));
+    if (onx::underWindowManager()) {
+        // Openbox offers to minimise it whatever it asks (and draws its box
+        // on the caption): that is answered below.
+        const std::vector<std::string> allowed = atomNames(native, "_NET_WM_ALLOWED_ACTIONS");
+        EXPECT_TRUE(has(allowed, "_NET_WM_ACTION_CLOSE"));
+        for (const char* action : {"_NET_WM_ACTION_MAXIMIZE_HORZ", "_NET_WM_ACTION_MAXIMIZE_VERT"})
+            EXPECT_FALSE(has(allowed, action)) << action;
+    }
+
+    // Minimised all the same: back at once, in front, the preview beneath
+    // shown with it.
+    WindowWatch watch(*title);
+    int hidden = 0;
+    for (const HideRequest& r : kHideRequests) {
+        SCOPED_TRACE(r.name);
+        askToHide(native, r);
+        ASSERT_TRUE(onx::eventsRead());
+        if (onx::underWindowManager()) {
+            ASSERT_TRUE(waitUntil([&] { return watch.minimised == hidden + 1; }));
+            ++hidden;
+            EXPECT_TRUE(waitUntil([&] {
+                return !title->isMinimized() && exposed(title) &&
+                       x11::viewable(x11::programConnection(), static_cast<xcb_window_t>(native->winId()));
+            }));
+            EXPECT_TRUE(waitUntil([&] {
+                return exposed(preview) && x11::viewable(x11::programConnection(),
+                                                         static_cast<xcb_window_t>(preview->windowHandle()->winId()));
+            }));
+        }
+        EXPECT_TRUE(waitUntil([&] { return onx::frontMost() == native; }))
+            << "the X server shows " << onx::nameOf(onx::frontMost());
+        EXPECT_TRUE(title->isVisible());
+    }
+
+    // Its close box, the way out of it: closed, the preview taking input.
+    onx::askToClose(native);
+    ASSERT_TRUE(waitUntil([&] { return !title && preview->windowEnabled(); }));
+    EXPECT_TRUE(told.texts().empty());
+    clickWhereShown(*preview, c.returnButton);
+    ASSERT_TRUE(waitUntil([&] { return !(s.windows.*c.slot) && exposed(&beneath) && beneath.windowEnabled(); }));
+    for (const auto& b : answered.seen()) {
+        SCOPED_TRACE(b.title);
+        EXPECT_TRUE(b.answered);
+    }
+}
+
+std::vector<OwnButtonsCase> previews()
+{
+    std::vector<OwnButtonsCase> rows;
+    for (const TitleButton& b : kTitleButtons) rows.push_back(caseNamed(b.preview));
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, PageTitleOnX, ::testing::ValuesIn(previews()),
                          [](const ::testing::TestParamInfo<OwnButtonsCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

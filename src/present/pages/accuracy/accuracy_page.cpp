@@ -383,7 +383,7 @@ struct LevelRows {
 LevelRows levelRows(const std::string& level, bool line, double a, double b, const std::string& criterion)
 {
     LevelRows r;
-    r.x0Text = rightAligned(level, 15);
+    r.x0Text = rightAligned(level, present::plot::kLevelField);
     if (numeric::isBlank(level) || !line) return r;
     double x0 = numeric::readValue(level, numeric::Overflow::SignedInfinity);
     if (!std::isfinite(x0)) x0 = 0;

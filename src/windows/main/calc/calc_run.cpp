@@ -306,17 +306,17 @@ void keepDataSizes(Session& s)
 
 std::optional<int> storedDecimalsField(std::string_view text)
 {
-    if (numeric::trim(text).empty() || present::scale::notOneNumber(text)) return std::nullopt;
-    const short d = numeric::toInt16(numeric::readValue(text, numeric::Overflow::Throw));
+    if (numeric::trim(text).empty() || numeric::notOneNumber(text)) return std::nullopt;
+    const short d = numeric::toInt16(numeric::readValue(numeric::trimmed(text), numeric::Overflow::Throw));
     if (!present::scale::storedChoice(text)) return std::nullopt;
     return d >= 0 && d <= 4 ? std::optional<int>(d) : std::nullopt;
 }
 
 std::optional<int> storedDivisionsEntry(std::string_view text, int count)
 {
-    if (numeric::trim(text).empty() || present::scale::notOneNumber(text)) return std::nullopt;
+    if (numeric::trim(text).empty() || numeric::notOneNumber(text)) return std::nullopt;
     // A number beyond what a double holds throws, as the redraw's reading does.
-    (void)numeric::readValue(text, numeric::Overflow::Throw);
+    (void)numeric::readValue(numeric::trimmed(text), numeric::Overflow::Throw);
     const std::optional<int> i = present::scale::storedChoice(text);
     return i && *i >= -1 && *i < count ? i : std::nullopt;
 }

@@ -303,7 +303,7 @@ bool storedScaleFits(MainForm& m, const files::SettingsFields& f)
     // emptied box reads as.
     const auto valueOf = [&](F::Id k) -> std::optional<double> {
         if (numeric::isBlank(f[k])) return 0.0;
-        if (!numeric::isWholeNumber(f[k])) return std::nullopt;
+        if (!numeric::isOneNumber(f[k])) return std::nullopt;
         return present::scale::storedValue(f[k], d);
     };
     const auto held = [&](const stats::AxisData& data) {

@@ -79,6 +79,12 @@ void queryClose(MainForm& m, ResultWindow which, platform::FormWindow& window, p
     // A side file that cannot be written is reported; the user still gets
     // the main window back rather than being held in this one.
     storeResultWindowSettings(m, which, window);
+    // Left this way as by their RETURN, each window that GRAPH or
+    // 測定法の比較実験評価 opens again on this list reads back what was
+    // stored, each value whose it was: an interval the user typed stays his.
+    const std::uint64_t list = m.control("LIST1").revision();
+    m.s.graphWindow.returnedOnList = list;
+    m.s.evalWindow.returnedOnList = list;
     // Both windows go, and with them any view of the pairs a rejection
     // kept, as their RETURN leaves it: the results and scales set aside for
     // all pairs come back, so that the next window drawn, on these data or

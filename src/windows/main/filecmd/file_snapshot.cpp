@@ -30,7 +30,7 @@ void take(MainForm& m, const std::vector<files::PairText>& pairs,
 
 // The user declined to save and the snapshots cannot give this data set's
 // files back: the user learns which of them keep what the session did.
-void tellNotRestored(MainForm& m, std::initializer_list<files::fs::path> keeping)
+void tellNotRestored(MainForm& m, const std::vector<files::fs::path>& keeping)
 {
     std::string text =
         std::string(present::filetext::NOT_RESTORED_1) + "\r\n" + present::filetext::NOT_RESTORED_2 + "\r\n";
@@ -101,11 +101,15 @@ void DATA_RESTORE(MainForm& m)
     if (r.mainDivisions) s.settings.MAIN_DIVISIONS = *r.mainDivisions;
     for (const files::WriteResult& f : r.failures) windows::main::filecmd::reportWriteFailure(m, f);
     const std::string dataFile = numeric::trim(s.data.DATA_FILE_PATH);
-    if (r.notTaken)
-        tellNotRestored(m, {files::resolveNoCase(dataFile.empty() ? stem + ".CSV" : dataFile),
-                            windows::main::filecmd::settingsFilePath(s)});
-    else if (r.settingsNotRemoved)
-        tellNotRestored(m, {windows::main::filecmd::settingsFilePath(s)});
+    const files::fs::path settings = windows::main::filecmd::settingsFilePath(s), titles = s.hdiPath();
+    if (r.notTaken) {
+        tellNotRestored(m, {files::resolveNoCase(dataFile.empty() ? stem + ".CSV" : dataFile), settings, titles});
+    } else if (r.settingsNotRemoved || r.titlesNotRemoved) {
+        std::vector<files::fs::path> keeping;
+        if (r.settingsNotRemoved) keeping.push_back(settings);
+        if (r.titlesNotRemoved) keeping.push_back(titles);
+        tellNotRestored(m, keeping);
+    }
 }
 
 }  // namespace windows::main::filecmd

@@ -9,6 +9,7 @@ MainForm::MainForm(Session& session) : MainWindow(session)
 {
     setupForm(ui);
     setWindowTitle(QStringLiteral("The KORVEL_SUITE"));
+    setFrameBoxes(FrameBoxes::MinimiseAndClose);
     s.windows.MAINFORM_OBJECT = this;
 }
 

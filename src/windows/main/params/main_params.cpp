@@ -234,6 +234,13 @@ std::string shownValue(double v, int d, const std::string& fallback)
     return fallback;
 }
 
+// A number behind a full-width blank as the readers below take it: without
+// the blank.
+std::string oneNumberRead(const std::string& t)
+{
+    return numeric::isOneNumber(t) && !numeric::startsNumber(t) ? numeric::trim(t) : t;
+}
+
 void minimumCommitted(MainForm& m, const MinimumBox& b)
 {
     const auto committed = splitCommit(m.text(b.box));
@@ -245,6 +252,7 @@ void minimumCommitted(MainForm& m, const MinimumBox& b)
         refuse(m, b.box);
         t = lastAccepted(m, b.scaleBox);
     }
+    t = oneNumberRead(t);
     for (present::scale::Side side : {present::scale::Side::Upper, present::scale::Side::Lower}) {
         if (!showsInForce(m, b.box, t) && present::scale::rangeRefused(t, axisReference(m, b.maxBox), side)) {
             refuse(m, b.box);
@@ -412,7 +420,7 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
     if (notAValue(m, b.box, t)) {
         refuse(m, b.box);
         t = lastAccepted(m, b.scaleBox);
-    } else if (auto abs = present::scale::absoluteText(t)) {
+    } else if (auto abs = present::scale::absoluteText(t = oneNumberRead(t))) {
         t = *abs;
         m.setText(b.box, t);
     }
@@ -658,52 +666,84 @@ void EDIT13_CHANGE(MainForm& m) { minimumCommitted(m, kYMinimum); }
 void EDIT7_CHANGE(MainForm& m) { intervalCommitted(m, xInterval()); }
 void EDIT12_CHANGE(MainForm& m) { intervalCommitted(m, yInterval()); }
 
+namespace {
+
+// λ as its Enter takes `text`: a λ the rule keeps is in force and the results
+// are recalculated with it; any other text is told once and the λ in force
+// comes back in the box. The box's own Enter recalculates with the λ in force
+// after a refusal too and tidies the window; a λ left, which a command or
+// another box's Enter takes at the gate, changes nothing but what it tells
+// when it is refused, and leaves the window to that command.
+enum class LambdaTaker { OwnEnter, Gate };
+void takeLambda(MainForm& m, const std::string& text, LambdaTaker taker)
+{
+    const numeric::LambdaCheck l = numeric::checkLambda(text);
+    if (l.refused) showBadData(m, kBadLambdaText);
+    // A refused λ leaves the one in force, as a refused scale leaves the
+    // last accepted one: the results on screen were computed with it.
+    const std::string inForce = numeric::checkLambdaText(m.s.stats.LAMBDA_TEXT);
+    const std::string lambda = l.refused ? inForce : l.text;
+    m.setText("EDIT34", lambda);
+    if (l.refused && taker == LambdaTaker::Gate) return;
+    // Should the write below fail, the keys that follow go after the value.
+    if (taker == LambdaTaker::OwnEnter) m.control("EDIT34").caretToEnd();
+    // The recalculation stores the scale boxes: a text left in them is
+    // judged and put in force first, so that it draws what it stores. It
+    // is stored with the λ still in force: the new one is not yet.
+    takeMainScale(m);
+    // The λ goes to the side file before its calculation, which reads it
+    // back from there: should the calculation not be made, the file goes
+    // back to its very bytes (or to none), and the settings held to what
+    // they were, so that nothing the run was to change is kept.
+    const files::SettingsStore::Kept side = m.s.store.keep(m.s.vscPath());
+    const files::SettingsRecord settings = m.s.settings;
+    const int resetFlag = m.s.mainGraph.SETTINGS_RESET_FLAG;
+    m.s.stats.LAMBDA_TEXT = lambda;
+    SYOKIKA(m);
+    const int changes = m.s.app.CHANGE_COUNT++;
+    platform::BusyPointer busy(m);
+    const int updates = m.s.mainGraph.GRAPH_UPDATE_COUNT++;
+    KIOKU_1(m);
+    // The user stopped the λ's calculation, or its pairs could make none
+    // (none listed, too few, or no spread): the results on screen are those of the λ
+    // in force, and so are the box, the settings and the side file (before
+    // he is told of a stop), so that no window or page prints the λ beside
+    // another λ's line.
+    const auto putBack = [&] {
+        m.s.stats.LAMBDA_TEXT = inForce;
+        m.setText("EDIT34", inForce);
+        m.s.app.CHANGE_COUNT = changes;
+        m.s.mainGraph.GRAPH_UPDATE_COUNT = updates;
+        m.s.mainGraph.SETTINGS_RESET_FLAG = resetFlag;
+        m.s.settings = settings;
+        files::throwIfFailed(m.s.store.putBack(side));
+    };
+    if (m.nav().recalculate(m, putBack) == present::Recalculation::Refused) putBack();
+    if (taker == LambdaTaker::OwnEnter) FOC(m);
+}
+
+}  // namespace
+
+void takeLambdaLeft(MainForm& m, const std::string& entered)
+{
+    std::optional<std::string>& left = m.s.stats.lambdaLeft;
+    // λ's own Enter judges its own text.
+    if (!left || entered == "EDIT34") return;
+    const std::string text = *left;
+    left.reset();
+    // The box being Entered keeps its text, line break and all, for its own
+    // Enter: the recalculation shows the boxes as the side file stores them.
+    const std::optional<std::string> own = m.hasControl(entered) ? std::optional(m.text(entered)) : std::nullopt;
+    takeLambda(m, text, LambdaTaker::Gate);
+    if (own && m.text(entered) != *own) m.setText(entered, *own);
+}
+
 void EDIT34_CHANGE(MainForm& m)
 {
-    if (const auto committed = splitCommit(m.text("EDIT34"))) {
-        const numeric::LambdaCheck l = numeric::checkLambda(*committed);
-        if (l.refused) showBadData(m, kBadLambdaText);
-        // A refused λ leaves the one in force, as a refused scale leaves the
-        // last accepted one: the results on screen were computed with it.
-        const std::string inForce = numeric::checkLambdaText(m.s.stats.LAMBDA_TEXT);
-        const std::string lambda = l.refused ? inForce : l.text;
-        m.setText("EDIT34", lambda);
-        // Should the write below fail, the keys that follow go after the value.
-        m.control("EDIT34").caretToEnd();
-        // The recalculation stores the scale boxes: a text left in them is
-        // judged and put in force first, so that it draws what it stores. It
-        // is stored with the λ still in force: the new one is not yet.
-        takeMainScale(m);
-        // The λ goes to the side file before its calculation, which reads it
-        // back from there: should the calculation not be made, the file goes
-        // back to its very bytes (or to none), and the settings held to what
-        // they were, so that nothing the run was to change is kept.
-        const files::SettingsStore::Kept side = m.s.store.keep(m.s.vscPath());
-        const files::SettingsRecord settings = m.s.settings;
-        const int resetFlag = m.s.mainGraph.SETTINGS_RESET_FLAG;
-        m.s.stats.LAMBDA_TEXT = lambda;
-        SYOKIKA(m);
-        const int changes = m.s.app.CHANGE_COUNT++;
-        platform::BusyPointer busy(m);
-        const int updates = m.s.mainGraph.GRAPH_UPDATE_COUNT++;
-        KIOKU_1(m);
-        // The user stopped the λ's calculation, or its pairs could make none
-        // (none listed, too few, or no spread): the results on screen are those of the λ
-        // in force, and so are the box, the settings and the side file (before
-        // he is told of a stop), so that no window or page prints the λ beside
-        // another λ's line.
-        const auto putBack = [&] {
-            m.s.stats.LAMBDA_TEXT = inForce;
-            m.setText("EDIT34", inForce);
-            m.s.app.CHANGE_COUNT = changes;
-            m.s.mainGraph.GRAPH_UPDATE_COUNT = updates;
-            m.s.mainGraph.SETTINGS_RESET_FLAG = resetFlag;
-            m.s.settings = settings;
-            files::throwIfFailed(m.s.store.putBack(side));
-        };
-        if (m.nav().recalculate(m, putBack) == present::Recalculation::Refused) putBack();
-        FOC(m);
-    }
+    if (const auto committed = splitCommit(m.text("EDIT34"))) takeLambda(m, *committed, LambdaTaker::OwnEnter);
+    // A key or a paste: the text waits for λ's Enter or the window's next
+    // command, whatever number it reads.
+    else m.s.stats.lambdaLeft = m.text("EDIT34");
     DRAW_UPDATE_HINT(m);
 }
 
@@ -738,22 +778,28 @@ void installGraphParamHandlers(MainForm& m)
     m.scaleCheck = {};
     // Every command of the window (its buttons, menu commands, option and
     // check boxes, the division list) and every Enter of λ, a title or a
-    // scale box first takes what the user left in a scale box; the command
-    // goes on with the values in force. So does the close box: what the
+    // scale box first takes what the user left in a scale box, then a λ left
+    // (recalculated with before the command goes on); the command goes on
+    // with the values in force. So does the close box: what the
     // exit saves is what was judged, never a text dropped without a word.
     m.setGate([&m](const platform::Event& e) {
         actBegins(m);
         if (present::isCommand(m, e.name) || e.name == "MAINFORM_QUERYCLOSE") {
             takeTextsLeft(m);
             tellTitlesLeft(m);
+            takeLambdaLeft(m);
         } else if (const std::string box = present::enteredBox(m, e, kEnterBoxes); !box.empty()) {
             takeTextsLeft(m, box);
             tellTitlesLeft(m, box);
+            takeLambdaLeft(m, box);
         }
         gatePassed(m, e);
         return true;
     });
-    m.watchProgramWrites([&m](const std::string& box) { scaleBoxWritten(m, box); });
+    m.watchProgramWrites([&m](const std::string& box) {
+        scaleBoxWritten(m, box);
+        if (box == "EDIT34") m.s.stats.lambdaLeft.reset();
+    });
     for (int d = 0; d <= kMaxDecimals; ++d) m.on(decimalsButton(d) + "_ON", [&m, d] { RADIO_ON(m, d); });
     m.on("BUTTON6_ON", [&m] { BUTTON6_ON(m); });
     m.on("COMBO1_CHANGE", [&m] { COMBO1_CHANGE(m); });

@@ -55,6 +55,12 @@ void takeMainScale(MainForm& m);
 // and what passed is stored, counted as a change to save and drawn (with
 // the maxima) before the command goes on.
 void takeTextsLeft(MainForm& m, const std::string& entered = {});
+// The gate, after the scale texts: a λ the user left in its box without
+// Enter (but at λ's own Enter, which judges it) is taken as its Enter would
+// take it: a λ the rule keeps is in force and the results are recalculated
+// with it before the command goes on; any other text is told once and the
+// λ in force comes back in the box. The box `entered` keeps its text.
+void takeLambdaLeft(MainForm& m, const std::string& entered = {});
 // EDIT6/7/8/11/12/13_SETFOCUS: the values in force shown in the decimals in
 // use, the box's text selected; a text left waits as typed.
 void scaleBoxFocus(MainForm& m, const std::string& box);

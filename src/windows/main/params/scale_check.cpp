@@ -190,7 +190,7 @@ bool showsInForce(MainForm& m, const std::string& box, const std::string& text)
 
 bool notAValue(MainForm& m, const std::string& box, const std::string& text)
 {
-    return present::scale::notOneNumber(text) && !showsInForce(m, box, text);
+    return numeric::notOneNumber(text) && !showsInForce(m, box, text);
 }
 
 void refuse(MainForm& m, const std::string& box)

@@ -167,7 +167,9 @@ void keepTypedTitles(MainForm& m)
 
 std::string titleInForce(MainForm& m, std::string_view box)
 {
-    return present::textInForce(m.text(std::string(box)), m.s.mainGraph.titlesInForce[headingOf(box).axis]);
+    // A title is one line: a line break a paste brought joins its lines.
+    return numeric::withoutLineBreaks(
+        present::textInForce(m.text(std::string(box)), m.s.mainGraph.titlesInForce[headingOf(box).axis]));
 }
 
 void showTitlesInForce(MainForm& m)

@@ -154,7 +154,7 @@
 //                             title-chars, update, print, graph-lists, preview,
 //                             hand-edit, emptied, left-there, halves, print-refused,
 //                             side-fields, side-shapes, copy, chart-title, close-box, export,
-//                             predict, levels, levels-kept)
+//                             predict, levels, levels-kept, title-edits)
 //                             or checks left out (scale, number, offer, auto-scales,
 //                             calc-titles), or a long text
 //                             typed and left without Enter (long-text), or the window
@@ -2737,10 +2737,11 @@ private:
     }
     // The one judgement of a text in box k, by its Enter or by the window's
     // gate: a text that is not one number is refused with a word, the value
-    // in force back; a level of 0 (or none) is no level; a value to predict
-    // beyond the range the lines are computed for is told and none, and so
-    // is 0 written otherwise than "0" (without a word); any other number is
-    // in force. What it tells, if anything.
+    // in force back, and so is one beyond the range the lines are computed
+    // for (a value to predict with its own word); a level of 0 (or none) is
+    // no level, and a value to predict written as 0 otherwise than "0" none
+    // (without a word); any other number is in force. What it tells, if
+    // anything.
     std::optional<std::string> judgedNumber(NumberWindow& n, size_t k, const std::string& text)
     {
         static const std::string kOutOfRange = "入力値が計算可能範囲を超えています。" + std::string(8, ' ');
@@ -2749,15 +2750,13 @@ private:
         // A level is printed whole on its page, in a field of 15 characters.
         if (n.levels && t.size() > kLevelField) return std::string(kBadLambdaText);
         const double v = entry_model::valueOf(t);
+        const bool beyondTheLines = !t.empty() && !(v >= -999999998.0 && v <= 9999999998.0);
+        if (beyondTheLines) return n.levels ? std::string(kBadLambdaText) : kOutOfRange;
         if (n.levels) {
             n.inForce[k] = t.empty() || !std::isfinite(v) || v == 0 ? std::string() : text;
             // A level in force is a change to save.
             if (!n.inForce[k].empty()) model_.changed = true;
             return std::nullopt;
-        }
-        if (!(v >= -999999998.0 && v <= 9999999998.0)) {
-            n.inForce[k].clear();
-            return kOutOfRange;
         }
         n.inForce[k] = t.empty() || (t != "0" && v == 0) ? std::string() : text;
         return std::nullopt;
@@ -6659,7 +6658,7 @@ public:
         std::optional<Act> a = drawn(m);
         // Now and then the title side file edited by hand first: a level of
         // the window's, or the criterion. (A stream of its own.)
-        if (a && a->levelWindow && m.file.kind == entry_model::DataFile::Named && !leave_.has("hand-edit") &&
+        if (a && a->levelWindow && m.file.kind == entry_model::DataFile::Named && !leave_.has("title-edits") &&
             titleEditChance(0.5)) {
             pending_ = a;
             return titlesEdited(a->levelWindow);

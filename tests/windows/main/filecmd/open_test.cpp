@@ -30,7 +30,7 @@ protected:
     void openOtherDecliningTheSave(files::SettingsFields f)
     {
         f[F::AXIS_X_TITLE] = "Changed";
-        EXPECT_TRUE(files::writeSettingsFile(stem + ".VSC", f));
+        EXPECT_TRUE(s.store.writeSettings(stem + ".VSC", f));
         s.app.CHANGE_COUNT = 2;
         const std::string other = path("DATA_F/other.CSV");
         writeFile(other, "5,6\r\n7,9\r\n");

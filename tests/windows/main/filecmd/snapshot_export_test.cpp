@@ -37,7 +37,7 @@ protected:
         EXPECT_TRUE(files::writeSettingsFile(stem + ".VSC", f));
         openFile(csv);
         f[F::AXIS_X_TITLE] = "Changed";
-        EXPECT_TRUE(files::writeSettingsFile(stem + ".VSC", f));
+        EXPECT_TRUE(s.store.writeSettings(stem + ".VSC", f));
         writeFile(csv, "9,9\r\n");
         s.app.CHANGE_COUNT = 1;
     }
@@ -121,7 +121,7 @@ TEST_F(SnapshotTest, ASaveRetakesTheSnapshots)
     // what was opened.
     files::SettingsFields f{};
     f[F::AXIS_X_TITLE] = "Later";
-    EXPECT_TRUE(files::writeSettingsFile(stem + ".VSC", f));
+    EXPECT_TRUE(s.store.writeSettings(stem + ".VSC", f));
     DATA_RESTORE(*w);
     EXPECT_EQ(files::readSettingsFile(stem + ".VSC").fields[F::AXIS_X_TITLE], "Saved");
     EXPECT_EQ(readFile(csv), files::paddedPairLine("5", "6"));  // as it was saved

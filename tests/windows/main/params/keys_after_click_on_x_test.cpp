@@ -5,7 +5,7 @@
 // A scale text left in any scale box waits through the click and the keys
 // for the next command or Enter, which judges it once; what passes is drawn
 // there and then, whatever the command, and is a change the exit offers to
-// save.
+// save. So does a λ typed after the click: the command takes it.
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
@@ -341,7 +341,10 @@ TEST_P(KeysAfterClickOnX, ReachTheBoxClickedAndTheTakerJudgesTheTextLeft)
         EXPECT_EQ(w->text(c.clicked), c.keys);
         EXPECT_EQ(field(clicked == "EDIT6" ? F::AXIS_X_TITLE : F::AXIS_Y_TITLE), c.keys) << "a title's keys store it";
     } else if (lambdaClicked) {
-        EXPECT_EQ(s.stats.LAMBDA_TEXT, c.taker == Taker::Enter ? c.keys : lambda);
+        // Left without Enter, the λ typed is taken by the command as its
+        // Enter would take it.
+        EXPECT_NE(s.stats.LAMBDA_TEXT, lambda);
+        EXPECT_EQ(s.stats.LAMBDA_TEXT, c.keys);
     }
 }
 

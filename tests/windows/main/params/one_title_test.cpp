@@ -49,6 +49,18 @@ enum class After {
 // sheet, the graph window, page 1.
 class HbTitles : public korvel::testing::HbTitles {
 protected:
+    // A click on `button` of a window a window manager may just have shown
+    // (or shown again over another that went): under a real X server it
+    // goes through the server, as a user's does, where the server shows the
+    // button.
+    void pressShown(platform::FormWindow& window, const char* button)
+    {
+        if (!korvel::testing::onx::underX()) return press(window, button);
+        EXPECT_TRUE(korvel::testing::onx::realClickOn(*window.control(button).widget()))
+            << button << " of " << window.formName() << " is not where the X server shows it";
+        settle();
+    }
+
     // 計算結果の印刷 to PDF: its line of the titles.
     QString printedSheet()
     {
@@ -82,24 +94,24 @@ protected:
 
         // 印刷, page 1 printed: its scatter plot names the axes on lines of
         // their own.
-        press(g, "BUTTON19");
+        pressShown(g, "BUTTON19");
         platform::FormWindow* preview = s.windows.FORM12_OBJECT.data();
         ASSERT_NE(preview, nullptr);
-        press(*preview, "BUTTON55");
+        pressShown(*preview, "BUTTON55");
         const std::string pdf = path("page1.pdf");
         harness.printToPdf(pdf);
-        press(*preview, "BUTTON54");
+        pressShown(*preview, "BUTTON54");
         harness.printToPdf({});
         const QString page1 = korvel::testing::pdfText(QString::fromStdString(pdf));
         const QStringList lines = page1.split(QLatin1Char('\n'));
         EXPECT_TRUE(lines.contains(QString::fromStdString(x))) << page1.toStdString();
         EXPECT_TRUE(lines.contains(QString::fromStdString(y))) << page1.toStdString();
         EXPECT_FALSE(page1.contains(QStringLiteral("Hb ref A"))) << page1.toStdString();
-        press(*preview, "BUTTON53");
+        pressShown(*preview, "BUTTON53");
         ASSERT_TRUE(g.isVisible());
 
         // RETURN: the main window and the side file as before.
-        press(g, "BUTTON7");
+        pressShown(g, "BUTTON7");
         ASSERT_TRUE(w->isVisible());
         EXPECT_EQ(w->text("EDIT6"), xBox);
         expectMainShows(x, y);
@@ -267,10 +279,10 @@ protected:
         if (p == Place::XTitle || p == Place::YTitle) return *w;
         windows::graph::GraphForm& g = graphWindow();
         if (p == Place::ChartTitle) return g;
-        press(g, "BUTTON19");
+        pressShown(g, "BUTTON19");
         platform::FormWindow* preview = s.windows.FORM12_OBJECT.data();
         if (!preview) throw std::runtime_error("no preview");
-        press(*preview, "BUTTON60");
+        pressShown(*preview, "BUTTON60");
         platform::FormWindow* title = s.windows.FORM13_OBJECT.data();
         if (!title) throw std::runtime_error("no title window");
         return *title;

@@ -79,10 +79,11 @@ TEST(ScaleRules, BoundsRefuseOnlyOnOrBeyondFiveTimesTheSizeOfTheAxis)
 
 TEST(ScaleRules, ZeroIntervalAndSignStep)
 {
-    // An emptied interval is no interval either.
-    for (const char* t : {"0", "0.000", "-0", "abc", "　5", "", "  ", "　"})
+    // An emptied interval is no interval either; a number behind a
+    // full-width blank is the number it is.
+    for (const char* t : {"0", "0.000", "-0", "abc", "", "  ", "　"})
         EXPECT_TRUE(present::scale::zeroRefused(t)) << t;
-    for (const char* t : {"0.5", "2", "-0.01"}) EXPECT_FALSE(present::scale::zeroRefused(t)) << t;
+    for (const char* t : {"0.5", "2", "-0.01", "　5"}) EXPECT_FALSE(present::scale::zeroRefused(t)) << t;
 
     EXPECT_EQ(present::scale::absoluteText("-2.5"), "2.5");
     EXPECT_EQ(present::scale::absoluteText("-0.5"), ".5");
@@ -141,10 +142,13 @@ TEST(LambdaRule, ExamplesOfTheLambdaBox)
         {".5", ".5", false},       {"0.001", "0.001", false},
         {" 5 ", "5.00", false},    {"12.345678", "12.345678", false},
         {"1.250", "1.250", false},
-        // A number to its end, or refused; and a number once ".00" is added.
+        // One number, or refused: no exponent, no based number; blanks of
+        // both widths around it trimmed.
         {"2z", "1.00", true},      {"2,5", "1.00", true},
         {"1.5.", "1.00", true},    {"1E2", "1.00", true},
-        {"&H1F", "1.00", true},    {"1.5E1", "1.5E1", false},
+        {"&H1F", "1.00", true},    {"1.5E1", "1.00", true},
+        {"1e2", "1.00", true},     {"&H10", "1.00", true},
+        {"1d2", "1.00", true},     {"\xE3\x80\x80" "1.5", "1.5", false},
     };
     for (const Case& c : cases) {
         const numeric::LambdaCheck l = numeric::checkLambda(c.typed);

@@ -471,6 +471,9 @@ TEST_F(ParamsWindow, LambdaExamples)
         {"-2", "2.00", true},  // a refused λ leaves the one in force
         // Not one number to its end, whatever number it starts with.
         {"1.5", "1.5", false},    {"2z", "1.5", true},        {"2,5", "1.5", true},
+        // One number, no exponent or based number, however the readers take it.
+        {"1e2", "1.5", true},     {"&H10", "1.5", true},      {"1.5E1", "1.5", true},
+        {" 3 ", "3.00", false},
     };
     ASSERT_NO_FATAL_FAILURE(threePairsListed());
     const int changesBefore = s.app.CHANGE_COUNT;
