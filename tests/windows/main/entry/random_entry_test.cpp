@@ -984,11 +984,11 @@ std::vector<Act> recorded(const std::string& text)
 //                         value the program's, for a later pick to raise as such (left out: whose the
 //                         evaluation window's difference Y interval is after 再計算)
 //   level-texts           the levels and the values to predict take an exponent (1e2, 1d2) or a based
-//                         number (&H10) as typed, a level longer than its printed field of 15
-//                         characters, and read a full-width blank around a number as no number (the
-//                         acts type the texts of kNumberTexts from kOneNumberTexts on only while this
-//                         is not left out)
-constexpr const char* kKnownFaults = "level-texts";
+//                         number (&H10) as typed, a number longer than its field of 15 characters,
+//                         and read a full-width blank around a number as no number (the acts type
+//                         the texts of kNumberTexts from kOneNumberTexts on only while this is not
+//                         left out)
+constexpr const char* kKnownFaults = "";
 
 struct LeaveOut {
     std::set<std::string> groups;
@@ -1769,6 +1769,9 @@ private:
         }
         if (b.buttons == platform::Buttons::YesNoCancel) {
             offerAsked_ = true;
+            // いいえ puts back the side files as the last OPEN or SAVE left
+            // them, the title side file too: read as it stands from then on.
+            if (current_.offer == Answer::No) titleFields_.erase(titlePathOf(model_.file.path));
             answer(current_.offer);
             return;
         }
@@ -2747,8 +2750,8 @@ private:
         static const std::string kOutOfRange = "入力値が計算可能範囲を超えています。" + std::string(8, ' ');
         const std::string t = entry_model::trim(text);
         if (!t.empty() && !oneNumber(t)) return std::string(kBadLambdaText);
-        // A level is printed whole on its page, in a field of 15 characters.
-        if (n.levels && t.size() > kLevelField) return std::string(kBadLambdaText);
+        // A number is shown and printed whole, in a field of 15 characters.
+        if (t.size() > kLevelField) return std::string(kBadLambdaText);
         const double v = entry_model::valueOf(t);
         const bool beyondTheLines = !t.empty() && !(v >= -999999998.0 && v <= 9999999998.0);
         if (beyondTheLines) return n.levels ? std::string(kBadLambdaText) : kOutOfRange;
