@@ -62,10 +62,14 @@
 // key by key with Enter or left there (one with a character the files cannot
 // hold among them), its close box instead of RETURN (はい, or いいえ and
 // RETURN), EXPORT TO EXCEL, the 予測値の計算 window and the decision levels of
-// both accuracy windows opened from the evaluation window (texts that are not
+// both accuracy windows opened from the evaluation window, on all pairs or
+// after its own rejection on the pairs it kept, now and then after a hand
+// edit of the title side file's levels or criterion (texts that are not
 // one number, an emptied box, 0, a value below zero, one of the data, one far
-// beyond, each with Enter or left for the window's next command, the levels'
-// clear and criteria, then RETURN). After each act: the list,
+// beyond, an exponent, a based number, blanks of either width around a
+// number, a level longer than its printed field, .5, +8, 3., each with Enter
+// or left for the window's next command, the levels' clear and criteria,
+// then RETURN). After each act: the list,
 // the boxes, the selection, the
 // focus and the number box, every box shown (how many, their titles, the
 // whole text of each the model names, 計算's refusal before anything changes
@@ -126,14 +130,19 @@
 // the one its RETURN or close box stores, the clipboard after COPY, the file
 // EXPORT writes (the rows of the list under the titles in force), each number
 // box's text and its result (the value predicted, the bias marked where it
-// passes the criterion), and the levels the accuracy windows' RETURN stores
+// passes the criterion), the levels and criterion an accuracy window opens
+// with as its title side file holds them (what its RETURN and radios stored,
+// or the hand edit left), and the levels the accuracy windows' RETURN stores
 // in the title side file. A
 // failing sequence is cut down to the shortest that still fails and printed
 // act by act with both states.
 //
 //   KORVEL_ENTRY_RUNS=n       sequences per block (the suite runs a few per block, after
-//                             the seeds of kFixedSeeds that once failed)
-//   KORVEL_ENTRY_SEED=s       replays the one sequence of seed s, printing every act
+//                             the sequences that once failed, as tests/data/recorded_sequences.txt
+//                             keeps their acts)
+//   KORVEL_ENTRY_SEED=s       replays the one sequence of seed s (its recorded acts, if kept),
+//                             printing every act
+//   KORVEL_ENTRY_RECORD=1     with KORVEL_ENTRY_SEED, prints the acts it played as recorded
 //   KORVEL_ENTRY_FROM=s       the first seed of block 0 (other seeds than the suite's)
 //   KORVEL_ENTRY_KEEP_GOING=1 every failing seed of a block is shrunk and printed
 //   KORVEL_ENTRY_NO_SHRINK=1  a failure is told by its seed and first disagreement only
@@ -145,7 +154,7 @@
 //                             title-chars, update, print, graph-lists, preview,
 //                             hand-edit, emptied, left-there, halves, print-refused,
 //                             side-fields, side-shapes, copy, chart-title, close-box, export,
-//                             predict, levels)
+//                             predict, levels, levels-kept, title-edits)
 //                             or checks left out (scale, number, offer, auto-scales,
 //                             calc-titles), or a long text
 //                             typed and left without Enter (long-text), or the window
@@ -167,6 +176,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -181,6 +191,7 @@
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <random>
@@ -281,6 +292,11 @@ struct Act {
         Export,
         // 予測値の計算: the values to predict typed (`inNumbers`), then its RETURN
         Predict,
+        // The data set's title side file edited by hand outside the program:
+        // its field `row` (a decision level, 34 to 39, or the criterion, 40)
+        // made `text` ("#": one of the data), the record written back in its
+        // own format (each field quoted, CR LF, the code page of the files)
+        EditTitles,
     } kind;
     std::string text;             // the keys, or the clipboard of a paste
     int row = -1;                 // the row clicked
@@ -353,8 +369,27 @@ struct Act {
 
 // What the acts type into a number box: slips, a decimal comma, a letter for
 // a digit, a word, an emptied box, 0, a value below zero, one of the data
-// (#), one far beyond any the windows compute.
-constexpr const char* kNumberTexts[] = {"7x", "1,5", "5O", "abc", "2z", "", "0", "-2", "#", "99999999999"};
+// (#), one far beyond any the windows compute; then (from kOneNumberTexts
+// on, typed while level-texts is not left out) an exponent, a based number,
+// blanks around a number (half-width, and the full-width blank a Japanese
+// input method types), a text longer than a level's printed field (16
+// characters, 40 digits), a number with no digit before or after its point,
+// a sign, and a slip after a number. (New texts go at the end: a recorded
+// act names its text by its place.)
+constexpr const char* kNumberTexts[] = {"7x", "1,5", "5O", "abc", "2z", "", "0", "-2", "#", "99999999999",
+                                        "1e2", "1d2", "&H10", "&O17", " 7 ", "\u3000" "6.5", "3.14159265358979",
+                                        "1234567890123456789012345678901234567890", ".5", "+8", "3.", "12abc"};
+constexpr int kOneNumberTexts = 10;
+// What a hand edit of the title side file leaves in a decision level's
+// field: blanks around a number, a word, nothing, a slip after a number, a
+// value below zero, one of the data (#); then (from kOneNumberLevels on,
+// while level-texts is not left out) a full-width blank before a number, an
+// exponent, a text longer than the level's printed field. And in the
+// criterion's: 2 written three ways, 5, nothing, a word.
+constexpr const char* kStoredLevelTexts[] = {" 8.0 ", "abc", "", "7x", "-3", "#",
+                                             "\u3000" "6.5", "1e2", "3.14159265358979"};
+constexpr int kOneNumberLevels = 6;
+constexpr const char* kStoredCriteria[] = {"2.0", "2", "2.00", "5.0", "", "abc"};
 
 // What the acts type into the graph window's chart title: one of them holds
 // a character the files cannot hold, one is empty, one is kanji.
@@ -569,6 +604,8 @@ std::string describe(const Act& a)
     case Act::Export: return std::string("click EXPORT TO EXCEL, ") + answerText(a.answer);
     case Act::Predict: return "click 予測値の計算" + numberSteps(a.inNumbers, {"EDIT39", "EDIT40"}, "") + ", its RETURN";
     case Act::Divisions: return std::string("click the division list, ") + (a.row > 0 ? "Down" : "Up");
+    case Act::EditTitles:
+        return "edit the title side file by hand: field " + std::to_string(a.row) + " made " + inQuotes(a.text);
     case Act::EditSide:
         switch (a.sideShape) {
         case kFieldDeleted: return "edit the side file by hand: field " + std::to_string(a.row) + " deleted";
@@ -640,16 +677,19 @@ std::string describe(const Act& a)
         if (a.beforeRejection) o += ", 棄却前";
         if (a.kind == Act::Evaluate || a.kind == Act::EvaluateReduced || a.kind == Act::EvaluateReject)
             o += ", 測定法の比較実験評価 はい" + steps(kEvalWindow, a.inEval);
-        if (a.kind == Act::Evaluate && a.levelWindow)
-            o += (a.levelWindow == 1 ? ", tick 正確さを評価する, 直線回帰式による正確さの評価 はい"
-                                     : ", tick 正確さを評価する, 構造関係式による正確さの評価") +
-                 numberSteps(a.inNumbers,
-                             a.levelWindow == 1 ? std::vector<const char*>{"EDIT43", "EDIT46", "EDIT48"}
-                                                : std::vector<const char*>{"EDIT50", "EDIT51", "EDIT52"},
-                             "its") +
-                 ", its RETURN";
+        const std::string levels =
+            !a.levelWindow ? std::string()
+                           : (a.levelWindow == 1 ? ", tick 正確さを評価する, 直線回帰式による正確さの評価 はい"
+                                                 : ", tick 正確さを評価する, 構造関係式による正確さの評価") +
+                                 numberSteps(a.inNumbers,
+                                             a.levelWindow == 1 ? std::vector<const char*>{"EDIT43", "EDIT46", "EDIT48"}
+                                                                : std::vector<const char*>{"EDIT50", "EDIT51", "EDIT52"},
+                                             "its") +
+                                 ", its RETURN";
+        if (a.kind == Act::Evaluate) o += levels;
         if (a.kind == Act::EvaluateReject) {
-            o += ", tick 正確さを評価する, its 外れ値の棄却 はい, save はい as " + saved + steps(kEvalWindow, a.inEvalAfter);
+            o += ", tick 正確さを評価する, its 外れ値の棄却 はい, save はい as " + saved + levels +
+                 steps(kEvalWindow, a.inEvalAfter);
             if (!a.evalPages.empty()) {
                 o += a.refusedBeforeEvalPrint ? ", the evaluation difference X interval box: \"2z\" left there, its 印刷"
                                               : ", its 印刷";
@@ -667,6 +707,188 @@ std::string describe(const Act& a)
     }
     }
     return "?";
+}
+
+// ---- the recorded form of a sequence ----
+
+// A sequence that found a fault is kept as the acts it played, whatever the
+// generator draws for its seed later: one act a line, its kind, then each
+// field that differs from a fresh act's as key=value (texts quoted, with
+// \r \n \t \" \\ and \xHH for the other control keys; a window's steps as
+// box/how/enter/to, a number window's as box/text/enter, each list comma
+// separated). record() writes it, recorded() reads it back.
+constexpr const char* kKindNames[] = {
+    "ClickX",    "ClickY",     "Keys",      "Tab",      "Backtab",         "ClickRow",       "CtrlClickRow",
+    "DoubleClickRow", "ListDown", "ListUp", "ClickWindow", "ClickBelow",   "ScrollDown",     "ScrollUp",
+    "PageDown",  "PageUp",     "PasteTwo",  "PasteX",   "PasteY",          "NewData",        "PairMode",
+    "ColumnMode", "Deselect",  "Calculate", "Save",     "Open",            "ScaleEnter",     "ScaleLeave",
+    "Lambda",    "Title",      "Decimals",  "Graph",    "Evaluate",        "Reject",         "EvaluateReduced",
+    "EvaluateReject", "Print", "Update",    "Divisions", "EditSide",       "Export",         "Predict",
+    "EditTitles"};
+static_assert(std::size(kKindNames) == Act::EditTitles + 1, "a name for every kind of act");
+
+std::string recordedText(const std::string& t)
+{
+    std::string o = "\"";
+    for (const char c : t) {
+        if (c == '"' || c == '\\') o += std::string("\\") + c;
+        else if (c == '\r') o += "\\r";
+        else if (c == '\n') o += "\\n";
+        else if (c == '\t') o += "\\t";
+        else if (static_cast<unsigned char>(c) < 0x20) {
+            char b[8];
+            std::snprintf(b, sizeof b, "\\x%02X", unsigned(static_cast<unsigned char>(c)));
+            o += b;
+        } else o += c;
+    }
+    return o + "\"";
+}
+
+// The fields of an act in its recorded form: each written as text and read
+// back from it.
+struct RecordedField {
+    const char* key;
+    std::string (*get)(const Act&);
+    void (*set)(Act&, const std::string&);
+};
+
+template <class T, class F>
+std::string joined(const std::vector<T>& v, F each)
+{
+    std::string o;
+    for (const T& x : v) o += (o.empty() ? "" : ",") + each(x);
+    return o;
+}
+std::vector<std::vector<int>> splitInts(const std::string& t)
+{
+    std::vector<std::vector<int>> o;
+    std::stringstream items(t);
+    for (std::string item; std::getline(items, item, ',');) {
+        std::vector<int> parts;
+        std::stringstream p(item);
+        for (std::string n; std::getline(p, n, '/');) parts.push_back(std::stoi(n));
+        o.push_back(parts);
+    }
+    return o;
+}
+std::string graphSteps(const std::vector<Act::InGraph>& v)
+{
+    return joined(v, [](const Act::InGraph& g) {
+        return std::to_string(g.box) + "/" + std::to_string(g.how) + "/" + (g.enter ? "1" : "0") + "/" +
+               std::to_string(g.to);
+    });
+}
+std::vector<Act::InGraph> graphStepsOf(const std::string& t)
+{
+    std::vector<Act::InGraph> o;
+    for (const std::vector<int>& p : splitInts(t)) o.push_back({p.at(0), p.at(1), p.at(2) != 0, p.at(3)});
+    return o;
+}
+constexpr const char kAnswerLetters[] = "OCYN";  // in platform::Answer's order: OK, Cancel, Yes, No
+std::string answerLetter(Answer a) { return std::string(1, kAnswerLetters[int(a)]); }
+Answer answerOf(const std::string& t) { return Answer(std::string(kAnswerLetters).find(t.at(0))); }
+
+const RecordedField kRecordedFields[] = {
+    {"text", [](const Act& a) { return recordedText(a.text); }, [](Act& a, const std::string& t) { a.text = t; }},
+    {"row", [](const Act& a) { return std::to_string(a.row); }, [](Act& a, const std::string& t) { a.row = std::stoi(t); }},
+    {"answer", [](const Act& a) { return answerLetter(a.answer); }, [](Act& a, const std::string& t) { a.answer = answerOf(t); }},
+    {"offer", [](const Act& a) { return answerLetter(a.offer); }, [](Act& a, const std::string& t) { a.offer = answerOf(t); }},
+    {"file", [](const Act& a) { return recordedText(a.file); }, [](Act& a, const std::string& t) { a.file = t; }},
+    {"offerFile", [](const Act& a) { return recordedText(a.offerFile); }, [](Act& a, const std::string& t) { a.offerFile = t; }},
+    {"cancelAt", [](const Act& a) { return std::to_string(a.cancelAt); }, [](Act& a, const std::string& t) { a.cancelAt = std::stoi(t); }},
+    {"to", [](const Act& a) { return std::to_string(a.to); }, [](Act& a, const std::string& t) { a.to = std::stoi(t); }},
+    {"px", [](const Act& a) { return std::to_string(a.px); }, [](Act& a, const std::string& t) { a.px = std::stoi(t); }},
+    {"py", [](const Act& a) { return std::to_string(a.py); }, [](Act& a, const std::string& t) { a.py = std::stoi(t); }},
+    {"sideShape", [](const Act& a) { return std::to_string(a.sideShape); }, [](Act& a, const std::string& t) { a.sideShape = std::stoi(t); }},
+    {"inGraph", [](const Act& a) { return graphSteps(a.inGraph); }, [](Act& a, const std::string& t) { a.inGraph = graphStepsOf(t); }},
+    {"inEval", [](const Act& a) { return graphSteps(a.inEval); }, [](Act& a, const std::string& t) { a.inEval = graphStepsOf(t); }},
+    {"inEvalAfter", [](const Act& a) { return graphSteps(a.inEvalAfter); }, [](Act& a, const std::string& t) { a.inEvalAfter = graphStepsOf(t); }},
+    {"beforeRejection", [](const Act& a) { return std::string(a.beforeRejection ? "1" : "0"); }, [](Act& a, const std::string& t) { a.beforeRejection = t == "1"; }},
+    {"pages", [](const Act& a) { return joined(a.pages, [](int p) { return std::to_string(p); }); },
+     [](Act& a, const std::string& t) { a.pages.clear(); for (const std::vector<int>& p : splitInts(t)) a.pages.push_back(p.at(0)); }},
+    {"evalPages", [](const Act& a) { return joined(a.evalPages, [](int p) { return std::to_string(p); }); },
+     [](Act& a, const std::string& t) { a.evalPages.clear(); for (const std::vector<int>& p : splitInts(t)) a.evalPages.push_back(p.at(0)); }},
+    {"recalculated", [](const Act& a) { return std::to_string(a.recalculated); }, [](Act& a, const std::string& t) { a.recalculated = std::stoi(t); }},
+    {"inEvalRecalc", [](const Act& a) { return graphSteps(a.inEvalRecalc); }, [](Act& a, const std::string& t) { a.inEvalRecalc = graphStepsOf(t); }},
+    {"refusedBeforePrint", [](const Act& a) { return std::string(a.refusedBeforePrint ? "1" : "0"); }, [](Act& a, const std::string& t) { a.refusedBeforePrint = t == "1"; }},
+    {"refusedBeforeEvalPrint", [](const Act& a) { return std::string(a.refusedBeforeEvalPrint ? "1" : "0"); }, [](Act& a, const std::string& t) { a.refusedBeforeEvalPrint = t == "1"; }},
+    {"closeBox", [](const Act& a) { return std::to_string(a.closeBox); }, [](Act& a, const std::string& t) { a.closeBox = std::stoi(t); }},
+    {"inNumbers",
+     [](const Act& a) {
+         return joined(a.inNumbers, [](const Act::InNumber& n) {
+             return std::to_string(n.box) + "/" + std::to_string(n.text) + "/" + (n.enter ? "1" : "0");
+         });
+     },
+     [](Act& a, const std::string& t) {
+         a.inNumbers.clear();
+         for (const std::vector<int>& p : splitInts(t)) a.inNumbers.push_back({p.at(0), p.at(1), p.at(2) != 0});
+     }},
+    {"levelWindow", [](const Act& a) { return std::to_string(a.levelWindow); }, [](Act& a, const std::string& t) { a.levelWindow = std::stoi(t); }},
+};
+
+// The acts as recorded, one a line.
+std::string record(const std::vector<Act>& acts)
+{
+    std::string o;
+    for (const Act& a : acts) {
+        const Act fresh = make(a.kind);
+        o += kKindNames[a.kind];
+        for (const RecordedField& f : kRecordedFields)
+            if (const std::string v = f.get(a); v != f.get(fresh)) o += std::string(" ") + f.key + "=" + v;
+        o += "\n";
+    }
+    return o;
+}
+
+// The acts a record holds.
+std::vector<Act> recorded(const std::string& text)
+{
+    std::vector<Act> acts;
+    std::stringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        size_t i = line.find_first_not_of(' ');
+        if (i == std::string::npos) continue;
+        const auto word = [&] {
+            const size_t from = i;
+            while (i < line.size() && line[i] != ' ' && line[i] != '=') ++i;
+            return line.substr(from, i - from);
+        };
+        const std::string kind = word();
+        const auto k = std::find(std::begin(kKindNames), std::end(kKindNames), kind);
+        if (k == std::end(kKindNames)) throw std::runtime_error("a recorded act of no kind: " + line);
+        Act a = make(Act::Kind(k - std::begin(kKindNames)));
+        while ((i = line.find_first_not_of(' ', i)) != std::string::npos) {
+            const std::string key = word();
+            std::string value;
+            if (++i < line.size() && line[i] == '"') {
+                for (++i; i < line.size() && line[i] != '"'; ++i) {
+                    if (line[i] != '\\') {
+                        value += line[i];
+                        continue;
+                    }
+                    const char e = line.at(++i);
+                    if (e == 'r') value += '\r';
+                    else if (e == 'n') value += '\n';
+                    else if (e == 't') value += '\t';
+                    else if (e == 'x') {
+                        value += char(std::stoi(line.substr(i + 1, 2), nullptr, 16));
+                        i += 2;
+                    } else value += e;
+                }
+                ++i;
+            } else {
+                const size_t from = i;
+                while (i < line.size() && line[i] != ' ') ++i;
+                value = line.substr(from, i - from);
+            }
+            const auto f = std::find_if(std::begin(kRecordedFields), std::end(kRecordedFields),
+                                        [&](const RecordedField& r) { return key == r.key; });
+            if (f == std::end(kRecordedFields)) throw std::runtime_error("a recorded field of no name: " + key);
+            f->set(a, value);
+        }
+        acts.push_back(std::move(a));
+    }
+    return acts;
 }
 
 // ---- what the sequences may leave out ----
@@ -761,6 +983,11 @@ std::string describe(const Act& a)
 //                         no change, so it is not left for the next command's gate, which keeps the
 //                         value the program's, for a later pick to raise as such (left out: whose the
 //                         evaluation window's difference Y interval is after 再計算)
+//   level-texts           the levels and the values to predict take an exponent (1e2, 1d2) or a based
+//                         number (&H10) as typed, a number longer than its field of 15 characters,
+//                         and read a full-width blank around a number as no number (the acts type
+//                         the texts of kNumberTexts from kOneNumberTexts on only while this is not
+//                         left out)
 constexpr const char* kKnownFaults = "";
 
 struct LeaveOut {
@@ -1542,6 +1769,9 @@ private:
         }
         if (b.buttons == platform::Buttons::YesNoCancel) {
             offerAsked_ = true;
+            // いいえ puts back the side files as the last OPEN or SAVE left
+            // them, the title side file too: read as it stands from then on.
+            if (current_.offer == Answer::No) titleFields_.erase(titlePathOf(model_.file.path));
             answer(current_.offer);
             return;
         }
@@ -1577,7 +1807,7 @@ private:
         current_ = a;
         boxes_.clear();
         shown_.clear();
-        offerAsked_ = saveDialog_ = openDialog_ = graphSideOpened_ = openedOwnScales_ = openedEither_ = false;
+        offerAsked_ = saveDialog_ = openDialog_ = graphSideOpened_ = openedOwnScales_ = false;
         unexpected_.clear();
         typedPast_.clear();
         lambdaPutBack_ = titleWrites_ = exported_ = false;
@@ -1593,6 +1823,7 @@ private:
         graphLog_.clear();
         expectedBoxes_ = -1;
         calculated_ = redrawn_ = scaleRefused_ = reopenedStale_ = calculation_ = lambdaAutomatic_ = false;
+        openCancelled_ = false;
         gateDrew_ = false;
         expectedTitles_.clear();
         expectedTexts_.clear();
@@ -1798,6 +2029,8 @@ private:
             clickControl("BUTTON11");
             // A new data set has no scale: no divisions are chosen, and no pair.
             if (a.answer == Answer::Yes && !m.rows.empty()) m.divisions = pairCount_ = 0;
+            // It writes the title side file of no data file afresh.
+            if (a.answer == Answer::Yes) titleFields_.erase(titlePathOf(""));
             m.newData(a.answer == Answer::Yes);
             if (a.answer == Answer::Yes) sheetMayRefuse_ = true;
             if (!m.rows.empty() && a.answer != Answer::Yes) m.focus = Focus::Unknown;
@@ -1991,7 +2224,7 @@ private:
                     // for them; after it the run keeps the decimals, and
                     // the scale in force where the settings stored hold one
                     // that takes the pairs (or gives way to the automatic one).
-                    lambdaAutomatic_ = unredrawnSinceOpen_;
+                    lambdaAutomatic_ = unredrawnSinceOpen_ || storedScaleGivesWay(m.rows);
                     if (unredrawnSinceOpen_) m.decimals = entry_model::dataDecimals(probe.rows);
                     unredrawnSinceOpen_ = false;
                     return true;
@@ -2186,6 +2419,27 @@ private:
             // The division list's item: one the list has, else none stored (five).
             if (a.row == int(kSideDivisions))
                 st->second.divisions = t.size() == 1 && t[0] >= '0' && t[0] <= '6' ? 4 + (t[0] - '0') : 5;
+            return true;
+        }
+        case Act::EditTitles: {
+            if (m.file.kind != entry_model::DataFile::Named || a.row < kFirstLevelField || a.row > kCriterionField)
+                return false;
+            expectedBoxes_ = 0;
+            std::string text = a.text;
+            if (text == "#") {
+                if (m.calculated.empty()) return false;
+                text = entry_model::trim(m.calculated[m.calculated.size() / 2].x);
+            }
+            const std::string path = titlePathOf(m.file.path);
+            std::vector<std::string> fields =
+                readQuotedRecord(path, kTitleFields).value_or(std::vector<std::string>(kTitleFields));
+            fields[size_t(a.row - 1)] = text;
+            std::string line;
+            for (size_t i = 0; i < fields.size(); ++i) line += (i ? "," : "") + quotedField(fields[i]);
+            QStringEncoder cp932("windows-31j");
+            const QByteArray bytes = cp932(QString::fromStdString(line + "\r\n"));
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes.toStdString();
+            storeTitleField(path, a.row, text);
             return true;
         }
         case Act::Predict: {
@@ -2442,7 +2696,41 @@ private:
         double criterion = 5;
         // Each box's line, its slope and intercept (none: no line).
         std::vector<std::optional<std::array<double, 2>>> lines{};
+        // The title side file its levels and criterion are stored in; none for values to predict.
+        std::string titlePath{};
+        int firstField = 0;  // its first level's field
     };
+    // ---- the title side file's decision levels and criterion ----
+    // Fields 34 to 40 of each title side file as the user's acts left them:
+    // the levels an accuracy window's RETURN stored, the criterion its radios
+    // stored, a hand edit. A file no writer the model follows has written is
+    // read as it stands (none: all fields empty).
+    static constexpr int kFirstLevelField = 34, kCriterionField = 40;
+    using TitleFields = std::array<std::string, kCriterionField - kFirstLevelField + 1>;
+    std::map<std::string, TitleFields> titleFields_;
+    TitleFields titleFieldsOf(const std::string& path) const
+    {
+        if (const auto f = titleFields_.find(path); f != titleFields_.end()) return f->second;
+        TitleFields f{};
+        if (const std::optional<std::vector<std::string>> r = readQuotedRecord(path, kTitleFields))
+            for (size_t k = 0; k < f.size(); ++k) f[k] = (*r)[size_t(kFirstLevelField - 1) + k];
+        return f;
+    }
+    void storeTitleField(const std::string& path, int field, const std::string& text)
+    {
+        TitleFields f = titleFieldsOf(path);
+        f[size_t(field - kFirstLevelField)] = text;
+        titleFields_[path] = f;
+    }
+    // One number as every number box reads it: a sign, digits and at most
+    // one decimal point, half-width and full-width blanks around it trimmed
+    // (`t` is), nothing else: no exponent, no based number.
+    static bool oneNumber(const std::string& t)
+    {
+        static const std::regex number(R"([+-]?([0-9]+\.?[0-9]*|\.[0-9]+))");
+        return std::regex_match(t, number);
+    }
+    static constexpr size_t kLevelField = 15;
     std::string numberText(int k) const
     {
         std::string t = kNumberTexts[size_t(k) % std::size(kNumberTexts)];
@@ -2460,9 +2748,11 @@ private:
     std::optional<std::string> judgedNumber(NumberWindow& n, size_t k, const std::string& text)
     {
         static const std::string kOutOfRange = "入力値が計算可能範囲を超えています。" + std::string(8, ' ');
-        if (entry_model::notOneNumber(text)) return std::string(kBadLambdaText);
-        const double v = entry_model::valueOf(entry_model::trim(text));
         const std::string t = entry_model::trim(text);
+        if (!t.empty() && !oneNumber(t)) return std::string(kBadLambdaText);
+        // A number is shown and printed whole, in a field of 15 characters.
+        if (t.size() > kLevelField) return std::string(kBadLambdaText);
+        const double v = entry_model::valueOf(t);
         const bool beyondTheLines = !t.empty() && !(v >= -999999998.0 && v <= 9999999998.0);
         if (beyondTheLines) return n.levels ? std::string(kBadLambdaText) : kOutOfRange;
         if (n.levels) {
@@ -2575,6 +2865,8 @@ private:
                         for (std::string& f : n.inForce) f.clear();
                 } else {
                     n.criterion = n.criterion == 5 ? 2 : 5;
+                    if (!n.titlePath.empty())
+                        storeTitleField(n.titlePath, kCriterionField, n.criterion == 2 ? "2.0" : "5.0");
                 }
                 const std::string when = n.title + ": " + (in.box == -1 ? "its clear" : "the other criterion");
                 numberBoxesTold(from, told, when, n.title);
@@ -2639,7 +2931,7 @@ private:
     // question, which refuses pairs it cannot test), its three decision
     // levels, its clear and criteria, and its RETURN, which stores the
     // levels in force in the title side file.
-    void accuracyWindow(platform::FormWindow& e, const Act& a)
+    void accuracyWindow(platform::FormWindow& e, const Act& a, const std::vector<Row>& kept = {})
     {
         failKind_ = "accuracy";
         if (!accuracyTicked(e) || !graphFailure_.empty()) return;
@@ -2669,8 +2961,10 @@ private:
             else if (w && w->isVisible()) graphFailure_ = "the accuracy window opened after saying it cannot";
             return;
         }
+        // Its lines: of all pairs calculated, or of those the evaluation window's own rejection kept.
         const std::string l = entry_model::trim(model_.lambda);
-        const entry_model::Figures f = entry_model::figuresOf(model_.calculated, l.empty() ? 1.0 : entry_model::valueOf(l));
+        const entry_model::Figures f =
+            entry_model::figuresOf(kept.empty() ? model_.calculated : kept, l.empty() ? 1.0 : entry_model::valueOf(l));
         NumberWindow n{regression ? "直線回帰式による正確さの評価" : "構造関係式による正確さの評価",
                        true,
                        regression ? std::vector<const char*>{"EDIT43", "EDIT46", "EDIT48"}
@@ -2686,15 +2980,24 @@ private:
         n.lines = {line, line, line};
         const char* radio5 = regression ? "RADIO44" : "RADIO42";
         const char* radio2 = regression ? "RADIO45" : "RADIO43";
-        n.criterion = w->control(radio2).checked() ? 2 : 5;
-        // The levels it opens with are those stored, each one number or none.
+        // It opens on what the title side file holds: the criterion 2 where
+        // the criterion's field reads as the number 2 (its leading number),
+        // else 5; each level stored that is one number, blanks of either
+        // width around it trimmed, and fits its printed field, else none.
+        n.titlePath = titlePathOf(model_.file.path);
+        n.firstField = regression ? kFirstLevelField : kFirstLevelField + 3;
+        const TitleFields stored = titleFieldsOf(n.titlePath);
+        const std::string criterionField = entry_model::trim(stored.back());
+        n.criterion = !criterionField.empty() && std::strtod(criterionField.c_str(), nullptr) == 2 ? 2 : 5;
+        if (w->control(radio2).checked() != (n.criterion == 2) || w->control(radio5).checked() != (n.criterion == 5)) {
+            graphFailure_ = n.title + " as it opens: the criterion " +
+                            (w->control(radio2).checked() ? "2.0%" : w->control(radio5).checked() ? "5.0%" : "none") +
+                            " is selected, the title side file's field 40 holding " + inQuotes(stored.back());
+            return;
+        }
         for (size_t k = 0; k < n.boxes.size(); ++k) {
-            const std::string t = w->control(n.boxes[k]).text();
-            if (entry_model::notOneNumber(t) || (!entry_model::trim(t).empty() && entry_model::valueOf(t) == 0)) {
-                graphFailure_ = n.title + " as it opens: the level " + n.boxes[k] + " reads " + inQuotes(t);
-                return;
-            }
-            n.inForce[k] = t;
+            const std::string t = entry_model::trim(stored[size_t(n.firstField - kFirstLevelField) + k]);
+            n.inForce[k] = oneNumber(t) && t.size() <= kLevelField && entry_model::valueOf(t) != 0 ? t : std::string();
         }
         const QPointer<platform::FormWindow> live(w);
         numberSteps(*w, n, a.inNumbers, regression ? "BUTTON34" : "BUTTON37", regression ? "BUTTON40" : "BUTTON41",
@@ -2709,6 +3012,7 @@ private:
             if (got != entry_model::trim(n.inForce[k]))
                 graphFailure_ = n.title + ": its RETURN stored " + inQuotes(got) + " in the title side file's field " +
                                 std::to_string(field) + ", the level in force " + inQuotes(n.inForce[k]);
+            storeTitleField(n.titlePath, int(field), entry_model::trim(n.inForce[k]));
         }
         failKind_ = "evaluation";
         QApplication::setActiveWindow(&e);
@@ -4235,6 +4539,9 @@ private:
         // the program's.
         if (evalRejected_) {
             if (!graphFailure_.empty()) return;
+            // An accuracy window on the pairs it kept.
+            if (a.levelWindow) accuracyWindow(*e, a, keptRows_);
+            if (!graphFailure_.empty() || stuck_ || !s_->windows.FORM3_OBJECT) return;
             for (size_t k = 0; k < kEvalWindow.boxes.size() && k < evalAllPairsBoxes_.size(); ++k)
                 if (entry_model::trim(e->control(kEvalWindow.boxes[k]).text()) !=
                     entry_model::trim(evalAllPairsBoxes_[k]))
@@ -4774,6 +5081,7 @@ private:
         }
         evalRejected_ = true;
         keptPairs_ = valuesOf(want.kept);
+        keptRows_ = want.kept;
         graphFailure_ = pairsDiffer("the evaluation window after its rejection", programsReducedPairs(), reducedPairs());
         if (graphFailure_.empty())
             graphFailure_ =
@@ -4987,6 +5295,7 @@ private:
             // Told; the window holds a new, empty data set, and no value of
             // the data before is left behind.
             expectBox("cansel", kOpenCancelledText);
+            openCancelled_ = true;
             m.emptyDataSet();
             m.divisions = pairCount_ = 0;
             m.lambda = "1.00";
@@ -5023,7 +5332,6 @@ private:
             const bool own = openedOwnScales_ && st != m.stored.end();
             m.divisions = own ? st->second.divisions : 5;
             m.decimals = own ? st->second.decimals : entry_model::dataDecimals(m.rows);
-            openedEither_ = own && st->second.madeFor != m.calculated;
         } else if (calculation_) {
             // The run refuses pairs too few or without spread after it took
             // the decimals of their data (a file of no pair gives no data
@@ -5236,17 +5544,12 @@ private:
         if (a.kind == Act::Export)
             if (std::string e = exportDiffers(); !e.empty()) return e;
         if (calculation_) adoptCalculated(s);
-        // A scale that gave way to the automatic one: five divisions, the
-        // decimals of the data at OPEN, those in force for λ.
+        // A stored scale that gave way to the automatic one in λ's
+        // recalculation: five divisions, the decimals in force. (OPEN's is
+        // told as its dialog reads the side file: a stored scale it takes
+        // is drawn in the divisions and decimals stored.)
         automaticAfter_ = false;
-        if (calculated_ && a.kind == Act::Open && openedEither_ &&
-            (divisions() != model_.divisions || s.decimals != model_.decimals)) {
-            model_.divisions = 5;
-            model_.decimals = entry_model::dataDecimals(calcRows_);
-            automaticAfter_ = true;
-        }
-        if (calculated_ && a.kind == Act::Lambda &&
-            (lambdaAutomatic_ || (divisions() != model_.divisions && divisions() == 5))) {
+        if (calculated_ && a.kind == Act::Lambda && lambdaAutomatic_) {
             model_.divisions = 5;
             automaticAfter_ = true;
         }
@@ -5397,15 +5700,38 @@ private:
             // Shown over the list too, whether the scales are those stored
             // or the automatic ones.
             m.headingsFollowTitles();
-        } else {
+        } else if (calculated_) {
             m.xTitle = s.xTitle;
             m.yTitle = s.yTitle;
             m.xCopy = s.xCopy;
             m.yCopy = s.yCopy;
+        } else {
+            titlesUncalculated();
         }
         if (!calculated_) {
             m.scales = m.accepted = {};
             m.scaled = false;
+        }
+    }
+
+    // The title boxes and headings OPEN's calculation leaves when it does not
+    // run: a list of no row stops it before them (as OPEN put them); a run
+    // stopped with the Z key leaves a new data set, its titles the axes'
+    // names, over the list too; fewer than
+    // two pairs (lines of one value listed, and left out by the run) are too
+    // few, and the boxes and headings name the axes; pairs without spread
+    // leave the data to be corrected, the title boxes emptied with the
+    // scales and the headings as they were.
+    void titlesUncalculated()
+    {
+        Model& m = model_;
+        const size_t pairs = m.completeRows().size();
+        if (current_.kind != Act::Open || (pairs == 0 && m.kept.empty() && !openCancelled_)) return;
+        if (pairs < 2 || openCancelled_) {
+            m.xTitle = m.xCopy = "X-axis";
+            m.yTitle = m.yCopy = "Y-axis";
+        } else {
+            m.xTitle = m.yTitle = "";
         }
     }
 
@@ -6051,6 +6377,31 @@ private:
     // would refuse (none, 0, not one number, below 0, beyond any bound) or
     // that shows as 0 in the decimals stored, or no division picked, is
     // read as none stored.
+    // Whether a recalculation takes the automatic scale (five divisions,
+    // whatever division was picked): the data set's side file stores no
+    // main-window scale (none yet, or a row typed or pasted since let it
+    // go), one no box would take, or an interval whose divisions span less
+    // than a fifteenth of the values the list shows on its axis (a row of
+    // one value among them, which the recalculation keeps listed).
+    bool storedScaleGivesWay(const std::vector<Row>& listed) const
+    {
+        const Model& m = model_;
+        // (A data set of no file keeps its settings in the side file of no
+        // name, in the program's folder.)
+        const bool named = m.file.kind == entry_model::DataFile::Named;
+        const std::optional<SideRecord> side =
+            readSideRecord(named ? sidePathOf(m.file.path) : dir_.path().toStdString() + "/.VSC");
+        if (sideField(side, kSideXMin).empty()) return true;
+        if (!storedScaleReadable(side, named ? baseName(m.file.path) : std::string())) return true;
+        for (const int axis : {0, 1}) {
+            std::vector<Row> values;
+            for (const Row& r : listed)
+                if (!entry_model::trim(axis == 0 ? r.x : r.y).empty())
+                    values.push_back({axis == 0 ? r.x : "0", axis == 1 ? r.y : "0"});
+            if (!storedIntervalsHold(side, values).empty()) return true;
+        }
+        return false;
+    }
     bool storedScaleReadable(const std::optional<SideRecord>& side, const std::string& file) const
     {
         const std::string dt = entry_model::trim(sideField(side, kSideDecimals));
@@ -6201,9 +6552,6 @@ private:
     bool offerAsked_ = false, saveDialog_ = false, openDialog_ = false, calculated_ = false, closing_ = false;
     bool graphSideOpened_ = false;  // the file chosen at OPEN records the graph window's use
     bool openedOwnScales_ = false;  // the file opened stores scales of its own
-    // Those scales were stored for other pairs than the file gives, which
-    // may take the automatic scale instead (five divisions, the data's decimals).
-    bool openedEither_ = false;
     size_t mainBoxesFirst_ = 0;     // boxes GRAPH showed over the main window before its window opened
     std::string unexpected_, savedTo_;
     std::string typedPast_;  // keys typed after a box one of them showed
@@ -6224,7 +6572,8 @@ private:
     // The graph window's boxes as they showed all pairs before its rejection,
     // while it shows the pairs kept: the scale its RETURN stores.
     std::optional<std::vector<std::string>> graphAllPairsBoxes_;
-    std::optional<Pairs> keptPairs_;              // the pairs the last rejection kept, as the model's screen says
+    std::optional<Pairs> keptPairs_;
+    std::vector<Row> keptRows_;  // the pairs the evaluation window's own rejection kept              // the pairs the last rejection kept, as the model's screen says
     entry_model::Screened graphScreen_;           // the graph window's screen as its list last showed all pairs
     bool residualSet_ = false;                    // the user set the graph window's residual interval or divisions
     bool keptPageLines_ = false;  // a page of the pairs kept left its lines for the graph window's next plain redraw
@@ -6259,6 +6608,7 @@ private:
     // The act's gate drew what it took, whatever the command then does.
     bool gateDrew_ = false;
     bool calculation_ = false;  // 計算 or OPEN ran the calculation, whatever its end
+    bool openCancelled_ = false;  // OPEN stopped with the Z key
     // λ's recalculation scales the pairs itself (the automatic scale in five
     // divisions), else it keeps the scale in force or gives way to that one.
     bool lambdaAutomatic_ = false;
@@ -6299,11 +6649,28 @@ public:
         probes_.seed(seed ^ 0x9e0be9e0be9eULL);
         newActs_.seed(seed ^ 0xc0b1ec0b1ec0ULL);
         numbers_.seed(seed ^ 0x4e0b4e0b4e0bULL);
+        titleEdits_.seed(seed ^ 0x4d1e4d1e4d1eULL);
     }
 
     // The next act, chosen to fit what the model shows; nothing once the
     // sequence has its length.
     std::optional<Act> operator()(const Model& m)
+    {
+        // An accuracy window held back for a hand edit of its title side file opens now.
+        if (pending_) return std::exchange(pending_, std::nullopt);
+        std::optional<Act> a = drawn(m);
+        // Now and then the title side file edited by hand first: a level of
+        // the window's, or the criterion. (A stream of its own.)
+        if (a && a->levelWindow && m.file.kind == entry_model::DataFile::Named && !leave_.has("title-edits") &&
+            titleEditChance(0.5)) {
+            pending_ = a;
+            return titlesEdited(a->levelWindow);
+        }
+        return a;
+    }
+
+private:
+    std::optional<Act> drawn(const Model& m)
     {
         if (left_-- <= 0) return std::nullopt;
         if (std::optional<Act> a = following(m)) return a;
@@ -6319,7 +6686,6 @@ public:
         return a;
     }
 
-private:
     // ---- acts that follow others: a scale text left, then a decimals
     // button; a pair far from the others, then GRAPH ----
     // Drawn from a stream of their own, so that a sequence that has none of
@@ -6589,11 +6955,24 @@ private:
     int numbersBetween(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(numbers_); }
     // A few steps over `boxes` boxes, with Enter or left; for the levels
     // now and then their clear or the other criterion.
+    // ---- the title side file edited by hand before an accuracy window ----
+    std::mt19937_64 titleEdits_;
+    std::optional<Act> pending_;
+    bool titleEditChance(double p) { return std::uniform_real_distribution<double>(0, 1)(titleEdits_) < p; }
+    int titleEditBetween(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(titleEdits_); }
+    Act titlesEdited(int window)
+    {
+        if (titleEditChance(0.25)) return make(Act::EditTitles, kStoredCriteria[titleEditBetween(0, int(std::size(kStoredCriteria)) - 1)], 40);
+        const int texts = leave_.has("level-texts") ? kOneNumberLevels : int(std::size(kStoredLevelTexts));
+        return make(Act::EditTitles, kStoredLevelTexts[titleEditBetween(0, texts - 1)],
+                    (window == 1 ? 34 : 37) + titleEditBetween(0, 2));
+    }
     std::vector<Act::InNumber> numberSteps(int boxes, bool commands)
     {
         std::vector<Act::InNumber> steps;
         for (int i = 0, n = numbersBetween(1, 5); i < n; ++i) {
-            Act::InNumber in{numbersBetween(0, boxes - 1), numbersBetween(0, int(std::size(kNumberTexts)) - 1),
+            const int texts = leave_.has("level-texts") ? kOneNumberTexts : int(std::size(kNumberTexts));
+            Act::InNumber in{numbersBetween(0, boxes - 1), numbersBetween(0, texts - 1),
                              numbersChance(0.6)};
             if (commands && numbersChance(0.2)) in.box = numbersChance(0.5) ? -1 : -2;
             steps.push_back(in);
@@ -6602,10 +6981,12 @@ private:
     }
     Act withLevels(Act g)
     {
-        const bool levels = numbersChance(0.3);
+        const bool levels = numbersChance(0.5);
         const int window = numbersBetween(1, 2);
         const std::vector<Act::InNumber> steps = numberSteps(3, true);
-        if (levels && g.kind == Act::Evaluate && !leave_.has("levels")) {
+        // (After the evaluation window's own rejection too: on the pairs it kept.)
+        const bool kind = g.kind == Act::Evaluate || (g.kind == Act::EvaluateReject && !leave_.has("levels-kept"));
+        if (levels && kind && !leave_.has("levels")) {
             g.levelWindow = window;
             g.inNumbers = steps;
         }
@@ -7478,6 +7859,7 @@ std::string told(uint64_t seed, const std::vector<Act>& acts)
         o << "       window " << s.seen << "\n       model  " << s.expected << "\n";
     }
     o << "  fails: " << (out.failure.empty() ? "(no longer fails on its own)" : out.failure) << "\n";
+    o << "  recorded (for tests/data/recorded_sequences.txt):\nseed " << seed << "\n" << record(acts);
     return o.str();
 }
 
@@ -7505,26 +7887,37 @@ constexpr int kRunsPerBlock = 30;
 constexpr int kRunsPerBlock = 50;
 #endif
 constexpr int kBlocks = 8;
-// Seeds that once failed, each played by a block (the i-th by block i mod
-// the blocks) before its own sequences, whatever KORVEL_ENTRY_FROM says.
-constexpr uint64_t kFixedSeeds[] = {500668,   1905000519, 1907000910, 9300029,  15700396,
-                                     23000066, 92000046,   93000360,   102000156, 152000186, 180000127,
-                                     283000188, 317000119, 347000242, 356000345, 406000284,
-                                     477000278, 492000354, 606000130, 634000108, 2005233,  4020194,
-                                     751,       7000774,    5020060,    813000006, 812000002, 815000108,
-                                     835000292, 832000232, 864000124, 4731027,   5731046,   812040,
-                                     5903046,   731019,     811000015, 815000078, 864000383, 953000071,
-                                     260000081, 261000111, 997000066, 996000107, 261000846,
-                                     1000007,   3000025,    5000004,   118500759, 118600120, 119700577,
-                                     423000017, 323000205, 619000189, 622000123, 622000191, 719000156,
-                                     922000045, 922000226, 34000137,  143000200, 144000005, 555000037,
-                                     866000145, 968000138, 1520000084, 1520000240, 118701038, 29000184,
-                                     1191001073, 27000030,  4000005,   2000028,    5000013,   1402000165,
-                                     1601000254, 1535000223, 127400267, 1255100097, 1830000032,
-                                     2031000378, 1541000030, 1975000223, 2036001067, 1810000210, 2055000118,
-                                     2051000020, 1256000300, 1263000384, 2036000945, 4000100, 2101000268,
-                                     2106000183, 1991000140, 1983000269, 67000066, 136000001, 134000167,
-                                     147000038, 2127000045};
+// The sequences that once found a fault, each played by a block (the i-th
+// by block i mod the blocks) before its own sequences, whatever
+// KORVEL_ENTRY_FROM says: the acts its seed played when it found it, as
+// tests/data/recorded_sequences.txt keeps them.
+struct RecordedSequence {
+    uint64_t seed;
+    std::vector<Act> acts;
+};
+const std::vector<RecordedSequence>& recordedSequences()
+{
+    static const std::vector<RecordedSequence> all = [] {
+        std::ifstream in(KORVEL_TEST_DATA "/recorded_sequences.txt", std::ios::binary);
+        if (!in) throw std::runtime_error("no file " KORVEL_TEST_DATA "/recorded_sequences.txt");
+        std::vector<RecordedSequence> o;
+        std::string acts;
+        const auto flush = [&] {
+            if (!o.empty()) o.back().acts = recorded(acts);
+            acts.clear();
+        };
+        for (std::string line; std::getline(in, line);) {
+            if (line.starts_with("#")) continue;
+            if (line.starts_with("seed ")) {
+                flush();
+                o.push_back({std::stoull(line.substr(5)), {}});
+            } else acts += line + "\n";
+        }
+        flush();
+        return o;
+    }();
+    return all;
+}
 
 class RandomEntry : public ::testing::TestWithParam<int> {};
 
@@ -7535,7 +7928,18 @@ TEST_P(RandomEntry, EveryActAgreesWithTheModel)
     if (!one.isEmpty()) {
         if (GetParam() != 0) GTEST_SKIP() << "one seed replayed in block 0";
         const uint64_t seed = one.toULongLong();
-        const Outcome o = playSeed(seed, leave, true);
+        // A seed kept with its acts plays them; another, what the generator draws for it.
+        const std::vector<RecordedSequence>& kept = recordedSequences();
+        const auto r = std::find_if(kept.begin(), kept.end(), [&](const RecordedSequence& k) { return k.seed == seed; });
+        const Outcome o = r != kept.end() ? playFresh(r->acts, behindFor(seed), true) : playSeed(seed, leave, true);
+        // The acts it played, in the form kRecordedFaults keeps them.
+        if (envInt("KORVEL_ENTRY_RECORD", 0)) {
+            std::vector<Act> acts;
+            for (const Step& s : o.steps)
+                if (!s.closing) acts.push_back(s.act);
+            std::printf("[ recorded ] {%llu, R\"(\n%s)\"},\n", static_cast<unsigned long long>(seed),
+                        record(acts).c_str());
+        }
         if (!o.failure.empty())
             ADD_FAILURE() << o.failure << "\n" << told(seed, shrink(ranActs(o, o.failedAt), o.kind, behindFor(seed)));
         return;
@@ -7544,13 +7948,15 @@ TEST_P(RandomEntry, EveryActAgreesWithTheModel)
     const uint64_t from = static_cast<uint64_t>(envInt("KORVEL_ENTRY_FROM", 1)) + uint64_t(GetParam()) * 1000000u;
     const bool keepGoing = envInt("KORVEL_ENTRY_KEEP_GOING", 0) != 0;
     const bool noShrink = envInt("KORVEL_ENTRY_NO_SHRINK", 0) != 0;
-    std::vector<uint64_t> seeds;
-    for (size_t i = 0; i < std::size(kFixedSeeds); ++i)
-        if (int(i % kBlocks) == GetParam()) seeds.push_back(kFixedSeeds[i]);
-    for (int i = 0; i < runs; ++i) seeds.push_back(from + static_cast<uint64_t>(i));
+    // The recorded sequences, then the seeds drawn afresh (no acts of their own).
+    std::vector<std::pair<uint64_t, const std::vector<Act>*>> seeds;
+    const std::vector<RecordedSequence>& kept = recordedSequences();
+    for (size_t i = 0; i < kept.size(); ++i)
+        if (int(i % kBlocks) == GetParam()) seeds.push_back({kept[i].seed, &kept[i].acts});
+    for (int i = 0; i < runs; ++i) seeds.push_back({from + static_cast<uint64_t>(i), nullptr});
     int passed = 0, failed = 0;
-    for (const uint64_t seed : seeds) {
-        const Outcome o = playSeed(seed, leave);
+    for (const auto& [seed, acts] : seeds) {
+        const Outcome o = acts ? playFresh(*acts, behindFor(seed)) : playSeed(seed, leave);
         if (o.failure.empty()) {
             ++passed;
             continue;
@@ -7649,9 +8055,25 @@ Act evaluationRejecting(std::vector<Act::InGraph> after)
     return a;
 }
 
+Act titlesEdited(int field, const char* text) { return make(Act::EditTitles, text, field); }
+// The evaluation window, then the accuracy window `window` (1: the
+// regression's, 2: the structural relationship's) and `steps` in it.
+Act levelsWith(int window, std::vector<Act::InNumber> steps, Act::Kind kind = Act::Evaluate)
+{
+    Act a = make(kind);
+    a.levelWindow = window;
+    a.inNumbers = std::move(steps);
+    return a;
+}
+
 std::vector<FaultCase> faultCases()
 {
     return {
+        // A stored level after a full-width blank opens as that level; the
+        // exponent and a level longer than its field are refused at Enter.
+        {"level-texts",
+         {openFile("OUTLIER.CSV"), titlesEdited(34, "\u3000" "6.5"),
+          levelsWith(1, {{1, 10, true}, {2, 16, true}, {0, 11, false}})}},
         // Six pairs across zero, on -10 … 15: the X minimum's bound is 5 × 15;
         // a minimum of 15 accepted makes the maximum 40, and the bound must not
         // follow it to 5 × 40.
@@ -7767,6 +8189,27 @@ std::vector<FaultCase> faultCases()
           make(Act::DoubleClickRow, {}, 0), make(Act::DoubleClickRow, {}, 0),
           scaleTyped(entry_model::XStep, "111.00"), scaleTyped(entry_model::XMin, "962.00")}},
     };
+}
+
+// An accuracy window opens on its title side file: the levels its RETURN
+// stored or a hand edit left (blanks around a number trimmed, a text that is
+// no number as none), the criterion of field 40 (2 however written, else 5)
+// or of its radio clicked since; on all pairs, or on those the evaluation
+// window's own rejection kept.
+TEST(RandomEntrySequences, AnAccuracyWindowOpensOnTheLevelsAndCriterionItsTitleSideFileHolds)
+{
+    const std::vector<std::vector<Act>> ways = {
+        {openFile("OUTLIER.CSV"), titlesEdited(34, " 8.0 "), titlesEdited(36, "abc"), titlesEdited(40, "2.00"),
+         levelsWith(1, {{1, 8, true}, {-2, 0, true}}), levelsWith(1, {})},
+        {openFile("PLAIN.CSV"), titlesEdited(38, "-3"), titlesEdited(40, "abc"), levelsWith(2, {{0, 9, false}}),
+         titlesEdited(39, "7x"), levelsWith(2, {{-2, 0, true}}), levelsWith(1, {})},
+        {openFile("OUTLIER.CSV"), titlesEdited(37, "#"), titlesEdited(40, "2"),
+         levelsWith(2, {{1, 8, true}}, Act::EvaluateReject), levelsWith(2, {})},
+    };
+    for (size_t i = 0; i < ways.size(); ++i) {
+        const Outcome o = playFresh(ways[i], i % 2 == 1, true);
+        EXPECT_TRUE(o.failure.empty()) << "way " << i + 1 << ": " << o.failure;
+    }
 }
 
 // GRAPH and its RETURN store the graph window's scales in the side file:
@@ -8156,6 +8599,27 @@ TEST(RandomEntrySequences, ALambdaNotCalculatedLeavesTheLambdaInForceEverywhere)
          savedAs("SMALL.CSV")},
         {openFile("SMALL.CSV"), deleted(0), deleted(0), deleted(0), deleted(0),
          scaleLeft(entry_model::YStep, "2.00", entry_model::XMin), lambdaTyped("0.5"), make(Act::Update)},
+    };
+    for (size_t i = 0; i < ways.size(); ++i) {
+        const Outcome o = playFresh(ways[i], i % 2 == 1, true);
+        EXPECT_TRUE(o.failure.empty()) << "way " << i + 1 << ": " << o.failure;
+    }
+}
+
+// λ's recalculation draws the scale the data set stores, in its divisions,
+// where it holds every value listed; else the automatic scale in five
+// divisions: a row of one value typed since (which lets the stored scale go,
+// and which the list keeps), a data set of no file with nothing stored;
+// a scale text its gate took is stored first, and stays.
+TEST(RandomEntrySequences, LambdasRecalculationKeepsTheStoredScaleWhereItHoldsTheListedValues)
+{
+    const char* pairs = "-0.086,-0.114\r\n-0.023,-0.092\r\n-0.083\t-0.142\r\n-0.091,-0.054\r\n";
+    const std::vector<std::vector<Act>> ways = {
+        {openFile("SMALL.CSV"), make(Act::Divisions, {}, -1), lambdaTyped("2")},
+        {make(Act::ColumnMode), openFile("SMALL.CSV"), make(Act::Divisions, {}, -1), make(Act::ClickX),
+         make(Act::Keys, "277.457\n"), lambdaTyped("2")},
+        {openFile("DPH.CSV"), pasted(pairs), make(Act::Divisions, {}, -1), lambdaTyped("2")},
+        {pasted(pairs), make(Act::Calculate), scaleLeft(entry_model::XStep, "0.001", -1), lambdaTyped("0.5")},
     };
     for (size_t i = 0; i < ways.size(); ++i) {
         const Outcome o = playFresh(ways[i], i % 2 == 1, true);
