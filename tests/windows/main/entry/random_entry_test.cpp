@@ -377,7 +377,7 @@ struct Act {
 // a sign, and a slip after a number. (New texts go at the end: a recorded
 // act names its text by its place.)
 constexpr const char* kNumberTexts[] = {"7x", "1,5", "5O", "abc", "2z", "", "0", "-2", "#", "99999999999",
-                                        "1e2", "1d2", "&H10", "&O17", " 7 ", "\u3000" "6.5", "3.14159265358979",
+                                        "1e2", "1d2", "&H10", "&O17", " 7 ", "\u30006.5", "3.14159265358979",
                                         "1234567890123456789012345678901234567890", ".5", "+8", "3.", "12abc"};
 constexpr int kOneNumberTexts = 10;
 // What a hand edit of the title side file leaves in a decision level's
@@ -387,7 +387,7 @@ constexpr int kOneNumberTexts = 10;
 // exponent, a text longer than the level's printed field. And in the
 // criterion's: 2 written three ways, 5, nothing, a word.
 constexpr const char* kStoredLevelTexts[] = {" 8.0 ", "abc", "", "7x", "-3", "#",
-                                             "\u3000" "6.5", "1e2", "3.14159265358979"};
+                                             "\u30006.5", "1e2", "3.14159265358979"};
 constexpr int kOneNumberLevels = 6;
 constexpr const char* kStoredCriteria[] = {"2.0", "2", "2.00", "5.0", "", "abc"};
 
