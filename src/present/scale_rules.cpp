@@ -205,6 +205,9 @@ std::optional<std::string> judgeBox(platform::FormWindow& w, const CheckRow& row
         }
         if (interval && ref && !judge(zeroRefused(text))) return std::nullopt;
     }
+    // An axis whose end its maximum box cannot show whole is not drawn; a
+    // box refused already is not told again.
+    if (!refusedOnce && !judge(!window.endShown(b, shown()))) return std::nullopt;
     window.accepted(b, text);
     return text;
 }

@@ -148,6 +148,11 @@ public:
     // program's own overflow picture "% 12000" of data its mask cannot show
     // included: only what the user put in a box is judged.
     virtual bool judgesNumber(const BoxRow&, const std::string& /*text*/) { return false; }
+    // True when the axis drawn with the box's `text` ends where the window
+    // can show it whole (its maximum box's picture holds the maximum): a
+    // text that cannot be shown so is refused as a value out of range. By
+    // default every axis can.
+    virtual bool endShown(const BoxRow&, const std::string& /*text*/) { return true; }
     // True when the check leaves the box as it stands: not judged, not
     // signed, not accepted. By default every box of the row is judged.
     virtual bool leaves(const BoxRow&) { return false; }

@@ -259,6 +259,10 @@ void minimumCommitted(MainForm& m, const MinimumBox& b)
             t = lastAccepted(m, b.scaleBox);
         }
     }
+    if (refusalCount(m) == before && !endShown(m, b.box, t)) {
+        refuse(m, b.box);
+        t = lastAccepted(m, b.scaleBox);
+    }
     const bool taken = refusalCount(m) == before;
     const int d = m.s.data.DECIMAL_PLACES;
     const double v = numeric::readValue(t, numeric::Overflow::SignedInfinity);
@@ -427,7 +431,7 @@ void intervalCommitted(MainForm& m, const IntervalBox& b)
     // The zero test reads the committed text: an empty entry is refused too.
     if (!showsInForce(m, b.box, t) &&
         (present::scale::rangeRefused(t, axisReference(m, b.maxBox), present::scale::Side::Both) ||
-         present::scale::zeroRefused(t))) {
+         present::scale::zeroRefused(t) || !endShown(m, b.box, t))) {
         refuse(m, b.box);
         t = lastAccepted(m, b.scaleBox);
     }

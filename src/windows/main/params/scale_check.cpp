@@ -76,6 +76,10 @@ public:
     {
         return !showsInForce(m_, b.box, text);
     }
+    bool endShown(const present::scale::BoxRow& b, const std::string& text) override
+    {
+        return windows::main::params::endShown(m_, b.box, text);
+    }
     void accepted(const present::scale::BoxRow& b, const std::string&) override
     {
         if (refused_.count(b.box) > 0) return;
@@ -186,6 +190,42 @@ bool showsInForce(MainForm& m, const std::string& box, const std::string& text)
 {
     const records::PlotScale::Box* b = scaleBoxOf(m, box);
     return b && numeric::trim(text) == b->text;
+}
+
+bool endShown(MainForm& m, const std::string& box, const std::string& text)
+{
+    if (showsInForce(m, box, text)) return true;
+    // The axis's other box: a text that is no number yet stands for the
+    // value in force, which the check puts back should it refuse it.
+    const present::scale::BoxRow* row = nullptr;
+    for (const present::scale::BoxRow& r : kMainBoxes)
+        if (r.box == box) row = &r;
+    if (!row) return true;
+    const present::scale::BoxRow* other = nullptr;
+    for (const present::scale::BoxRow& r : kMainBoxes)
+        if (r.tag == row->tag && r.kind != row->kind) other = &r;
+    const auto valueOf = [&m](const std::string& b) {
+        std::string t = m.text(b);
+        if (numeric::isBlank(t) || numeric::notOneNumber(t))
+            if (const records::PlotScale::Box* in = scaleBoxOf(m, b)) t = in->text;
+        return numeric::readValue(numeric::trim(t), numeric::Overflow::SignedInfinity);
+    };
+    const double own = numeric::readValue(numeric::trim(text), numeric::Overflow::SignedInfinity);
+    const double min = row->kind == present::scale::BoxKind::Minimum ? own : valueOf(other->box);
+    const double step = std::fabs(row->kind == present::scale::BoxKind::Interval ? own : valueOf(other->box));
+    if (divisionsBlank(m)) return true;
+    platform::Control& combo = m.control("COMBO1");
+    const double n = numeric::readValue(combo.item(combo.index()), numeric::Overflow::SignedInfinity);
+    if (!std::isfinite(min) || !std::isfinite(step) || !std::isfinite(n) || !(n > 0)) return true;
+    const int d = m.s.data.DECIMAL_PLACES;
+    const stats::AxisScale sc = stats::givenAxisScale(min, step, d, static_cast<int>(n));
+    // Each axis's maximum in the picture the drawing writes it in.
+    const auto picture = row->tag == 0 ? &numeric::formatX : &numeric::formatY;
+    const auto whole = [d, picture](double v) {
+        const std::optional<std::string> t = picture(v, d);
+        return !t || t->find('%') == std::string::npos;
+    };
+    return whole(sc.min) && whole(sc.max);
 }
 
 bool notAValue(MainForm& m, const std::string& box, const std::string& text)

@@ -71,6 +71,12 @@ bool checkTakes(MainForm& m, const std::string& maxBox, double heldSize, double 
 // calculation has just packed or rebuilt it): the sizes are taken from
 // them, and the rows are not read again for the next check.
 void takeListedPairs(MainForm& m, const stats::PackedPairs& kept);
+// Whether the axis drawn with `text` in the minimum or interval box `box`
+// (the other box of the axis as it stands, the divisions and decimals in
+// use) ends where its maximum box can show it whole: a maximum the box's
+// picture cannot hold would be shown as an overflow figure ("% 128799879").
+// A value in force, and a scale without divisions, pass.
+bool endShown(MainForm& m, const std::string& box, const std::string& text);
 // Whether `text` reads as the box's value in force: never judged again.
 bool showsInForce(MainForm& m, const std::string& box, const std::string& text);
 // A text in a minimum or interval box that is no value: not one number to

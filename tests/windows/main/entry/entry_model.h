@@ -503,13 +503,34 @@ struct Model {
         int othersRaised = 0;  // intervals left in the other boxes that the Enter raised
         bool besideRefused = false;  // a text left in another box refused by the range check
     };
+    // Whether the axis drawn with `text` in box b (the other box of its axis
+    // as it stands, a text there that is no number read as the one in force)
+    // ends where its maximum box shows it whole: the picture holds eight
+    // places before the point, a sign among them.
+    bool endShown(int b, const std::string& text, int divisions) const
+    {
+        if (divisions <= 0) return true;
+        const int axis = axisOf(b), lo = axis == 0 ? XMin : YMin, st = axis == 0 ? XStep : YStep;
+        const auto valueIn = [&](int box) {
+            const std::string t = trim(scales[static_cast<size_t>(box)]);
+            return valueOf(t.empty() || notOneNumber(t) ? trim(accepted[static_cast<size_t>(box)]) : t);
+        };
+        const double v = valueOf(trim(text));
+        const double min = isInterval(b) ? valueIn(lo) : v;
+        const double step = std::fabs(isInterval(b) ? v : valueIn(st));
+        if (!std::isfinite(min) || !std::isfinite(step)) return true;
+        const double from = roundTo(min, decimals);
+        const double end = roundTo(from + divisions * roundTo(step, decimals), decimals);
+        const auto whole = [](double x) { return std::fabs(x) < (x < 0 ? 1e7 : 1e8); };
+        return whole(from) && whole(end);
+    }
     // Whether the range check refuses the text left in box b.
     bool refusedLeft(int b) const
     {
         const std::string t = trim(scales[static_cast<size_t>(b)]);
         const double v = valueOf(t);
-        return notOneNumber(t) ||
-               (!passedBefore(b, t) && (beyond(v, bound(axisOf(b))) || (isInterval(b) && v == 0)));
+        return notOneNumber(t) || (!passedBefore(b, t) && (beyond(v, bound(axisOf(b))) ||
+                                                           (isInterval(b) && v == 0) || !endShown(b, t, divisions)));
     }
     ScaleEnter scaleEntered(int b, const std::string& typed, int divisions)
     {
@@ -519,7 +540,8 @@ struct Model {
         // A text that is not one number is refused as a value out of range is.
         std::string text = typed;
         if (notOneNumber(typed) ||
-            (!passedBefore(b, typed) && (beyond(v, bound(axisOf(b))) || (isInterval(b) && v == 0)))) {
+            (!passedBefore(b, typed) && (beyond(v, bound(axisOf(b))) || (isInterval(b) && v == 0) ||
+                                         !endShown(b, typed, divisions)))) {
             r.refused = true;
             scales = accepted;
             text = scales[static_cast<size_t>(b)];

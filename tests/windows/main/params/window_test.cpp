@@ -597,6 +597,17 @@ const CommitScenario kCommitScenarios[] = {
       {"EDIT7", "-1D999", "2", 2, kRange}},
      // clang-format on
      {}},
+    // Inside the bounds, but the axis would end beyond the eight places the
+    // maximum box shows: refused as out of range, the value in force back.
+    // A table laid out by hand.
+    // clang-format off
+    {"AnAxisWhoseMaximumTheBoxCannotShowIsRefused", 1, {"0", "10", "50", "0", "10", "20000000"},
+     {"0", "10", "50", "0", "10", "20000000"}, 0, 0, 0, {},
+     {{"EDIT13", "99999900", "99999900", 0, {}, {{"EDIT15", "99999950"}}},
+      {"EDIT12", "100", "10", 1, kRange, {{"EDIT15", "99999950"}}},
+      {"EDIT13", "99999990", "99999900", 2, kRange, {{"EDIT15", "99999950"}}}},
+     // clang-format on
+     {{F::MAIN_Y_MIN, "99999900"}, {F::MAIN_Y_INTERVAL, "10"}}},
 };
 
 class ParamsCommit : public ParamsWindow, public ::testing::WithParamInterface<CommitScenario> {};
