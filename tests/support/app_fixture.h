@@ -112,17 +112,25 @@ protected:
         typeTo(t, text);
         return true;
     }
+    // The box `name` of `f` clicked, as the user gives it the focus, and
+    // everything in it selected with Ctrl+A; fails the test when the click
+    // did not give it the focus (then `e` is not to be used).
+    static void clickAndSelectAll(platform::FormWindow& f, const std::string& name, QWidget*& e)
+    {
+        QApplication::setActiveWindow(&f);
+        settle();
+        e = f.control(name).widget();
+        userClick(e, QPoint(5, 5));
+        ASSERT_TRUE(e->hasFocus()) << name;
+        userKey(e, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+    }
     // A click into the box `name` of `f`, everything in it selected with
     // Ctrl+A and `text` typed over it (an empty text: the selection
     // deleted), left there without Enter as the user leaves a value.
     static void leaveAsUser(platform::FormWindow& f, const std::string& name, const std::string& text)
     {
-        QApplication::setActiveWindow(&f);
-        settle();
-        QWidget* e = f.control(name).widget();
-        userClick(e, QPoint(5, 5));
-        ASSERT_TRUE(e->hasFocus()) << name;
-        userKey(e, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+        QWidget* e = nullptr;
+        ASSERT_NO_FATAL_FAILURE(clickAndSelectAll(f, name, e));
         if (text.empty()) userKey(e, Qt::Key_Delete);
         else ASSERT_TRUE(typeAtFocus(text)) << name;
         settle();
@@ -133,12 +141,8 @@ protected:
     // cells copied from a sheet; the focus stays in the box.
     static void pasteAsUser(platform::FormWindow& f, const std::string& name, const std::string& clipboard)
     {
-        QApplication::setActiveWindow(&f);
-        settle();
-        QWidget* e = f.control(name).widget();
-        userClick(e, QPoint(5, 5));
-        ASSERT_TRUE(e->hasFocus()) << name;
-        userKey(e, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+        QWidget* e = nullptr;
+        ASSERT_NO_FATAL_FAILURE(clickAndSelectAll(f, name, e));
         QGuiApplication::clipboard()->setText(QString::fromStdString(clipboard));
         userKey(e, Qt::Key_V, Qt::ControlModifier);
         settle();
